@@ -1,0 +1,41 @@
+import QtQuick
+import Starstead
+
+// The one scene of the game. Its managers are created, and later started, in the order written here.
+Item {
+    anchors.fill: parent
+
+    Item {
+        objectName: "Texts"
+    }
+
+    Item {
+        objectName: "Foundation"
+    }
+
+    Item {
+        objectName: "Tutorials"
+    }
+
+    Item {
+        objectName: "Interface"
+        anchors.fill: parent
+    }
+
+    Item {
+        objectName: "Online"
+    }
+
+    Item {
+        objectName: "Progression"
+    }
+
+    Item {
+        objectName: "Space"
+    }
+
+    Item {
+        objectName: "Accessibility"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/scene/Event.h"
+
+/// Sounds and music by name. An unknown name is an error in the log; a missing sound device is none.
+class Audio {
+public:
+    enum class Category { SFX, Music };
+
+    static void Play(const QString& name, float volume = 1, float delay = 0);
+    static void Stop(const QString& name, float fadeSeconds = 0);
+    static bool IsPlaying(const QString& name);
+
+    /// Fades over to a looping track; the one that is playing already goes on.
+    static void PlayMusic(const QString& name);
+    static void StopMusic(float fadeSeconds = 0);
+
+    static float CategoryVolume(Category category);
+    static void SetCategoryVolume(Category category, float volume);
+    static void SetMuted(bool muted);
+    static void SetMusicEnabled(bool enabled);
+
+    /// Hears the name of every sound and track that starts.
+    static inline Event<const QString&> OnPlayed;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+/// The device's store of settings and saves. Values live in memory; Flush commits all changes or none.
+/// Until Open is called nothing is on disk, which is how tests use it.
+class KeyValueStore {
+public:
+    /// Opens the store in a data folder. Answers why that failed, or nothing.
+    static QString Open(const QString& folder);
+    /// Forgets everything that was not flushed.
+    static void Close();
+
+    /// A key that is absent, or holds another type, gives the fallback.
+    static QString GetString(const QString& key, const QString& fallback = {});
+    static int GetInt(const QString& key, int fallback = 0);
+    static float GetFloat(const QString& key, float fallback = 0);
+    static void SetString(const QString& key, const QString& value);
+    static void SetInt(const QString& key, int value);
+    static void SetFloat(const QString& key, float value);
+
+    static bool HasKey(const QString& key);
+    static QStringList Keys();
+    static void DeleteKey(const QString& key);
+    static void DeleteAll();
+
+    /// False if the disk refused; the old state is then still there, and the changes stay in memory.
+    static bool Flush();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+
+#include "platform/device/Device.h"
+#include "platform/device/Surroundings.h"
+
+/// Surroundings whose time moves only when told to, for the driver, the tests and the benchmarks. They stand
+/// in for the real ones as long as they live.
+class SimulatedSurroundings : public Surroundings {
+public:
+    SimulatedSurroundings() { Device::SetSurroundings(this); }
+    ~SimulatedSurroundings() override { Device::SetSurroundings(nullptr); }
+
+    void Advance(double seconds) { m_Elapsed += seconds; }
+
+    QDateTime UtcNow() const override { return m_Start.addMSecs(static_cast<qint64>(m_Elapsed * 1000)); }
+    double UpTime() const override { return m_UpTimeAtStart + m_Elapsed; }
+    bool IsNetworkReachable() const override { return m_IsReachable; }
+    QLocale SystemLocale() const override { return m_Locale; }
+    void OpenUrl(const QUrl& url) override { m_OpenedUrls.append(url.toString()); }
+
+    /// A Monday. Changing it is the player setting the clock: up-time does not follow.
+    QDateTime m_Start{QDate(2027, 3, 1), QTime(9, 0), Qt::UTC};
+    double m_UpTimeAtStart = 1000;
+    double m_Elapsed = 0;
+    bool m_IsReachable = true;
+    QLocale m_Locale{QLocale::English, QLocale::UnitedStates};
+    QStringList m_OpenedUrls;
+};

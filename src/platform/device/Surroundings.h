@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QUrl>
+
+/// What the game learns from, and does to, the world outside it. The driver and the tests put a simulated one
+/// in its place.
+class Surroundings {
+public:
+    virtual ~Surroundings() = default;
+
+    /// The device's wall clock, which the player can set.
+    virtual QDateTime UtcNow() const = 0;
+    /// Seconds since the device was started, sleep included.
+    virtual double UpTime() const = 0;
+    virtual bool IsNetworkReachable() const = 0;
+    virtual QLocale SystemLocale() const = 0;
+    virtual void OpenUrl(const QUrl& url) = 0;
+};

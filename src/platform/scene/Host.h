@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+/// What Qt Quick items and Qt Quick 3D nodes have in common as the bodies of scene objects. This is the one
+/// place that knows how Qt links the two kinds of tree.
+namespace Host {
+
+bool IsHost(const QObject* object);
+
+/// A new, empty body of the kind that suits the parent: an item among items, otherwise a node.
+QObject* CreateFor(const QObject* parent);
+
+QObject* Parent(const QObject* host);
+QObjectList Children(const QObject* host);
+void SetParent(QObject* host, QObject* parent, bool keepWorldPosition);
+
+/// The host's own flag, whatever its ancestors say.
+bool IsShown(const QObject* host);
+void SetShown(QObject* host, bool shown);
+
+}  // namespace Host

@@ -1,0 +1,51 @@
+#include "platform/text/Content.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+
+#include "platform/text/Log.h"
+
+QString Content::Path(const QString& file) {
+    return BuildPath("content/" + file);
+}
+
+QString Content::BuildPath(const QString& file) {
+    return QCoreApplication::applicationDirPath() + '/' + file;
+}
+
+bool Content::Exists(const QString& file) {
+    return QFileInfo::exists(Path(file));
+}
+
+QStringList Content::List(const QString& folder, const QString& pattern) {
+    const QDir root(Path(""));
+    QStringList files;
+    for (QDirIterator entry(Path(folder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        files.append(root.relativeFilePath(entry.next()));
+    }
+    files.sort();
+    return files;
+}
+
+QString Content::ReadText(const QString& file) {
+    QFile source(Path(file));
+    if (!source.open(QIODevice::ReadOnly)) {
+        ReportFault(file, source.errorString());
+        return {};
+    }
+    return QString::fromUtf8(source.readAll());
+}
+
+Json Content::ReadJson(const QString& file) {
+    QString error;
+    std::optional<Json> json = ParseJson(ReadText(file), &error);
+    if (!json) {
+        ReportFault(file, error);
+    }
+    return std::move(json).value_or(Json());
+}
+
+void Content::ReportFault(const QString& file, const QString& fault) {
+    Log("Content").Error(file + ": " + fault);
+}

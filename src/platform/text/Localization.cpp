@@ -1,0 +1,135 @@
+#include "platform/text/Localization.h"
+
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Content.h"
+#include "platform/text/Csv.h"
+#include "platform/text/Log.h"
+
+namespace {
+
+const Log LOG("Localization");
+constexpr const char* LANGUAGE_KEY = "Language";
+
+struct Dictionary {
+    QStringList m_Languages;
+    QHash<QString, QStringList> m_Entries;
+    QString m_Current;
+    bool m_IsLoaded = false;
+};
+
+Dictionary s_Dictionary;
+
+Dictionary& Loaded() {
+    if (std::exchange(s_Dictionary.m_IsLoaded, true)) {
+        return s_Dictionary;
+    }
+    if (!Localization::loadFunction || !Localization::loadFunction()) {
+        for (const QString& file : Content::List("texts", "*.csv")) {
+            Localization::LoadTable(Content::ReadText(file), !s_Dictionary.m_Languages.isEmpty());
+        }
+    }
+    return s_Dictionary;
+}
+
+qsizetype CurrentColumn(Dictionary& dictionary) {
+    if (dictionary.m_Current.isEmpty()) {
+        dictionary.m_Current =
+            KeyValueStore::GetString(LANGUAGE_KEY, dictionary.m_Languages.value(0, "English"));
+    }
+    if (!dictionary.m_Languages.isEmpty() && !dictionary.m_Languages.contains(dictionary.m_Current)) {
+        LOG.Warning("Language not found: " + dictionary.m_Current);
+        dictionary.m_Current = dictionary.m_Languages.front();
+    }
+    return dictionary.m_Languages.indexOf(dictionary.m_Current);
+}
+
+/// For each cell of the header, the dictionary's column for it, or -1.
+QList<qsizetype> MatchColumns(const QStringList& header, bool merge) {
+    QList<qsizetype> columns = {-1};
+    for (const QString& language : header.mid(1)) {
+        if (!s_Dictionary.m_Languages.contains(language) && !(merge && language == "TranslatorInformation")) {
+            s_Dictionary.m_Languages.append(language);
+        }
+        columns.append(s_Dictionary.m_Languages.indexOf(language));
+    }
+    return columns;
+}
+
+}  // namespace
+
+QString Localization::Get(const QString& key) {
+    Dictionary& dictionary = Loaded();
+    auto entry = dictionary.m_Entries.constFind(key + " Mobile");
+    if (entry == dictionary.m_Entries.cend()) {
+        entry = dictionary.m_Entries.constFind(key);
+    }
+    if (entry == dictionary.m_Entries.cend()) {
+        if (key.startsWith('@')) {
+            LOG.Error("No text for the key " + key);
+        }
+        return key;
+    }
+    const QString text = entry->value(CurrentColumn(dictionary));
+    return text.isEmpty() ? entry->value(0) : text;
+}
+
+bool Localization::Has(const QString& key) {
+    return Loaded().m_Entries.contains(key);
+}
+
+QString Localization::language() {
+    CurrentColumn(Loaded());
+    return s_Dictionary.m_Current;
+}
+
+void Localization::SetLanguage(const QString& name) {
+    const QString previous = language();
+    s_Dictionary.m_Current = name;
+    KeyValueStore::SetString(LANGUAGE_KEY, language());
+    if (language() != previous) {
+        onLocalizeListeners.Raise();
+        Scene::Root()->Broadcast("OnLocalize");
+    }
+}
+
+QStringList Localization::KnownLanguages() {
+    return Loaded().m_Languages;
+}
+
+QString Localization::ToUpper(const QString& text) {
+    return language() == "Turkish" ? QLocale(QLocale::Turkish).toUpper(text) : text.toUpper();
+}
+
+bool Localization::LoadTable(const QString& text, bool merge) {
+    const std::vector<QStringList> rows = ParseCsv(text);
+    if (rows.empty() || rows.front().size() < 2) {
+        return false;
+    }
+    if (!merge) {
+        s_Dictionary.m_Languages.clear();
+        s_Dictionary.m_Entries.clear();
+    }
+    s_Dictionary.m_IsLoaded = true;
+    const QList<qsizetype> columns = MatchColumns(rows.front(), merge);
+    for (const QStringList& row : rows | std::views::drop(1)) {
+        if (row.size() < 2 || row.front().isEmpty()) {
+            continue;
+        }
+        if (!merge && s_Dictionary.m_Entries.remove(row.front())) {
+            LOG.Warning(QString("Localization key '%1' is already present").arg(row.front()));
+        }
+        QStringList& texts = s_Dictionary.m_Entries[row.front()];
+        texts.resize(s_Dictionary.m_Languages.size());
+        for (qsizetype cell = 1; cell < std::min(row.size(), columns.size()); ++cell) {
+            if (columns[cell] >= 0) {
+                texts[columns[cell]] = row[cell];
+            }
+        }
+    }
+    return true;
+}
+
+void Localization::Unload() {
+    s_Dictionary = {};
+}

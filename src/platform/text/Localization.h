@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "platform/scene/Event.h"
+
+/// The text dictionary: every text that the game shows or speaks, by key, in the current language.
+class Localization {
+public:
+    /// The text of a key; the first language's when the current one has none; the key itself when it is
+    /// unknown, which for a key beginning with "@" is also an error in the log. Ask Has first where a key
+    /// may rightly be absent.
+    static QString Get(const QString& key);
+    static bool Has(const QString& key);
+
+    static QString language();
+    /// Selects a known language, stores the choice and raises the change notification.
+    static void SetLanguage(const QString& name);
+    static QStringList KnownLanguages();
+    /// Upper case by the rules of the current language.
+    static QString ToUpper(const QString& text);
+
+    /// Loads one comma-separated table. The first table replaces the dictionary; later ones merge into it.
+    static bool LoadTable(const QString& text, bool merge);
+    /// Fills the dictionary on first use and answers whether it did. Without a handler, or if it fails, all
+    /// tables of content/texts/ are loaded.
+    static inline std::function<bool()> loadFunction;
+    /// Forgets all texts, so that the next use loads them again.
+    static void Unload();
+
+    static inline Event<> onLocalizeListeners;
+};
