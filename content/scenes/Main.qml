@@ -10,6 +10,13 @@ Item {
     }
 
     Item {
+        objectName: "Sound"
+
+        Speakers {
+        }
+    }
+
+    Item {
         objectName: "Foundation"
     }
 

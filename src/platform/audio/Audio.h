@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "platform/scene/Event.h"
+
+struct Voice;
 
 /// Sounds and music by name. An unknown name is an error in the log; a missing sound device is none.
 class Audio {
@@ -11,6 +14,7 @@ public:
 
     static void Play(const QString& name, float volume = 1, float delay = 0);
     static void Stop(const QString& name, float fadeSeconds = 0);
+    /// False from the moment it is told to stop, though it may still be fading.
     static bool IsPlaying(const QString& name);
 
     /// Fades over to a looping track; the one that is playing already goes on.
@@ -21,6 +25,13 @@ public:
     static void SetCategoryVolume(Category category, float volume);
     static void SetMuted(bool muted);
     static void SetMusicEnabled(bool enabled);
+
+    /// Ends every sound and track at once.
+    static void StopEverything();
+
+    /// What sounds now or is about to, and how loud each should be, for Speakers.
+    static const std::vector<Voice>& Voices();
+    static float Loudness(const Voice& voice);
 
     /// Hears the name of every sound and track that starts.
     static inline Event<const QString&> OnPlayed;
