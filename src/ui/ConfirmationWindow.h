@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/scene/Component.h"
+
+class Button;
+class ConfirmationContent;
+class Label;
+class QQuickItem;
+
+/// The one modal dialog. Its kind decides what it shows and whether it has a cancel button. Open it through
+/// ScreenSystem::OpenConfirmationWindow.
+class ConfirmationWindow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum class ConfirmationId {
+        None,
+        Quit,
+        RegionPropInfo,
+        CloudSaveConfirm,
+        CloudLoadConfirm,
+        BackToMainMenu,
+        GameServiceConFail,
+        CompletePlanet,
+        AbandonPlanet,
+        SaveGameReset,
+        RegionBonuses,
+        RegionMaluses,
+        GameServicesPrompt,
+        CancelResearchTask,
+        BoostConfirmation = 15,
+        PlanetResourcesInfo,
+        BoostCancellation,
+        PlanetInformation,
+        ConfirmItemUse
+    };
+    Q_ENUM(ConfirmationId)
+
+    using OkCallback = std::function<void()>;
+    using CancelCallback = std::function<void()>;
+
+    /// The frame; its `minimumHeight` follows the screen, and a long text makes it taller.
+    SCENE_REF(QQuickItem, m_MainContainer)
+    SCENE_REF(Button, m_OKSingleButton)
+    SCENE_REF(Button, m_OKButton)
+    SCENE_REF(Button, m_CancelButton)
+    SCENE_REF(Label, m_HeaderText)
+    SCENE_REF(ConfirmationContent, m_Content)
+
+    void Open(ConfirmationId windowID, OkCallback okCallback, CancelCallback cancelCallback,
+              const QString& headerText, const QString& labelText, int iValue, bool blur);
+    /// Hides the dialog without calling either action, as the back key does.
+    void Close();
+
+    Q_INVOKABLE void OnOk();
+    Q_INVOKABLE void OnCancel();
+    Q_INVOKABLE void OnCompleteResearchTask();
+    Q_INVOKABLE void OnOrientationChanged();
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Init();
+
+    bool m_InitDone = false;
+    ConfirmationId m_WindowID = ConfirmationId::None;
+    OkCallback m_OkCallback;
+    CancelCallback m_CancelCallback;
+};
