@@ -16,7 +16,7 @@ struct ShipStatusData {
     EShipTypes m_ShipType = EShipTypes::NotSet;
     EShipTypeStatus m_UnlockStatus = EShipTypeStatus::Undiscovered;
 
-    JSON_FIELDS(ShipStatusData, m_ShipType, m_UnlockStatus)
+    JSON_FIELDS(m_ShipType, m_UnlockStatus)
 };
 
 /// The buildings, upgrades, ships and interface elements that the player has earned. A flag is set when above
@@ -57,8 +57,8 @@ public:
     QList<ShipStatusData> m_ShipTypes;
     int uS = 0, uI = 0, uB = 0, uR = 0, uL = 0, bU = 0, tO = 0, bC = 0, t1 = 0;
 
-    SAVED_FIELDS(UnlockData, cb, sb, oe, f, sa, ap, cp, sp, grs, h, rc, tp, cE, gH, bus, m_ShipTypes, uS, uI,
-                 uB, uR, uL, bU, tO, bC, t1)
+    SAVED_FIELDS(cb, sb, oe, f, sa, ap, cp, sp, grs, h, rc, tp, cE, gH, bus, m_ShipTypes, uS, uI, uB, uR, uL,
+                 bU, tO, bC, t1)
     bool Repair() override;
 };
 
@@ -73,7 +73,7 @@ struct GeneralData : SaveGameData {
     QString m_LastShopAdWatchedTimeStamp;
     int m_TutorialVersion = 1;
 
-    SAVED_FIELDS(GeneralData, m_AllowRateGameWindow, m_FirstTimeInitializationDone, m_GooglePromptShown,
+    SAVED_FIELDS(m_AllowRateGameWindow, m_FirstTimeInitializationDone, m_GooglePromptShown,
                  m_InitialShipJumpedIn, m_LastShopAdWatchedTimeStamp, m_TutorialVersion)
     bool Repair() override;
 };
@@ -85,7 +85,7 @@ struct SpaceObject_Data {
     /// The statistics of a completed planet; empty for everything else.
     QString m_Stats;
 
-    JSON_FIELDS(SpaceObject_Data, m_ID, m_State, m_Stats)
+    JSON_FIELDS(m_ID, m_State, m_Stats)
 };
 
 /// The current sector, the state of its objects and where the colony ship is.
@@ -112,8 +112,8 @@ struct SpaceMap_Data : SaveGameData {
     bool m_HasVisitedSpaceStation = false;
     QList<SpaceObject_Data> m_SpaceObjData;
 
-    SAVED_FIELDS(SpaceMap_Data, m_CurrentSectorIndex, m_CurrentSectorAsString, m_ShipLocation,
-                 m_ShipTravelTimestamp, m_LastSectorTemplateIndex, m_HasVisitedSpaceStation, m_SpaceObjData)
+    SAVED_FIELDS(m_CurrentSectorIndex, m_CurrentSectorAsString, m_ShipLocation, m_ShipTravelTimestamp,
+                 m_LastSectorTemplateIndex, m_HasVisitedSpaceStation, m_SpaceObjData)
 };
 
 /// The completed research, and how far the running task was at `m_TimeStamp`.
@@ -126,8 +126,7 @@ struct ResearchData : SaveGameData {
     int m_ActiveResearchProgress = 0;
     QString m_TimeStamp;
 
-    SAVED_FIELDS(ResearchData, m_CompletedResearchTasks, m_ActiveResearchID, m_ActiveResearchProgress,
-                 m_TimeStamp)
+    SAVED_FIELDS(m_CompletedResearchTasks, m_ActiveResearchID, m_ActiveResearchProgress, m_TimeStamp)
 };
 
 struct SelectedShipData {
@@ -135,7 +134,7 @@ struct SelectedShipData {
     EShipSkins m_ShipSkin = EShipSkins::Default;
     EShipDecals m_ShipDecal = EShipDecals::NotSet;
 
-    JSON_FIELDS(SelectedShipData, m_ShipType, m_ShipSkin, m_ShipDecal)
+    JSON_FIELDS(m_ShipType, m_ShipSkin, m_ShipDecal)
 };
 
 /// Experience, skills, colonies and lifetime counters. It is also uploaded as the backend's player data.
@@ -171,12 +170,12 @@ struct PlayerData : SaveGameData {
     QString m_LastLevelUpTimeStamp;
     QString m_GameVersion;
 
-    SAVED_FIELDS(PlayerData, m_XP, m_InitialTutorialPlayed, m_AvailableSkillPoints, m_SkillUpgrades,
-                 m_CurrentPlanetID, m_ActivePlanetIDs, m_CompletedPlanets, m_ProducingPlanets,
-                 m_OreProduction, m_GasProduction, m_CrystalProduction, m_Ore, m_Gas, m_Crystals,
-                 m_SelectedShipData, m_BoostsUsed, m_PlanetBoostsUsed, m_AsteroidsMined, m_InstaCompleted,
-                 m_ResearchTasksCompleted, m_ResearchBoosterGained, m_ResearchBoostersUsed, m_TimeBoostUsed,
-                 m_TradePortQuestsCompleted, m_LastLevelUpTimeStamp, m_GameVersion)
+    SAVED_FIELDS(m_XP, m_InitialTutorialPlayed, m_AvailableSkillPoints, m_SkillUpgrades, m_CurrentPlanetID,
+                 m_ActivePlanetIDs, m_CompletedPlanets, m_ProducingPlanets, m_OreProduction, m_GasProduction,
+                 m_CrystalProduction, m_Ore, m_Gas, m_Crystals, m_SelectedShipData, m_BoostsUsed,
+                 m_PlanetBoostsUsed, m_AsteroidsMined, m_InstaCompleted, m_ResearchTasksCompleted,
+                 m_ResearchBoosterGained, m_ResearchBoostersUsed, m_TimeBoostUsed, m_TradePortQuestsCompleted,
+                 m_LastLevelUpTimeStamp, m_GameVersion)
     bool Repair() override;
 };
 
@@ -191,7 +190,7 @@ struct TutorialSaveData : SaveGameData {
 
     QStringList cTuts;
 
-    SAVED_FIELDS(TutorialSaveData, cTuts)
+    SAVED_FIELDS(cTuts)
 };
 
 /// The progress text of each tutorial timeline, in two parallel lists.
@@ -204,7 +203,7 @@ struct PellarinSaveData : SaveGameData {
     QStringList tutSaveID;
     QStringList tutSaveData;
 
-    SAVED_FIELDS(PellarinSaveData, tutSaveID, tutSaveData)
+    SAVED_FIELDS(tutSaveID, tutSaveData)
     bool Repair() override;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <memory>
+#include <limits>
 #include <optional>
 
 #include "foundation/save/SaveGameData.h"
@@ -20,7 +20,7 @@ struct Building_DataCompressed {
     int cc = 0;  ///< Content count.
     int u = 1;   ///< Upgrade level.
 
-    JSON_FIELDS(Building_DataCompressed, tI, cc, u)
+    JSON_FIELDS(tI, cc, u)
 };
 
 struct ProductionBuilding_Compressed : Building_DataCompressed {
@@ -31,13 +31,13 @@ struct ProductionBuilding_Compressed : Building_DataCompressed {
     QList<SIngredientStorage> ins;  ///< Factories and robotics centers only.
     int t = -1;                     ///< Their `IntValue`.
 
-    JSON_FIELDS(ProductionBuilding_Compressed, tI, cc, u, wt, p, f, o, ins, t)
+    JSON_FIELDS(tI, cc, u, wt, p, f, o, ins, t)
 };
 
 struct TradePortData_Compressed : Building_DataCompressed {
     QList<int> p = QList<int>(RESOURCE_TYPE_COUNT, 0);  ///< Stock by product, hundredths.
 
-    JSON_FIELDS(TradePortData_Compressed, tI, cc, u, p)
+    JSON_FIELDS(tI, cc, u, p)
 };
 
 /// The form in which a building hands its state to the record and gets it back. The lists are copied, so a
@@ -61,6 +61,8 @@ struct Building_Data {
 struct PlanetData_HighFrequency : SaveGameData {
     explicit PlanetData_HighFrequency(const QString& planetID = {})
         : SaveGameData("Save_PlanetData_HF_" + planetID) {}
+
+    static constexpr quint64 ACCOUNT_CAP = std::numeric_limits<quint64>::max() - 10000;
 
     void AddToAccounts(quint64 amount);
     /// Test `CanAfford` first: a failure leaves the accounts empty.
@@ -93,7 +95,7 @@ struct PlanetData_HighFrequency : SaveGameData {
     QList<ProductionBuilding_Compressed> eD;
     QList<TradePortData_Compressed> tD;
 
-    SAVED_FIELDS(PlanetData_HighFrequency, m_Accounts, tR, m_PlanetBoostSlots, bD, eD, tD)
+    SAVED_FIELDS(m_Accounts, tR, m_PlanetBoostSlots, bD, eD, tD)
     bool Repair() override;
 };
 
@@ -115,14 +117,14 @@ struct Tile_Data {
     int ec = 0;       ///< Exploration cost while exploring, -1 while under construction, else 0.
     quint16 b = '_';  ///< Building type + 33.
 
-    JSON_FIELDS(Tile_Data, ix, t, d, ec, b)
+    JSON_FIELDS(ix, t, d, ec, b)
 };
 
 struct Boost_Data {
     int r = -1;  ///< Remaining time, hundredths.
     int t = -1;  ///< An `EBoostType`; Invalid marks an empty slot.
 
-    JSON_FIELDS(Boost_Data, r, t)
+    JSON_FIELDS(r, t)
 };
 
 /// Regions, counters, building boosts and the state of trade and commerce.
@@ -147,7 +149,7 @@ struct PlanetData_LowFrequency : SaveGameData {
     quint64 GetSoldProduct(EResourceType product) const;
 
     void SetBoostData(EBuildingType buildingType, const Boost* boost);
-    std::unique_ptr<Boost> GetBoostData(EBuildingType buildingType) const;
+    std::optional<Boost> GetBoostData(EBuildingType buildingType) const;
 
     void PrepareSave();
     void PostLoadProcess();
@@ -174,11 +176,10 @@ struct PlanetData_LowFrequency : SaveGameData {
     /// In memory only.
     QList<int> m_TilesWithSaveData;
 
-    SAVED_FIELDS(PlanetData_LowFrequency, m_Tiles, m_AdjTiles, m_Colonists, m_Buildings, m_MissionProgress,
-                 m_TradePortQuestsCompleted, m_EarningsFromProductSales, m_BuildingsUpgraded, m_SoldProducts,
-                 m_LastSaveTimeStamp, m_LastTradePortQuest, m_RemainingTicksToCatchUp, aBB,
-                 m_CommercialCenterTaskIndex, m_CommercialCenterRemainingDuration, m_TradeportQuest,
-                 m_DistributionPriorityEnumIndex)
+    SAVED_FIELDS(m_Tiles, m_AdjTiles, m_Colonists, m_Buildings, m_MissionProgress, m_TradePortQuestsCompleted,
+                 m_EarningsFromProductSales, m_BuildingsUpgraded, m_SoldProducts, m_LastSaveTimeStamp,
+                 m_LastTradePortQuest, m_RemainingTicksToCatchUp, aBB, m_CommercialCenterTaskIndex,
+                 m_CommercialCenterRemainingDuration, m_TradeportQuest, m_DistributionPriorityEnumIndex)
     bool Repair() override;
 };
 
@@ -206,9 +207,9 @@ struct PlanetData_UltraLowFrequency : SaveGameData {
     QList<int> m_Crystals;
     QList<int> m_Gas;
 
-    SAVED_FIELDS(PlanetData_UltraLowFrequency, m_PlanetUniqueID, m_TimeStampPlanetStarted, m_MapSizeX,
-                 m_MapSizeY, m_CompressedLandscape, m_Climate, m_MissionRewards, m_MissionTasks,
-                 m_ArtifactEffect, m_ArtifactActive, m_ArtifactFound, m_Ore, m_Crystals, m_Gas)
+    SAVED_FIELDS(m_PlanetUniqueID, m_TimeStampPlanetStarted, m_MapSizeX, m_MapSizeY, m_CompressedLandscape,
+                 m_Climate, m_MissionRewards, m_MissionTasks, m_ArtifactEffect, m_ArtifactActive,
+                 m_ArtifactFound, m_Ore, m_Crystals, m_Gas)
     bool Repair() override;
 };
 

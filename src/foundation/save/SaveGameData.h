@@ -15,19 +15,20 @@ public:
 
     /// Stores the record and answers its JSON. It does not flush the store.
     QString Save() const;
-    /// Overwrites the members that `text` names. A damaged text changes nothing and is kept aside in the
-    /// store.
+    /// Overwrites the members that `text` names. What cannot be read keeps its value, and a text with such a
+    /// part is kept aside in the store, under the record's key followed by "_Damaged".
     void Load(const QString& text);
 
     const QString& GetSaveID() const { return m_SaveID; }
-    virtual QString ToJson() const = 0;
+    QString GetJson() const;
 
 protected:
     SaveGameData(const SaveGameData&) = default;
     SaveGameData& operator=(const SaveGameData&) = default;
 
-    /// Takes all of `text` or, when it does not fit the record, none of it.
-    virtual bool FromJson(const QString& text) = 0;
+    virtual Json WriteFields() const = 0;
+    /// Answers whether every member could be read.
+    virtual bool ReadFields(const Json& json) = 0;
     /// Brings loaded values into the ranges that the game relies on. Answers whether any was outside.
     virtual bool Repair() { return false; }
 
@@ -38,7 +39,7 @@ private:
 }  // namespace save_records
 
 /// Names the stored fields of a record, in the order in which they are written.
-#define SAVED_FIELDS(Record, ...)    \
-    JSON_FIELDS(Record, __VA_ARGS__) \
-    QString ToJson() const override; \
-    bool FromJson(const QString& text) override;
+#define SAVED_FIELDS(...)              \
+    JSON_FIELDS(__VA_ARGS__)           \
+    Json WriteFields() const override; \
+    bool ReadFields(const Json& json) override;

@@ -81,7 +81,7 @@ struct SIngredientStorage {
     float Amount = 0;
     EResourceType Product = EResourceType::None;
 
-    JSON_FIELDS(SIngredientStorage, Amount, Product)
+    JSON_FIELDS(Amount, Product)
 };
 
 /// What a trade port asks for. A quest that is not valid counts as no quest.
@@ -91,7 +91,7 @@ struct TradePortQuest {
 
     bool IsQuestValid() const { return amount > 0 && product != EResourceType::None; }
 
-    JSON_FIELDS(TradePortQuest, product, amount)
+    JSON_FIELDS(product, amount)
 };
 
 /// What making one product yields and consumes in a production tick.

@@ -64,7 +64,7 @@ struct MissionTaskData {
     /// The localised goal. Defined with the missions in progression/.
     QString GetTaskDescription() const;
 
-    JSON_FIELDS(MissionTaskData, TaskType, BuildingType, ProductType, Amount)
+    JSON_FIELDS(TaskType, BuildingType, ProductType, Amount)
 };
 
 /// The two tasks of a mission.
@@ -79,7 +79,7 @@ struct MissionTasks {
         return index == 0 && Task1.IsSet() ? Task1 : Task2;
     }
 
-    JSON_FIELDS(MissionTasks, Task1, Task2)
+    JSON_FIELDS(Task1, Task2)
 };
 
 /// One reward of a mission; there is no reward while its type is None.
@@ -94,7 +94,7 @@ struct RewardData {
     /// The localised reward. Defined with the missions in progression/.
     QString GetRewardDescription(bool doubledAmount) const;
 
-    JSON_FIELDS(RewardData, m_RewardType, m_RewardValue)
+    JSON_FIELDS(m_RewardType, m_RewardValue)
 };
 
 /// The two rewards of a mission.
@@ -109,5 +109,5 @@ struct MissionRewards {
     EBuildingType GetUnlockedBuilding() const;
     int GetVirtualCurrencyAmount() const;
 
-    JSON_FIELDS(MissionRewards, m_Reward1, m_Reward2)
+    JSON_FIELDS(m_Reward1, m_Reward2)
 };

@@ -53,5 +53,5 @@ struct PlanetBoostSlot {
     EPlanetBoostType m_BoostType = EPlanetBoostType::None;
     float m_RemainingTime = 0;
 
-    JSON_FIELDS(PlanetBoostSlot, m_BoostType, m_RemainingTime)
+    JSON_FIELDS(m_BoostType, m_RemainingTime)
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/scene/Component.h"
+
+/// The pointer of the dialog tutorials. It follows a control or a world object.
+class HelpArrow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Its origin is the arrow's tip.
+    SCENE_REF(SceneObject, m_Widget)
+
+    static inline QPointer<HelpArrow> Instance;
+
+    /// At 0 degrees the arrow comes from above; positive angles lean it to the right. Pointing at the current
+    /// target again keeps the first angle.
+    static void Show(SceneObject* target, int iAngle);
+    static void Hide();
+
+protected:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    QPointer<SceneObject> m_CurrentTarget;
+};

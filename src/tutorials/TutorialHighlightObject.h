@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QRectF>
+#include <optional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+class SceneCamera;
+
+/// Something that a tutorial step can point at by name. It sits on a control or on a world object, and
+/// reports when the player selects it. The name may change at any time.
+class TutorialHighlightObject_Base : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// The object's own name when left empty.
+    SCENE_FIELD(QString, m_UniqueObjectName, {})
+    /// For world objects; without one, the camera of the current screen.
+    SCENE_OPTIONAL_REF(SceneCamera, m_CameraRenderingThisObject)
+
+    Event<TutorialHighlightObject_Base*> OnObjectSelected;
+    Event<TutorialHighlightObject_Base*> OnObjectDeSelected;
+
+    explicit TutorialHighlightObject_Base(const QString& name = {}) : m_UniqueObjectName(name) {}
+
+    /// Reports the same state once a frame at most.
+    void ObjectSelected(bool selected);
+    /// A control's area in the window, or the point at which a world object is seen. None while it cannot be
+    /// placed.
+    std::optional<QRectF> GetScreenRect() const;
+
+    /// A tap on the control, or its activation by the screen reader.
+    Q_INVOKABLE void OnClick() { ObjectSelected(true); }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    qint64 m_LastEventFrameCount = -1;
+    bool m_LastEventSelectionState = false;
+};
+
+/// A highlight target on a control of the interface.
+class TutorialHighlightObject2D : public TutorialHighlightObject_Base {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using TutorialHighlightObject_Base::TutorialHighlightObject_Base;
+
+    /// Controls are drawn by no scene camera.
+    void SetUICameraAsRenderCamera() { m_CameraRenderingThisObject = {}; }
+};
+
+/// A highlight target on an object of the planet or the space map.
+class TutorialHighlightObject3D : public TutorialHighlightObject_Base {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using TutorialHighlightObject_Base::TutorialHighlightObject_Base;
+};

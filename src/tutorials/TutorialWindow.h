@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "platform/scene/Component.h"
+
+class Label;
+class Tween;
+struct TutorialData;
+
+/// The window in which the guide speaks: one or more pages, a counter and a Next or Close button. Both
+/// tutorial systems share it; pages that arrive while it is open wait their turn, so that neither system
+/// loses its callback.
+class TutorialWindow : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Label, m_TutorialText)
+    SCENE_REF(Label, m_TutorialPages)
+    SCENE_REF(Label, m_ButtonLabel)
+    SCENE_REF(Tween, m_OpenTween)
+    SCENE_REF(Tween, m_ButtonHintTween)
+
+    static inline QPointer<TutorialWindow> Instance;
+
+    /// Shows a dialog tutorial. One without pages is over at once.
+    void Init(const TutorialData& tutorialData, std::function<void()> onCloseCallback);
+    /// Shows the pages of a timeline step.
+    void Init(const QStringList& tutorialPages, std::function<void()> callbackOnClose);
+    /// Ends what is shown and runs its callback, once.
+    void Close();
+    /// Drops all pending callbacks and whatever waits to be shown.
+    void RemoveCallback();
+    /// Takes the pages of a timeline step away, without their callback.
+    void AbortStepPages();
+
+    Q_INVOKABLE void OnButtonClick();
+    /// A touch beside the window draws the eye to its button.
+    Q_INVOKABLE void BlockerClicked();
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Speech {
+        QStringList pages;
+        std::function<void()> onClose;
+        bool isFromStep = false;
+    };
+
+    void Enqueue(Speech speech);
+    void StartWindow();
+    void SetPage();
+
+    /// The first one is being shown.
+    QList<Speech> m_Speeches;
+    int m_PageIndex = -1;
+};
