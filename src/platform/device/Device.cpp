@@ -50,6 +50,10 @@ double Device::UpTime() {
     return s_Surroundings->UpTime();
 }
 
+bool Device::IsTimeSimulated() {
+    return s_Surroundings->IsTimeSimulated();
+}
+
 bool Device::IsNetworkReachable() {
     return s_Surroundings->IsNetworkReachable();
 }

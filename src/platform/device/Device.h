@@ -25,6 +25,7 @@ public:
 
     static QDateTime UtcNow();
     static double UpTime();
+    static bool IsTimeSimulated();
     static bool IsNetworkReachable();
     static QLocale SystemLocale();
     /// The English name of the system's language, such as "German".

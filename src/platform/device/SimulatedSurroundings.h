@@ -16,6 +16,7 @@ public:
 
     QDateTime UtcNow() const override { return m_Start.addMSecs(static_cast<qint64>(m_Elapsed * 1000)); }
     double UpTime() const override { return m_UpTimeAtStart + m_Elapsed; }
+    bool IsTimeSimulated() const override { return true; }
     bool IsNetworkReachable() const override { return m_IsReachable; }
     QLocale SystemLocale() const override { return m_Locale; }
     void OpenUrl(const QUrl& url) override { m_OpenedUrls.append(url.toString()); }

@@ -1,0 +1,143 @@
+#include "backend/AccountOperations.h"
+
+#include "backend/Holdings.h"
+#include "backend/Secrets.h"
+#include "backend/SignInOperations.h"
+
+namespace {
+
+constexpr const char* ENTITY_TYPE = "title_player_account";
+/// A device id is its account's only credential, so a short one is not accepted.
+constexpr int MIN_DEVICE_ID_LENGTH = 32;
+/// A running game cannot renew its session, so sessions end only when this many newer ones exist.
+constexpr int SESSIONS_PER_ACCOUNT = 64;
+
+void RequireTitle(const BackendCall& call) {
+    if (call.fields.Text("title") != call.economy.title) {
+        throw BackendRefusal(EBackendError::NotFound, "This service hosts another title");
+    }
+}
+
+QByteArray DeviceHash(const BackendCall& call) {
+    return Secrets::HashToken(call.fields.Text("deviceId", MIN_DEVICE_ID_LENGTH).toUtf8());
+}
+
+std::optional<qint64> FindAccount(BackendCall& call, const char* sql, const QVariant& key) {
+    const auto row = call.store.FirstRow(sql, {key});
+    return row ? std::optional(row->first().toLongLong()) : std::nullopt;
+}
+
+std::optional<qint64> AccountOfDevice(BackendCall& call, const QByteArray& hash) {
+    return FindAccount(call, "SELECT account FROM devices WHERE id_hash = ?", hash);
+}
+
+std::optional<qint64> AccountOfUser(BackendCall& call, qint64 user) {
+    return FindAccount(call, "SELECT account FROM links WHERE user = ?", user);
+}
+
+QString PlayerId(BackendCall& call) {
+    return call.store.FirstRow("SELECT player_id FROM accounts WHERE id = ?", {call.account})
+        .value()
+        .first()
+        .toString();
+}
+
+BackendJson OpenSession(BackendCall& call, bool isNewAccount) {
+    const QByteArray session = Secrets::NewToken();
+    call.store.Run("INSERT INTO sessions (token_hash, account) VALUES (?, ?)",
+                   {Secrets::HashToken(session), call.account});
+    call.store.Run(
+        "DELETE FROM sessions WHERE id IN"
+        " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {call.account, SESSIONS_PER_ACCOUNT});
+    const std::string playerId = PlayerId(call).toStdString();
+    return {{"session", session.toStdString()},
+            {"playerId", playerId},
+            {"entityId", playerId},
+            {"entityType", ENTITY_TYPE},
+            {"created", isNewAccount}};
+}
+
+}  // namespace
+
+BackendJson AccountOperations::LogInDevice(BackendCall& call) {
+    RequireTitle(call);
+    const QByteArray device = DeviceHash(call);
+    if (const auto account = AccountOfDevice(call, device)) {
+        call.account = *account;
+        return OpenSession(call, false);
+    }
+    if (!call.fields.Flag("create")) {
+        throw BackendRefusal(EBackendError::NoAccount, "This device has no account");
+    }
+
+    call.account = call.store.Insert("INSERT INTO accounts (player_id) VALUES (?)", {Secrets::NewPublicId()});
+    call.store.Run("INSERT INTO devices VALUES (?, ?)", {device, call.account});
+    Reset(call);
+    return OpenSession(call, true);
+}
+
+BackendJson AccountOperations::LogInUser(BackendCall& call) {
+    RequireTitle(call);
+    const auto account = AccountOfUser(call, SignInOperations::RedeemCode(call));
+    if (!account) {
+        throw BackendRefusal(EBackendError::NoAccount, "No account is linked to this sign-in");
+    }
+    call.account = *account;
+    return OpenSession(call, false);
+}
+
+BackendJson AccountOperations::LinkUser(BackendCall& call) {
+    const qint64 user = SignInOperations::RedeemCode(call);
+    if (const auto owner = AccountOfUser(call, user)) {
+        if (*owner == call.account) {
+            throw BackendRefusal(EBackendError::LinkedToThisAccount,
+                                 "This sign-in is already linked to the account");
+        }
+        throw BackendRefusal(EBackendError::LinkedToOtherAccount, "This sign-in belongs to another account");
+    }
+    call.store.Run("INSERT INTO links VALUES (?, ?)", {user, call.account});
+    return BackendJson::object();
+}
+
+BackendJson AccountOperations::LinkDevice(BackendCall& call) {
+    const QByteArray device = DeviceHash(call);
+    if (AccountOfDevice(call, device).value_or(call.account) != call.account && !call.fields.Flag("force")) {
+        throw BackendRefusal(EBackendError::LinkedToOtherAccount, "This device belongs to another account");
+    }
+    call.store.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {device, call.account});
+    return BackendJson::object();
+}
+
+BackendJson AccountOperations::SetDisplayName(BackendCall& call) {
+    call.store.Run("UPDATE accounts SET display_name = ? WHERE id = ?",
+                   {SignInOperations::ReadName(call.fields), call.account});
+    return BackendJson::object();
+}
+
+qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& session) {
+    const auto row =
+        store.FirstRow("SELECT account FROM sessions WHERE token_hash = ?", {Secrets::HashToken(session)});
+    if (!row) {
+        throw BackendRefusal(EBackendError::NoSession, "Not logged in");
+    }
+    return row->first().toLongLong();
+}
+
+void AccountOperations::RequireOwnEntity(BackendCall& call) {
+    if (call.fields.Text("entityId") != PlayerId(call) || call.fields.Text("entityType") != ENTITY_TYPE) {
+        throw BackendRefusal(EBackendError::NotFound, "The entity is not this session's player");
+    }
+}
+
+void AccountOperations::Reset(BackendCall& call) {
+    for (const char* sql :
+         {"DELETE FROM stacks WHERE account = ?", "DELETE FROM player_data WHERE account = ?",
+          "DELETE FROM files WHERE account = ?", "DELETE FROM uploads WHERE account = ?",
+          "DELETE FROM statistics WHERE account = ?"}) {
+        call.store.Run(sql, {call.account});
+    }
+    call.store.Run("UPDATE accounts SET balance = ?, recharged_at = ? WHERE id = ?",
+                   {call.economy.startingCells, call.now.toSecsSinceEpoch(), call.account});
+    Holdings(call).Grant(call.economy.startingItems);
+}

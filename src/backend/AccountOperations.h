@@ -1,0 +1,21 @@
+#pragma once
+
+#include "backend/BackendCall.h"
+
+/// Accounts, their sessions, and the devices and sign-in users that may log in to them.
+namespace AccountOperations {
+
+BackendJson LogInDevice(BackendCall& call);
+BackendJson LogInUser(BackendCall& call);
+BackendJson LinkUser(BackendCall& call);
+BackendJson LinkDevice(BackendCall& call);
+BackendJson SetDisplayName(BackendCall& call);
+
+/// The account of a session; refuses an unknown one.
+qint64 AccountOf(BackendStore& store, const QByteArray& session);
+/// Refuses a request whose "entityId" and "entityType" are not the caller's own.
+void RequireOwnEntity(BackendCall& call);
+/// Gives the account what a new one has, and nothing else. Its logins stay.
+void Reset(BackendCall& call);
+
+}  // namespace AccountOperations

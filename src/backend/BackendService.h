@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include "backend/BackendProtocol.h"
+#include "backend/BackendStore.h"
+#include "backend/Economy.h"
+
+/// The game service: accounts, energy cells, items, player data, files and leaderboards in one
+/// SQLite file. The game embeds it, and starstead-backend hosts it over HTTP.
+class BackendService {
+public:
+    /// Throws a BackendRefusal when the file cannot be used. The seed decides what containers hold.
+    BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed);
+
+    /// Answers one request. It takes effect whole or, when the answer is an error, not at all.
+    BackendReply Handle(const BackendRequest& request, const QDateTime& now);
+
+private:
+    QByteArray Dispatch(const BackendRequest& request, const QDateTime& now);
+    QByteArray RunOperation(const BackendRequest& request, const QDateTime& now);
+
+    Economy m_Economy;
+    BackendStore m_Store;
+    QRandomGenerator m_Dice;
+};

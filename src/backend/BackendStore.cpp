@@ -1,0 +1,135 @@
+#include "backend/BackendStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include "backend/BackendRefusal.h"
+
+namespace {
+
+constexpr const char* SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, player_id TEXT NOT NULL UNIQUE,"
+    " display_name TEXT NOT NULL DEFAULT '', balance INTEGER NOT NULL DEFAULT 0 CHECK (balance >= 0),"
+    " recharged_at INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS devices (id_hash BLOB PRIMARY KEY, account INTEGER NOT NULL REFERENCES "
+    "accounts)",
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, token_hash BLOB NOT NULL UNIQUE,"
+    " account INTEGER NOT NULL REFERENCES accounts)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account)",
+    "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, name TEXT NOT "
+    "NULL,"
+    " folded_name TEXT NOT NULL UNIQUE, salt BLOB NOT NULL, rounds INTEGER NOT NULL, hash BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS user_tokens (token_hash BLOB PRIMARY KEY, user INTEGER NOT NULL REFERENCES "
+    "users)",
+    "CREATE TABLE IF NOT EXISTS user_codes (code_hash BLOB PRIMARY KEY, user INTEGER NOT NULL REFERENCES "
+    "users,"
+    " expires_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS links (user INTEGER PRIMARY KEY REFERENCES users,"
+    " account INTEGER NOT NULL REFERENCES accounts)",
+    "CREATE TABLE IF NOT EXISTS stacks (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " account INTEGER NOT NULL REFERENCES accounts, item TEXT NOT NULL, uses INTEGER NOT NULL CHECK (uses > "
+    "0),"
+    " UNIQUE (account, item))",
+    "CREATE TABLE IF NOT EXISTS player_data (account INTEGER NOT NULL REFERENCES accounts,"
+    " read_only INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (account, read_only, "
+    "key))",
+    "CREATE TABLE IF NOT EXISTS files (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB NOT NULL, UNIQUE "
+    "(account, name))",
+    "CREATE TABLE IF NOT EXISTS uploads (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB, UNIQUE (account, "
+    "name))",
+    "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
+    " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
+    "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
+};
+
+[[noreturn]] void Fail(const QSqlError& error) {
+    throw BackendRefusal(EBackendError::StorageFailed, "The service's database failed: " + error.text());
+}
+
+}  // namespace
+
+BackendStore::Connection::Connection()
+    : database(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString())) {}
+
+BackendStore::Connection::~Connection() {
+    const QString name = database.connectionName();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+BackendStore::BackendStore(const QString& file) {
+    QSqlDatabase& database = m_Connection.database;
+    database.setDatabaseName(file);
+    if (!database.open()) {
+        Fail(database.lastError());
+    }
+
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA foreign_keys = ON");
+    Transact([this] {
+        for (const char* statement : SCHEMA) {
+            Run(statement);
+        }
+    });
+}
+
+int BackendStore::Run(const char* sql, const QVariantList& arguments) {
+    return Execute(sql, arguments).numRowsAffected();
+}
+
+qint64 BackendStore::Insert(const char* sql, const QVariantList& arguments) {
+    return Execute(sql, arguments).lastInsertId().toLongLong();
+}
+
+QList<BackendStore::Row> BackendStore::Rows(const char* sql, const QVariantList& arguments) {
+    QSqlQuery query = Execute(sql, arguments);
+    const int columns = query.record().count();
+    QList<Row> rows;
+    while (query.next()) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < columns; ++column) {
+            row.append(query.value(column));
+        }
+    }
+    if (query.lastError().isValid()) {
+        Fail(query.lastError());
+    }
+    return rows;
+}
+
+std::optional<BackendStore::Row> BackendStore::FirstRow(const char* sql, const QVariantList& arguments) {
+    const QList<Row> rows = Rows(sql, arguments);
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
+}
+
+void BackendStore::Transact(const std::function<void()>& work) {
+    // Taking the write lock first keeps a second process on the same file from spending the same cells.
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        m_Connection.database.rollback();
+        throw;
+    }
+}
+
+QSqlQuery BackendStore::Execute(const char* sql, const QVariantList& arguments) {
+    QSqlQuery query(m_Connection.database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        Fail(query.lastError());
+    }
+    for (const QVariant& argument : arguments) {
+        query.addBindValue(argument);
+    }
+    if (!query.exec()) {
+        Fail(query.lastError());
+    }
+    return query;
+}

@@ -1,0 +1,74 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include "backend/BackendHost.h"
+#include "backend/BackendRefusal.h"
+#include "backend/BackendService.h"
+
+namespace {
+
+int Fail(const QString& message) {
+    QTextStream(stderr) << "starstead-backend: " << message << Qt::endl;
+    return EXIT_FAILURE;
+}
+
+int Serve(BackendService& service, const QHostAddress& address, quint16 port) {
+    BackendHost host(service);
+    QString error;
+    QUrl url("http:");
+    url.setHost(address.toString());
+    url.setPort(host.Listen(address, port, error));
+    if (!error.isEmpty()) {
+        return Fail(QString("cannot listen on %1, port %2: %3").arg(address.toString()).arg(port).arg(error));
+    }
+    QTextStream(stdout) << "Listening on " << url.toString() << Qt::endl;
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription("Hosts Starstead's game service over HTTP.");
+    options.addHelpOption();
+    options.addOptions({
+        {"db", "The service's database; it is created when missing.", "FILE"},
+        {"port", "The port to listen on; 0 picks a free one.", "N", "8460"},
+        {"listen", "The address to listen on.", "ADDRESS", "127.0.0.1"},
+        {"economy", "The catalog, prices and rewards.", "FILE", STARSTEAD_ECONOMY_FILE},
+    });
+    options.process(application);
+
+    bool isPort = false;
+    const quint16 port = options.value("port").toUShort(&isPort);
+    const QHostAddress address(options.value("listen"));
+    QFile economyFile(options.value("economy"));
+    if (!options.positionalArguments().isEmpty()) {
+        return Fail("unexpected argument " + options.positionalArguments().first());
+    }
+    if (options.value("db").isEmpty()) {
+        return Fail("--db FILE is required");
+    }
+    if (!isPort) {
+        return Fail("--port needs a number from 0 to 65535");
+    }
+    if (address.isNull()) {
+        return Fail("--listen needs an IP address");
+    }
+    if (!economyFile.open(QIODevice::ReadOnly)) {
+        return Fail(economyFile.fileName() + ": " + economyFile.errorString());
+    }
+
+    QString fileInUse = economyFile.fileName();
+    try {
+        Economy economy = Economy::Parse(economyFile.readAll());
+        fileInUse = options.value("db");
+        BackendService service(fileInUse, std::move(economy), QRandomGenerator::system()->generate());
+        return Serve(service, address, port);
+    } catch (const BackendRefusal& refusal) {
+        return Fail(fileInUse + ": " + refusal.what());
+    }
+}

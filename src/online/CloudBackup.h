@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "online/OnlineRecords.h"
+
+class OnlineServices;
+struct BackendError;
+struct DataResult;
+struct FileListResult;
+
+/// The backup of the save on the backend: one file, and metadata that name the installation which wrote it.
+/// An installation overwrites only a backup of its own that is not ahead of it. Any other is foreign, and the
+/// game offers to load it.
+class CloudBackup {
+public:
+    explicit CloudBackup(OnlineServices& services) : m_Services(services) {}
+
+    void LoadInstallationHash();
+
+    /// Downloads the backup and decides anew whether it is foreign.
+    void RetrieveCloudSaves();
+    /// The backend has a backup, though it may not have arrived yet.
+    bool IsListed() const { return m_IsListed; }
+    /// None until the file has arrived, or when it is unreadable.
+    const std::optional<CloudSavePayload>& Payload() const { return m_Payload; }
+    std::optional<CloudSaveMetaData> ForeignMetaData() const;
+
+    void Create(const QString& saveText, const CloudSaveMetaData& metaData);
+    void TakeOwnership(bool deleteFileOnServer);
+
+private:
+    void GenerateCloudBackupHash();
+    bool HasEntity() const;
+    Json FileFields() const;
+    /// Wraps an answer so that it is dropped if ownership is taken before it comes.
+    template <class Handler>
+    auto UnlessOutdated(Handler handler);
+
+    void Download(const FileListResult& list);
+    void Compare(const DataResult& result);
+
+    void RefuseToOverwrite(const CloudSaveMetaData& onServer);
+    void WriteMetaData(const CloudSaveMetaData& metaData, std::function<void()> onWritten);
+    void UploadFile(const QByteArray& content, int retriesLeft);
+    void FinalizeUpload();
+    void OnInitFailed(const BackendError& error, const QByteArray& content, int retriesLeft);
+
+    OnlineServices& m_Services;
+    QString m_CloudBackupHash;
+    bool m_IsBusy = false;
+    QDateTime m_LastSuccessfulCloudSaveThisSession;
+
+    bool m_IsListed = false;
+    std::optional<CloudSavePayload> m_Payload;
+    std::optional<CloudSaveMetaData> m_ForeignMetaData;
+    /// After a restore the file still names the installation that wrote it, while the metadata name this one.
+    bool m_IsOwnedByThisInstallation = false;
+    int m_OwnershipChanges = 0;
+};

@@ -1,0 +1,98 @@
+#include <QDir>
+
+#include "BackendFixture.h"
+
+using BackendAccounts = BackendFixture;
+using EMethod = BackendRequest::EMethod;
+
+TEST_F(BackendAccounts, APublicIdIsNoSessionAndMalformedRequestsChangeNothing) {
+    EXPECT_EQ(ErrorOf(Call("inventory", BackendJson::object(), {})), EBackendError::NoSession);
+    EXPECT_EQ(ErrorOf(Call("inventory", BackendJson::object(), {player.id.c_str(), ""})),
+              EBackendError::NoSession);
+
+    for (const QByteArray& body :
+         {QByteArray("{"), QByteArray("[]"), QByteArray(100'000, '['),
+          QByteArray(R"({"values": {"a": "kept?", "b": 1}})"), QByteArray(9'000'000, ' ')}) {
+        EXPECT_NE(service.Handle({EMethod::Post, "api/data/write", player.session, body}, now).status, 200);
+    }
+    EXPECT_TRUE(Call("data/read", {{"keys", {"a"}}})["values"].empty());
+}
+
+TEST_F(BackendAccounts, ASignInLeadsAnotherDeviceToTheSameAccount) {
+    const BackendJson credentials = {{"name", "Ada"}, {"passphrase", "open sesame"}};
+    const std::string token = Call("user/register", credentials)["token"];
+    const auto code = [&] {
+        return BackendJson{{"title", "starstead"}, {"code", Call("user/code", {{"token", token}})["code"]}};
+    };
+    EXPECT_EQ(ErrorOf(Call("user/register", {{"name", "ADA"}, {"passphrase", "something else"}})),
+              EBackendError::NameTaken);
+    EXPECT_EQ(ErrorOf(Call("user/sign-in", {{"name", "Ada"}, {"passphrase", "open barley"}})),
+              EBackendError::BadCredentials);
+    EXPECT_EQ(ErrorOf(Call("login/user", code())), EBackendError::NoAccount);
+
+    EXPECT_TRUE(Call("account/link-user", code()).empty());
+    EXPECT_EQ(ErrorOf(Call("account/link-user", code())), EBackendError::LinkedToThisAccount);
+    const QByteArray device = Secrets::NewToken();
+    EXPECT_EQ(ErrorOf(Call("account/link-user", code(), LogIn(device))), EBackendError::LinkedToOtherAccount);
+
+    const BackendJson once = code();
+    EXPECT_EQ(Call("login/user", once)["playerId"], player.id);
+    EXPECT_EQ(ErrorOf(Call("login/user", once)), EBackendError::BadCredentials);
+    Call("account/link-device", {{"deviceId", device.toStdString()}, {"force", true}});
+    EXPECT_EQ(LogIn(device).id, player.id);
+
+    QByteArray stored;
+    for (const QFileInfo& info : QDir(folder.path()).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        stored += file.readAll();
+    }
+    for (const QByteArray& secret :
+         {QByteArray("open sesame"), QByteArray(token.c_str()), device, player.session}) {
+        EXPECT_FALSE(stored.contains(secret)) << secret.toStdString();
+    }
+}
+
+TEST_F(BackendAccounts, AnUploadCountsWhenFinishedAndIsItsOwnersAlone) {
+    const BackendJson file = {
+        {"entityId", player.id}, {"entityType", "title_player_account"}, {"name", "../CloudSave"}};
+    const Player stranger = LogIn();
+    const auto put = [&](const Player& who, const char* content) {
+        const std::string address = Call("files/begin", file)["address"];
+        return service.Handle({EMethod::Put, address.c_str(), who.session, content}, now).status;
+    };
+    const auto get = [&](const Player& who) {
+        const std::string address = Call("files/list", file)["files"][0]["address"];
+        return service.Handle({EMethod::Get, address.c_str(), who.session, {}}, now).body;
+    };
+
+    put(player, "first");
+    Call("files/finish", file);
+    put(player, "second");
+    EXPECT_EQ(get(player), "first");
+    EXPECT_NE(put(stranger, "forged"), 200);
+    EXPECT_EQ(ErrorOf(Call("files/finish", file)), EBackendError::NotFound);
+    EXPECT_EQ(ErrorOf(Call("files/delete", file, stranger)), EBackendError::NotFound);
+    EXPECT_NE(get(stranger), "first");
+    put(player, "third");
+    Call("files/finish", file);
+    EXPECT_EQ(get(player), "third");
+}
+
+TEST_F(BackendAccounts, LeaderboardsCentreOnThePlayerAndTheWeeklyOneRestarts) {
+    const auto rows = [&](const char* statistic, int count) {
+        return Call("leaderboard", {{"statistic", statistic}, {"count", count}})["rows"];
+    };
+    for (int xp = 100; xp <= 700; xp += 100) {
+        Call("statistics", {{"values", {{"XP", xp}, {"XP_AllPlayers", xp}}}}, LogIn());
+    }
+    EXPECT_TRUE(rows("XP", 1).empty());
+    EXPECT_EQ(rows("XP", 100).size(), 7U);
+
+    Call("statistics", {{"values", {{"XP", 300}, {"XP_AllPlayers", 300}}}});
+    EXPECT_EQ(rows("XP", 1)[0]["position"], 4);
+    EXPECT_EQ(rows("XP", 3)[1]["playerId"], player.id);
+    now = now.addDays(7);
+    EXPECT_TRUE(rows("XP", 100).empty());
+    EXPECT_EQ(rows("XP_AllPlayers", 100).size(), 8U);
+}

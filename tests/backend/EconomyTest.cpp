@@ -1,0 +1,126 @@
+#include "BackendFixture.h"
+#include "backend/BackendRefusal.h"
+
+using BackendEconomy = BackendFixture;
+
+TEST_F(BackendEconomy, SpendsTakeTheirPriceOrNothing) {
+    const struct {
+        const char* function;
+        BackendJson amount;
+        int taken;
+    } cases[] = {
+        {"BoostBuilding", -1, 1},
+        {"DoubleWelcomeBackReward", -1, 2},
+        {"ActivateTimeOrbForEnergyCells", -1, 5},
+        {"TradePortSpend", 1, 1},
+        {"PurchaseShip", 500, 0},
+        {"ActivateTimeOrbForEnergyCells", -1, 0},
+        {"PurchaseShip", -1, 0},
+        {"CompleteResearch", -500, 0},
+        {"CompleteResearch", "1", 0},
+        {"BoostBuilding", 0, 0},
+        {"ActivateArtifact", 0.5, 0},
+        {"BoostBuilding", 18446744073709551615ULL, 0},
+    };
+    for (const auto& spend : cases) {
+        const qint64 before = Cells();
+        BackendJson answer = Function(spend.function, {{"Amount", spend.amount}});
+        EXPECT_EQ(before - Cells(), spend.taken) << spend.function << spend.amount;
+        EXPECT_EQ(answer["value"]["success"] == true, spend.taken > 0) << answer;
+    }
+}
+
+TEST_F(BackendEconomy, CellsRechargeUpToTheCapButNotWhileFull) {
+    now = now.addDays(3);
+    Function("PurchaseShip", {{"Amount", 3}});
+    now = now.addSecs(economy.rechargeSeconds + 100);
+    EXPECT_EQ(Cells(), economy.rechargeCap - 2);
+    EXPECT_EQ(Call("inventory")["rechargeSeconds"]["EC"], economy.rechargeSeconds - 100);
+    now = now.addYears(1);
+    EXPECT_EQ(Cells(), economy.rechargeCap);
+}
+
+TEST_F(BackendEconomy, APurchaseIsCheckedThenUnpacked) {
+    const auto buy = [&](const char* currency, int price) {
+        return Call("purchase", {{"itemId", "bundle_weekenddeal"}, {"currency", currency}, {"price", price}});
+    };
+    EXPECT_EQ(ErrorOf(buy("XX", 50)), EBackendError::WrongCurrency);
+    EXPECT_EQ(ErrorOf(buy("EC", 1)), EBackendError::PriceChanged);
+    GrantCells(39);  // with the cells inside the bundle it would be enough
+    EXPECT_EQ(ErrorOf(buy("EC", 50)), EBackendError::NotEnoughFunds);
+    GrantCells(1);
+    EXPECT_EQ(buy("EC", 50)["items"].size(), 4U);
+    EXPECT_EQ(Cells(), 10);
+    EXPECT_EQ(Count("TimeOrb"), 5);
+    EXPECT_EQ(Count("bundle_weekenddeal"), 0);
+}
+
+TEST_F(BackendEconomy, ContainersGiveTheirNumberOfItemsOnce) {
+    const auto total = [&] {
+        const BackendJson inventory = Call("inventory");
+        int sum = 0;
+        for (const BackendJson& stack : inventory["items"]) {
+            sum += stack["uses"].get<int>();
+        }
+        return sum;
+    };
+    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 2}});
+    Call("purchase", {{"itemId", "AsteroidProspectingResult"}, {"currency", "EC"}, {"price", 5}});
+    Call("purchase", {{"itemId", "TradePortQuestReward"}, {"currency", "EC"}, {"price", 0}});
+    for (const auto& [container, items] :
+         {std::pair{"LevelUpRewardBox", 1}, {"AsteroidProspectingResult", 4}, {"TradePortQuestReward", 1}}) {
+        const int before = total();
+        Call("open-container", {{"itemId", container}});
+        EXPECT_EQ(total(), before - 1 + items) << container;
+        EXPECT_EQ(ErrorOf(Call("open-container", {{"itemId", container}})), EBackendError::NotFound);
+    }
+}
+
+TEST_F(BackendEconomy, OnlyItsOwnerUsesAnItemAndACellBoxCreditsFive) {
+    Function("ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
+    const BackendJson use = {
+        {"function", "UseInventoryItem"},
+        {"parameters", {{"ItemInstanceID", Stack("EnergyCellContainer")["instanceId"]}}}};
+    EXPECT_EQ(Call("function", use, LogIn())["value"], false);
+    EXPECT_EQ(Call("function", use)["value"], true);
+    EXPECT_EQ(Call("function", use)["value"], false);
+    EXPECT_EQ(Cells(), economy.startingCells + 5);
+}
+
+TEST_F(BackendEconomy, EveryMissionItemRewardIsKnown) {
+    for (const char* kind : {"UpgradeKitSmall", "UpgradeKitMedium", "UpgradeKitLarge", "TimeOrb",
+                             "ResearchBoost_Medium", "CashContainer", "XPBoost"}) {
+        EXPECT_EQ(Function("ItemGainOnPlanetComplete", {{"ItemType", kind}, {"Amount", 2}})["value"], true)
+            << kind;
+    }
+    EXPECT_EQ(Count("UpgradeKit_Large"), 2);
+}
+
+TEST_F(BackendEconomy, TheCardTakesOneStampADayAndRestartsEachMonth) {
+    const struct {
+        const char* time;
+        int stamps;
+    } steps[] = {{"2031-03-20T23:59:59Z", 1}, {"2031-03-20T23:59:59Z", 1}, {"2031-03-21T00:00:00Z", 2},
+                 {"2031-03-19T00:00:00Z", 2}, {"2031-04-01T00:00:00Z", 1}, {"2032-04-02T00:00:00Z", 1}};
+    for (const auto& step : steps) {
+        now = QDateTime::fromString(step.time, Qt::ISODate);
+        Function("AddPunchCardStamp");
+        const std::string card =
+            Call("data/read-protected", {{"keys", {"daily_punchcard"}}})["values"]["daily_punchcard"];
+        EXPECT_EQ(BackendJson::parse(card)["stampCount"], step.stamps) << step.time;
+    }
+    EXPECT_EQ(Count("CashContainer"), 3);
+    EXPECT_EQ(Count("XPBoost"), 1);
+}
+
+TEST_F(BackendEconomy, AFaultyEconomyFileNamesTheField) {
+    const QByteArray faulty = Content::ReadText("data/economy.json")
+                                  .toUtf8()
+                                  .replace("\"LevelUpItem\": \"", "\"LevelUpItem\": \"X");
+    try {
+        Economy::Parse(faulty);
+        FAIL();
+    } catch (const BackendRefusal& refusal) {
+        EXPECT_TRUE(QString(refusal.what()).contains("LevelUpItem"));
+    }
+}
