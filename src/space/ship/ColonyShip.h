@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QVector3D>
+#include <optional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "space/ship/ShipPose.h"
+
+class Animator;
+class ColonyShipVisualization;
+class SpaceObject;
+
+/// The player's ship on the space map. It flies along the sector's lanes, orbits the object it stands at,
+/// goes on travelling while the map is not shown, and warps in and out at wormholes.
+class ColonyShip : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline Event<SpaceObject*> EventDestinationArrival;
+
+    SCENE_REF(SceneObject, m_VisibleModelHolder)
+    SCENE_REF(Animator, m_ColonyShipAnimator)
+    SCENE_REF(SceneObject, m_JumpInEffet)
+    SCENE_REF(SceneObject, m_JumpOutEffet)
+    SCENE_FIELD(float, m_RadianRotationRate, 0.08f)
+    /// The radius of an orbit, and the distance at which the ship has arrived.
+    SCENE_FIELD(float, m_OrbitDistance, 6)
+
+    /// Puts the ship beside an object, which becomes its location.
+    void PlaceAt(SpaceObject* location, QVector2D offset);
+    QVector3D GetPosition() const { return QVector3D(m_Pose.position); }
+    /// What the camera holds on while the ship jumps in.
+    QVector3D GetCameraFocusPoint() const;
+
+    /// False, and the ship stops, when there is no route.
+    bool TravelToPlanet(SpaceObject* destination);
+    /// The objects to fly through, the destination last. A ship on its way plans from the waypoint ahead,
+    /// which from then on counts as its location.
+    QList<SpaceObject*> GetPath(SpaceObject* destination);
+    float GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination);
+    float GetShipSpeed() const;
+    static float GetShipBaseSpeed() { return ShipPose::BASE_SPEED; }
+    SpaceObject* GetTarget() const { return m_Target; }
+    bool IsTraveling() const { return GetTarget() != nullptr; }
+    /// Counts as an arrival at the current location.
+    void StopTraveling();
+
+    void StartOrbiting();
+    void StopOrbiting() { m_OrbitHelper.reset(); }
+    bool IsOrbiting() const { return m_OrbitHelper.has_value(); }
+
+    TaskHandle StartIncomingJumpEffect();
+    TaskHandle StartOutgoingJumpEffect();
+    bool IsJumpingIn() const { return m_IsJumpingIn; }
+    bool IsJumpingOut() const { return m_IsJumpingOut; }
+    bool IsJumping() const { return m_IsJumpingIn || m_IsJumpingOut; }
+
+    void HideColonyShip();
+    void ActivateThrusters();
+    void DeactivateThrusters();
+    void ShowShipSelector(bool show);
+
+    /// The object that the ship is at, or has last left.
+    SceneRef<SpaceObject> m_CurrLocation;
+
+private:
+    struct Orbit {
+        QVector2D centre;
+        float bearing = 0;
+        /// Grows to 1 while the ship turns from its old heading into the orbit.
+        float blend = 0;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnFocus(bool focused) override;
+
+    void SetPose(const ShipPose& pose);
+    void UpdateTravel(float seconds);
+    void ReachWaypoint();
+    void UpdateOrbiting(float seconds);
+    void UpdateEngineSound() const;
+    /// The way from the ship through these objects, up to the orbit of the last.
+    float DistanceAlong(const QList<SpaceObject*>& route) const;
+    void TriggerEventDestinationArrival(SpaceObject* object);
+    void SaveTimestampForOfflineTravel();
+    void CatchupOfflineTravel();
+
+    Task JumpIn();
+    Task JumpOut();
+    Task Glide(ShipPose end, float seconds);
+
+    ShipPose m_Pose;
+    std::optional<Orbit> m_OrbitHelper;
+    SceneRef<SpaceObject> m_Target;
+    SceneRef<SpaceObject> m_PrevLocation;
+    /// The waypoints after the target.
+    QList<SpaceObject*> m_CurrPath;
+    SceneRef<ColonyShipVisualization> m_VisualizationHelper;
+    bool m_IsJumpingIn = false;
+    bool m_IsJumpingOut = false;
+};
