@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Button;
+class Label;
+class SpaceObject;
+class SpaceObjectInformation;
+class TutorialHighlightObject_Base;
+
+/// The panel that hangs on a space object: its rings, its state and, once it is selected, its name, its
+/// colony's figures and the buttons that send the ship there or open its window.
+class SpaceObjectSelector : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(SceneObject, m_OuterRing)
+    SCENE_REF(SceneObject, m_InnerRing_UnSelected)
+    SCENE_REF(SceneObject, m_InnerRing_Selected)
+    SCENE_REF(Label, m_RingState)
+    SCENE_REF(Label, m_ObjectName)
+    SCENE_REF(SceneObject, m_UndiscoveredText)
+    SCENE_REF(SpaceObjectInformation, m_StateBadge)
+
+    /// The figures of a colony: three captions, each with its value.
+    SCENE_REF(SceneObject, m_ObjectInfoText)
+    SCENE_REF(Label, m_ColonizationState)
+    SCENE_REF(Label, m_ColonizationStateStatus)
+    SCENE_REF(Label, m_Buildings)
+    SCENE_REF(Label, m_BuildingsStatus)
+    SCENE_REF(Label, m_Colonists)
+    SCENE_REF(Label, m_ColonistsStatus)
+
+    SCENE_REF(SceneObject, m_ButtonPanel)
+    SCENE_REF(SceneObject, m_TravelButton)
+    SCENE_REF(Button, m_InfoButton)
+    SCENE_REF(SceneObject, m_DebugButtons)
+
+    /// No route leads to the object; the outer ring turns red.
+    NOTIFYING_FIELD(bool, unreachable, Unreachable, false)
+
+    void SetSpaceObject(SpaceObject* object);
+    bool SelectionState() const { return m_SelectionState; }
+    void SetSelectionState(bool selected, bool sendTutorialUpdates);
+
+    Q_INVOKABLE void ActionButtonClicked();
+    Q_INVOKABLE void TravelToSpaceObject();
+    Q_INVOKABLE void DebugColonize();
+    Q_INVOKABLE void DebugDiscover();
+
+private:
+    void OnStart() override;
+
+    void HideEverything();
+    void DrawUnknown();
+    void DrawDiscovered();
+    void DrawPlanet();
+    void DrawColony(const QColor& color, int progress, quint32 buildings, quint32 colonists);
+    void ShowState(const QString& key, const QColor& color);
+    void OfferAction(const QString& key);
+    QString GetSpokenTravelOffer() const;
+
+    SceneRef<SpaceObject> m_SpaceObject;
+    SceneRef<TutorialHighlightObject_Base> m_TutorialHighlightHelper_Info;
+    SceneRef<TutorialHighlightObject_Base> m_TutorialHighlightHelper_Travel;
+    bool m_SelectionState = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QVector3D>
+
+#include "foundation/types/ItemTypes.h"
+#include "platform/scene/Component.h"
+
+class Asteroid;
+class AsteroidField;
+class AsteroidProspectingDisplay;
+class CameraShake;
+class LineRenderer;
+class ParticleSystem;
+class SceneCamera;
+
+/// The scene in which an asteroid field is prospected. The backend decides the items; the player burns the
+/// asteroids with a beam, and each one reveals an item as it bursts.
+class AsteroidProspecting : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The catalog item that pays for a run and holds its rewards.
+    static constexpr const char* CONTAINER_ID = "AsteroidProspectingResult";
+
+    SCENE_REF(SceneCamera, m_Camera)
+    SCENE_REF(SceneObject, m_Beam)
+    SCENE_REF(SceneObject, m_BeamStart)
+    SCENE_REF(SceneObject, m_BeamEnd)
+    SCENE_REF(SceneObject, m_BeamStartPos)
+    SCENE_REF(LineRenderer, m_Line)
+    SCENE_REF(ParticleSystem, m_Explosion)
+    SCENE_REF(CameraShake, m_Shake)
+    SCENE_LIST(Asteroid, m_Asteroids)
+    SCENE_FIELD(float, beamEndOffset, 1)
+
+    void InitAsteroidProspecting(AsteroidField* asteroidField);
+    void BackToSpaceMap();
+    /// For the screen reader, which cannot hold a finger on an asteroid: keeps the beam on it until it
+    /// bursts.
+    void LockBeamOn(Asteroid* asteroid);
+
+private:
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnFocus(bool focused) override;
+
+    void OnAsteroidContentReceived(const QStringList& itemIds, bool succeeded);
+    void SwitchBeam(bool on);
+    void AimAtPointer();
+    void ShootBeamAt(QVector3D point);
+    void HeatOnly(const Asteroid* asteroid);
+    void AsteroidHasExploded(Asteroid* asteroid);
+    void RevealItem();
+    void FinishRun();
+    bool AreAllAsteroidsDestroyed() const;
+
+    SceneRef<AsteroidField> m_AsteroidField;
+    SceneRef<AsteroidProspectingDisplay> m_ProspectingDisplay;
+    SceneRef<Asteroid> m_LockedAsteroid;
+    QList<EITemType> m_ItemsToReward;
+    bool m_AreRewardsKnown = false;
+    bool m_IsBeamOn = false;
+};
