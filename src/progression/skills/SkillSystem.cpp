@@ -1,0 +1,162 @@
+#include "progression/skills/SkillSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Log.h"
+#include "platform/text/NumberFormat.h"
+#include "progression/skills/ModifierEffectManager.h"
+#include "world/GameWorld.h"
+#include "world/boosts/ArtifactEffects.h"
+
+namespace {
+
+using enum SkillSystem::ESkillID;
+
+constexpr Log LOG("Skills");
+
+/// A skill is worth `start + step * level`. Those that start at 1 are factors; the others are amounts.
+struct SkillRule {
+    float start = 0;
+    float step = 0;
+
+    bool IsFactor() const { return start > 0; }
+};
+
+constexpr auto SKILL_RULES = [] {
+    std::array<SkillRule, static_cast<int>(MAX)> rules{};
+    const auto set = [&](SkillSystem::ESkillID skill, float start, float step) {
+        rules[static_cast<int>(skill)] = {start, step};
+    };
+    set(ExplorationCheaper, 1, -0.1f);
+    set(ExplorationFaster, 1, -0.1f);
+    set(ShipSpeed, 1, 0.1f);
+    set(LakeAdjacency, 1, 0.1f);
+    set(HigherTaxIncome, 1, 0.05f);
+    set(GrowthRate, 1, 0.05f);
+    set(LowerFoodConsumption, 1, -0.05f);
+    set(XPBonus, 1, 0.05f);
+    set(StartingCash, 0, 500);
+    set(MountainAdjacency, 1, -0.04f);
+    set(LowerPollution, 1, -0.05f);
+    set(UncoverOceanBlobs, 0, 1);
+    set(ChanceOfDoubleExplore, 1, 0.04f);
+    set(ExploreArtifacts, 0, 1);
+    set(HigherProductSalePrices, 1, 0.03f);
+    set(ParagonResidential, 1, -0.005f);
+    set(ParagonCommercial, 1, 0.005f);
+    set(ParagonIndustrial, 1, 0.005f);
+    set(ConnectionRange, 0, 1);
+    set(InstaComplete, 0, 1);
+    set(MoreBoostCash, 0, 500);
+    return rules;
+}();
+
+const SkillRule* FindRule(SkillSystem::ESkillID skill) {
+    const auto index = static_cast<size_t>(skill);
+    return index < SKILL_RULES.size() && SKILL_RULES[index].step != 0 ? &SKILL_RULES[index] : nullptr;
+}
+
+/// The start of a skill's text keys; empty for a skill that has no texts of its own.
+QString KeyStem(SkillSystem::ESkillID skill) {
+    if (!FindRule(skill) || (skill >= ParagonResidential && skill <= ParagonIndustrial)) {
+        return {};
+    }
+    return "@SK_" + (skill == GrowthRate ? "HigherGrowthRate" : EnumName(skill));
+}
+
+QString Labelled(const char* key, const QString& value) {
+    return Localization::Get(key) + ' ' + value;
+}
+
+QString SignedPercent(float value) {
+    return NumberFormat::Format(value, "+#;-#;0") + '%';
+}
+
+}  // namespace
+
+int SkillSystem::GetSkillLevel(ESkillID skillID) {
+    return SaveGame::saveGame
+               ? SaveGame::saveGame->playerData->m_SkillUpgrades.value(static_cast<int>(skillID))
+               : 0;
+}
+
+void SkillSystem::UpgradeSkill(ESkillID skillID) {
+    QList<int>& levels = SaveGame::saveGame->playerData->m_SkillUpgrades;
+    const auto index = static_cast<qsizetype>(skillID);
+    levels.resize(std::max(levels.size(), index + 1));
+    ++levels[index];
+    ModifierEffectManager::InvalidateValues();
+    GameManager::SavePlayerData();
+}
+
+float SkillSystem::GetSkillEffectValue(ESkillID skillID, int useSkillLevel) {
+    const SkillRule* rule = FindRule(skillID);
+    if (!rule) {
+        LOG.Warning("Unhandled skill " + EnumName(skillID));
+        return 1;
+    }
+    const int level = useSkillLevel < 0 ? GetSkillLevel(skillID) : useSkillLevel;
+    return std::max(0.0f, rule->start + rule->step * static_cast<float>(level));
+}
+
+QString SkillSystem::GetSkillName(ESkillID skillID) {
+    const QString stem = KeyStem(skillID);
+    if (stem.isEmpty()) {
+        LOG.Warning("No name set up for skill " + EnumName(skillID));
+        return EnumName(skillID);
+    }
+    return Localization::Get(stem + "Name");
+}
+
+QString SkillSystem::GetSkillDescription(ESkillID skillID) {
+    const QString stem = KeyStem(skillID);
+    if (stem.isEmpty()) {
+        return "Missing Skill Description - please report a BUG for " + EnumName(skillID);
+    }
+    const float oneLevel = GetSkillEffectValue(skillID, 1);
+    const QString amount = FindRule(skillID)->IsFactor()
+                               ? NumberFormat::Format(std::abs(oneLevel * 100 - 100), "0") + '%'
+                               : NumberFormat::Format(oneLevel, "G");
+    return Localization::Get(stem + "Desc").replace("XX", amount);
+}
+
+QString SkillSystem::GetSkillCurrentBonus(ESkillID skillID) {
+    if (KeyStem(skillID).isEmpty()) {
+        return {};
+    }
+    const float value = GetSkillEffectValue(skillID);
+    const float percent = (value - 1) * 100;
+    switch (skillID) {
+        case ExplorationCheaper:
+        case LowerFoodConsumption: return Labelled("@SK_CurrentBonus", SignedPercent(percent));
+        case LakeAdjacency:
+        case MountainAdjacency: {
+            const ModifierEffectData& effect =
+                ModifierEffectManager::instance->GetModifierEffectByID(EnumName(skillID));
+            return Labelled("@SK_CurrentBonus",
+                            SignedPercent(effect.GetUnmodifiedBaseEffectValue() + percent));
+        }
+        case LowerPollution:
+            return Labelled("@SK_CurrentPollutionReduction",
+                            NumberFormat::Format(std::abs(percent), "#;-#;0") + '%');
+        case ChanceOfDoubleExplore: return Labelled("@SK_CurrentProbability", SignedPercent(percent));
+        case StartingCash: return Labelled("@SK_CurrentBonus", '+' + NumberFormat::Format(value, "N0"));
+        case MoreBoostCash: return Labelled("@SK_CurrentBonus", NumberFormat::Format(value, "N0"));
+        case ExploreArtifacts:
+            return Labelled("@SK_CurrentCost",
+                            QString::number(ArtifactEffects::GetArtifactActivationPrice()));
+        case ConnectionRange: {
+            // The text counts the supplier's own region too.
+            const int regions = GameWorld::GetBuildingConnectionRange() + 1;
+            return Labelled("@SK_CurrentRange",
+                            NumberFormat::Format(regions, "N0") + ' ' + Localization::Get("@SK_Regions"));
+        }
+        case UncoverOceanBlobs:
+        case InstaComplete: return Localization::Get(value >= 1 ? "@SK_SkillActive" : "@SK_SkillNotActive");
+        default: return Labelled("@SK_CurrentBonus", SignedPercent(std::abs(percent)));
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The seventeen kinds of building.
+#include "world/buildings/AtmosphericProcessor.h"
+#include "world/buildings/CommercialComplex.h"
+#include "world/buildings/CommunityPark.h"
+#include "world/buildings/CrystalExtractor.h"
+#include "world/buildings/Factory.h"
+#include "world/buildings/Farm.h"
+#include "world/buildings/GalacticRevenueService.h"
+#include "world/buildings/GasHarvester.h"
+#include "world/buildings/Hospital.h"
+#include "world/buildings/Housing.h"
+#include "world/buildings/MainBase.h"
+#include "world/buildings/Mine.h"
+#include "world/buildings/RoboticsCenter.h"
+#include "world/buildings/SalineFiltrationPlant.h"
+#include "world/buildings/SensorArray.h"
+#include "world/buildings/Storage.h"
+#include "world/buildings/TradePort.h"

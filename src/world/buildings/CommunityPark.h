@@ -1,0 +1,13 @@
+#pragma once
+
+#include "world/buildings/Building.h"
+
+/// Lets more colonists live in the houses around it.
+class CommunityPark : public Building {
+    Q_OBJECT
+
+public:
+    explicit CommunityPark(GameWorld& world) : Building(world, EBuildingType::CommunityPark) {}
+
+    QString GetOutgoingAdjacencyEffectID() const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/buildings/ProcessingBuilding.h"
+
+/// Makes construction materials, computer parts or quantum batteries.
+class Factory : public ProcessingBuilding {
+    Q_OBJECT
+
+public:
+    explicit Factory(GameWorld& world) : ProcessingBuilding(world, EBuildingType::Factory) {}
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "world/buildings/Building.h"
+
+/// Raises the tax that every colonist pays.
+class GalacticRevenueService : public Building {
+    Q_OBJECT
+
+public:
+    explicit GalacticRevenueService(GameWorld& world)
+        : Building(world, EBuildingType::GRS, EResourceType::Cash) {}
+
+    bool IsBuildingUnique() const override { return true; }
+    float GetGRSTaxBonusModifier() const;
+};

@@ -1,0 +1,212 @@
+#include "foundation/Database.h"
+#include "foundation/GameManager.h"
+#include "platform/scene/Random.h"
+#include "tutorials/TutorialSystem.h"
+#include "world/GameWorld.h"
+#include "world/PlanetSave.h"
+#include "world/boosts/ArtifactEffects.h"
+#include "world/boosts/BoostManagement.h"
+#include "world/buildings/AllBuildings.h"
+
+namespace {
+
+using EReason = GameWorld::EReason;
+
+constexpr int CHEAP_PRICE = 10;
+constexpr float SHORT_BUILD_TIME = 5;
+/// Until this many planets are completed, building in the first sector takes the short time.
+constexpr int BEGINNER_PLANETS = 4;
+constexpr QVector3D DUST_OFFSET(0, 5.5f, 0);
+
+template <class Kind>
+Building* Make(GameWorld& world) {
+    return new Kind(world);
+}
+
+struct BuildingKind {
+    EBuildingType type;
+    Building* (*make)(GameWorld&);
+    bool needsUnlock = true;
+    /// The refusal for a region that lacks what the building stands on.
+    EReason site = EReason::None;
+};
+
+/// In the order of the build page.
+constexpr std::array<BuildingKind, 16> BUILDING_KINDS{{
+    {EBuildingType::Residential, Make<Housing>, false},
+    {EBuildingType::CommunityPark, Make<CommunityPark>},
+    {EBuildingType::Hospital, Make<Hospital>},
+    {EBuildingType::SensorArray, Make<SensorArray>},
+    {EBuildingType::AtmosphericProcessor, Make<AtmosphericProcessor>},
+    {EBuildingType::Storage, Make<Storage>, false},
+    {EBuildingType::CommercialComplex, Make<CommercialComplex>, false},
+    {EBuildingType::TradePort, Make<TradePort>},
+    {EBuildingType::GRS, Make<GalacticRevenueService>},
+    {EBuildingType::Farm, Make<Farm>, false},
+    {EBuildingType::OreExtractor, Make<Mine>, true, EReason::NeedsOreInRegion},
+    {EBuildingType::Factory, Make<Factory>},
+    {EBuildingType::CrystalExtractor, Make<CrystalExtractor>, true, EReason::NeedsCrystalInRegion},
+    {EBuildingType::GasHarvester, Make<GasHarvester>, true, EReason::NeedsGasInRegion},
+    {EBuildingType::RoboticsCenter, Make<RoboticsCenter>},
+    {EBuildingType::SalineFiltrationPlant, Make<SalineFiltrationPlant>, true, EReason::NeedsAdjacentSea},
+}};
+
+bool SuitsSite(const LandscapeTile& tile, EReason site) {
+    switch (site) {
+        case EReason::NeedsOreInRegion: return tile.GetResourceType() == EResourceType::Ore;
+        case EReason::NeedsCrystalInRegion: return tile.GetResourceType() == EResourceType::Crystals;
+        case EReason::NeedsGasInRegion: return tile.GetResourceType() == EResourceType::Gas;
+        case EReason::NeedsAdjacentSea: return tile.IsTileAdjacentToOcean(true);
+        default: return true;
+    }
+}
+
+bool IsUnlocked(const BuildingKind& kind) {
+    // From the second version of the tutorials on, the first planet already has a mine built.
+    const bool isTaughtFromTheStart =
+        kind.type == EBuildingType::OreExtractor && SaveGame::saveGame->generalData->m_TutorialVersion >= 2;
+    return !kind.needsUnlock || isTaughtFromTheStart || PlanetSave::Unlocks().IsBuildingUnlocked(kind.type);
+}
+
+EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const BuildingKind& kind) {
+    const bool isTaken =
+        Database::IsBuildingTypeUnique(kind.type) && !world.GetBuildingsOfType(kind.type).isEmpty();
+    if (GameManager::FastAndCheapMode) {
+        const bool isCommercial =
+            Database::GetBuildingCategoryOfBuilding(kind.type) == EBuildingCategory::Commercial;
+        return isTaken && isCommercial ? EReason::UniqueAlreadyBuilt : EReason::None;
+    }
+    if (isTaken) {
+        return EReason::UniqueAlreadyBuilt;
+    }
+    if (!IsUnlocked(kind)) {
+        return EReason::NotUnlocked;
+    }
+    return SuitsSite(tile, kind.site) ? EReason::None : kind.site;
+}
+
+}  // namespace
+
+QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForTileOfCategory(
+    const LandscapeTile* tile, EBuildingCategory category, bool ignoreUnavailable) const {
+    QList<SConstructionInformation> offers;
+    if (!tile || !tile->CanBuildBuilding()) {
+        return offers;
+    }
+    for (const BuildingKind& kind : BUILDING_KINDS) {
+        const bool isListed =
+            !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind.site);
+        if (isListed && Database::GetBuildingCategoryOfBuilding(kind.type) == category) {
+            const EReason refusal = FindRefusal(*this, *tile, kind);
+            offers.append({kind.type, refusal == EReason::None, refusal});
+        }
+    }
+    return offers;
+}
+
+QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForSelectedTileOfType(
+    EBuildingCategory category) const {
+    return GetAvailableBuildingsForTileOfCategory(m_SelectedTile, category, false);
+}
+
+int GameWorld::GetBuildingPrice(EBuildingType type) const {
+    return GameManager::FastAndCheapMode ? CHEAP_PRICE
+                                         : Database::GetBuildingPrice(type, GetBuildingCount(type, false));
+}
+
+float GameWorld::GetBuildDuration(EBuildingType type) const {
+    if (ArtifactEffects::IsActive(EArtifactEffect::InstantBuildAndExplore)) {
+        return 1;
+    }
+    const bool isBeginner = PlanetSave::Space().m_CurrentSectorIndex == 0 &&
+                            PlanetSave::Player().m_CompletedPlanets < BEGINNER_PLANETS;
+    if (isBeginner || GameManager::FastAndCheapMode) {
+        return SHORT_BUILD_TIME;
+    }
+    const auto category = static_cast<int>(Database::GetBuildingCategoryOfBuilding(type));
+    return static_cast<float>(Database::GetBuildTimeInSeconds(GetBuildingCount(type, false), type)) *
+           BoostManagement::GetPercentageModifier(EModifierBoostEffect::ConstructionSpeedBuilding,
+                                                  static_cast<int>(type)) *
+           BoostManagement::GetPercentageModifier(EModifierBoostEffect::ConstructionSpeedCategory, category);
+}
+
+void GameWorld::BuildOnSelected(EBuildingType type) {
+    if (!m_SelectedTile || !m_SelectedTile->CanBuildBuilding()) {
+        return;
+    }
+    // Taken first: the duration must not count the new building.
+    const float duration = GetBuildDuration(type);
+    Building* building = CreateBuildingOfType(type);
+    if (!building) {
+        WORLD_LOG.Error("[ERROR] GameWorld couldn't add a component for building type " + EnumName(type));
+        return;
+    }
+    ShakeCamera(EShake::ShortLight);
+    ShowEffect("Particles/FX_ConstructionDust", m_SelectedTile->GetWorldPosition() + DUST_OFFSET);
+    m_SelectedTile->BuildBuilding(building, duration);
+    TutorialSystem::OnBuildingConstructionStarted(type);
+}
+
+Building* GameWorld::CreateBuildingOfType(EBuildingType type) {
+    const auto kind = std::ranges::find(BUILDING_KINDS, type, &BuildingKind::type);
+    if (kind == BUILDING_KINDS.end()) {
+        return nullptr;
+    }
+    Building* building = kind->make(*this);
+    QList<Building*>& registry = m_Buildings[static_cast<size_t>(type)];
+    registry.append(building);
+    building->Acc_SetBuildingNameIndex(static_cast<int>(registry.size()));
+    return building;
+}
+
+void GameWorld::CreateMainBase() {
+    m_MainBase = new MainBase(*this);
+    m_MainBase->SetLandscapeTile(GetCenterTile());
+}
+
+void GameWorld::UpgradeTile(LandscapeTile* tile, int newLevel) {
+    if (!tile) {
+        WORLD_LOG.Warning("Cannot upgrade tile - passed null as a parameter");
+        return;
+    }
+    if (tile->IsMaxedUpgraded()) {
+        WORLD_LOG.Warning("Tile already upgraded to max level, cannot upgrade to desired level " +
+                          QString::number(newLevel));
+        return;
+    }
+    ++PlanetSave::LowFrequency()->m_BuildingsUpgraded;
+    PlanetSave::LowFrequency()->Save();
+    tile->UpgradeBuilding(newLevel);
+    SaveHighFrequencyPlanetData_NextUpdate();
+}
+
+void GameWorld::CancelConstruction(LandscapeTile* tile) {
+    if (Instance && tile && tile->GetLandscapeState() == ELandscapeState::UnderConstruction &&
+        !tile->IsMainBase()) {
+        tile->DestroyBuilding();
+    }
+}
+
+void GameWorld::DestroyBuildingOnTile(LandscapeTile* tile) {
+    if (Instance && tile && tile->GetBuilding() && !tile->IsMainBase()) {
+        tile->DestroyBuilding();
+        Instance->RecalculateAllProduction();
+    }
+}
+
+void GameWorld::DEBUG_BuildOnMap() {
+    constexpr int ATTEMPTS = 20;
+    constexpr float BUILD_TIME = 0.1f;
+    for (int attempt = 0; attempt < ATTEMPTS && !m_ExploredTiles.isEmpty(); ++attempt) {
+        LandscapeTile* tile = m_ExploredTiles.at(Random::Range(0, static_cast<int>(m_ExploredTiles.size())));
+        const auto category =
+            static_cast<EBuildingCategory>(Random::Range(1, static_cast<int>(EBuildingCategory::MAX)));
+        const QList<SConstructionInformation> offers =
+            GetAvailableBuildingsForTileOfCategory(tile, category, true);
+        if (!offers.isEmpty()) {
+            const EBuildingType type =
+                offers.at(Random::Range(0, static_cast<int>(offers.size()))).m_Building;
+            tile->BuildBuilding(CreateBuildingOfType(type), BUILD_TIME);
+        }
+    }
+}

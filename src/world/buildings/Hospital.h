@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/buildings/Building.h"
+
+/// Makes the colony grow faster.
+class Hospital : public Building {
+    Q_OBJECT
+
+public:
+    explicit Hospital(GameWorld& world) : Building(world, EBuildingType::Hospital) {}
+
+    bool IsBuildingUnique() const override { return true; }
+    float GetHospitalGrowthModifier() const;
+};

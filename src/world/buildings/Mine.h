@@ -1,0 +1,13 @@
+#pragma once
+
+#include "world/buildings/Building.h"
+
+/// Digs ore out of a deposit.
+class Mine : public Building {
+    Q_OBJECT
+
+public:
+    explicit Mine(GameWorld& world) : Building(world, EBuildingType::OreExtractor, EResourceType::Ore) {}
+
+    QString GetOutgoingAdjacencyEffectID() const override { return QStringLiteral("FactoryPollution"); }
+};

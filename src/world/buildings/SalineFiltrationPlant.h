@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/buildings/Building.h"
+
+/// Waters the farms around it from the sea.
+class SalineFiltrationPlant : public Building {
+    Q_OBJECT
+
+public:
+    explicit SalineFiltrationPlant(GameWorld& world)
+        : Building(world, EBuildingType::SalineFiltrationPlant) {}
+
+    QString GetOutgoingAdjacencyEffectID() const override;
+};
