@@ -1,0 +1,151 @@
+#pragma once
+
+#include "foundation/types/BuildingTypes.h"
+#include "foundation/types/PlanetTypes.h"
+#include "planet_ui/BottomMenuPage.h"
+#include "world/buildings/Building.h"
+#include "world/regions/LandscapeTile.h"
+
+class AccessibleUIGroupRoot;
+class BoostContainer;
+class Button;
+class InstaCompleteButton;
+class Label;
+class LinksPanel;
+class ProductionRing;
+class RegionalPropertiesButton;
+class Sprite;
+class WorkerWidget;
+
+/// The menu of the selected region: a sheet that shows one page at a time, with the widgets that the pages
+/// share around it. Every change of page hides all those widgets, and the new page shows the ones it wants.
+///
+/// The screen manager makes the one menu at start-up; it outlives every planet.
+class BottomMenu : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using EPageID = BottomMenuPage::EPageID;
+
+    /// All that is seen of the menu; it also keeps touches from the planet behind it.
+    SCENE_REF(SceneObject, m_MainContainer)
+    SCENE_REF(AccessibleUIGroupRoot, m_AccessibleRoot)
+    SCENE_REF(Label, m_HeaderLabel)
+    SCENE_REF(Button, m_CloseButton)
+    SCENE_REF(SceneObject, m_RegionalPropertiesContainer)
+    SCENE_REF(Button, m_UpgradeButton)
+    SCENE_REF(Sprite, m_UpgradeLevelSprite)
+    SCENE_REF(WorkerWidget, m_WorkerSettingContainer)
+    SCENE_REF(ProductionRing, m_ProductionCircle)
+    SCENE_REF(BoostContainer, m_BoostContainer)
+    SCENE_REF(LinksPanel, m_ConnectionContainer)
+    SCENE_REF(Button, m_ConnectionButton)
+    SCENE_REF(InstaCompleteButton, m_InstaCompleteButton)
+    SCENE_REF(SceneObject, m_BoostFX)
+
+    static inline QPointer<BottomMenu> Instance;
+    /// The region and the building last shown. They keep their values while the menu is hidden.
+    static inline QPointer<LandscapeTile> m_CurrentTile;
+    static inline QPointer<Building> m_CurrentBuilding;
+
+    static inline const QString COLOR_WHITE = QStringLiteral("[FFFFFF]");
+    static inline const QString COLOR_GREEN = QStringLiteral("[00FF00]");
+    static inline const QString COLOR_YELLOW = QStringLiteral("[FFEB04]");
+    static inline const QString COLOR_RED = QStringLiteral("[FF0000]");
+
+    // The frame (menu/BottomMenu.cpp).
+    void Init();
+    /// Showing opens no page: `UpdateContent` or `GoToPage` follows. Hiding also deselects the region.
+    static void Show(bool bShow);
+    static bool IsOpen() { return Instance && Instance->m_IsVisible; }
+    /// Stops the menu's frame step too, until it is shown again.
+    static void DisableCompletely();
+    Q_INVOKABLE void CloseWindow() { Show(false); }
+    Q_INVOKABLE void OpenHelpWindow();
+    static void SetHeader(const QString& text);
+    /// The share of the production tick that has passed, rising from 0 to 1.
+    static float GetTickProgress();
+    /// True for the one frame in which a production tick has run.
+    static bool IsTickComplete() { return Instance->m_TickComplete; }
+
+    /// None unless the building on the region is of that class.
+    template <class Kind>
+    static Kind* CurrentBuildingAs() {
+        return qobject_cast<Kind*>(m_CurrentBuilding.data());
+    }
+
+    // The pages (menu/BottomMenuNavigation.cpp).
+    static BottomMenuPage* GetCurrentPage() { return Instance ? Instance->m_CurrentPage : nullptr; }
+    static bool IsPageOpen(EPageID pageID);
+    /// The one page of that class, open or not.
+    template <class PageClass>
+    static PageClass* Page() {
+        return Instance ? Instance->Object()->GetComponentInChildren<PageClass>() : nullptr;
+    }
+    /// Opens the page that fits the selected region.
+    void UpdateContent();
+    static void GoToPage(EPageID pageID);
+    static void GoBackOrClose();
+    Q_INVOKABLE void GoBack() { GoBackOrClose(); }
+    /// Opens the own page of the current building.
+    static void ShowBuildingPage();
+    /// The same, except that an accepted product leads to its details.
+    void OnGotoPreviousPage();
+    Q_INVOKABLE void ShowMissionProgress() { GoToPage(EPageID::MissionProgress); }
+    Q_INVOKABLE void ShowResearchTasks() { GoToPage(EPageID::ResearchTasks); }
+    Q_INVOKABLE void ShowBuildMenu() { GoToPage(EPageID::BuildMenu); }
+    Q_INVOKABLE void ShowWorkerDistributionMenu() { GoToPage(EPageID::WorkerDistribution); }
+    Q_INVOKABLE void ShowUpgradeInfoMenu() { GoToPage(EPageID::UpgradeBuilding); }
+    Q_INVOKABLE void GoToResidentialBuildingsPage() { ShowBuildingList(EBuildingCategory::Residential); }
+    Q_INVOKABLE void GoToCommercialBuildingsPage() { ShowBuildingList(EBuildingCategory::Commercial); }
+    Q_INVOKABLE void GoToIndustrialBuildingsPage() { ShowBuildingList(EBuildingCategory::Industrial); }
+    /// Opens the details of the current building, or the choice of what it should make.
+    Q_INVOKABLE void ShowProductionDetails();
+    Q_INVOKABLE void ProductSelectionClicked();
+    /// Offers the boosts of the current building, or asks whether to cancel the one that runs.
+    Q_INVOKABLE void GoToBoostSelectionPage();
+
+    // The shared widgets (menu/BottomMenuWidgets.cpp). Upgrades, boosts and links stay hidden until unlocked.
+    static ProductionRing& Ring();
+    static LinksPanel& Links();
+    static void ShowRegionalProperties(bool show);
+    static void ShowUpgradeButtons(bool show);
+    static void ShowWorkerSettings(bool show);
+    static void ShowBoostSelectionContainer(bool show);
+    static void ShowConnectionContainer(bool show, bool needsIncoming, bool needsOutgoing);
+    static void UpdateConnectionContainer();
+    static void ShowInstaCompleteButton(bool show);
+    static void ShowProductionStats(const Building& building, float perTickOutput, bool errorActive);
+    Q_INVOKABLE void EnterConnectionMode();
+    static void UpgradeSelectedBuilding(Building* building, int newLevel);
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Hide();
+    void TrackTick();
+    void FollowRegion();
+    void UpdateUIElements();
+    static void HideSharedWidgets();
+
+    BottomMenuPage* FindPage(EPageID pageID) const;
+    void SwitchTo(EPageID pageID);
+    void ShowBuildingList(EBuildingCategory category);
+    void CloseCurrentPage();
+    void OnBottomMenuPageChanged();
+    void CancelActiveBoost();
+
+    std::vector<BottomMenuPage*> m_AllPages;
+    BottomMenuPage* m_CurrentPage = nullptr;
+    bool m_IsVisible = false;
+    // What stood on the region when its page was chosen.
+    ELandscapeState m_CurrentTileState = ELandscapeState::Unexplored;
+    EBuildingType m_CurrentBuildingType = EBuildingType::None;
+    float m_TickProgress = 0;
+    bool m_TickComplete = false;
+    float m_UIRefreshTimer = 0;
+    /// Frames until the screen reader's focus moves to the top of the page.
+    int m_ResetToTop = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "planet_ui/BottomMenuPage.h"
+
+class Building;
+
+/// What the pages of all producing buildings share: the ring, the link to a storage, workers, upgrades and
+/// boosts.
+class ProducerPage : public BottomMenuPage {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    void Open() override;
+    void UpdateUIElements() override;
+
+protected:
+    using BottomMenuPage::BottomMenuPage;
+
+    void Animate() override;
+    /// Whether the flow out of the building should read as nothing.
+    virtual bool IsOutputBlocked(const Building& /*building*/) const { return false; }
+};

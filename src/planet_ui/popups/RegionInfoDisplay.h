@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class LandscapeTile;
+class RegionSticker;
+
+/// Puts stickers on the neighbours that help or harm a region's building. Stickers are kept and used again.
+class RegionInfoDisplay : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline QPointer<RegionInfoDisplay> Instance;
+
+    /// Replaces the stickers that are shown; without a region it only takes them away.
+    static void ShowStickers(LandscapeTile* tile, bool bPositiveEffects);
+
+protected:
+    void OnCreate() override { Instance = this; }
+
+private:
+    RegionSticker* GetStickerFromPool();
+
+    std::vector<RegionSticker*> m_Stickers;
+};
