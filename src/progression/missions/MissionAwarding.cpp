@@ -1,0 +1,160 @@
+#include <map>
+
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "online/GameAnalytics.h"
+#include "online/OnlineServices.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/text/Log.h"
+#include "progression/missions/MissionGoals.h"
+
+namespace {
+
+const Log LOG("Missions");
+const QString QUEUE_KEY = "IACache_Timer";
+
+const std::map<EMissionRewardType, EITemType> REWARD_ITEMS = {
+    {EMissionRewardType::VirtualCurrency, EITemType::VirtualCurrency},
+    {EMissionRewardType::UpgradeKitSmall, EITemType::UpgradeKit_Superior},
+    {EMissionRewardType::UpgradeKitMedium, EITemType::UpgradeKit_Rare},
+    {EMissionRewardType::UpgradeKitLarge, EITemType::UpgradeKit_Epic},
+    {EMissionRewardType::TimeOrb, EITemType::TimeOrb},
+    {EMissionRewardType::ResearchBoost_Medium, EITemType::ResearchBoost_Medium},
+    {EMissionRewardType::CashContainer, EITemType::Cash},
+    {EMissionRewardType::XPBoost, EITemType::XPBoost},
+};
+
+int CurrentSector() {
+    return SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
+}
+
+void UnlockBuilding(EBuildingType building) {
+    SaveGame::saveGame->unlockData->UnlockBuilding(building, true);
+    SaveGame::saveGame->unlockData->Save();
+    GameManager::SavePreferencesSoon();
+}
+
+}  // namespace
+
+EITemType MissionGoals::ConvertRewardTypeToInventoryType(EMissionRewardType rewardType) {
+    const auto item = REWARD_ITEMS.find(rewardType);
+    return item == REWARD_ITEMS.end() ? EITemType::None : item->second;
+}
+
+void MissionGoals::AwardRewards(bool doubleReward) const {
+    const int factor = doubleReward ? 2 : 1;
+    for (int index = 0; index < GetMissionRewardsCount(); ++index) {
+        AwardReward(GetMissionRewardType(index), GetMissionRewardValue(index) * factor, "PlanetMission");
+    }
+}
+
+void MissionGoals::AwardRewardDirect(EMissionRewardType rewardType, int rewardValue,
+                                     const QString& sourceName) {
+    AwardReward(rewardType, rewardValue, sourceName);
+}
+
+void MissionGoals::AwardReward(EMissionRewardType rewardType, int rewardValue, const QString& sourceName) {
+    if (const EBuildingType building = RewardData{rewardType}.GetBuildingUnlock();
+        building != EBuildingType::None) {
+        UnlockBuilding(building);
+        return;
+    }
+    if (!REWARD_ITEMS.contains(rewardType)) {
+        return;
+    }
+    const CachedObjectGain gain{rewardType, rewardValue, sourceName};
+    if (!OnlineServices::IsLoggedIn()) {
+        Enqueue(gain);
+    } else if (rewardType == EMissionRewardType::VirtualCurrency) {
+        GrantEnergyCells(gain);
+    } else {
+        GrantItem(gain);
+    }
+}
+
+void MissionGoals::GrantEnergyCells(const CachedObjectGain& gain) {
+    GameAnalytics::LogVCEarningEvent("EnergyCells", gain.rewardValue);
+    GameAnalytics::LogEnergyCellEarningSource(gain.rewardValue, gain.sourceName);
+
+    // The cells show at once. If the grant fails they are taken back, so that its retry shows them only once.
+    OnlineServices::ModifyVirtualCurrencyTemporarily(OnlineServices::ENERGY_CELLS, gain.rewardValue);
+    const auto onResult = [gain, raisedBalance = OnlineServices::GetVirtualCurrencyAmount()](
+                              OnlineServices_ErrorCodes result, const QString&) {
+        if (result == OnlineServices_ErrorCodes::NoError) {
+            return;
+        }
+        if (OnlineServices::GetVirtualCurrencyAmount() == raisedBalance) {
+            OnlineServices::ModifyVirtualCurrencyTemporarily(OnlineServices::ENERGY_CELLS, -gain.rewardValue);
+        }
+        Enqueue(gain);
+    };
+    OnlineServices::CallCloudScript(
+        "EnergyCellGainOnPlanetComplete", onResult, true,
+        {{"Amount", gain.rewardValue}, {"SectorIndex", CurrentSector()}, {"Info", ToJson(gain.sourceName)}});
+}
+
+void MissionGoals::GrantItem(const CachedObjectGain& gain) {
+    const auto onResult = [gain](OnlineServices_ErrorCodes result, const QString&) {
+        if (result == OnlineServices_ErrorCodes::NoError) {
+            GameManager::TrackItemGain(ConvertRewardTypeToInventoryType(gain.rewardType), 1);
+        } else {
+            Enqueue(gain);
+        }
+    };
+    OnlineServices::CallCloudScript("ItemGainOnPlanetComplete", onResult, true,
+                                    {{"SectorIndex", CurrentSector()},
+                                     {"Amount", gain.rewardValue},
+                                     {"ItemType", ToJson(EnumName(gain.rewardType))}});
+}
+
+/// Every change of the queue goes through the store, so a gain joins the stored ones even before they were
+/// first loaded, and a crash neither loses nor repeats one.
+void MissionGoals::Enqueue(const CachedObjectGain& gain) {
+    LoadCachedItems();
+    m_IACache.m_CachedObjectsToGain.append(gain);
+    SaveCachedItems();
+}
+
+void MissionGoals::InitializeCachedItems() {
+    LoadCachedItems();
+    m_CachedItemsInitialized = true;
+}
+
+void MissionGoals::ApplicationFocusChanges(bool hasFocus) {
+    if (m_CachedItemsInitialized && hasFocus) {
+        LoadCachedItems();
+    }
+}
+
+void MissionGoals::UpdateCachedItems() {
+    if (!m_CachedItemsInitialized) {
+        return;
+    }
+    m_CachedItemsCheckTimer -= FrameClock::Delta();
+    if (m_CachedItemsCheckTimer >= 0) {
+        return;
+    }
+    m_CachedItemsCheckTimer = m_CachedItemsCheckInterval;
+    if (OnlineServices::IsLoggedIn() && !m_IACache.m_CachedObjectsToGain.isEmpty()) {
+        const CachedObjectGain oldest = m_IACache.m_CachedObjectsToGain.takeFirst();
+        SaveCachedItems();
+        AwardReward(oldest.rewardType, oldest.rewardValue, oldest.sourceName);
+    }
+}
+
+void MissionGoals::LoadCachedItems() {
+    m_IACache = {};
+    const QString stored = KeyValueStore::GetString(QUEUE_KEY);
+    if (stored.isEmpty()) {
+        return;
+    }
+    if (const std::optional<Json> json = ParseJson(stored); !json || !FromJson(*json, m_IACache)) {
+        LOG.Warning("The stored queue of rewards is damaged; what cannot be read of it is dropped.");
+    }
+}
+
+void MissionGoals::SaveCachedItems() {
+    KeyValueStore::SetString(QUEUE_KEY, JsonText(ToJson(m_IACache)));
+    KeyValueStore::Flush();
+}

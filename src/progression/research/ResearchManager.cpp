@@ -1,0 +1,253 @@
+#include "progression/research/ResearchManager.h"
+
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "foundation/TimeCheatPrevention.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/Maths.h"
+#include "platform/text/Content.h"
+#include "platform/text/Log.h"
+#include "progression/ProgressionSupport.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/research/ResearchTreeConnectionManager.h"
+#include "tutorials/TutorialSystem.h"
+
+namespace {
+
+const Log LOG("Research");
+const Log TIME_LOG("Time Debug");
+
+constexpr int SECONDS_PER_HOUR = 3600;
+constexpr int SECONDS_PER_ENERGY_CELL = 360;
+
+SaveGame::ResearchData& Record() {
+    return *SaveGame::saveGame->researchData;
+}
+
+void SaveAndFlush() {
+    Record().Save();
+    KeyValueStore::Flush();
+}
+
+}  // namespace
+
+void ResearchManager::OnCreate() {
+    instance = this;
+    m_AllResearchTaskData =
+        Content::Load<std::vector<ResearchTaskData>>("data/ResearchTree/ResearchTasks.json");
+}
+
+void ResearchManager::OnStart() {
+    if (TimeCheatPrevention::IsUsingLocalDeviceTime()) {
+        TimeCheatPrevention::OnCheatFreeTimeAvailable.Subscribe(this, &ResearchManager::LoadResearchTasks);
+    } else {
+        LoadResearchTasks();
+    }
+}
+
+void ResearchManager::OnFrame() {
+    if (m_ActiveResearchTaskData) {
+        SetProgress(m_ActiveResearchTaskTimer + FrameClock::Delta());
+    }
+}
+
+void ResearchManager::LoadResearchTasks() {
+    TimeCheatPrevention::OnCheatFreeTimeAvailable.Unsubscribe(this);
+    for (const ResearchTaskData& task : m_AllResearchTaskData) {
+        if (IsResearchTaskCompletedAndClaimed(task.m_TaskID)) {
+            ApplyRewardsOnce(task);
+        }
+    }
+    const QString& activeID = Record().m_ActiveResearchID;
+    m_ActiveResearchTaskData = activeID.isEmpty() ? nullptr : GetResearchTaskDataForID(activeID);
+    QuickLoadActiveResearchTaskProgress();
+}
+
+void ResearchManager::ApplyRewardsOnce(const ResearchTaskData& task) {
+    if (!m_RewardsInForce.contains(task.m_TaskID)) {
+        m_RewardsInForce.insert(task.m_TaskID);
+        task.ApplyRewards();
+    }
+}
+
+const ResearchTaskData* ResearchManager::GetResearchTaskDataForID(const QString& taskID,
+                                                                  bool errorMessage) const {
+    if (m_AllResearchTaskData.empty()) {
+        LOG.Warning("There are NO research tasks loaded yet. Did the time estimate not return?");
+    }
+    const auto task = std::ranges::find(m_AllResearchTaskData, taskID, &ResearchTaskData::m_TaskID);
+    if (task != m_AllResearchTaskData.end()) {
+        return &*task;
+    }
+    if (errorMessage) {
+        LOG.Warning("Couldn't find research task data for task with name '" + taskID + "'");
+    }
+    return nullptr;
+}
+
+void ResearchManager::PickActiveResearch(const QString& researchID) {
+    if (!researchID.isEmpty() && researchID == Record().m_ActiveResearchID) {
+        return;
+    }
+    RemoveActiveResearchTask();
+    if (!researchID.isEmpty()) {
+        m_ActiveResearchTaskData = GetResearchTaskDataForID(researchID);
+        Record().m_ActiveResearchID = researchID;
+        GenerateTimestampForActiveResearch();
+    }
+    SaveAndFlush();
+    if (!researchID.isEmpty()) {
+        TutorialSystem::OnResearchProject_Activated(researchID);
+    }
+}
+
+bool ResearchManager::CheckCanBoost() const {
+    if (!m_ActiveResearchTaskData) {
+        LOG.Error(
+            "Trying to apply a research booster when there is no active research! Fix this, or the player "
+            "will "
+            "lose an item!");
+    }
+    return m_ActiveResearchTaskData != nullptr;
+}
+
+void ResearchManager::ApplyResearchBoost(EITemType researchBoostItemType) {
+    if (!CheckCanBoost()) {
+        return;
+    }
+    if (!Inventory::IsResearchBooster(researchBoostItemType)) {
+        LOG.Error("The supplied item type is not a research booster, aborting");
+        return;
+    }
+    SetProgress(m_ActiveResearchTaskTimer +
+                Inventory::GetItemValue(researchBoostItemType) * SECONDS_PER_HOUR);
+    GenerateTimestampForActiveResearch();
+    SaveAndFlush();
+}
+
+void ResearchManager::InstantCompleteActiveResearch() {
+    if (CheckCanBoost()) {
+        SetProgress(m_ActiveResearchTaskData->GetTaskDurationInSec());
+        GenerateTimestampForActiveResearch();
+        SaveAndFlush();
+    }
+}
+
+void ResearchManager::SetProgress(double seconds) {
+    m_ActiveResearchTaskTimer =
+        std::clamp<double>(seconds, 0, m_ActiveResearchTaskData->GetTaskDurationInSec());
+}
+
+void ResearchManager::GenerateTimestampForActiveResearch() {
+    Record().m_TimeStamp = TimeCheatPrevention::GetTimeStamp();
+    Record().m_ActiveResearchProgress = RoundToInt(m_ActiveResearchTaskTimer);
+    if (GameManager::TimeDebugOutput) {
+        TIME_LOG.Info("Saving timestamp of " + Record().m_TimeStamp);
+    }
+}
+
+void ResearchManager::QuickLoadActiveResearchTaskProgress() {
+    if (!m_ActiveResearchTaskData) {
+        return;
+    }
+    const double elapsed = TimeCheatPrevention::GetSecondsSinceTimeStamp(Record().m_TimeStamp, -1);
+    // A stamp from the future, left by a clock that was wrong, must not undo progress that was paid for.
+    SetProgress(Record().m_ActiveResearchProgress + std::max(elapsed, 0.0));
+    if (GameManager::TimeDebugOutput) {
+        TIME_LOG.Info("Loading timestamp: " + Record().m_TimeStamp +
+                      " and it is now: " + TimeCheatPrevention::GetTimeStamp() + ". " +
+                      progression::Grouped(elapsed) + " seconds have passed.");
+    }
+}
+
+void ResearchManager::RemoveActiveResearchTask() {
+    m_ActiveResearchTaskData = nullptr;
+    m_ActiveResearchTaskTimer = 0;
+    Record().m_ActiveResearchID.clear();
+    Record().m_ActiveResearchProgress = 0;
+    Record().m_TimeStamp.clear();
+}
+
+void ResearchManager::ClaimCompletedReseachTask(const QString& taskID) {
+    if (IsResearchTaskCompletedAndClaimed(taskID)) {
+        LOG.Error("Error completing research: Reward for research task " + taskID + " already claimed!");
+        return;
+    }
+    Record().m_CompletedResearchTasks.append(taskID);
+    if (const ResearchTaskData* task = GetResearchTaskDataForID(taskID)) {
+        ApplyRewardsOnce(*task);
+    }
+    if (ResearchTreeConnectionManager::m_Instance) {
+        ResearchTreeConnectionManager::m_Instance->UpdateResearchTaskButtonByID(taskID);
+    }
+    RemoveActiveResearchTask();
+    SaveAndFlush();
+}
+
+bool ResearchManager::HasActiveResearchTask() {
+    return instance && instance->m_ActiveResearchTaskData;
+}
+
+int ResearchManager::GetActiveTaskProgress() {
+    return instance ? RoundToInt(instance->m_ActiveResearchTaskTimer) : 0;
+}
+
+int ResearchManager::GetActiveTaskRemainingTime() {
+    return HasActiveResearchTask()
+               ? instance->m_ActiveResearchTaskData->GetTaskDurationInSec() - GetActiveTaskProgress()
+               : 0;
+}
+
+bool ResearchManager::IsActiveTaskReadyToClaim() {
+    return instance && GetTaskState(instance->m_ActiveResearchTaskData) == ETaskState::ReadyToClaim;
+}
+
+bool ResearchManager::IsResearchTaskCompletedAndClaimed(const QString& taskID) {
+    return SaveGame::saveGame && Record().m_CompletedResearchTasks.contains(taskID);
+}
+
+int ResearchManager::GetNumberOfCompletedTasks() {
+    return SaveGame::saveGame ? static_cast<int>(Record().m_CompletedResearchTasks.size()) : 0;
+}
+
+int ResearchManager::GetNumberOfAllResearchTaskData() {
+    return instance ? static_cast<int>(instance->m_AllResearchTaskData.size()) : 0;
+}
+
+ResearchManager::ETaskState ResearchManager::GetTaskState(const ResearchTaskData* researchTask) {
+    if (!researchTask) {
+        return ETaskState::None;
+    }
+    const QString& id = researchTask->m_TaskID;
+    if (IsResearchTaskCompletedAndClaimed(id)) {
+        return ETaskState::CompletedAndClaimed;
+    }
+    if (!SaveGame::saveGame || id != Record().m_ActiveResearchID) {
+        const ResearchTreeConnectionManager* tree = ResearchTreeConnectionManager::m_Instance;
+        return tree && tree->AreRequirementsMet(id) ? ETaskState::ReadyToResearch : ETaskState::Locked;
+    }
+    return GetActiveTaskProgress() < researchTask->GetTaskDurationInSec() ? ETaskState::Running
+                                                                          : ETaskState::ReadyToClaim;
+}
+
+ResearchManager::ETaskState ResearchManager::GetTaskState(const QString& researchTaskID, bool errorMessage) {
+    return instance ? GetTaskState(instance->GetResearchTaskDataForID(researchTaskID, errorMessage))
+                    : ETaskState::None;
+}
+
+int ResearchManager::CalculateBuyoutCost(int secondsRemaining) {
+    return secondsRemaining > 0 ? (secondsRemaining - 1) / SECONDS_PER_ENERGY_CELL + 1 : 0;
+}
+
+void ResearchManager::EnableDebugMode(bool bEnable) {
+    GameManager::ResearchDebugMode = bEnable;
+}
+
+void ResearchManager::DEBUG_ResetAllResearch() {
+    if (SaveGame::saveGame && instance) {
+        Record().m_CompletedResearchTasks.clear();
+        instance->RemoveActiveResearchTask();
+        LOG.Info("All Research Reset");
+    }
+}
