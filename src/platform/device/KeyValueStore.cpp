@@ -1,26 +1,117 @@
 #include "platform/device/KeyValueStore.h"
 
-#include <QMap>
-#include <QVariant>
+#include <QDir>
+#include <QLockFile>
+#include <QSet>
+
+#include "platform/device/StoreFile.h"
+#include "platform/text/Log.h"
 
 namespace {
 
-QMap<QString, QVariant> s_Values;
+const Log LOG("Store");
+
+struct State {
+    QVariantMap values;
+    QSet<QString> changedKeys;
+    // In this order, so that the lock outlives the file.
+    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<StoreFile> file;
+    QList<KeyValueStore::Problem> problems;
+    bool isDiskRefusing = false;
+};
+
+/// Never destroyed: Qt's database drivers are gone by the time static objects are.
+State& Store() {
+    static auto* state = new State;
+    return *state;
+}
 
 template <class T>
 T Get(const QString& key, const T& fallback) {
-    const QVariant value = s_Values.value(key);
+    const QVariant value = Store().values.value(key);
     return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : fallback;
+}
+
+void Set(const QString& key, const QVariant& value) {
+    QVariant& stored = Store().values[key];
+    if (stored.metaType() != value.metaType() || stored != value) {
+        stored = value;
+        Store().changedKeys.insert(key);
+    }
+}
+
+QString Lock(const QString& folder) {
+    if (!QDir().mkpath(folder)) {
+        return "cannot create the data folder " + folder;
+    }
+    auto lock = std::make_unique<QLockFile>(folder + "/store.lock");
+    lock->setStaleLockTime(0);
+    // On a full or read-only disk there can be no lock, but the save can still be read.
+    if (!lock->tryLock() && lock->error() == QLockFile::LockFailedError) {
+        return "another Starstead is already using the data folder " + folder;
+    }
+    Store().lock = std::move(lock);
+    return {};
+}
+
+QString OpenFile(const QString& path) {
+    auto file = std::make_unique<StoreFile>(path);
+    std::optional<QVariantMap> values = file->Read();
+    if (!values && file->IsDamaged()) {
+        file.reset();
+        const QString aside = StoreFile::SetAside(path);
+        if (aside.isEmpty()) {
+            return path + " is damaged and cannot be set aside";
+        }
+        LOG.Warning(path + " is damaged. It is kept as " + aside + ".");
+        Store().problems.append(KeyValueStore::Problem::DamagedFileSetAside);
+        file = std::make_unique<StoreFile>(path);
+        values = file->Read();
+    }
+    if (!values) {
+        return "cannot read " + path + ": " + file->LastError();
+    }
+    Store().values = *values;
+    Store().file = std::move(file);
+    return {};
 }
 
 }  // namespace
 
-void KeyValueStore::Close() {
-    s_Values.clear();
+QString KeyValueStore::Open(const QString& folder) {
+    Close();
+    QString fault = Lock(folder);
+    if (fault.isEmpty()) {
+        fault = OpenFile(folder + "/store.sqlite");
+    }
+    if (!fault.isEmpty()) {
+        Close();
+    }
+    return fault;
 }
 
-QString KeyValueStore::Open(const QString& /*folder*/) {
-    return {};
+void KeyValueStore::Close() {
+    Store().file.reset();
+    Store() = {};
+}
+
+bool KeyValueStore::Flush() {
+    State& store = Store();
+    if (store.file && !store.changedKeys.isEmpty() && !store.file->Write(store.values, store.changedKeys)) {
+        if (!std::exchange(store.isDiskRefusing, true)) {
+            LOG.Error("The game could not be saved: " + store.file->LastError());
+            store.problems.append(Problem::WriteFailed);
+        }
+        return false;
+    }
+    store.changedKeys.clear();
+    store.isDiskRefusing = false;
+    return true;
+}
+
+std::optional<KeyValueStore::Problem> KeyValueStore::TakeProblem() {
+    return Store().problems.isEmpty() ? std::nullopt : std::optional(Store().problems.takeFirst());
 }
 
 QString KeyValueStore::GetString(const QString& key, const QString& fallback) {
@@ -36,29 +127,31 @@ float KeyValueStore::GetFloat(const QString& key, float fallback) {
 }
 
 void KeyValueStore::SetString(const QString& key, const QString& value) {
-    s_Values[key] = value;
+    Set(key, value);
 }
 
 void KeyValueStore::SetInt(const QString& key, int value) {
-    s_Values[key] = value;
+    Set(key, value);
 }
 
 void KeyValueStore::SetFloat(const QString& key, float value) {
-    s_Values[key] = value;
+    Set(key, value);
 }
 
 bool KeyValueStore::HasKey(const QString& key) {
-    return s_Values.contains(key);
+    return Store().values.contains(key);
 }
 
 QStringList KeyValueStore::Keys() {
-    return s_Values.keys();
+    return Store().values.keys();
 }
 
 void KeyValueStore::DeleteKey(const QString& key) {
-    s_Values.remove(key);
+    if (Store().values.remove(key) > 0) {
+        Store().changedKeys.insert(key);
+    }
 }
 
 void KeyValueStore::DeleteAll() {
-    s_Values.clear();
+    std::ranges::for_each(Keys(), DeleteKey);
 }

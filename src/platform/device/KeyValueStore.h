@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 /// The device's store of settings and saves. Values live in memory; Flush commits all changes or none.
 /// Until Open is called nothing is on disk, which is how tests use it.
 class KeyValueStore {
 public:
+    /// Something that the player should be told.
+    enum class Problem { DamagedFileSetAside, WriteFailed };
+
     /// Opens the store in a data folder. Answers why that failed, or nothing.
     static QString Open(const QString& folder);
     /// Forgets everything that was not flushed.
@@ -26,4 +30,6 @@ public:
 
     /// False if the disk refused; the old state is then still there, and the changes stay in memory.
     static bool Flush();
+    /// Answers each problem once; a disk that goes on refusing counts as one.
+    static std::optional<Problem> TakeProblem();
 };

@@ -1,0 +1,225 @@
+#include "foundation/TimeCheatPrevention.h"
+
+#include "foundation/clock/NetworkTimeFetch.h"
+#include "foundation/clock/TimeStamp.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Config.h"
+#include "platform/text/Log.h"
+
+namespace {
+
+const Log LOG("Time Cheat Prevention");
+
+constexpr const char* ANCHOR_MOMENT_KEY = "OS_UnbiasedTimeStamp";
+constexpr const char* ANCHOR_UP_TIME_KEY = "OS_UnbiasedDeviceUpTime";
+/// With a trustworthy estimate there is less reason to wait for the network.
+constexpr float TIMEOUT_WITH_ANCHOR = 1.5F;
+constexpr float LONGEST_RETRY_WAIT = 10;
+
+QDateTime Later(const QDateTime& moment, double seconds) {
+    return moment.addMSecs(std::llround(seconds * 1000));
+}
+
+}  // namespace
+
+TimeCheatPrevention::TimeCheatPrevention() = default;
+TimeCheatPrevention::~TimeCheatPrevention() = default;
+
+void TimeCheatPrevention::OnCreate() {
+    if (Instance) {
+        SetEnabled(false);
+        Object()->Destroy();
+        return;
+    }
+    Instance = this;
+    Scene::KeepOnReload(Object());
+}
+
+void TimeCheatPrevention::OnStart() {
+    RefreshCheatFreeTime();
+}
+
+void TimeCheatPrevention::OnFocus(bool hasFocus) {
+    // Network time ages by frames, and none run while the game is away.
+    m_ServerTimeLastUpdated = -1;
+    if (hasFocus) {
+        LOG.Info("Refreshing cheat free time.");
+        m_Fetch.reset();
+        RefreshCheatFreeTime();
+    }
+}
+
+void TimeCheatPrevention::RefreshCheatFreeTime() {
+    m_CallbackTriggerTimeOut = m_CallbackTimeout;
+    UpdateEstimatedTime();
+    UpdateServerTime();
+    m_SkipFrame = true;
+}
+
+void TimeCheatPrevention::OnFrame() {
+    CollectServerTime();
+    if (m_CallbackNeedsTriggering) {
+        TriggerOnCheatFreeTimeAvailableCallback();
+    }
+    if (std::exchange(m_SkipFrame, false)) {
+        return;
+    }
+
+    const float delta = FrameClock::UnscaledDelta();
+    if (m_CallbackTriggerTimeOut > 0 && (m_CallbackTriggerTimeOut -= delta) <= 0) {
+        TriggerOnCheatFreeTimeAvailableCallback();
+    }
+    m_DeviceUpTimeDelta += delta;
+    if (m_ServerTimeLastUpdated >= 0) {
+        m_ServerTimeLastUpdated += delta;
+    } else if ((m_ServerTimeRetryTimer -= delta) <= 0) {
+        UpdateServerTime();
+    }
+}
+
+void TimeCheatPrevention::TriggerOnCheatFreeTimeAvailableCallback() {
+    m_CallbackTriggerTimeOut = -1;
+    m_CallbackNeedsTriggering = false;
+    Q_EMIT cheatFreeTimeAvailable();
+    OnCheatFreeTimeAvailable.Raise();
+}
+
+void TimeCheatPrevention::UpdateEstimatedTime() {
+    m_UsingDeviceTime = !EstimateFromAnchor();
+    if (m_UsingDeviceTime) {
+        UpdateEstimationTimeStamp(Device::UtcNow());
+    } else {
+        m_CallbackTriggerTimeOut = std::min(m_CallbackTriggerTimeOut, TIMEOUT_WITH_ANCHOR);
+    }
+    if (!Device::IsNetworkReachable()) {
+        m_CallbackNeedsTriggering = true;
+    }
+}
+
+bool TimeCheatPrevention::EstimateFromAnchor() {
+    if (!IsPlatformTimeEstimationSupported()) {
+        LOG.Info(
+            "This platform doesn't support time estimation (only Android and iOS) - using device time "
+            "instead");
+        return false;
+    }
+    const std::optional<QDateTime> anchor = time_stamp::Parse(KeyValueStore::GetString(ANCHOR_MOMENT_KEY));
+    if (!anchor) {
+        LOG.Info("No previously confirmed & saved time stamp. Initializing with system time.");
+        return false;
+    }
+    const qint64 elapsed = GetElapsedTimeSinceLastBoot() - KeyValueStore::GetInt(ANCHOR_UP_TIME_KEY);
+    if (elapsed < 0) {
+        LOG.Info("Device was rebooted. Re-initializing with system time.");
+        return false;
+    }
+    m_LastConfirmedTimeStampUTC = *anchor;
+    m_DeviceUpTimeDelta = static_cast<double>(elapsed);
+    LOG.Info(QString("Loading estimated offline timer. %1 s have passed since %2.")
+                 .arg(elapsed)
+                 .arg(time_stamp::Format(*anchor)));
+    return true;
+}
+
+void TimeCheatPrevention::UpdateEstimationTimeStamp(const QDateTime& moment) {
+    m_LastConfirmedTimeStampUTC = moment;
+    m_DeviceUpTimeDelta = 0;
+    if (IsPlatformTimeEstimationSupported()) {
+        LOG.Info("Saving unbiased time stamp for time estimation. Now: " + time_stamp::Format(moment));
+        KeyValueStore::SetString(ANCHOR_MOMENT_KEY, time_stamp::Format(moment));
+        KeyValueStore::SetInt(ANCHOR_UP_TIME_KEY, static_cast<int>(GetElapsedTimeSinceLastBoot()));
+    }
+}
+
+void TimeCheatPrevention::UpdateServerTime() {
+    if (m_Fetch) {
+        return;
+    }
+    m_ServerTimeRetryTimer = m_ServerTimeRetryTimerNext;
+    m_ServerTimeRetryTimerNext = std::min(m_ServerTimeRetryTimerNext + 1, LONGEST_RETRY_WAIT);
+    const auto servers = Config::Get<TimeServers>("clock");
+    if (!servers.IsEmpty() && (sUseThreads || Device::IsNetworkReachable())) {
+        m_Fetch = std::make_unique<NetworkTimeFetch>(servers, sUseThreads);
+    }
+}
+
+void TimeCheatPrevention::CollectServerTime() {
+    const std::optional<NetworkTimeFetch::Result> result = m_Fetch ? m_Fetch->Poll() : std::nullopt;
+    if (!result) {
+        return;
+    }
+    m_Fetch.reset();
+    if (result->time || result->usedFallback) {
+        m_ServerTimeRetryTimer = m_ServerTimeRetryTimerNext = 1;
+    }
+    if (!result->time) {
+        LOG.Warning(
+            "Time could not be received from servers. None of the servers (including fallback servers) "
+            "supplied a "
+            "valid response. Will try again in a few seconds.");
+        return;
+    }
+    LOG.Info("Received server time: " + time_stamp::Format(*result->time));
+    m_ServerTimeStampUTC = *result->time;
+    m_ServerTimeLastUpdated = 0;
+    m_UsingDeviceTime = false;
+    m_CallbackNeedsTriggering = true;
+    UpdateEstimationTimeStamp(m_ServerTimeStampUTC);
+}
+
+QDateTime TimeCheatPrevention::GetDateTimeUTC() {
+    if (HasServerTime()) {
+        return Later(Instance->m_ServerTimeStampUTC, Instance->m_ServerTimeLastUpdated);
+    }
+    const bool hasStarted = Instance && Instance->m_LastConfirmedTimeStampUTC.isValid();
+    return hasStarted ? Later(Instance->m_LastConfirmedTimeStampUTC, Instance->m_DeviceUpTimeDelta)
+                      : Device::UtcNow();
+}
+
+QString TimeCheatPrevention::GetTimeStamp() {
+    if (Instance && IsUsingLocalDeviceTime() && IsPlatformTimeEstimationSupported() &&
+        Device::IsNetworkReachable() && !Config::Get<TimeServers>("clock").IsEmpty()) {
+        LOG.Warning("Time Stamp is using device time. It might not be cheat-free.");
+    }
+    QString stamp = time_stamp::Format(GetDateTimeUTC());
+    LOG.Info("Creating timestamp: " + stamp);
+    return stamp;
+}
+
+QDateTime TimeCheatPrevention::ParseTimeStamp(const QString& timeStamp) {
+    if (const std::optional<QDateTime> moment = time_stamp::Parse(timeStamp)) {
+        return *moment;
+    }
+    LOG.Error(timeStamp.trimmed().isEmpty()
+                  ? "Invalid TimeStamp provided (length = 0). Returning current date/time"
+                  : "Provided TimeStamp '" + timeStamp + "' cannot be parsed. Returning current date/time.");
+    return GetDateTimeUTC();
+}
+
+double TimeCheatPrevention::GetSecondsSinceTimeStamp(const QString& timeStamp, int capToMaxTime) {
+    const double elapsed = static_cast<double>(ParseTimeStamp(timeStamp).msecsTo(GetDateTimeUTC())) / 1000;
+    return capToMaxTime >= 1 ? std::min<double>(elapsed, capToMaxTime) : elapsed;
+}
+
+bool TimeCheatPrevention::HasServerTime() {
+    return Instance && Instance->m_ServerTimeLastUpdated >= 0;
+}
+
+bool TimeCheatPrevention::IsUsingLocalDeviceTime() {
+    return !Instance || (!HasServerTime() && Instance->m_UsingDeviceTime);
+}
+
+bool TimeCheatPrevention::IsUsingEstimatedTime() {
+    return !IsUsingLocalDeviceTime() && !HasServerTime() && IsPlatformTimeEstimationSupported();
+}
+
+bool TimeCheatPrevention::IsPlatformTimeEstimationSupported() {
+    return Device::IsPhone();
+}
+
+qint64 TimeCheatPrevention::GetElapsedTimeSinceLastBoot() {
+    return static_cast<qint64>(Device::UpTime());
+}
