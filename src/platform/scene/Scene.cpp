@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "platform/device/Display.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Host.h"
 #include "platform/scene/Lifecycle.h"
@@ -24,6 +25,13 @@ Scene::Scene() : m_Engine(std::make_unique<QQmlEngine>()), m_Root(std::make_uniq
     Q_ASSERT(!s_Scene);
     s_Scene = this;
     m_Engine->addImportPath(Content::BuildPath("qml"));
+    m_Root->setTransformOrigin(QQuickItem::TopLeft);
+    const auto fillDisplay = [this] {
+        m_Root->setScale(Display::PixelsPerUnit());
+        m_Root->setSize({Display::WidthInUnits(), Display::HeightInUnits()});
+    };
+    Display::OnResized.Subscribe(m_Root.get(), fillDisplay);
+    fillDisplay();
 }
 
 Scene::~Scene() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Label;
+class Ormlyn_BaseElement;
+class ScrollView;
+
+/// A small menu of help topics for players who use the screen reader, each a page of spoken paragraphs.
+class Accessibility_HowToPlay : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Label, m_HelpTopicHeaderLabel)
+    SCENE_REF(SceneObject, m_ListRoot)
+    SCENE_REF(ScrollView, m_ScrollView)
+
+    static void ShowHowToPlay();
+
+    /// Opens the parent page, or closes the screen from the first one.
+    Q_INVOKABLE void OnBackPressed();
+
+private:
+    void OnStart() override;
+
+    void OpenPage(const QString& topic);
+
+    QString m_Topic;
+    std::vector<QPointer<SceneObject>> m_Entries;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "accessibility/AccessibleButton.h"
+
+/// The screen reader's element for a toggle; its value is whether it is checked.
+class AccessibleToggle : public AccessibleButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_FIELD(bool, m_UseCustomOnOff, false)
+    SCENE_FIELD(QString, m_CustomOn, "Checked")
+    SCENE_FIELD(QString, m_CustomOff, "Not Checked")
+    SCENE_FIELD(bool, m_CustomHintsAreLocalizationKeys, false)
+    SCENE_FIELD(QString, m_CustomOnAudio, QString())
+    SCENE_FIELD(QString, m_CustomOffAudio, QString())
+
+    AccessibleToggle() : AccessibleButton(EUIElement::EToggle) {}
+
+    bool IsChecked() const;
+    void SetToggleState(bool state);
+
+    QString GetCurrentValueAsText() const override;
+    QString GetCurrentValueAsAudio() const override;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QVector2D>
+
+#include "accessibility/Ormlyn_BaseElement.h"
+
+enum class ESDirection { EUp, EDown, ELeft, ERight };
+
+/// A container of the screen reader: it collects the elements below its object, sorts them into reading order
+/// and keeps its own current one. Every screen, window and page has one; it counts while it is enabled and
+/// its object is active.
+class AccessibleUIGroupRoot : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using EUIElement = Ormlyn_BaseElement::EUIElement;
+
+    /// A pop-up suspends all other containers while it is active.
+    SCENE_FIELD(bool, m_PopUp, false)
+    SCENE_FIELD(bool, m_AllowExternalJoining, false)
+    /// Reads the whole container when it gets the focus.
+    SCENE_FIELD(bool, m_AutoRead, false)
+    /// Higher comes first.
+    SCENE_FIELD(int, m_Priority, 0)
+    /// Spoken when the focus enters the container; a text key unless m_IsLocalizationKey is cleared.
+    SCENE_FIELD(QString, m_ContainerName, QString())
+    SCENE_FIELD(bool, m_IsLocalizationKey, true)
+    /// Swipes and arrows move by direction on the screen.
+    SCENE_FIELD(bool, m_2DNavigation, false)
+    SCENE_FIELD(bool, m_ConstrainToContainerUp, false)
+    SCENE_FIELD(bool, m_ConstrainToContainerDown, false)
+    SCENE_FIELD(bool, m_ConstrainToContainerLeft, false)
+    SCENE_FIELD(bool, m_ConstrainToContainerRight, false)
+    SCENE_FIELD(bool, m_AllowTouchExplore, true)
+    /// Waits one more frame before it activates, for a screen that is still laying itself out.
+    SCENE_FIELD(bool, m_DoubleCheckUIElementsPositions, true)
+
+    struct Accessible_UIElement {
+        QPointer<Ormlyn_BaseElement> m_Object;
+        QVector2D m_Pos;
+        int m_PositionOrder = 0;
+    };
+
+    void CheckForRegister(Ormlyn_BaseElement* element);
+    void UnRegister(Ormlyn_BaseElement* element);
+    void SetAsStartItem(Ormlyn_BaseElement* element);
+    void RefreshContainer();
+    void RefreshNextUpdate() { m_RefreshNextFrame = true; }
+
+    /// In reading order, inactive ones included.
+    const std::vector<Accessible_UIElement>& GetElements();
+    /// The current element, or the next active one after it.
+    Ormlyn_BaseElement* GetCurrentElement(bool rollOverAllowed = false);
+    bool SetCurrentElement(Ormlyn_BaseElement* element);
+    void ResetToStart();
+    void JumpToFirst();
+    void JumpToLast();
+    /// Both answer false at the end of the list, also when they roll over.
+    bool IncrementCurrentItem(bool rollOverAllowed) { return StepCurrentItem(1, rollOverAllowed); }
+    bool DecrementCurrentItem(bool rollOverAllowed) { return StepCurrentItem(-1, rollOverAllowed); }
+    bool MoveFocus2D(ESDirection direction);
+    bool IsConstrainedToContainer(ESDirection direction) const;
+
+    bool SelectItem(Ormlyn_BaseElement* element, bool forceRepeatItem = false);
+    QString GetContainerName() const;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    int IndexOf(const Ormlyn_BaseElement* element) const;
+    /// The first active element from `start` on in the direction of `step`, or -1.
+    int FindActive(int start, int step);
+    bool StepCurrentItem(int step, bool rollOverAllowed);
+    void MoveTo(int index);
+
+    std::vector<Accessible_UIElement> m_AllElements;
+    QPointer<Ormlyn_BaseElement> m_CurrentStartItem;
+    int m_CurrentItemIndex = 0;
+    bool m_IsAtStart = true;
+    bool m_RefreshNextFrame = true;
+    int m_FramesUntilActivation = 0;
+};
