@@ -1,0 +1,7 @@
+import Starstead
+
+// Small, quiet text.
+Label {
+    ink: Theme.muted
+    size: Theme.captionSize
+}

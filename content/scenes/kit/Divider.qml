@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Starstead
+
+Rectangle {
+    Layout.fillWidth: true
+    color: Theme.line
+    implicitHeight: 1
+}

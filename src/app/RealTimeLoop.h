@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+class SceneWindow;
+
+/// Steps a window at the target frame rate, and rests while it is minimised, hidden or suspended.
+class RealTimeLoop : public QObject {
+public:
+    explicit RealTimeLoop(SceneWindow& window);
+
+    /// Returns when the player quits, after the components have heard OnQuit.
+    int Run();
+
+private:
+    void Step();
+    void FollowWindowState();
+
+    SceneWindow& m_Window;
+    QTimer m_Timer;
+    QElapsedTimer m_SinceLastFrame;
+};

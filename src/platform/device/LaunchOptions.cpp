@@ -1,0 +1,87 @@
+#include "platform/device/LaunchOptions.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "platform/device/Device.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/text/Config.h"
+#include "platform/text/Log.h"
+
+namespace {
+
+constexpr int SMALLEST_SIDE = 200;
+constexpr int LARGEST_SIDE = 8192;
+
+struct LogSettings {
+    QStringList verboseTags;
+    JSON_FIELDS(verboseTags)
+};
+
+void RefuseOnFault(const QString& fault) {
+    if (!fault.isEmpty()) {
+        LaunchOptions::Refuse(fault);
+    }
+}
+
+PlatformKind ReadPlatform(const QString& name) {
+    const QHash<QString, PlatformKind> kinds{
+        {"android", PlatformKind::Android}, {"ios", PlatformKind::Ios}, {"desktop", PlatformKind::Desktop}};
+    if (!kinds.contains(name)) {
+        LaunchOptions::Refuse(QString("--platform must be android, ios or desktop, not '%1'").arg(name));
+    }
+    return kinds[name];
+}
+
+}  // namespace
+
+void LaunchOptions::AddTo(QCommandLineParser& parser) {
+    parser.addOptions({
+        {{"h", "help"}, "Show this help."},
+        {"data-dir", "Where saves and settings are kept.", "folder"},
+        {"size", "The window's size at the start.", "WxH", "450x900"},
+        {"platform", "The platform that the game sees: android, ios or desktop.", "kind", "android"},
+        {"config", "A JSON file whose settings replace those of content/config.json.", "file"},
+    });
+}
+
+void LaunchOptions::Parse(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        Refuse(parser.errorText());
+    }
+    if (parser.isSet("help")) {
+        parser.showHelp();
+    }
+    WindowSize(parser);
+    ReadPlatform(parser.value("platform"));
+}
+
+void LaunchOptions::Apply(const QCommandLineParser& parser, const QString& defaultDataFolder) {
+    Device::SetPlatform(ReadPlatform(parser.value("platform")));
+    for (const QString& file : parser.values("config")) {
+        RefuseOnFault(Config::OverrideFromFile(file));
+    }
+    Log::SetVerboseTags(Config::Get<LogSettings>("log").verboseTags);
+
+    const QString folder = parser.isSet("data-dir") ? parser.value("data-dir") : defaultDataFolder;
+    if (!QDir().mkpath(folder)) {
+        Refuse(QString("the data folder '%1' cannot be created").arg(folder));
+    }
+    Device::SetDataFolder(QDir(folder).absolutePath());
+    RefuseOnFault(KeyValueStore::Open(Device::DataFolder()));
+}
+
+QSize LaunchOptions::WindowSize(const QCommandLineParser& parser) {
+    const QRegularExpressionMatch match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(parser.value("size"));
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (std::min(size.width(), size.height()) < SMALLEST_SIDE || std::max(size.width(), size.height()) > LARGEST_SIDE) {
+        Refuse(QString("--size must look like 540x960, each side from %1 to %2").arg(SMALLEST_SIDE).arg(LARGEST_SIDE));
+    }
+    return size;
+}
+
+void LaunchOptions::Refuse(const QString& reason) {
+    std::fprintf(stderr, "starstead: %s\n", qUtf8Printable(reason));
+    std::_Exit(2);
+}

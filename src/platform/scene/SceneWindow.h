@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAnimationDriver>
+#include <QQuickWindow>
+
+#include "platform/scene/Scene.h"
+
+/// The window that shows the scene and feeds it input. Whoever owns it supplies the time, by calling Step.
+class SceneWindow : public QQuickWindow {
+    Q_OBJECT
+
+public:
+    /// With `OnDemand` nothing is drawn but by grabWindow, so frames cost only their logic.
+    enum class Drawing { Continuous, OnDemand };
+
+    /// Sets Qt up for such a window; call it before the application object is made.
+    static void PrepareQt(bool hasDisplay);
+
+    SceneWindow(QSize size, Drawing drawing);
+    ~SceneWindow() override;
+
+    /// One frame: input, the scene's step, QML's animations, and layout.
+    void Step(float seconds);
+
+private:
+    /// Puts QML's own animations on the frame clock.
+    class AnimationClock : public QAnimationDriver {
+    public:
+        qint64 elapsed() const override { return static_cast<qint64>(m_Milliseconds); }
+        void Advance(float seconds);
+
+    private:
+        void start() override;
+
+        double m_Milliseconds = 0;
+    };
+
+    bool event(QEvent* event) override;
+
+    Drawing m_Drawing;
+    AnimationClock m_AnimationClock;
+    Scene m_Scene;
+};

@@ -1,0 +1,158 @@
+#include "tools/drive/ScriptRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <cstdio>
+
+#include "platform/device/LaunchOptions.h"
+#include "tools/drive/DriverCommands.h"
+
+namespace {
+
+constexpr int ANSWER_TIMEOUT_MS = 10 * 60 * 1000;
+
+constexpr const char* PRELUDE = R"(
+    function print(...values) { driver.print(values.map(v => typeof v === "string" ? v : JSON.stringify(v)).join(" ")); }
+    function expect(ok, message) { if (!ok) throw new Error("expected: " + message); }
+    function include(file) { driver.include(file); }
+    function option(name, value) { driver.option(name, String(value)); }
+    function newFolder() { return driver.newFolder(); }
+    function restart(seconds = 0) { driver.stop(false, seconds); }
+    function kill(seconds = 0) { driver.stop(true, seconds); }
+    function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }
+)";
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(const QCommandLineParser& options) : m_Script(options.positionalArguments().value(0)) {
+    if (options.positionalArguments().size() != 1 || !QFileInfo(m_Script).isFile()) {
+        LaunchOptions::Refuse("name one script file to run");
+    }
+    m_GameOptions["data-dir"] = newFolder();
+    for (const QString& name : options.optionNames()) {
+        m_GameOptions[name] = name == "render" ? QString() : options.value(name);
+    }
+    m_Game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    m_Engine.globalObject().setProperty("driver", m_Engine.newQObject(this));
+    m_Engine.globalObject().setProperty("rendering", options.isSet("render"));
+    m_Engine.evaluate(PRELUDE, "driver");
+    for (const QString& command : DriverCommands::Names()) {
+        m_Engine.evaluate(QString("function %1(...a) { return plain(driver.call('%1', a)); }").arg(command), "driver");
+    }
+}
+
+int ScriptRunner::Run() {
+    QStringList trace;
+    QJSValue result = Evaluate(m_Script, &trace);
+    if (trace.isEmpty() && !result.isError()) {
+        result = m_Engine.evaluate("restart()", "driver", 1, &trace);
+    }
+    if (trace.isEmpty() && !result.isError()) {
+        print(QFileInfo(m_Script).fileName() + ": passed");
+        return 0;
+    }
+    ReportFailure(result, trace);
+    m_Game.kill();
+    m_Game.waitForFinished();
+    return 1;
+}
+
+QVariant ScriptRunner::call(const QString& command, const QVariantList& arguments) {
+    const QVariantMap answer = Ask(command, arguments);
+    if (answer.contains("failure")) {
+        m_Engine.throwError(QString("%1: %2").arg(command, answer["failure"].toString()));
+    }
+    return answer["value"];
+}
+
+void ScriptRunner::stop(bool kill, double seconds) {
+    if (m_Game.state() != QProcess::NotRunning) {
+        if (kill) {
+            m_Game.kill();
+        } else {
+            call("quit", {});
+        }
+        m_Game.waitForFinished(ANSWER_TIMEOUT_MS);
+        if (!kill && (m_Game.exitStatus() != QProcess::NormalExit || m_Game.exitCode() != 0)) {
+            m_Engine.throwError(QString("the game failed while quitting"));
+        }
+    }
+    m_Elapsed += seconds;
+}
+
+void ScriptRunner::option(const QString& name, const QString& value) {
+    m_GameOptions[name] = value;
+}
+
+QString ScriptRunner::newFolder() {
+    QString folder = m_Scratch.filePath(QString::number(++m_FolderCount));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ScriptRunner::include(const QString& file) {
+    if (const QJSValue result = Evaluate(QFileInfo(m_Script).dir().filePath(file)); result.isError()) {
+        m_Engine.throwError(result);
+    }
+}
+
+void ScriptRunner::print(const QString& text) const {
+    std::puts(qUtf8Printable(text));
+    std::fflush(stdout);
+}
+
+void ScriptRunner::StartGame() {
+    QStringList arguments{"--elapsed", QString::number(m_Elapsed, 'f', 3)};
+    for (const auto& [name, value] : m_GameOptions.asKeyValueRange()) {
+        arguments.append(value.isEmpty() ? "--" + name : QString("--%1=%2").arg(name, value));
+    }
+    m_Game.start(QCoreApplication::applicationFilePath(), arguments);
+    m_Game.waitForStarted();
+}
+
+QVariantMap ScriptRunner::Ask(const QString& command, const QVariantList& arguments) {
+    if (m_Game.state() == QProcess::NotRunning) {
+        StartGame();
+    }
+    const QVariantMap request{{"command", command}, {"arguments", arguments}};
+    m_Game.write(QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact) + '\n');
+    while (!m_Game.canReadLine()) {
+        if (!m_Game.waitForReadyRead(ANSWER_TIMEOUT_MS)) {
+            m_Game.kill();
+            m_Game.waitForFinished();
+            return {{"failure", "the game crashed, ended or stopped answering"}};
+        }
+    }
+    QVariantMap answer = QJsonDocument::fromJson(m_Game.readLine()).toVariant().toMap();
+    m_Elapsed = answer["elapsed"].toDouble();
+    if (answer.contains("size")) {
+        m_GameOptions["size"] = answer["size"].toString();
+    }
+    return answer;
+}
+
+QJSValue ScriptRunner::Evaluate(const QString& path, QStringList* trace) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return m_Engine.newErrorObject(QJSValue::GenericError, path + ": " + file.errorString());
+    }
+    return m_Engine.evaluate(QString::fromUtf8(file.readAll()), path, 1, trace);
+}
+
+void ScriptRunner::ReportFailure(const QJSValue& error, const QStringList& trace) {
+    print(QString("%1: FAILED at %2 s: %3").arg(QFileInfo(m_Script).fileName()).arg(m_Elapsed).arg(error.toString()));
+    // A frame is "function:line:column:file".
+    for (const QString& frame : trace) {
+        if (const QString file = frame.section('/', -1); file.endsWith(".js")) {
+            print(QString("  at %1:%2").arg(file.section(':', -1), frame.section(':', 1, 1)));
+        }
+    }
+    if (trace.isEmpty()) {
+        print(QString("  at line %1").arg(error.property("lineNumber").toInt()));
+    }
+    if (m_Game.state() != QProcess::NotRunning) {
+        print("  on screen: " + Ask("texts", {})["value"].toStringList().join(" | "));
+    }
+}

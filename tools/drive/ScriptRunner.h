@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QJSEngine>
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// Runs a script. Each of the game's commands is a global function in it, answered by the game's process.
+class ScriptRunner : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScriptRunner(const QCommandLineParser& options);
+
+    int Run();
+
+    Q_INVOKABLE QVariant call(const QString& command, const QVariantList& arguments);
+    /// Ends the game's process, politely or not; the next command starts a new one this much later.
+    Q_INVOKABLE void stop(bool kill, double seconds);
+    /// Sets an option for the next start of the game.
+    Q_INVOKABLE void option(const QString& name, const QString& value);
+    Q_INVOKABLE QString newFolder();
+    Q_INVOKABLE void include(const QString& file);
+    Q_INVOKABLE void print(const QString& text) const;
+
+private:
+    void StartGame();
+    QVariantMap Ask(const QString& command, const QVariantList& arguments);
+    QJSValue Evaluate(const QString& path, QStringList* trace = nullptr);
+    void ReportFailure(const QJSValue& error, const QStringList& trace);
+
+    QString m_Script;
+    QMap<QString, QString> m_GameOptions;
+    QTemporaryDir m_Scratch;
+    QProcess m_Game;
+    QJSEngine m_Engine;
+    double m_Elapsed = 0;
+    int m_FolderCount = 0;
+};
