@@ -14,6 +14,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(starstead_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(starstead_precompiled PRIVATE starstead_common)
 target_precompile_headers(starstead_precompiled PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/QtWithoutX11Names.h
     <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set>
     <span> <unordered_map> <vector> <nlohmann/json.hpp>
     <QColor> <QDateTime> <QHash> <QLoggingCategory> <QMetaEnum> <QObject> <QPointer> <QQmlEngine>

@@ -1,5 +1,6 @@
 #include "platform/device/Display.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Slider.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
 #include "tools/drive/Targets.h"
@@ -39,15 +40,15 @@ void Drag(DrivenGame& game, const QVariantList& arguments) {
 /// Drags a slider's thumb to a share of its track.
 void Slide(DrivenGame& game, const QVariantList& arguments) {
     const QPointF center = Targets::TouchPoint(arguments.value(0));
-    const Widget* slider = Widget::At(Display::ToScreen(center));
-    if (!slider || !slider->inherits("Slider")) {
+    const auto* slider = qobject_cast<Slider*>(Widget::At(Display::ToScreen(center)));
+    if (!slider) {
         throw StepFailure("that is no slider");
     }
-    const double inset = slider->property("inset").toDouble();
+    const double inset = slider->inset;
     const auto place = [&](double share) {
         return slider->mapToScene({inset + share * (slider->width() - 2 * inset), slider->height() / 2});
     };
-    game.Hand().Drag(place(slider->property("value").toDouble()), place(arguments.value(1).toDouble()));
+    game.Hand().Drag(place(slider->Value()), place(arguments.value(1).toDouble()));
 }
 
 void Pinch(DrivenGame& game, const QVariantList& arguments) {
@@ -65,7 +66,10 @@ void ScrollTo(DrivenGame& game, const QVariantList& arguments) {
         const QPointF wanted = frame.center() - Targets::CenterOf(item);
         const QPointF half(std::clamp(wanted.x(), -frame.width(), frame.width()) * 0.4,
                            std::clamp(wanted.y(), -frame.height(), frame.height()) * 0.4);
-        const QPointF start = frame.center() - half;
+        QPointF start = frame.center() - half;
+        while (qobject_cast<Slider*>(Widget::At(Display::ToScreen(start)))) {
+            start.ry() += std::copysign(10, half.y());
+        }
         game.Hand().Drag(start, start + 2 * half);
     }
     if (!item || !Targets::IsVisible(item)) {
@@ -75,12 +79,15 @@ void ScrollTo(DrivenGame& game, const QVariantList& arguments) {
 
 /// The screen reader's gestures: touch("right"), touch("tap", 2), touch("tap", 1, 2), touch("scrub").
 void TouchGesture(DrivenGame& game, const QVariantList& arguments) {
-    const QHash<QString, QPointF> directions{{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+    const QHash<QString, QPointF> directions{
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
     const QString kind = arguments.value(0).toString();
     const int fingers = arguments.value(1, kind == "scrub" ? 2 : 1).toInt();
     const double reach = std::min(Display::Width(), Display::Height()) * 0.3;
     if (directions.contains(kind)) {
-        game.Hand().Stroke({Spread(fingers, -reach * directions[kind]), Spread(fingers, reach * directions[kind])}, FLICK_SECONDS);
+        game.Hand().Stroke(
+            {Spread(fingers, -reach * directions[kind]), Spread(fingers, reach * directions[kind])},
+            FLICK_SECONDS);
     } else if (kind == "scrub") {
         const Fingers::Pose left = Spread(fingers, {-reach, 0});
         const Fingers::Pose right = Spread(fingers, {reach, 0});

@@ -32,7 +32,7 @@ SliderWidget {
             color: slider.fill
             height: parent.height
             radius: height / 2
-            width: thumb.x + slider.inset
+            width: thumb.x + thumb.width / 2
         }
     }
     Rectangle {
