@@ -32,7 +32,7 @@ public:
 
     ESpaceObjectTypes GetSpaceObjectType() const { return m_ObjectType; }
     Sector* GetParentSector() const { return m_Sector; }
-    SpaceObjectSelector* GetSelector() const { return m_Selector; }
+    SpaceObjectSelector* GetSelector() const;
     QVector3D GetPosition() const;
     QString GetSpaceObjectName() const;
     NameIndices GetSpaceObjectNameIndices() const { return m_SpaceObjectNameIndices; }

@@ -5,11 +5,11 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "space/objects/SpaceObject.h"
 #include "space/ship/ShipPose.h"
 
 class Animator;
 class ColonyShipVisualization;
-class SpaceObject;
 
 /// The player's ship on the space map. It flies along the sector's lanes, orbits the object it stands at,
 /// goes on travelling while the map is not shown, and warps in and out at wormholes.
