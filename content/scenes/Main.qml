@@ -31,6 +31,20 @@ Item {
 
     Item {
         objectName: "Online"
+
+        Item {
+            OnlineServices {
+            }
+        }
+
+        AdConsentController {
+        }
+
+        AdSystem {
+        }
+
+        GameAnalytics {
+        }
     }
 
     Item {

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         {"db", "The service's database; it is created when missing.", "FILE"},
         {"port", "The port to listen on; 0 picks a free one.", "N", "8460"},
         {"listen", "The address to listen on.", "ADDRESS", "127.0.0.1"},
-        {"economy", "The catalog, prices and rewards.", "FILE", STARSTEAD_ECONOMY_FILE},
+        {"economy", "The catalog, prices and rewards.", "FILE",
+         QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
     });
     options.process(application);
 

@@ -6,6 +6,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/services/BackendClient.h"
 #include "platform/text/Config.h"
 #include "platform/text/Log.h"
 
@@ -34,6 +35,16 @@ PlatformKind ReadPlatform(const QString& name) {
     return kinds[name];
 }
 
+void ChooseBackend(const QCommandLineParser& parser) {
+    if (parser.isSet("backend")) {
+        RefuseOnFault(Config::Override({{"online", {{"backendUrl", ToJson(parser.value("backend"))}}}}));
+    }
+    const QString url = Config::Get<BackendClient::Settings>("online").backendUrl;
+    if (!url.isEmpty() && !BackendClient::IsServiceAddress(url)) {
+        LaunchOptions::Refuse(QString("the backend must be an http or https address, not '%1'").arg(url));
+    }
+}
+
 }  // namespace
 
 void LaunchOptions::AddTo(QCommandLineParser& parser) {
@@ -43,6 +54,7 @@ void LaunchOptions::AddTo(QCommandLineParser& parser) {
         {"size", "The window's size at the start.", "WxH", "450x900"},
         {"platform", "The platform that the game sees: android, ios or desktop.", "kind", "android"},
         {"config", "A JSON file whose settings replace those of content/config.json.", "file"},
+        {"backend", "A hosted game service to use in place of the embedded one.", "url"},
     });
 }
 
@@ -62,6 +74,7 @@ void LaunchOptions::Apply(const QCommandLineParser& parser, const QString& defau
     for (const QString& file : parser.values("config")) {
         RefuseOnFault(Config::OverrideFromFile(file));
     }
+    ChooseBackend(parser);
     Log::SetVerboseTags(Config::Get<LogSettings>("log").verboseTags);
 
     const QString folder = parser.isSet("data-dir") ? parser.value("data-dir") : defaultDataFolder;
@@ -75,8 +88,11 @@ void LaunchOptions::Apply(const QCommandLineParser& parser, const QString& defau
 QSize LaunchOptions::WindowSize(const QCommandLineParser& parser) {
     const QRegularExpressionMatch match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(parser.value("size"));
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (std::min(size.width(), size.height()) < SMALLEST_SIDE || std::max(size.width(), size.height()) > LARGEST_SIDE) {
-        Refuse(QString("--size must look like 540x960, each side from %1 to %2").arg(SMALLEST_SIDE).arg(LARGEST_SIDE));
+    if (std::min(size.width(), size.height()) < SMALLEST_SIDE ||
+        std::max(size.width(), size.height()) > LARGEST_SIDE) {
+        Refuse(QString("--size must look like 540x960, each side from %1 to %2")
+                   .arg(SMALLEST_SIDE)
+                   .arg(LARGEST_SIDE));
     }
     return size;
 }

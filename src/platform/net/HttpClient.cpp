@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/scene/PendingWork.h"
+
 namespace {
 
 constexpr int STALL_TIMEOUT_MS = 8'000;
@@ -56,7 +58,11 @@ void HttpClient::Send(const HttpRequest& request, QObject* owner, Callback callb
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, work = std::make_shared<std::optional<PendingWork>>(std::in_place)] {
+                         work->reset();
+                         reply->deleteLater();
+                     });
     QObject::connect(reply, &QNetworkReply::finished, owner,
                      [reply, callback = std::move(callback)] { callback(ResponseOf(*reply)); });
 }

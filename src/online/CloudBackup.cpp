@@ -1,0 +1,275 @@
+#include "online/CloudBackup.h"
+
+#include <QRandomGenerator>
+
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "online/OnlineServicesShared.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyValueStore.h"
+
+namespace {
+
+constexpr const char* HASH_KEY = "CloudBackupHash";
+constexpr const char* METADATA_KEY = "CloudBackup_MetaData";
+constexpr const char* FILE_NAME = "CloudSave";
+constexpr int UPLOAD_RETRIES = 2;
+
+int CurrentLevel() {
+    return GameManager::GetPlayerLevelInfo().m_Level;
+}
+
+int CurrentSector() {
+    return SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
+}
+
+bool IsAhead(const CloudSaveMetaData& backup) {
+    return CurrentLevel() < backup.m_PlayerLevel || CurrentSector() < backup.m_SectorIndex;
+}
+
+/// Unreadable metadata count as absent.
+std::optional<CloudSaveMetaData> MetaDataIn(const DataResult& result) {
+    return ReadRecord<CloudSaveMetaData>(result.Find(METADATA_KEY).value_or(QString()));
+}
+
+void LogTransferError(const BackendError& error) {
+    OnlineServices::LogWarning(error.Report());
+}
+
+}  // namespace
+
+template <class Handler>
+auto CloudBackup::UnlessOutdated(Handler handler) {
+    return [this, handler, changes = m_OwnershipChanges](const auto& result) {
+        if (changes == m_OwnershipChanges) {
+            handler(result);
+        }
+    };
+}
+
+void CloudBackup::LoadInstallationHash() {
+    m_CloudBackupHash = KeyValueStore::GetString(HASH_KEY);
+    if (m_CloudBackupHash.isEmpty()) {
+        GenerateCloudBackupHash();
+    }
+}
+
+void CloudBackup::GenerateCloudBackupHash() {
+    constexpr std::string_view CHARACTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int LENGTH = 12;
+    m_CloudBackupHash.clear();
+    for (int index = 0; index < LENGTH; ++index) {
+        // Not the game's random source: two installations with one seed must still differ.
+        m_CloudBackupHash +=
+            CHARACTERS[QRandomGenerator::system()->bounded(static_cast<int>(CHARACTERS.size()))];
+    }
+    KeyValueStore::SetString(HASH_KEY, m_CloudBackupHash);
+    KeyValueStore::Flush();
+}
+
+bool CloudBackup::HasEntity() const {
+    return !m_Services.m_BackendEntityID.isEmpty() && !m_Services.m_BackendEntityType.isEmpty();
+}
+
+Json CloudBackup::FileFields() const {
+    return {{"entityId", ToJson(m_Services.m_BackendEntityID)},
+            {"entityType", ToJson(m_Services.m_BackendEntityType)},
+            {"name", FILE_NAME}};
+}
+
+void CloudBackup::RetrieveCloudSaves() {
+    if (!HasEntity()) {
+        OnlineServices::LogWarning(
+            "Entity ID not ready, cannot check for cloud saves. Will try again later.");
+        return;
+    }
+    Backend().Call<FileListResult>("files/list", FileFields(), &m_Services,
+                                   UnlessOutdated([this](const FileListResult& list) { Download(list); }),
+                                   OnlineServices::OnGenericBackendError);
+    Backend().Call<DataResult>("data/read", KeyFields(METADATA_KEY), &m_Services,
+                               UnlessOutdated([this](const DataResult& result) { Compare(result); }));
+}
+
+void CloudBackup::Download(const FileListResult& list) {
+    const auto file = std::ranges::find(list.files, QString(FILE_NAME), &FileAddress::name);
+    m_IsListed = file != list.files.end();
+    m_Payload.reset();
+    if (!m_IsListed) {
+        return;
+    }
+    const auto keep = [this](const QByteArray& content) {
+        OnlineServices::Log(QString("Received file %1 - %2 bytes (storing for later use if needed)")
+                                .arg(FILE_NAME)
+                                .arg(content.size()));
+        m_Payload = ReadRecord<CloudSavePayload>(QString::fromUtf8(content));
+        if (m_Payload && m_Payload->saveData.isEmpty()) {
+            m_Payload.reset();
+        }
+    };
+    Backend().GetFile(file->address, &m_Services, UnlessOutdated(keep), LogTransferError);
+}
+
+void CloudBackup::Compare(const DataResult& result) {
+    const auto onServer = MetaDataIn(result);
+    m_ForeignMetaData.reset();
+    m_IsOwnedByThisInstallation = onServer && onServer->m_CloudBackupHash == m_CloudBackupHash;
+    if (!onServer) {
+        return;
+    }
+    if (!m_IsOwnedByThisInstallation && !onServer->m_CloudBackupHash.isEmpty()) {
+        OnlineServices::Log("Hash values are different.");
+        m_ForeignMetaData = onServer;
+    } else if (IsAhead(*onServer)) {
+        OnlineServices::Log("Cloud Save appear newer");
+        m_ForeignMetaData = onServer;
+    } else {
+        OnlineServices::Log("Hash values are the same.");
+    }
+}
+
+std::optional<CloudSaveMetaData> CloudBackup::ForeignMetaData() const {
+    if (m_ForeignMetaData || m_IsOwnedByThisInstallation || !m_Payload) {
+        return m_ForeignMetaData;
+    }
+    const auto inFile = ReadRecord<CloudSaveMetaData>(m_Payload->metaData);
+    const bool isForeign =
+        inFile && !inFile->m_CloudBackupHash.isEmpty() && inFile->m_CloudBackupHash != m_CloudBackupHash;
+    return isForeign ? inFile : std::nullopt;
+}
+
+void CloudBackup::Create(const QString& saveText, const CloudSaveMetaData& metaData) {
+    if (!HasEntity()) {
+        return;
+    }
+    if (std::exchange(m_IsBusy, true)) {
+        OnlineServices::Log("Cloud Backup busy. Aborting.");
+        return;
+    }
+
+    const auto writeUnlessForeign = [=, this](const DataResult& result) {
+        const auto onServer = MetaDataIn(result);
+        if (onServer && (onServer->m_CloudBackupHash != m_CloudBackupHash || IsAhead(*onServer))) {
+            RefuseToOverwrite(*onServer);
+            return;
+        }
+        OnlineServices::Log("Creating cloud backup");
+        CloudSaveMetaData own = metaData;
+        own.m_SaveDate =
+            Device::SystemLocale().toString(OnlineServices::GetServerTime().date(), QLocale::ShortFormat);
+        own.m_CloudBackupHash = m_CloudBackupHash;
+        const QByteArray content =
+            JsonText(ToJson(CloudSavePayload{JsonText(ToJson(own)), saveText})).toUtf8();
+        WriteMetaData(own, [this, content] { UploadFile(content, UPLOAD_RETRIES); });
+    };
+    OnlineServices::Log("Checking for previous cloud saves on the server");
+    Backend().Call<DataResult>(
+        "data/read", KeyFields(METADATA_KEY), &m_Services, UnlessOutdated(writeUnlessForeign),
+        [this](const BackendError& error) {
+            OnlineServices::LogError("Could not do a cloud backup. Error: " + error.message);
+            m_IsBusy = false;
+        });
+}
+
+void CloudBackup::RefuseToOverwrite(const CloudSaveMetaData& onServer) {
+    // A backup of ours that is ahead means that the local save was reset: this is a new installation now.
+    if (onServer.m_CloudBackupHash == m_CloudBackupHash) {
+        GenerateCloudBackupHash();
+    }
+    OnlineServices::Log(
+        "Existing cloud save on server was not created from the current game installation, or data was "
+        "reset. "
+        "Will not overwrite.");
+    m_ForeignMetaData = onServer;
+    m_IsBusy = false;
+    RetrieveCloudSaves();
+}
+
+void CloudBackup::WriteMetaData(const CloudSaveMetaData& metaData, std::function<void()> onWritten) {
+    Backend().Call(
+        "data/write", {{"values", {{METADATA_KEY, ToJson(JsonText(ToJson(metaData)))}}}}, &m_Services,
+        [this, onWritten = std::move(onWritten)](const EmptyResult&) {
+            OnlineServices::Log("Updated cloud backup meta data on server.");
+            m_IsBusy = false;
+            Answer(onWritten);
+        },
+        [this](const BackendError& error) {
+            OnlineServices::LogError("Couldn't update cloud save meta data on server. Error: " +
+                                     error.message);
+            m_IsBusy = false;
+        });
+}
+
+void CloudBackup::UploadFile(const QByteArray& content, int retriesLeft) {
+    const auto put = [=, this](const FileAddress& upload) {
+        OnlineServices::Log("File upload initiated: " + upload.name);
+        Backend().PutFile(
+            upload.address, content, &m_Services, [this](const QByteArray&) { FinalizeUpload(); },
+            LogTransferError);
+    };
+    Backend().Call<FileAddress>(
+        "files/begin", FileFields(), &m_Services, put,
+        [=, this](const BackendError& error) { OnInitFailed(error, content, retriesLeft); });
+}
+
+void CloudBackup::FinalizeUpload() {
+    Backend().Call(
+        "files/finish", FileFields(), &m_Services,
+        [this](const EmptyResult&) {
+            OnlineServices::Log("Cloud Save uploaded successfully");
+            m_LastSuccessfulCloudSaveThisSession = Device::UtcNow();
+            RetrieveCloudSaves();
+        },
+        [](const BackendError& error) {
+            OnlineServices::LogError("Got error during Backend Cloud Save Upload: " + error.message);
+        });
+}
+
+void CloudBackup::OnInitFailed(const BackendError& error, const QByteArray& content, int retriesLeft) {
+    if (error.number == EBackendError::ServiceBusy || error.number == EBackendError::UploadUnderWay) {
+        return;
+    }
+    if (error.number == EBackendError::TooManyUpdates) {
+        const QDateTime& last = m_LastSuccessfulCloudSaveThisSession;
+        const QString age =
+            last.isValid() ? QString::number(last.secsTo(Device::UtcNow()) / 60.0, 'f', 2) + " minutes ago"
+                           : QString("None during this session");
+        OnlineServices::LogError("Could not upload Cloud Save to Backend - " + error.name + " - (player: " +
+                                 m_Services.m_BackendID + ") - last successful cloud save: " + age);
+        return;
+    }
+
+    OnlineServices::LogError("Got error during Backend Cloud Save Initialization - " + error.name + ": " +
+                             error.message + " (" + m_Services.m_BackendID + ")");
+    Backend().Call(
+        "files/abort", FileFields(), &m_Services,
+        [=, this](const EmptyResult&) {
+            if (retriesLeft > 0) {
+                UploadFile(content, retriesLeft - 1);
+            }
+        },
+        [](const BackendError& abortError) {
+            OnlineServices::LogError("Got error during Backend Cloud Save Abort: " + abortError.message);
+        });
+}
+
+void CloudBackup::TakeOwnership(bool deleteFileOnServer) {
+    OnlineServices::Log(
+        QString("Setting this installation's hash file as master for cloud backups on the server. "
+                "Deleting file on server? ") +
+        (deleteFileOnServer ? "True" : "False"));
+    CloudSaveMetaData metaData = std::exchange(m_ForeignMetaData, std::nullopt).value_or(CloudSaveMetaData());
+    ++m_OwnershipChanges;
+    m_IsBusy = false;
+    m_IsListed = false;
+    m_Payload.reset();
+
+    if (deleteFileOnServer) {
+        Backend().Call("files/delete", FileFields(), &m_Services);
+        Backend().Call("data/write", {{"remove", Json::array({METADATA_KEY})}}, &m_Services);
+        return;
+    }
+    metaData.m_CloudBackupHash = m_CloudBackupHash;
+    metaData.m_PlayerLevel = CurrentLevel();
+    metaData.m_SectorIndex = CurrentSector();
+    WriteMetaData(metaData, {});
+}

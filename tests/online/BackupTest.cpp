@@ -1,0 +1,113 @@
+#include "platform/services/SignInService.h"
+#include "tests/online/OnlineTest.h"
+
+class Backup : public OnlineTest {
+protected:
+    bool Connect(SignInService::EMode mode) {
+        SignInService::SignIn(
+            mode, "Ada", "open sesame", OnlineServices::Instance, [] {}, [](const BackendError&) {});
+        RunFrames(2);
+        bool isConnected = false;
+        OnlineServices::ConnectWithRecoverableAccount(
+            [&](bool success, const QString&) { isConnected = success; });
+        RunSeconds(1);
+        return isConnected;
+    }
+
+    void BackUp(const QString& text) {
+        OnlineServices::CreateCloudBackup(text, {{},
+                                                 {},
+                                                 GameManager::GetPlayerLevelInfo().m_Level,
+                                                 SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex});
+        RunSeconds(1);
+    }
+
+    static QString Load() {
+        QString text;
+        OnlineServices::LoadFromCloud([&](const QString& saveData) { text = saveData; }, {});
+        return text;
+    }
+
+    /// Leaves the test on a second installation that is signed in to the first one's account.
+    void BackUpAndMoveHouse() {
+        SaveGame::saveGame->playerData->m_XP = 1000;
+        ASSERT_TRUE(Connect(SignInService::EMode::NewUser));
+        Spend(4);
+        BackUp("first save");
+        ASSERT_FALSE(OnlineServices::HasForeignCloudBackup());
+        StartFreshInstallation();
+        ASSERT_TRUE(Connect(SignInService::EMode::KnownUser));
+    }
+};
+
+TEST_F(Backup, ASecondInstallationGetsTheAccountAndIsOfferedTheBackupOnce) {
+    const QString firstId = OnlineServices::BACKENDID();
+    BackUpAndMoveHouse();
+    EXPECT_EQ(OnlineServices::BACKENDID(), firstId);
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 6U);
+    EXPECT_EQ(OnlineServices::GetLeaderBoard_AllTime(false)->m_Leaderboard.value(0).displayName, "Ada");
+    EXPECT_EQ(OnlineServices::GetLeaderBoard_ShortTerm()->m_PlayerPosition, 1);
+
+    BackUp("must not overwrite");
+    ASSERT_TRUE(OnlineServices::HasForeignCloudBackup());
+    EXPECT_GT(OnlineServices::GetForeignCloudBackupMetaData()->m_PlayerLevel, 1);
+    EXPECT_EQ(Load(), "first save");
+
+    OnlineServices::MakeThisInstallCloudBackupMaster(false);
+    OnlineServices::ForgetLogin();
+    Start();
+    EXPECT_EQ(OnlineServices::BACKENDID(), firstId) << "the device was linked too";
+    EXPECT_TRUE(OnlineServices::HasCloudSave());
+    EXPECT_FALSE(OnlineServices::HasForeignCloudBackup());
+}
+
+TEST_F(Backup, DecliningDeletesItEvenWhileADownloadIsUnderWay) {
+    BackUpAndMoveHouse();
+    Device::SetInForeground(false);
+    Device::SetInForeground(true);
+    OnlineServices::MakeThisInstallCloudBackupMaster(true);
+    RunSeconds(1);
+    EXPECT_FALSE(OnlineServices::HasCloudSave());
+    BackUp("second save");
+    EXPECT_EQ(Load(), "second save");
+}
+
+TEST_F(Backup, AnOwnBackupThatIsAheadIsNotOverwritten) {
+    SaveGame::saveGame->playerData->m_XP = 1000;
+    BackUp("far along");
+    SaveGame::saveGame->playerData->m_XP = 0;
+    BackUp("reset");
+    EXPECT_TRUE(OnlineServices::HasForeignCloudBackup());
+    EXPECT_EQ(Load(), "far along");
+}
+
+TEST_F(Backup, FailedUploadsAreRetriedOnlyWhereThatHelpsAndNeverLeaveItBusy) {
+    for (const auto& [error, attempts] : {std::pair{EBackendError::ServiceBusy, 1},
+                                          {EBackendError::UploadUnderWay, 1},
+                                          {EBackendError::TooManyUpdates, 1},
+                                          {EBackendError::StorageFailed, 3}}) {
+        m_Forged["api/files/begin"] = BackendReply::Failure(error, "no");
+        m_SentPaths.clear();
+        BackUp("lost");
+        EXPECT_EQ(m_SentPaths.count("api/files/begin"), attempts) << static_cast<int>(error);
+    }
+    TakeErrors();
+
+    m_Forged.clear();
+    OnlineServices::SetPlayerTitleData("CloudBackup_MetaData", "{broken");
+    BackUp("kept");
+    EXPECT_EQ(Load(), "kept");
+}
+
+TEST_F(Backup, ConnectingWithoutASessionLogsInAndLinks) {
+    m_Forged["api/login/device"] = BackendReply::Failure(EBackendError::StorageFailed, "no");
+    StartFreshInstallation();
+    ASSERT_FALSE(OnlineServices::IsLoggedIn());
+    EXPECT_FALSE(TakeErrors().isEmpty());
+
+    m_Forged.clear();
+    EXPECT_TRUE(Connect(SignInService::EMode::NewUser));
+    EXPECT_TRUE(OnlineServices::IsConnectedWithRecoverableAccount());
+    EXPECT_FALSE(OnlineServices::BACKENDID().isEmpty());
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 10U);
+}

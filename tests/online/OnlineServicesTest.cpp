@@ -1,0 +1,129 @@
+#include <QRegularExpression>
+
+#include "tests/online/OnlineTest.h"
+
+using Online = OnlineTest;
+
+namespace {
+
+BackendReply DataReply(const std::string& key, const std::string& value) {
+    return {200, ToBytes({{"values", {{key, value}}}})};
+}
+
+}  // namespace
+
+TEST_F(Online, TheFirstStartLogsInAndARestartFindsTheSameAccount) {
+    ASSERT_TRUE(OnlineServices::IsLoggedIn());
+    EXPECT_TRUE(
+        QRegularExpression("^Player [A-Z0-9]{5}$").match(OnlineServices::USERDISPLAYNAME()).hasMatch());
+    const QString id = OnlineServices::BACKENDID();
+    EXPECT_EQ(Spend(3), QList{Code::NoError});
+    EXPECT_EQ(Spend(8), QList{Code::VC_InsufficientFunds});
+
+    Start();
+    EXPECT_EQ(OnlineServices::BACKENDID(), id);
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 7U);
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1);
+}
+
+TEST_F(Online, AnOutageCostsNothingAndEndsByItself) {
+    m_IsServiceDown = true;
+    EXPECT_EQ(Spend(3), QList{Code::ConnectionError});
+    EXPECT_FALSE(OnlineServices::AreWeOnline());
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 10U);
+
+    Refocus();
+    Start();
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 10U) << "from the mirror";
+    EXPECT_TRUE(OnlineServices::HasItemOfType("TimeOrb"));
+
+    m_IsServiceDown = false;
+    RunSeconds(6);
+    EXPECT_EQ(Spend(3), QList{Code::NoError});
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 7U);
+}
+
+TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
+    const struct {
+        const char* body;
+        Code spend;
+        Code call;
+    } cases[] = {
+        {R"({"value": {"success": true, "newBalance": 17}})", Code::NoError, Code::NoError},
+        {R"({"value": {"success": true}})", Code::ConnectionError, Code::NoError},
+        {R"({"value": {"success": false}})", Code::VC_InsufficientFunds, Code::CS_False},
+        {R"({"value": {"success": "yes"}})", Code::ConnectionError, Code::CS_False},
+        {R"({"value": false})", Code::ConnectionError, Code::CS_False},
+        {R"({})", Code::ConnectionError, Code::NoError},
+        {"<html>", Code::ConnectionError, Code::ConnectionError},
+    };
+    for (const auto& answer : cases) {
+        m_Forged["api/function"] = {200, answer.body};
+        EXPECT_EQ(Spend(1), QList{answer.spend}) << answer.body;
+        EXPECT_EQ(Answers([](auto callback) { OnlineServices::CallCloudScript("F", callback, false); }),
+                  QList{answer.call})
+            << answer.body;
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 17U);
+    }
+    TakeErrors();
+}
+
+TEST_F(Online, AContainerReportsOnlyWhatIsNewAndBlocksOtherItemOperations) {
+    OnlineServices::PurchaseItemForVirtualCurrency("AsteroidProspectingResult", "EC", {});
+    for (const char* kind : {"CashContainer", "XPBoost", "UpgradeKitSmall"}) {
+        OnlineServices::CallCloudScript("ItemGainOnPlanetComplete", {}, true,
+                                        {{"ItemType", kind}, {"Amount", 9}});
+    }
+    RunFrames(5);
+
+    std::optional<QStringList> received;
+    OnlineServices::OpenContainer("AsteroidProspectingResult",
+                                  [&](const QStringList& items, Code, const QString&) { received = items; });
+    EXPECT_FALSE(received) << "the answer comes in a later frame";
+    const auto useOrb = [](auto callback) {
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+    };
+    EXPECT_EQ(Answers(useOrb), QList{Code::INV_NoSuchItem});
+    EXPECT_EQ(received.value().size(), 4);
+    EXPECT_FALSE(OnlineServices::HasItemOfType("AsteroidProspectingResult"));
+    EXPECT_EQ(Answers(useOrb), QList{Code::NoError});
+}
+
+TEST_F(Online, AStampDeliversTheRewardShownAndTheNextComesAfterMidnight) {
+    const SDailyReward shown = OnlineServices::GetDailyRewardForDay(0);
+    OnlineServices::CollectDailyReward();
+    OnlineServices::CollectDailyReward();
+    RunFrames(10);
+    EXPECT_EQ(shown.Reward, "Cash");
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("CashContainer"), shown.Amount);
+    EXPECT_FALSE(OnlineServices::IsDailyRewardAvailable());
+
+    m_Surroundings.Advance(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch - 15);
+    Refocus();
+    EXPECT_FALSE(OnlineServices::IsDailyRewardAvailable());
+    RunSeconds(16);
+    EXPECT_TRUE(OnlineServices::IsDailyRewardAvailable());
+    EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, 1);
+}
+
+TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
+    m_Surroundings.m_Start.setDate({2027, 3, 10});
+    const struct {
+        const char* card;
+        bool canPunch;
+        int days;
+    } cases[] = {
+        {R"({"stampCount": 7, "lastStampTimestamp": "2027-03-09T23:59:00Z"})", true, 7},
+        {R"({"stampCount": 7, "lastStampTimestamp": "2027-03-10T00:01:00Z"})", false, 7},
+        {R"({"stampCount": 7, "lastStampTimestamp": "2027-02-28T12:00:00Z"})", true, 0},
+        {R"({"stampCount": 7, "lastStampTimestamp": "2026-03-20T12:00:00Z"})", true, 0},
+        {R"({"stampCount": 7, "lastStampTimestamp": "soon"})", true, 7},
+        {"{broken", true, 0},
+    };
+    for (const auto& entry : cases) {
+        m_Forged["api/data/read-protected"] = DataReply("daily_punchcard", entry.card);
+        Refocus();
+        EXPECT_EQ(OnlineServices::IsDailyRewardAvailable(), entry.canPunch) << entry.card;
+        EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, entry.days) << entry.card;
+    }
+}
