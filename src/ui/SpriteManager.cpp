@@ -1,0 +1,249 @@
+#include "ui/SpriteManager.h"
+
+#include "platform/text/EnumNames.h"
+#include "progression/research/ResearchTaskData.h"
+#include "progression/skills/ModifierEffectData.h"
+#include "progression/skills/ModifierEffectManager.h"
+#include "ui/InterfaceLog.h"
+
+namespace {
+
+using Skill = SkillSystem::ESkillID;
+using ResearchReward = ResearchTaskData::EResearchRewardType;
+
+template <class Kind>
+using SpriteTable = std::map<Kind, QString>;
+
+/// The buildings whose icon is not named after their type.
+const SpriteTable<EBuildingType> BUILDING_ICON_NAMES = {
+    {EBuildingType::Storage, "Warehouse"},
+    {EBuildingType::CommercialComplex, "Commercial"},
+    {EBuildingType::Farm, "HydroFarm"},
+    {EBuildingType::OreExtractor, "Mine"},
+    {EBuildingType::BaseStation, "HQ"},
+    {EBuildingType::SensorArray, "Sensor_Array"},
+    {EBuildingType::RoboticsCenter, "RoboticCenter"},
+    {EBuildingType::TradePort, "Tradeport"},
+};
+
+const SpriteTable<EBuildingCategory> CATEGORIES = {
+    {EBuildingCategory::Residential, "icon_residential"},
+    {EBuildingCategory::Commercial, "icon_commercial"},
+    {EBuildingCategory::Industrial, "icon_industrial"},
+};
+
+const SpriteTable<EResourceType> PRODUCTS = {
+    {EResourceType::None, "space_map_sector_text"},
+    {EResourceType::Food, "food"},
+    {EResourceType::Ore, "ore"},
+    {EResourceType::Crystals, "crystals"},
+    {EResourceType::Gas, "gas_container"},
+    {EResourceType::ConstructionMaterials, "construction_materials"},
+    {EResourceType::ComputerParts, "computer_parts"},
+    {EResourceType::QuantumBatteries, "quantum_batteries"},
+    {EResourceType::Robots, "robots"},
+    {EResourceType::FusionEngines, "fusion_engine"},
+    {EResourceType::Cash, "topbar_icon_cash"},
+    {EResourceType::Population, "population"},
+};
+
+const SpriteTable<EITemType> ITEMS = {
+    {EITemType::Cash, "box_cash"},
+    {EITemType::TimeOrb, "time_orb"},
+    {EITemType::XPBoost, "XP_icon"},
+    {EITemType::VirtualCurrencyBox, "box_energycells"},
+    {EITemType::UpgradeKit_Superior, "UpgradeKit_Superior"},
+    {EITemType::UpgradeKit_Rare, "UpgradeKit_Rare"},
+    {EITemType::UpgradeKit_Epic, "UpgradeKit_Epic"},
+    {EITemType::ResearchBoost_Small, "research_booster"},
+    {EITemType::ResearchBoost_Medium, "research_booster"},
+    {EITemType::ResearchBoost_Large, "research_booster"},
+    {EITemType::MinedAsteroidContainer, "resources"},
+    {EITemType::TradePortQuestReward, "cargobox"},
+    {EITemType::VirtualCurrency, "energy_cell"},
+};
+
+const std::map<EMissionRewardType, EITemType> REWARD_ITEMS = {
+    {EMissionRewardType::VirtualCurrency, EITemType::VirtualCurrency},
+    {EMissionRewardType::UpgradeKitSmall, EITemType::UpgradeKit_Superior},
+    {EMissionRewardType::UpgradeKitMedium, EITemType::UpgradeKit_Rare},
+    {EMissionRewardType::UpgradeKitLarge, EITemType::UpgradeKit_Epic},
+    {EMissionRewardType::TimeOrb, EITemType::TimeOrb},
+    {EMissionRewardType::ResearchBoost_Medium, EITemType::ResearchBoost_Medium},
+    {EMissionRewardType::CashContainer, EITemType::Cash},
+    {EMissionRewardType::XPBoost, EITemType::XPBoost},
+};
+
+const std::map<EMissionRewardType, EBuildingType> REWARD_BUILDINGS = {
+    {EMissionRewardType::UnlockCommercial, EBuildingType::CommercialComplex},
+    {EMissionRewardType::UnlockStorage, EBuildingType::Storage},
+    {EMissionRewardType::UnlockOreExtractor, EBuildingType::OreExtractor},
+    {EMissionRewardType::UnlockFactory, EBuildingType::Factory},
+    {EMissionRewardType::UnlockCrystalExtractor, EBuildingType::CrystalExtractor},
+    {EMissionRewardType::UnlockGasHarvester, EBuildingType::GasHarvester},
+    {EMissionRewardType::UnlockRoboticsCenter, EBuildingType::RoboticsCenter},
+};
+
+const SpriteTable<EShipTypes> SHIPS = {
+    {EShipTypes::Ship01, "Ship01_Galaxy"}, {EShipTypes::Ship02, "Ship02_Orion"}, {EShipTypes::Ship03, "Ship03_Comet"},
+    {EShipTypes::Ship04, "Ship04_Nova"},   {EShipTypes::Ship05, "Ship04_Titan"},
+};
+
+const SpriteTable<Skill> SKILLS = {
+    {Skill::ExplorationCheaper, "exploration_cost"},
+    {Skill::ExplorationFaster, "exploration_faster"},
+    {Skill::ShipSpeed, "ship_speed"},
+    {Skill::LakeAdjacency, "effect_lake"},
+    {Skill::HigherTaxIncome, "more_tax_income"},
+    {Skill::GrowthRate, "growth_rate"},
+    {Skill::LowerFoodConsumption, "lower_foodconsumption"},
+    {Skill::XPBonus, "bonus_xp"},
+    {Skill::StartingCash, "more_startcash"},
+    {Skill::MountainAdjacency, "effect_mountains"},
+    {Skill::LowerPollution, "lower_pollution"},
+    {Skill::UncoverOceanBlobs, "effect_ocean"},
+    {Skill::ChanceOfDoubleExplore, "hexes"},
+    {Skill::ExploreArtifacts, "artifact"},
+    {Skill::HigherProductSalePrices, "bridge_slots"},
+    {Skill::ConnectionRange, "connection_range"},
+    {Skill::InstaComplete, "insta_complete"},
+    {Skill::MoreBoostCash, "more_startcash"},
+};
+
+const SpriteTable<ETerrainType> TERRAIN_EFFECTS = {
+    {ETerrainType::Lake, "effect_lake"},
+    {ETerrainType::Mountain, "effect_mountains"},
+};
+
+const std::set<EBuildingType> POLLUTERS = {
+    EBuildingType::CrystalExtractor, EBuildingType::Factory,        EBuildingType::OreExtractor,
+    EBuildingType::GasHarvester,     EBuildingType::RoboticsCenter, EBuildingType::SalineFiltrationPlant,
+};
+
+struct ResearchIcons {
+    /// Empty where the reward's building or category stands.
+    QString m_Main;
+    QString m_Modifier;
+};
+
+const std::map<ResearchReward, ResearchIcons> RESEARCH_REWARDS = {
+    {ResearchReward::BuildingCapacity, {"", "icon_modifier_capacity"}},
+    {ResearchReward::UnlockBuilding, {"icon_newbuilding", ""}},
+    {ResearchReward::UnlockBuildingAdjacencyBonus, {"", "icon_modifier_adjacency"}},
+    {ResearchReward::UnlockBuildingUpgradeLevel2, {"", "icon_modifier_upgrade"}},
+    {ResearchReward::UnlockBuildingUpgradeLevel3, {"", "icon_modifier_upgrade"}},
+    {ResearchReward::ConstructionSpeedBuilding, {"", "icon_modifier_speed"}},
+    {ResearchReward::ConstructionSpeedCategory, {"", "icon_modifier_speed"}},
+    {ResearchReward::ConstructionCost, {"", "icon_modifier_lowercost"}},
+    {ResearchReward::ColonistGrowthRate, {"icon_colonists", "icon_modifier_efficiency"}},
+    {ResearchReward::ColonistFoodConsumption, {"icon_colonists", "icon_modifier_efficiency"}},
+    {ResearchReward::CommercialCashOutput, {"buildingicon_Commercial", "icon_modifier_efficiency"}},
+    {ResearchReward::ExplorationSpeed, {"icon_exploration", "icon_modifier_speed"}},
+    {ResearchReward::ExplorationCost, {"icon_exploration", "icon_modifier_lowercost"}},
+    {ResearchReward::XPBonus, {"icon_space", "icon_modifier_efficiency"}},
+    {ResearchReward::HigherOfflineProduction, {"icon_space", "icon_modifier_efficiency"}},
+    {ResearchReward::UnlockShip, {"", "ship_speed"}},
+    {ResearchReward::TradePortTimerReduction, {"", "icon_modifier_speed"}},
+};
+
+template <class Kind, class Value>
+Value Find(const std::map<Kind, Value>& table, Kind kind, const Value& fallback = {}) {
+    const auto entry = table.find(kind);
+    return entry != table.end() ? entry->second : fallback;
+}
+
+template <class Kind>
+QString FindOrWarn(const SpriteTable<Kind>& table, Kind kind) {
+    return table.contains(kind) ? table.at(kind) : SpriteManager::FailedToFindSprite(EnumName(kind));
+}
+
+bool HasRewardIcon(EBuildingType type) {
+    return type > EBuildingType::None && type < EBuildingType::MAX && type != EBuildingType::BaseStation;
+}
+
+}  // namespace
+
+QString SpriteManager::GetSpriteName(EBuildingType buildingType) {
+    return "buildingicon_" + Find(BUILDING_ICON_NAMES, buildingType, EnumName(buildingType));
+}
+
+QString SpriteManager::GetIconForBuildingType(EBuildingType buildingType) {
+    if (!HasRewardIcon(buildingType)) {
+        return FailedToFindSprite(EnumName(buildingType));
+    }
+    return buildingType == EBuildingType::SensorArray ? "buildingicon_SensorArray" : GetSpriteName(buildingType);
+}
+
+QString SpriteManager::GetIconForBuildingCategory(EBuildingCategory category) {
+    return Find(CATEGORIES, category);
+}
+
+QString SpriteManager::GetSpriteName(EResourceType product) {
+    return FindOrWarn(PRODUCTS, product);
+}
+
+QString SpriteManager::GetSpriteName(EITemType item) {
+    if (item != EITemType::None && !ITEMS.contains(item)) {
+        Log("Inventory").Warning("No icon found for inventory item of type " + EnumName(item));
+    }
+    return FindOrWarn(ITEMS, item);
+}
+
+QString SpriteManager::GetSpriteName(EMissionRewardType reward) {
+    if (REWARD_ITEMS.contains(reward)) {
+        return GetSpriteName(REWARD_ITEMS.at(reward));
+    }
+    if (REWARD_BUILDINGS.contains(reward)) {
+        return GetIconForBuildingType(REWARD_BUILDINGS.at(reward));
+    }
+    return FailedToFindSprite(EnumName(reward));
+}
+
+QString SpriteManager::GetSpriteName(EShipTypes ship) {
+    return FindOrWarn(SHIPS, ship);
+}
+
+QString SpriteManager::GetSpriteForSkill(SkillSystem::ESkillID skill) {
+    return Find(SKILLS, skill);
+}
+
+QString SpriteManager::GetSpriteName(ModifierEffectsTable::EModifierEffects shipEffect) {
+    return FindOrWarn({{ModifierEffectsTable::EModifierEffects::StorageBonus, "ship_cargobay"}}, shipEffect);
+}
+
+QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& effect, EBuildingType buildingType,
+                                     ETerrainType terrain, EPlanetClimate /*climate*/) {
+    using Origin = LandscapeTile::EOutgoingEffectOrigin;
+    const Origin origin = effect.m_ModifierOrigin;
+    if (origin == Origin::Building) {
+        const ModifierEffectData* data = ModifierEffectManager::GetModifierEffectByID(effect.m_ModifierEffectID);
+        return data && !data->m_IsBonus && POLLUTERS.contains(buildingType) ? "icon_pollution" : "icon_residential";
+    }
+    if (origin == Origin::Terrain && TERRAIN_EFFECTS.contains(terrain)) {
+        return TERRAIN_EFFECTS.at(terrain);
+    }
+    if (origin != Origin::Terrain && origin != Origin::Climate) {
+        INTERFACE_LOG.Warning("Can't find a good sprite for region modifier effect of origin " + EnumName(origin));
+    }
+    return FailedToFindSprite(EnumName(origin));
+}
+
+QStringList SpriteManager::GetSpriteName(const ResearchTaskData& task) {
+    const ResearchTaskData::SResearchReward& reward = task.m_Reward;
+    ResearchIcons icons = Find(RESEARCH_REWARDS, reward.m_RewardType);
+    if (icons.m_Main.isEmpty()) {
+        icons.m_Main = HasRewardIcon(reward.m_Building) ? GetIconForBuildingType(reward.m_Building)
+                                                        : GetIconForBuildingCategory(reward.m_BuildingCategory);
+    }
+    const auto orPlaceholder = [&](const QString& icon, const char* role) {
+        return !icon.isEmpty() ? icon
+                               : FailedToFindSprite(QString("Research Task %1 Icon: %2 Reward Type: %3")
+                                                        .arg(role, task.GetTaskFileName(), EnumName(reward.m_RewardType)));
+    };
+    return {orPlaceholder(icons.m_Main, "Main"), orPlaceholder(icons.m_Modifier, "Modifier")};
+}
+
+QString SpriteManager::FailedToFindSprite(const QString& item) {
+    INTERFACE_LOG.Warning("Failed to find sprite for: " + item);
+    return PLACEHOLDER;
+}
