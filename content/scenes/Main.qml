@@ -7,6 +7,11 @@ Item {
 
     Item {
         objectName: "Texts"
+
+        LocalizationLoader {
+            m_LocalizationFiles: ["*.csv"]
+            m_FontSetupFile: "data/fonts.json"
+        }
     }
 
     Item {

@@ -5,9 +5,10 @@
 #include "platform/scene/Component.h"
 
 class Button;
-class ConfirmationContent;
 class Label;
 class QQuickItem;
+class Sprite;
+struct DialogContent;
 
 /// The one modal dialog. Its kind decides what it shows and whether it has a cancel button. Open it through
 /// ScreenSystem::OpenConfirmationWindow.
@@ -48,7 +49,9 @@ public:
     SCENE_REF(Button, m_OKButton)
     SCENE_REF(Button, m_CancelButton)
     SCENE_REF(Label, m_HeaderText)
-    SCENE_REF(ConfirmationContent, m_Content)
+    SCENE_REF(Sprite, m_Picture)
+    SCENE_REF(Label, m_SimpleText)
+    SCENE_REF(Label, m_DetailText)
 
     void Open(ConfirmationId windowID, OkCallback okCallback, CancelCallback cancelCallback,
               const QString& headerText, const QString& labelText, int iValue, bool blur);
@@ -60,13 +63,9 @@ public:
     Q_INVOKABLE void OnCompleteResearchTask();
     Q_INVOKABLE void OnOrientationChanged();
 
-protected:
-    void OnFrame() override;
-
 private:
-    void Init();
+    void Show(const DialogContent& content);
 
-    bool m_InitDone = false;
     ConfirmationId m_WindowID = ConfirmationId::None;
     OkCallback m_OkCallback;
     CancelCallback m_CancelCallback;

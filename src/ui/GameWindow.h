@@ -9,6 +9,7 @@ class TweenPosition;
 class GameWindow : public Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool closing READ IsWindowClosing NOTIFY closingChanged)
 
 public:
     enum class WindowId {
@@ -57,6 +58,9 @@ public:
     Q_INVOKABLE virtual void CloseWindow();
     virtual void HandleSystemKey(const QString& key);
 
+Q_SIGNALS:
+    void closingChanged();
+
 protected:
     void OnFrame() override;
 
@@ -64,7 +68,7 @@ protected:
 
 private:
     void ClosingTweenDone();
-    float HiddenHeight() const;
+    void SetClosing(bool closing);
 
     SceneRef<TweenPosition> m_OpenTween;
     SceneRef<TweenPosition> m_CloseTween;

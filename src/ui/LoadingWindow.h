@@ -47,7 +47,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Init();
     void OpenFullscreen(float seconds);
     void OpenSmall(const QString& text, float seconds);
     void SetTipOfTheDay();
@@ -57,7 +56,6 @@ private:
 
     static inline bool m_IsOpen = false;
     bool m_ManuallyMoveProgresBar = false;
-    bool m_InitDone = false;
     bool m_Fullscreen = false;
     bool m_IsClosing = false;
     float m_MinimumStayTime = 0;

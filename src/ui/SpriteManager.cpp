@@ -216,8 +216,9 @@ QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& e
     using Origin = LandscapeTile::EOutgoingEffectOrigin;
     const Origin origin = effect.m_ModifierOrigin;
     if (origin == Origin::Building) {
-        const ModifierEffectData* data = ModifierEffectManager::GetModifierEffectByID(effect.m_ModifierEffectID);
-        return data && !data->m_IsBonus && POLLUTERS.contains(buildingType) ? "icon_pollution" : "icon_residential";
+        const ModifierEffectManager* effects = ModifierEffectManager::instance;
+        const bool isPenalty = effects && !effects->GetModifierEffectByID(effect.m_ModifierEffectID).m_IsBonus;
+        return isPenalty && POLLUTERS.contains(buildingType) ? "icon_pollution" : "icon_residential";
     }
     if (origin == Origin::Terrain && TERRAIN_EFFECTS.contains(terrain)) {
         return TERRAIN_EFFECTS.at(terrain);

@@ -1,9 +1,12 @@
 #include "platform/text/Localization.h"
 
+#include <QScopedValueRollback>
+
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Content.h"
 #include "platform/text/Csv.h"
+#include "platform/text/FontLocalizer.h"
 #include "platform/text/Log.h"
 
 namespace {
@@ -16,6 +19,8 @@ struct Dictionary {
     QHash<QString, QStringList> m_Entries;
     QString m_Current;
     bool m_IsLoaded = false;
+    /// Nobody has seen a text before the first load ends, so nobody needs to hear of its merges.
+    bool m_IsLoading = false;
 };
 
 Dictionary s_Dictionary;
@@ -24,12 +29,18 @@ Dictionary& Loaded() {
     if (std::exchange(s_Dictionary.m_IsLoaded, true)) {
         return s_Dictionary;
     }
+    const QScopedValueRollback loading(s_Dictionary.m_IsLoading, true);
     if (!Localization::loadFunction || !Localization::loadFunction()) {
         for (const QString& file : Content::List("texts", "*.csv")) {
             Localization::LoadTable(Content::ReadText(file), !s_Dictionary.m_Languages.isEmpty());
         }
     }
     return s_Dictionary;
+}
+
+void AnnounceChange() {
+    Localization::onLocalizeListeners.Raise();
+    Scene::Root()->Broadcast("OnLocalize");
 }
 
 qsizetype CurrentColumn(Dictionary& dictionary) {
@@ -51,7 +62,13 @@ QList<qsizetype> MatchColumns(const QStringList& header, bool merge) {
         if (!s_Dictionary.m_Languages.contains(language) && !(merge && language == "TranslatorInformation")) {
             s_Dictionary.m_Languages.append(language);
         }
-        columns.append(s_Dictionary.m_Languages.indexOf(language));
+        const qsizetype column = s_Dictionary.m_Languages.indexOf(language);
+        const bool isRepeated = column >= 0 && columns.contains(column);
+        if (isRepeated) {
+            LOG.Warning(QString("Language '%1' already exists in the database (Index: %2)! Has Language? True Skipping.")
+                            .arg(language).arg(column));
+        }
+        columns.append(isRepeated ? -1 : column);
     }
     return columns;
 }
@@ -88,8 +105,7 @@ void Localization::SetLanguage(const QString& name) {
     s_Dictionary.m_Current = name;
     KeyValueStore::SetString(LANGUAGE_KEY, language());
     if (language() != previous) {
-        onLocalizeListeners.Raise();
-        Scene::Root()->Broadcast("OnLocalize");
+        AnnounceChange();
     }
 }
 
@@ -99,6 +115,19 @@ QStringList Localization::KnownLanguages() {
 
 QString Localization::ToUpper(const QString& text) {
     return language() == "Turkish" ? QLocale(QLocale::Turkish).toUpper(text) : text.toUpper();
+}
+
+QString Localization::LocalizeFont(const QString& font) {
+    if (font.isEmpty() || !m_GameFontLocalizer) {
+        return font;
+    }
+    const QString replacement = m_GameFontLocalizer->GetLocalizedFont(font);
+    if (replacement.isEmpty()) {
+        LOG.Error(QString("FONT LOCALIZATION ERROR: Localized font is null! Please correct the entry for font %1 for "
+                          "language %2").arg(font, language()));
+        return font;
+    }
+    return replacement;
 }
 
 bool Localization::LoadTable(const QString& text, bool merge) {
@@ -126,6 +155,9 @@ bool Localization::LoadTable(const QString& text, bool merge) {
                 texts[columns[cell]] = row[cell];
             }
         }
+    }
+    if (merge && !s_Dictionary.m_IsLoading) {
+        AnnounceChange();
     }
     return true;
 }

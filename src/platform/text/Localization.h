@@ -2,8 +2,11 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/scene/Event.h"
+
+class FontLocalizer;
 
 /// The text dictionary: every text that the game shows or speaks, by key, in the current language.
 class Localization {
@@ -20,6 +23,10 @@ public:
     static QStringList KnownLanguages();
     /// Upper case by the rules of the current language.
     static QString ToUpper(const QString& text);
+
+    /// The font family that shows an authored one in the current language.
+    static QString LocalizeFont(const QString& font);
+    static inline std::shared_ptr<const FontLocalizer> m_GameFontLocalizer;
 
     /// Loads one comma-separated table. The first table replaces the dictionary; later ones merge into it.
     static bool LoadTable(const QString& text, bool merge);

@@ -1,0 +1,142 @@
+#include "ui/LoadingWindow.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/device/Display.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/Random.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Tween.h"
+#include "ui/InterfaceLog.h"
+#include "ui/ScreenSystem.h"
+#include "ui/Slide.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+constexpr float MINIMUM_STAY = 1.5f;
+constexpr float OPENING_SECONDS = 1;
+constexpr int TIP_COUNT = 14;
+
+QString PictureForDisplay() {
+    if (ScreenSystem::IsInPortraitOrientation()) {
+        return Display::Aspect() >= 0.61f ? "loading_portrait_4_3" : "loading_portrait_16_9";
+    }
+    return Display::Aspect() <= 1.4f ? "loading_landscape_4_3" : "loading_landscape_16_9";
+}
+
+}  // namespace
+
+void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool instant, bool manuallyMoveProgresBar) {
+    Ormlyn_AccessibilityManager::PauseAccessibility(true);
+    m_Fullscreen = bFullscreen;
+    m_ManuallyMoveProgresBar = manuallyMoveProgresBar;
+    m_IsOpen = true;
+    m_IsClosing = false;
+    m_MinimumStayTime = MINIMUM_STAY;
+    Object()->SetActive(true);
+    m_Blocker->SetActive(true);
+    m_FullscreenContainer->SetActive(bFullscreen);
+    m_SmallContainer->SetActive(!bFullscreen);
+    OnOrientationChanged();
+    ShowProgress(0);
+
+    const float seconds = instant ? 0 : OPENING_SECONDS;
+    if (bFullscreen) {
+        OpenFullscreen(seconds);
+    } else {
+        OpenSmall(sLoadingInfo, seconds);
+    }
+}
+
+void LoadingWindow::OpenFullscreen(float seconds) {
+    m_FullscreenFadeOut->Stop();
+    m_FullscreenFadeIn->duration = seconds;
+    m_FullscreenFadeIn->Restart();
+    if (seconds == 0) {
+        // The caller's work may hold up the next frame; this one must be covered already.
+        m_FullscreenFadeIn->Sample(1);
+    }
+    SetTipOfTheDay();
+}
+
+void LoadingWindow::OpenSmall(const QString& text, float seconds) {
+    m_OpenTween->duration = seconds;
+    PlaceForSlide(*m_OpenTween, static_cast<float>(ScreenSystem::GetActualScreenHeight()));
+    Slide(*m_OpenTween, *m_CloseTween, 0);
+    ScreenSystem::BlurScreen(true);
+    if (text.isNull()) {
+        INTERFACE_LOG.Warning("sLoadingInfo == NULL in LoadingWindow");
+    }
+    m_LoadingText->SetText(text.isNull() ? "sLoadingInfo == NULL" : text);
+}
+
+void LoadingWindow::SetTipOfTheDay() {
+    m_TipOfTheDay->SetKey("@L_LoadingScreenHint_" + QString::number(Random::Range(0, TIP_COUNT)));
+}
+
+void LoadingWindow::OnOrientationChanged() {
+    m_Image->SetSpriteName(PictureForDisplay());
+    const auto screenHeight = static_cast<float>(ScreenSystem::GetActualScreenHeight());
+    m_SmallContainer->Item()->setHeight(std::trunc(screenHeight / (ScreenSystem::IsInPortraitOrientation() ? 6.25f : 4)));
+}
+
+void LoadingWindow::OnFrame() {
+    m_MinimumStayTime = std::max(m_MinimumStayTime - FrameClock::Delta(), 0.0f);
+    if (!m_ManuallyMoveProgresBar) {
+        UpdateProgress();
+    }
+}
+
+void LoadingWindow::UpdateProgress() {
+    ShowProgress(GameWorld::GetLoadingProgress());
+}
+
+void LoadingWindow::UpdateProgressManually(float fProgress) {
+    if (ScreenSystem::Instance && ScreenSystem::Instance->m_LoadingWindow) {
+        ScreenSystem::Instance->m_LoadingWindow->ShowProgress(fProgress);
+    }
+}
+
+void LoadingWindow::ShowProgress(float fraction) {
+    m_ProgressBar->SetValue(fraction);
+    m_LoadingPercentage->SetText(NumberFormat::Format(m_ProgressBar->Value() * 100, "0"));
+}
+
+void LoadingWindow::WaitForClose() {
+    if (m_MinimumStayTime > 0) {
+        CallAfter("Close", m_MinimumStayTime, [this] { Close(); });
+    } else {
+        Close();
+    }
+}
+
+void LoadingWindow::Close() {
+    CancelCall("Close");
+    if (std::exchange(m_IsClosing, true)) {
+        return;
+    }
+    m_Blocker->SetActive(false);
+    if (m_Fullscreen) {
+        m_FullscreenFadeIn->Stop();
+        m_FullscreenFadeOut->Restart();
+    } else {
+        Slide(*m_CloseTween, *m_OpenTween, -4 * static_cast<float>(m_SmallContainer->Item()->height()));
+        ScreenSystem::BlurScreen(false);
+    }
+}
+
+void LoadingWindow::ClosingTweenDone() {
+    m_IsOpen = false;
+    Object()->SetActive(false);
+    if (!GameWorld::IsLandingSequenceActive()) {
+        Ormlyn_AccessibilityManager::PauseAccessibility(false, true);
+    }
+}
+
+/// The flag would otherwise outlive a reload of the scene and swallow the back key for good.
+void LoadingWindow::OnDestroy() {
+    m_IsOpen = false;
+}

@@ -1,0 +1,165 @@
+#include "ui/dialogs/DialogContent.h"
+
+#include "foundation/Database.h"
+#include "online/OnlineServices.h"
+#include "planet_ui/BottomMenu.h"
+#include "platform/text/Localization.h"
+#include "platform/text/NumberFormat.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/skills/ModifierEffectData.h"
+#include "space/windows/WindowSpaceObject.h"
+#include "ui/SpriteManager.h"
+#include "world/GameWorld.h"
+#include "world/boosts/Boost.h"
+#include "world/buildings/Building.h"
+
+namespace {
+
+using Kind = ConfirmationWindow::ConfirmationId;
+using Buttons = DialogContent::Buttons;
+
+struct Question {
+    const char* m_HeaderKey;
+    const char* m_TextKey;
+};
+
+const std::map<Kind, Question> QUESTIONS = {
+    {Kind::Quit, {"@G_QuitGame", "@G_ReallyQuit"}},
+    {Kind::BackToMainMenu, {"@G_SaveAndExitHeader", "@G_SaveAndExit"}},
+    {Kind::CompletePlanet, {"@G_CompleteMissionNow", "@G_CompleteMissionNowDesc"}},
+    {Kind::AbandonPlanet, {"@G_AbandonPlanet", "@G_AbandonPlanetDesc"}},
+    {Kind::CancelResearchTask, {"@G_CancelResearchHeader", "@G_CancelResearch"}},
+};
+
+struct Deposit {
+    const char* m_DescriptionKey;
+    const char* m_RequirementKey;
+    EResourcePrevalence PlanetGenerationParams::*m_Prevalence;
+};
+
+const std::map<EResourceType, Deposit> DEPOSITS = {
+    {EResourceType::Ore, {"@G_RegionHasOre", "@G_RegionHasOreRequirement", &PlanetGenerationParams::m_Ore}},
+    {EResourceType::Crystals,
+     {"@G_RegionHasCrystal", "@G_RegionHasCrystalRequirement", &PlanetGenerationParams::m_Crystals}},
+    {EResourceType::Gas, {"@G_RegionHasGas", "@G_RegionHasGasRequirement", &PlanetGenerationParams::m_Gas}},
+};
+
+struct Climate {
+    const char* m_Sprite;
+    const char* m_EffectKey;
+};
+
+const std::map<EPlanetClimate, Climate> CLIMATES = {
+    {EPlanetClimate::Tropical, {"icon_JunglePlanet", "@G_BiomeEffectJungle"}},
+    {EPlanetClimate::Desert, {"icon_DesertPlanet", "@G_BiomeEffectDesert"}},
+    {EPlanetClimate::Ice, {"icon_IcePlanet", "@G_BiomeEffectIce"}},
+};
+
+QString Text(const QString& key) {
+    return Localization::Get(key);
+}
+
+QString Highlighted(const QString& text) {
+    return "[AAEEFF]" + text + "[-]";
+}
+
+DialogContent RegionResource() {
+    const LandscapeTile* region = GameWorld::GetSelectedTile();
+    const EResourceType product = region ? region->GetResourceType() : EResourceType::None;
+    DialogContent content{.m_Sprite = SpriteManager::GetSpriteName(product)};
+    if (const auto deposit = DEPOSITS.find(product); deposit != DEPOSITS.end()) {
+        const QString building = Database::GetBuildingName(Database::GetBuildingTypeForProduct(product));
+        content.m_Header = Database::GetProductName(product);
+        content.m_Text = Text(deposit->second.m_DescriptionKey).replace("PP", Highlighted(*content.m_Header));
+        content.m_Detail = Text(deposit->second.m_RequirementKey).replace("BB", Highlighted(building));
+    }
+    return content;
+}
+
+DialogContent RegionEffects(bool positives) {
+    QStringList lines;
+    if (const LandscapeTile* region = GameWorld::GetSelectedTile()) {
+        for (const ModifierEffectData* effect : region->GetModifierEffectsList(positives)) {
+            lines.append(effect->GetModifierEffectDescription());
+        }
+    }
+    return {.m_Header = Text(positives ? "@G_PositiveRegionEffect" : "@G_NegativeRegionEffect"),
+            .m_Text = lines.join('\n')};
+}
+
+DialogContent CloudBackup() {
+    DialogContent content{Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
+    if (const auto backup = OnlineServices::GetForeignCloudBackupMetaData()) {
+        content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" + Text("@G_PlayerLevel") + ": " +
+                           NumberFormat::Format(backup->m_PlayerLevel, "0") + "\n" + Text("@S_Sector") + ": " +
+                           NumberFormat::Format(qint64{backup->m_SectorIndex} + 1, "0");
+    }
+    return content;
+}
+
+DialogContent BoostOffer(EBoostType boost) {
+    const Building* building = BottomMenu::m_CurrentBuilding;
+    const QString effect = Boost::GetBoostDescription(boost, building ? building->GetBuildingType() : EBuildingType::None);
+    return {Text("@G_ActivateBoost"), "icon_boost", effect, {}, Buttons::Pair};
+}
+
+/// The word follows the prevalence, as the pips of the planet's window do.
+DialogContent PlanetResource(EResourceType product) {
+    const auto deposit = DEPOSITS.find(product);
+    if (deposit == DEPOSITS.end()) {
+        return {};
+    }
+    const EResourcePrevalence prevalence = WindowSpaceObject::m_CurrentPlanetParams.*deposit->second.m_Prevalence;
+    const QString key = prevalence == EResourcePrevalence::High     ? "@S_ResourceRich"
+                        : prevalence == EResourcePrevalence::Medium ? "@S_ResourceCommon"
+                                                                    : "@S_ResourceRare";
+    const QString name = Database::GetProductName(product);
+    return {name, SpriteManager::GetSpriteName(product), Text(key + "Desc").replace("PP", name), Text(key)};
+}
+
+DialogContent PlanetClimate(const QString& header) {
+    DialogContent content{.m_Header = header, .m_Sprite = "icon_JunglePlanet", .m_Buttons = Buttons::Single};
+    const GameWorld* world = GameWorld::Instance;
+    const auto effects = world ? world->GetCurrentClimateModiferEffects() : std::nullopt;
+    const auto climate = CLIMATES.find(GameWorld::GetCurrentClimate());
+    if (effects && effects->BonusEffect && climate != CLIMATES.end()) {
+        const QString color = world->GetAtmosphericProcessorFlatBonus() < 1 ? "[FFFFFF]" : "[00FF00]";
+        const QString value = NumberFormat::Format(effects->BonusEffect->GetTotalEffectValue(), "+0;-#");
+        content.m_Sprite = climate->second.m_Sprite;
+        content.m_Text = Text(climate->second.m_EffectKey).replace("XX", color + value + "%[-]");
+    }
+    return content;
+}
+
+DialogContent ItemUse(const QString& header, EITemType item) {
+    return {header, SpriteManager::GetSpriteName(item),
+            Inventory::GetItemName(item) + "\n\n" + Text("@I_UseConfirmationText"),
+            Inventory::GetItemDescription(item, true)};
+}
+
+}  // namespace
+
+DialogContent DialogContent::For(Kind kind, const QString& header, const QString& text, int value) {
+    if (const auto question = QUESTIONS.find(kind); question != QUESTIONS.end()) {
+        return {.m_Header = Text(question->second.m_HeaderKey),
+                .m_Text = Text(question->second.m_TextKey),
+                .m_Buttons = Buttons::Pair};
+    }
+    switch (kind) {
+        case Kind::None: return {.m_Header = header, .m_Text = text};
+        case Kind::RegionPropInfo: return RegionResource();
+        case Kind::RegionBonuses: return RegionEffects(true);
+        case Kind::RegionMaluses: return RegionEffects(false);
+        case Kind::CloudLoadConfirm: return CloudBackup();
+        case Kind::BoostConfirmation: return BoostOffer(static_cast<EBoostType>(value));
+        case Kind::BoostCancellation: return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair};
+        case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
+        case Kind::PlanetInformation: return PlanetClimate(header);
+        case Kind::ConfirmItemUse: return ItemUse(header, static_cast<EITemType>(value));
+        case Kind::SaveGameReset:
+            return {.m_Header = "Save Game Reset",
+                    .m_Text = "This development version of the game is incompatible with previous versions.\nYour "
+                              "game progress was reset.\n\nSorry about that and thank you for playing!"};
+        default: return {};
+    }
+}

@@ -1,0 +1,62 @@
+#include "ui/overlays/OverlayPieces.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/text/Localization.h"
+#include "platform/widgets/AnimatedText.h"
+
+namespace {
+
+constexpr float LEVEL_LINE_DELAY = 0.5f;
+
+struct LevelLine {
+    const char* m_Key;
+    QColor m_Color;
+};
+
+const std::map<int, LevelLine> LEVEL_LINES = {
+    {2, {"@B_SuperiorLevel", QColor::fromRgbF(0.3146f, 0.9725f, 0.3529f)}},
+    {3, {"@B_RareLevel", QColor::fromRgbF(0, 0.776f, 1)}},
+    {4, {"@B_EpicLevel", QColor::fromRgbF(0.9176f, 0, 1)}},
+};
+
+Task PlayUpgrade(AnimatedText* headLabel, AnimatedText* levelLabel, int level) {
+    co_await NextFrame();
+    QString levelLine;
+    if (const auto line = LEVEL_LINES.find(level); line != LEVEL_LINES.end()) {
+        levelLine = Localization::ToUpper(Localization::Get(line->second.m_Key));
+        levelLabel->SetColor(line->second.m_Color);
+    }
+    const QString headLine = Localization::Get("@B_NewBuildingLevel");
+    headLabel->Play(headLine);
+    Ormlyn_AccessibilityManager::PauseAccessibility(false);
+    Ormlyn_AccessibilityManager::Say(headLine + " " + levelLine);
+    co_await Seconds(LEVEL_LINE_DELAY);
+    levelLabel->Play(levelLine);
+}
+
+}  // namespace
+
+void OverlayPieces::Blur(bool show) {
+    m_BlurTask.Stop();
+    m_BlurEffectFast->SetActive(show);
+    m_BlurEffectFast->GetHost()->setProperty("live", show);
+    m_BlurTask = StartTask(FreezeBlur());
+}
+
+Task OverlayPieces::FreezeBlur() {
+    co_await NextFrame();
+    m_BlurEffectFast->GetHost()->setProperty("live", false);
+}
+
+void OverlayPieces::PlayLater(AnimatedText* label, const QString& text, float delay) {
+    StartTask(PlayAfter(label, text, delay));
+}
+
+Task OverlayPieces::PlayAfter(AnimatedText* label, QString text, float delay) {
+    co_await Seconds(delay);
+    label->Play(text);
+}
+
+void OverlayPieces::AnnounceUpgrade(int level) {
+    StartTask(PlayUpgrade(m_BuildingUpgradeText, m_BuildingUpgradeLevelText, level));
+}
