@@ -1,5 +1,6 @@
 import QtQuick
 import Starstead
+import "UIElements"
 
 // The one scene of the game. Its managers are created, and later started, in the order written here.
 Item {
@@ -29,9 +30,8 @@ Item {
         objectName: "Tutorials"
     }
 
-    Item {
+    Interface {
         objectName: "Interface"
-        anchors.fill: parent
     }
 
     Item {

@@ -18,6 +18,7 @@ class Display : public QObject {
     Q_PROPERTY(float width READ WidthInUnits NOTIFY changed)
     Q_PROPERTY(float height READ HeightInUnits NOTIFY changed)
     Q_PROPERTY(float scale READ PixelsPerUnit NOTIFY changed)
+    Q_PROPERTY(float renderScale READ RenderScale NOTIFY changed)
 
 public:
     static constexpr float MAX_PORTRAIT_ASPECT = 0.83f;
@@ -45,6 +46,13 @@ public:
         return {screenPoint.x(), Height() - double{screenPoint.y()}};
     }
 
+    /// The share of the screen's pixels, each way, at which 3D views are drawn.
+    static float RenderScale() { return s_RenderScale; }
+    static void SetRenderScale(float scale) {
+        s_RenderScale = scale;
+        OnResized.Raise();
+    }
+
     static void SetSize(QSize size);
     static inline Event<> OnResized;
 
@@ -52,5 +60,6 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static inline float s_RenderScale = 1;
     static inline QSize s_Size{540, 960};
 };

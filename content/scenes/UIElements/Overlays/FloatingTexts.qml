@@ -1,0 +1,52 @@
+import QtQuick
+import Starstead
+
+// The texts that announce an event over the game, and the hint line.
+Item {
+    id: texts
+
+    readonly property alias hint: hint
+    readonly property alias boost: boost
+    readonly property alias upgrade: upgrade
+    readonly property alias upgradeLevel: upgradeLevel
+    readonly property alias artifact: artifact
+    readonly property alias connection: connection
+    readonly property alias research: research
+    readonly property alias planetCompleted: planetCompleted
+
+    component Announcement: AnimatedText {
+        size: Theme.displaySize
+        width: parent.width - 2 * Theme.margin
+        x: Theme.margin
+        y: 0.3 * parent.height
+    }
+
+    anchors.fill: parent
+
+    Announcement { id: boost; ink: Theme.money }
+    Announcement { id: upgrade; duration: 2.5; size: Theme.titleSize; y: 0.3 * texts.height - Theme.wide }
+    Announcement { id: upgradeLevel }
+    Announcement { id: artifact; duration: 3; ink: Theme.energy }
+    Announcement { id: connection; duration: 1.5 }
+    Announcement { id: research; ink: Theme.accent }
+    Announcement { id: planetCompleted; duration: 3; ink: Theme.good }
+    Heading {
+        id: hint
+        objectName: "Hint"
+        align: Text.AlignHCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: false
+        width: Math.min(implicitWidth, texts.width - 2 * (Theme.margin + Theme.gap))
+        wrap: true
+        y: 0.22 * texts.height
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -Theme.radius
+            border.color: Theme.line
+            color: Theme.panel
+            radius: Theme.radius
+            z: -1
+        }
+    }
+}
