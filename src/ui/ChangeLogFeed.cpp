@@ -8,7 +8,7 @@ namespace {
 struct InterfaceConfig {
     QString versionURL;
 
-    JSON_FIELDS(InterfaceConfig, versionURL)
+    JSON_FIELDS(versionURL)
 };
 
 QString Flag(bool value) {
