@@ -8,7 +8,8 @@ class AnimatedText : public Label {
     QML_NAMED_ELEMENT(AnimatedTextWidget)
 
 public:
-    SCENE_FIELD(float, duration, 2)
+    Q_PROPERTY(float duration MEMBER duration NOTIFY durationChanged)
+    float duration = 2;
     NOTIFYING_FIELD(bool, stays, Stays, false)
     /// From 0 (not yet shown) to 1.
     NOTIFYING_FIELD(float, progress, Progress, 0)
@@ -22,6 +23,7 @@ public:
 
 Q_SIGNALS:
     void finished();
+    void durationChanged();
 
 private:
     void Advance();

@@ -87,7 +87,7 @@ DialogContent RegionEffects(bool positives) {
             .m_Text = lines.join('\n')};
 }
 
-DialogContent CloudBackup() {
+DialogContent ForeignBackup() {
     DialogContent content{Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
     if (const auto backup = OnlineServices::GetForeignCloudBackupMetaData()) {
         content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" + Text("@G_PlayerLevel") + ": " +
@@ -150,7 +150,7 @@ DialogContent DialogContent::For(Kind kind, const QString& header, const QString
         case Kind::RegionPropInfo: return RegionResource();
         case Kind::RegionBonuses: return RegionEffects(true);
         case Kind::RegionMaluses: return RegionEffects(false);
-        case Kind::CloudLoadConfirm: return CloudBackup();
+        case Kind::CloudLoadConfirm: return ForeignBackup();
         case Kind::BoostConfirmation: return BoostOffer(static_cast<EBoostType>(value));
         case Kind::BoostCancellation: return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair};
         case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
