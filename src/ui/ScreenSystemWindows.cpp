@@ -1,5 +1,6 @@
 // The manager's windows and dialogs, the back key and the input gate.
 
+#include "accessibility/Ormlyn_BackCloseEventListener.h"
 #include "planet_ui/BottomMenu.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -47,7 +48,8 @@ bool IsShown(const Component* component) {
 
 template <class Pages>
 void ShowTutorialPages(bool show, const Pages& pages, std::function<void()> onClose) {
-    TutorialWindow* window = ScreenSystem::Instance ? ScreenSystem::Instance->m_TutorialWindow.get() : nullptr;
+    TutorialWindow* window =
+        ScreenSystem::Instance ? ScreenSystem::Instance->m_TutorialWindow.get() : nullptr;
     if (window && show) {
         window->Init(pages, std::move(onClose));
     } else if (window) {
@@ -59,7 +61,8 @@ void ShowTutorialPages(bool show, const Pages& pages, std::function<void()> onCl
 
 void ScreenSystem::CreateWindows() {
     for (const auto& [id, name] : WINDOW_TEMPLATES) {
-        if (auto* window = Scene::Instantiate<GameWindow>(QString("UIElements/Windows/") + name, m_OverlayUI)) {
+        if (auto* window =
+                Scene::Instantiate<GameWindow>(QString("UIElements/Windows/") + name, m_OverlayUI)) {
             window->m_WindowId = id;
             m_Windows[id] = window;
         }
@@ -74,8 +77,10 @@ void ScreenSystem::CreateWindows() {
         m_BottomMenu->Object()->Item()->setZ(1);
         m_BottomMenu->Init();
     }
-    m_ConfirmationWindow = Scene::Instantiate<ConfirmationWindow>("UIElements/Windows/ConfirmationWindow", m_OverlayUI);
-    m_LoadingWindow = Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
+    m_ConfirmationWindow =
+        Scene::Instantiate<ConfirmationWindow>("UIElements/Windows/ConfirmationWindow", m_OverlayUI);
+    m_LoadingWindow =
+        Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
     Scene::Instantiate("UIElements/HelpArrow", m_OverlayUI);
 }
 
@@ -144,8 +149,9 @@ bool ScreenSystem::IsAnyWindowOpen() {
 }
 
 bool ScreenSystem::IsAnyWindowClosing() {
-    return Instance && std::ranges::any_of(Instance->m_OpenWindows,
-                                           [](const GameWindow* window) { return window->IsWindowClosing(); });
+    return Instance && std::ranges::any_of(Instance->m_OpenWindows, [](const GameWindow* window) {
+               return window->IsWindowClosing();
+           });
 }
 
 GameWindow* ScreenSystem::GetWindow(WindowId windowId) {
@@ -189,6 +195,10 @@ void ScreenSystem::CheckBackKey() {
 }
 
 void ScreenSystem::RouteBackKey() {
+    if (Ormlyn_BackCloseEventListener::OfferBack()) {
+        m_TimeOut = BACK_KEY_WAIT;
+        return;
+    }
     if (!m_LoadingWindow || LoadingWindow::IsOpen()) {
         INTERFACE_LOG.Info("Loading window still open");
         return;
@@ -228,11 +238,12 @@ void ScreenSystem::RepositionWidget(QQuickItem* widget, QQuickItem* targetWidget
 
 void ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId windowID,
                                           ConfirmationWindow::OkCallback okCallback,
-                                          ConfirmationWindow::CancelCallback cancelCallback, const QString& headerText,
-                                          const QString& labelText, int iValue, bool blur) {
+                                          ConfirmationWindow::CancelCallback cancelCallback,
+                                          const QString& headerText, const QString& labelText, int iValue,
+                                          bool blur) {
     if (Instance && Instance->m_ConfirmationWindow) {
-        Instance->m_ConfirmationWindow->Open(windowID, std::move(okCallback), std::move(cancelCallback), headerText,
-                                             labelText, iValue, blur);
+        Instance->m_ConfirmationWindow->Open(windowID, std::move(okCallback), std::move(cancelCallback),
+                                             headerText, labelText, iValue, blur);
     }
 }
 
@@ -243,7 +254,8 @@ void ScreenSystem::CloseConfirmationWindow() {
     Instance->m_ConfirmationWindow->Close();
     if (GetWindow(WindowId::ResearchUnlock)) {
         GameWorld::sAllowUserInput = false;
-    } else if (GetWindow(WindowId::Settings) || GetWindow(WindowId::Storage) || GetWindow(WindowId::Friends)) {
+    } else if (GetWindow(WindowId::Settings) || GetWindow(WindowId::Storage) ||
+               GetWindow(WindowId::Friends)) {
         GameWorld::sAllowUserInput = false;
         BlurScreen(true);
     }
@@ -253,15 +265,18 @@ bool ScreenSystem::IsConfimartionWindowOpen() {
     return Instance && IsShown(Instance->m_ConfirmationWindow);
 }
 
-void ScreenSystem::ShowTutorialWindow(bool bShow, const TutorialData& tutorialData, std::function<void()> onClose) {
+void ScreenSystem::ShowTutorialWindow(bool bShow, const TutorialData& tutorialData,
+                                      std::function<void()> onClose) {
     ShowTutorialPages(bShow, tutorialData, std::move(onClose));
 }
 
-void ScreenSystem::ShowTutorialWindow(bool bShow, const QString& tutorialPage, std::function<void()> onClose) {
+void ScreenSystem::ShowTutorialWindow(bool bShow, const QString& tutorialPage,
+                                      std::function<void()> onClose) {
     ShowTutorialPages(bShow, QStringList{tutorialPage}, std::move(onClose));
 }
 
-void ScreenSystem::ShowTutorialWindow(bool bShow, const QStringList& tutorialPages, std::function<void()> onClose) {
+void ScreenSystem::ShowTutorialWindow(bool bShow, const QStringList& tutorialPages,
+                                      std::function<void()> onClose) {
     ShowTutorialPages(bShow, tutorialPages, std::move(onClose));
 }
 

@@ -46,7 +46,8 @@ void PromptUserToConnectRecoverableAccount() {
 }
 
 bool MayHavePlayedElsewhere() {
-    return KeyValueStore::GetInt(ASKED_TO_RECOVER_KEY) == 0 && !OnlineServices::IsConnectedWithRecoverableAccount() &&
+    return KeyValueStore::GetInt(ASKED_TO_RECOVER_KEY) == 0 &&
+           !OnlineServices::IsConnectedWithRecoverableAccount() &&
            (!SaveGame::HasLocalSaveGame() || GameManager::GetPlayerLevelInfo().m_XP == 0);
 }
 
@@ -55,7 +56,8 @@ void AskUserToRecoverPreviousAccount() {
     // The empty action is what gives the dialog its cancel button.
     ScreenSystem::OpenConfirmationWindow(
         DialogKind::None, &PromptUserToConnectRecoverableAccount, [] {},
-        Localization::Get("@G_RecoverPlayerAccount_Header"), Localization::Get("@G_RecoverPlayerAccount_Label"), -1, true);
+        Localization::Get("@G_RecoverPlayerAccount_Header"),
+        Localization::Get("@G_RecoverPlayerAccount_Label"), -1, true);
 }
 
 void ShowCloudLoadConfirmation() {
@@ -121,13 +123,13 @@ void MainScreen::AnimateButtons() {
 
 /// Android signs in by itself; elsewhere the player is asked once.
 void MainScreen::CheckAccountAndBackup() {
-    SaveGame::GeneralData& general = *SaveGame::saveGame->generalData;
-    if (Device::Platform() == PlatformKind::Android || general.m_GooglePromptShown != 0) {
+    if (Device::Platform() == PlatformKind::Android ||
+        SaveGame::saveGame->generalData->m_GooglePromptShown != 0) {
         GameManager::CheckForCloudBackup();
         return;
     }
-    general.m_GooglePromptShown = 1;
-    general.Save();
+    SaveGame::saveGame->generalData->m_GooglePromptShown = 1;
+    SaveGame::saveGame->generalData->Save();
     CallAfter(LOGIN_PROMPT_DELAY, &PromptUserToConnectRecoverableAccount);
 }
 
