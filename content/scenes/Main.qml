@@ -27,6 +27,15 @@ Item {
     }
 
     Item {
+        objectName: "Modifiers"
+
+        BoostManagement {
+        }
+        ModifierEffectManager {
+        }
+    }
+
+    Item {
         objectName: "Tutorials"
     }
 

@@ -65,7 +65,7 @@ public:
     static const QString& ActivePlanetID() { return m_ActivePlanetID; }
     static void SetActivePlanetID(const QString& planetID);
     void StartOrContinuePlanet();
-    void IntroSequenceDone();
+    static void IntroSequenceDone();
     void LeavePlanet();
     static void DeletePlanetSaveGameSecurely(QString planetID);
     static int GetLandingPodCount();

@@ -353,6 +353,7 @@ private:
     void ResetBuildingList();
     void CreateMainBase();
     void RemoveBuilding(Building* building);
+    void BuildingConstructionFinished(const LandscapeTile& region);
     /// The one finished building of a kind that a planet can have only once.
     const Building* GetFinishedUniqueBuilding(EBuildingType type) const;
 
@@ -366,8 +367,7 @@ private:
 
     void SaveCounters();
     void LoadCounters();
-    Task LoadGameWorld();
-    void LoadRegion(LandscapeTile& region, QChar terrain);
+    Task LoadGameWorld(QString landscape);
     void FinishLoading();
     void AbandonBrokenPlanet();
     void IncreaseLoadingProgress(float amount);
@@ -377,9 +377,9 @@ private:
     void FinishCatchUp();
 
     Task _GeneratePlanetMap();
-    void StartNewPlanetRecords();
+    void StartNewPlanetRecords(EPlanetClimate climate);
     Task _LandingSequenceRoutine();
-    void FinishLanding();
+    Task LandMainBase();
     bool IsCreatingPlanet() const;
 
     static inline bool m_HasFocus = false;

@@ -8,6 +8,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
+#include "progression/profile/WindowCharacter.h"
 #include "progression/skills/ModifierEffectManager.h"
 #include "world/GameWorld.h"
 #include "world/boosts/ArtifactEffects.h"
@@ -91,6 +92,7 @@ void SkillSystem::UpgradeSkill(ESkillID skillID) {
     ++levels[index];
     ModifierEffectManager::InvalidateValues();
     GameManager::SavePlayerData();
+    WindowCharacter::sAskForRating = true;
 }
 
 float SkillSystem::GetSkillEffectValue(ESkillID skillID, int useSkillLevel) {

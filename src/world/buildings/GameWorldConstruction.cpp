@@ -56,7 +56,7 @@ bool SuitsSite(const LandscapeTile& tile, EReason site) {
         case EReason::NeedsOreInRegion: return tile.GetResourceType() == EResourceType::Ore;
         case EReason::NeedsCrystalInRegion: return tile.GetResourceType() == EResourceType::Crystals;
         case EReason::NeedsGasInRegion: return tile.GetResourceType() == EResourceType::Gas;
-        case EReason::NeedsAdjacentSea: return tile.IsTileAdjacentToOcean(true);
+        case EReason::NeedsAdjacentSea: return tile.IsTileAdjacentToOcean();
         default: return true;
     }
 }

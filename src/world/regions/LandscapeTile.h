@@ -12,9 +12,11 @@
 
 class Building;
 class GameWorld;
-class RegionView;
 class SceneObject;
 struct ModifierEffectData;
+namespace save_records {
+struct Tile_Data;
+}
 
 /// One hexagonal region of the planet: its terrain, its state with the one timer that runs on it, its
 /// building and the effects that reach it. It holds rules only; `RegionView` shows it.
@@ -53,7 +55,7 @@ public:
     void SetTerrainResource(EResourceType resource);
     bool IsSpecialRegion() const { return m_TerrainType != ETerrainType::Normal; }
     bool IsOnMapBorder() const;
-    bool IsTileAdjacentToOcean(bool countOnlyVisible) const;
+    bool IsTileAdjacentToOcean() const;
 
     // The building.
     /// Also one that is under construction.
@@ -76,6 +78,8 @@ public:
     void MakeMainBase(Building* building);
 
     // The timer of an exploration, a construction or the trade port's wait.
+    /// Being explored or built on.
+    bool IsInProgress() const;
     float GetRemainingTimer() const;
     float GetDuration() const;
     void UpdateTileTimers(float deltaTime);
@@ -95,6 +99,7 @@ public:
     /// `time` and `spread` shape the fog's fade; a spread of 0 is one region wide.
     void Explore(bool instant, float time = REVEAL_TIME, float spread = 0);
     void FinishExploration(bool instant, float time = REVEAL_TIME, float spread = 0);
+    void FadeFog(float duration, float spread) const;
     void UncoverTileFromLoad();
 
     // Effects between neighbours.
@@ -134,6 +139,8 @@ public:
     void ForceEmptyTile();
     /// Shows the artifact as switched on, once the planet record says that it is.
     void ActivateArtifact();
+    /// Anything but the deep fog.
+    bool CanBeSelected() const { return m_LandscapeState != ELandscapeState::Unexplored || m_IsAdjoining; }
     bool IsSelected() const { return m_Selected; }
     void OnSelected(bool selected);
     /// The point above which labels and markers stand; it rises with a selected region. None without a scene.
@@ -156,15 +163,17 @@ private:
     };
 
     const std::vector<EffectShare>& GetEffectShares() const;
-    bool HasRunningTimer() const;
+    bool HasTimer() const;
     void StartTimer(float duration);
-    void UpdateTradePortTimer(float deltaTime);
+    void StopTimer();
+    void StartExploration(float duration, float spread);
+    void MarkExplored();
     void PlaceBuilding(Building* building);
     void OnNeighbourIsBeingExplored();
     void OnNeighbourWasExplored();
     void AnnounceExploration();
     void DetermineAdjacencyBonusForNeighbours();
-    void LoadBuilding(EBuildingType type, float timer, float duration);
+    void LoadBuilding(const save_records::Tile_Data& record);
 
     GameWorld& m_World;
     float m_StateTimer = -1;

@@ -1,0 +1,239 @@
+#include "foundation/Database.h"
+#include "foundation/GameManager.h"
+#include "foundation/TimeCheatPrevention.h"
+#include "planet_ui/GameWorldScreen.h"
+#include "platform/scene/Random.h"
+#include "progression/missions/MissionGoals.h"
+#include "tutorials/Pellarin.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/PlanetSave.h"
+#include "world/save/LandscapeText.h"
+#include "world/view/PlanetView.h"
+
+namespace {
+
+constexpr int SMALLEST_MAP = 3;
+constexpr int LARGEST_MAP = 100;
+/// The regions load in this many batches, one a frame.
+constexpr int LOADING_BATCHES = 14;
+
+// Shares of the loading bar; the catch-up fills the rest.
+constexpr float PREPARATION_PROGRESS = 0.08f;
+constexpr float REGIONS_PROGRESS = 0.5f;
+constexpr float LINKS_PROGRESS = 0.05f;
+
+bool IsTerrainDigit(QChar digit) {
+    const std::optional<ETerrainType> terrain = EnumFromNumber<ETerrainType>(digit.digitValue());
+    return terrain && *terrain != ETerrainType::Invalid;
+}
+
+/// Empty for a record that does not describe a whole map.
+QString ReadLandscape(const SaveGame::PlanetData_UltraLowFrequency& planet) {
+    const auto [shortSide, longSide] = std::minmax(planet.m_MapSizeX, planet.m_MapSizeY);
+    if (shortSide < SMALLEST_MAP || longSide > LARGEST_MAP) {
+        return {};
+    }
+    const int regionCount = shortSide * longSide;
+    const QString landscape =
+        LandscapeText::Expand(planet.m_CompressedLandscape, regionCount).left(regionCount);
+    return landscape.size() == regionCount && std::ranges::all_of(landscape, IsTerrainDigit) ? landscape
+                                                                                             : QString();
+}
+
+/// A region that is on several of the lists gets one of them by lot.
+EResourceType ReadResource(const SaveGame::PlanetData_UltraLowFrequency& planet, int index) {
+    EResourceType found = EResourceType::None;
+    for (const auto& [resource, regions] : {std::pair(EResourceType::Ore, &planet.m_Ore),
+                                            {EResourceType::Gas, &planet.m_Gas},
+                                            {EResourceType::Crystals, &planet.m_Crystals}}) {
+        if (regions->contains(index) && (found == EResourceType::None || Random::Range(0, 2) == 0)) {
+            found = resource;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void GameWorld::SaveLowFrequencyPlanetData_NextUpdate() {
+    if (Instance) {
+        Instance->m_SaveLFPlanetData = true;
+    }
+}
+
+void GameWorld::SaveHighFrequencyPlanetData_NextUpdate() {
+    if (Instance) {
+        Instance->m_SaveHFPlanetData = true;
+    }
+}
+
+void GameWorld::WriteFlaggedRecords() {
+    if (std::exchange(m_SaveLFPlanetData, false)) {
+        PlanetSave::LowFrequency()->Save();
+    }
+    if (std::exchange(m_SaveHFPlanetData, false)) {
+        PlanetSave::HighFrequency()->Save();
+    }
+}
+
+void GameWorld::SaveGameWorld_Full() {
+    auto* planet = PlanetSave::UltraLowFrequency();
+    if (!planet) {
+        PlanetSave::Player().m_CurrentPlanetID.clear();
+        return;
+    }
+    // Half a planet would overwrite a whole one, or be taken for one at the next start.
+    if (m_IsLoading || !m_MissionGoals || !GetCenterTile()->IsMainBase()) {
+        return;
+    }
+    PlanetSave::Player().m_CurrentPlanetID = GameManager::ActivePlanetID();
+    planet->m_MapSizeX = m_MapSizeX;
+    planet->m_MapSizeY = m_MapSizeY;
+    PlanetSave::LowFrequency()->PrepareSave();
+    QString landscape;
+    for (LandscapeTile* region : GetAllTiles()) {
+        landscape += QChar('0' + static_cast<int>(region->GetTerrainType()));
+        region->SaveTile();
+    }
+    planet->m_CompressedLandscape = LandscapeText::Compress(landscape);
+    m_MissionGoals->Save();
+    SaveCounters();
+}
+
+void GameWorld::QuickSavePlanet() {
+    if (!PlanetSave::LowFrequency()) {
+        return;
+    }
+    if (IsCreatingPlanet()) {
+        NewMapBuildingHandle.Stop();
+        LandingSequenceHandle.Stop();
+        GameManager::DeletePlanetSaveGameSecurely(GameManager::ActivePlanetID());
+        return;
+    }
+    if (m_IsLoading || m_GeneratedMap.isEmpty()) {
+        return;
+    }
+    for (LandscapeTile* region : GetAllTiles()) {
+        region->QuickSaveOnFocusLost();
+    }
+    SaveCounters();
+    PlanetSave::HighFrequency()->Save();
+    PlanetSave::LowFrequency()->Save();
+}
+
+void GameWorld::SaveCounters() {
+    if (!m_MissionGoals) {
+        SAVE_LOG.Error(
+            QString(
+                "Mission Goals are NULL. This should not ever happen. Creating random mission goals to avoid "
+                "failure. Sector: %1 Completed planets: %2")
+                .arg(PlanetSave::Space().m_CurrentSectorIndex + 1)
+                .arg(PlanetSave::Player().m_CompletedPlanets));
+        m_MissionGoals = std::make_unique<MissionGoals>(MissionGoals::CreateMissionGoals({}, {}, false));
+    }
+    SaveBoosts(false);
+    SaveGame::PlanetData_LowFrequency& record = *PlanetSave::LowFrequency();
+    record.m_CommercialCenterTaskIndex = m_CommercialCenterActiveTaskIndex;
+    record.m_CommercialCenterRemainingDuration =
+        SaveGame::FromFloat(m_CommercialCenterActiveTaskRemainingDuration);
+    record.m_Colonists = static_cast<int>(m_CurrentColonistCount);
+    record.m_Buildings = GetTotalBuildingCount();
+    record.m_MissionProgress = SaveGame::FromFloat(m_MissionGoals->GetProgressOverallAsFloat());
+    PlanetSave::HighFrequency()->tR = SaveGame::FromFloat(std::max(0.0f, m_OrbTimer));
+    // Until an absence has been replayed, the stamp must keep saying where it began.
+    if (!m_NeedToCatchup) {
+        record.m_LastSaveTimeStamp = TimeCheatPrevention::GetTimeStamp();
+    }
+}
+
+void GameWorld::LoadCounters() {
+    const SaveGame::PlanetData_LowFrequency& record = *PlanetSave::LowFrequency();
+    LoadBoosts();
+    m_OrbTimer = SaveGame::ToFloat(PlanetSave::HighFrequency()->tR);
+    ActivateCommercialCenterTask(record.m_CommercialCenterTaskIndex);
+    m_CommercialCenterActiveTaskRemainingDuration =
+        std::min(m_CommercialCenterActiveTaskRemainingDuration,
+                 SaveGame::ToFloat(record.m_CommercialCenterRemainingDuration));
+    SetCurrentWorkerDistribution(
+        static_cast<EWorkerDistributionPriority>(record.m_DistributionPriorityEnumIndex));
+}
+
+float GameWorld::GetLoadingProgress() {
+    return Instance ? Instance->m_LoadingProgress : 0;
+}
+
+void GameWorld::IncreaseLoadingProgress(float amount) {
+    m_LoadingProgress = std::min(1.0f, m_LoadingProgress + amount);
+}
+
+void GameWorld::StartLoading() {
+    m_IsLoading = true;
+    m_LoadingProgress = 0;
+    const auto* planet = PlanetSave::UltraLowFrequency();
+    const QString landscape = planet ? ReadLandscape(*planet) : QString();
+    if (landscape.isEmpty()) {
+        AbandonBrokenPlanet();
+        return;
+    }
+    m_MapSizeX = planet->m_MapSizeX;
+    m_MapSizeY = planet->m_MapSizeY;
+    StartTask(LoadGameWorld(landscape));
+}
+
+void GameWorld::AbandonBrokenPlanet() {
+    SAVE_LOG.Error(
+        "Error Loading Landscape. Savegame for this planet seems broken. Trying to throw you back into space "
+        "in "
+        "order to recover.");
+    DeleteWorld(ELeaveReason::AbandonPlanet);
+    GameManager::IsLoading = false;
+    ScreenSystem::ShowLoadingWindow(false);
+    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
+}
+
+Task GameWorld::LoadGameWorld(QString landscape) {
+    PrepareMap();
+    if (m_View) {
+        m_View->Fog().CoverEverythingWithFog();
+    }
+    m_NeedToCatchup = true;
+    LoadCounters();
+    IncreaseLoadingProgress(PREPARATION_PROGRESS);
+    co_await NextFrame();
+
+    const qsizetype batchSize = std::max<qsizetype>(1, landscape.size() / LOADING_BATCHES);
+    for (int index = 0; index < landscape.size(); ++index) {
+        const auto terrain = static_cast<ETerrainType>(landscape.at(index).digitValue());
+        GetTile(index)->LoadTile(terrain, ReadResource(*PlanetSave::UltraLowFrequency(), index));
+        if ((index + 1) % batchSize == 0) {
+            IncreaseLoadingProgress(REGIONS_PROGRESS / LOADING_BATCHES);
+            co_await NextFrame();
+        }
+    }
+    FinishMapBuilding();
+    ForEachBuilding([](Building& building) { building.ConnectSupplyPorts(); });
+    CalculateColonistCapacity();
+    IncreaseLoadingProgress(LINKS_PROGRESS);
+    if (m_DebugLogOutput_Loading) {
+        SAVE_LOG.Info(QString("Loaded %1 tiles and %2 buildings: %3")
+                          .arg(landscape.size())
+                          .arg(GetTotalBuildingCount())
+                          .arg(landscape));
+    }
+    co_await NextFrame();
+    FinishLoading();
+}
+
+void GameWorld::FinishLoading() {
+    m_MissionGoals = std::make_unique<MissionGoals>(MissionGoals::Load());
+    MissionGoalsSanityCheck();
+    if (m_View) {
+        m_View->Fog().FadeCover();
+    }
+    PlanetSave::Player().m_CurrentPlanetID = GameManager::ActivePlanetID();
+    GameManager::SavePlayerData();
+    Pellarin::StartOrResumeTutorials();
+    m_Ticking = true;
+    m_IsLoading = false;
+}

@@ -1,0 +1,130 @@
+#include "world/view/PlanetInput.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "planet_ui/BottomMenu.h"
+#include "planet_ui/GameWorldScreen.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FrameClock.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/regions/HexGrid.h"
+#include "world/view/PlanetCamera.h"
+
+namespace {
+
+constexpr float WHEEL_ZOOM_STEP = 0.5f;
+
+void ToggleLink(GameWorldScreen& hud, LandscapeTile& target) {
+    const Building& receiver = *target.GetBuilding();
+    const bool isLinked = receiver.HasSupplier(GameWorld::GetSelectedTile()->GetBuilding());
+    if (!isLinked && receiver.GetSupplierCount() >= receiver.SupportedIncomingConnections()) {
+        Audio::Play("error_01");
+        return;
+    }
+    hud.SelectConnectionTarget(&target);
+    BottomMenu::UpdateConnectionContainer();
+}
+
+}  // namespace
+
+void PlanetInput::OnCreate() {
+    Gestures::OnTap.Subscribe(this, &PlanetInput::OnTap);
+    Gestures::OnSwipe.Subscribe(this, &PlanetInput::OnSwipe);
+    Gestures::OnPinch.Subscribe(this, &PlanetInput::OnPinch);
+    Gestures::OnLongTapStart.Subscribe(this, &PlanetInput::OnLongTapStart);
+    Gestures::OnLongTapEnd.Subscribe(this, &PlanetInput::OnLongTapEnd);
+}
+
+int PlanetInput::GetRequiredPanTouchCount() {
+    return Ormlyn_AccessibilityManager::IsEnabled() ? 2 : 1;
+}
+
+bool PlanetInput::TakesInput() const {
+    return IsActiveAndEnabled() && GameWorld::sAllowUserInput && GameWorld::Instance->IsTicking() &&
+           !GameWorld::IsCatchingUp();
+}
+
+void PlanetInput::OnFrame() {
+    m_WaitForFingersOffScreen =
+        Input::TouchCount() > (m_WaitForFingersOffScreen ? 0 : GetRequiredPanTouchCount());
+    const float wheel = TakesInput() ? Input::WheelDelta() : 0;
+    m_Camera->ChangeZoom(wheel == 0 ? 0 : std::copysign(WHEEL_ZOOM_STEP, wheel));
+}
+
+LandscapeTile* PlanetInput::GetLandscapeTileUnder(QVector2D screen) const {
+    const std::optional<QVector3D> ground = m_Camera->GroundUnder(screen);
+    if (!ground) {
+        return nullptr;
+    }
+    const QPoint cell = HexGrid::CellAt(*ground);
+    LandscapeTile* region = GameWorld::Instance->GetTile(cell.x(), cell.y());
+    return region && !region->IsOnMapBorder() ? region : nullptr;
+}
+
+void PlanetInput::OnTap(const Gesture& gesture) {
+    if (!TakesInput()) {
+        return;
+    }
+    if (Ormlyn_AccessibilityManager::IsEnabled()) {
+        OnReaderTap(gesture);
+        return;
+    }
+    GameWorldScreen* hud = GameWorldScreen::Instance;
+    LandscapeTile* target = GetLandscapeTileUnder(gesture.m_Position);
+    if (!target || !target->CanBeSelected()) {
+        GameWorld::Instance->SelectTile(nullptr);
+    } else if (hud && hud->GetConnectionModeStatus()) {
+        if (hud->IsValidConnectionTarget(target)) {
+            ToggleLink(*hud, *target);
+        }
+    } else {
+        ScreenSystem::ShowBottomMenu(true);
+        GameWorld::Instance->SelectTile(target);
+        m_Camera->CenterOnTile(target->xPos, target->yPos, true);
+    }
+}
+
+// Three fingers, or a click with Alt and Control, lead home to the base. Every other tap is the reader's.
+void PlanetInput::OnReaderTap(const Gesture& gesture) {
+    const bool leadsHome =
+        gesture.m_TouchCount == 3 || (Input::IsKeyHeld(Qt::Key_Alt) && Input::IsKeyHeld(Qt::Key_Control));
+    if (leadsHome && !BottomMenu::IsOpen()) {
+        LandscapeTile* base = GameWorld::Instance->GetCenterTile();
+        m_Camera->CenterOnTile(base->xPos, base->yPos, false);
+        GameWorld::Instance->SelectTile(base);
+    }
+}
+
+void PlanetInput::OnSwipe(const Gesture& gesture) {
+    const bool isPan =
+        gesture.m_TouchCount == GetRequiredPanTouchCount() && !m_WaitForFingersOffScreen && !m_LongTapActive;
+    const bool isReadingMenu = Ormlyn_AccessibilityManager::IsActive() && BottomMenu::IsOpen();
+    if (isPan && TakesInput() && !isReadingMenu && !gesture.m_DeltaPosition.isNull()) {
+        m_Camera->Pan(gesture.m_DeltaPosition);
+    }
+}
+
+void PlanetInput::OnPinch(const Gesture& gesture) {
+    if (TakesInput()) {
+        m_Camera->ChangeZoom(gesture.m_PinchDelta * FrameClock::Delta());
+    }
+}
+
+void PlanetInput::OnLongTapStart(const Gesture& gesture) {
+    if (!IsActiveAndEnabled() || gesture.m_TouchCount != GetRequiredPanTouchCount()) {
+        return;
+    }
+    m_LongTapActive = true;
+    LandscapeTile* region = GetLandscapeTileUnder(gesture.m_Position);
+    if (region && region->GetBuilding() && !region->IsMainBase()) {
+        GameWorldScreen::ShowBuildingDestructionPopUp(region);
+    }
+}
+
+void PlanetInput::OnLongTapEnd(const Gesture&) {
+    if (std::exchange(m_LongTapActive, false)) {
+        GameWorldScreen::RemoveBuildingDestructionPopup();
+    }
+}

@@ -1,0 +1,158 @@
+#include "progression/skills/SkillSystem.h"
+#include "tests/world/WorldTest.h"
+#include "world/regions/HexGrid.h"
+
+namespace {
+
+using Construction = WorldTest;
+using Exploration = WorldTest;
+using Reason = GameWorld::EReason;
+
+TEST(HexGrid, RingsAreWalkedFromTheTopTowardsHigherXAndPickingFindsEachCell) {
+    EXPECT_EQ(HexGrid::Ring({12, 12}, 1),
+              (QList<QPoint>{{12, 13}, {13, 13}, {13, 12}, {12, 11}, {11, 12}, {11, 13}}));
+    EXPECT_EQ(HexGrid::Ring({13, 12}, 1),
+              (QList<QPoint>{{13, 13}, {14, 12}, {14, 11}, {13, 11}, {12, 11}, {12, 12}}));
+    EXPECT_EQ(HexGrid::Ring({1, 0}, 1), (QList<QPoint>{{1, 1}, {2, 0}, {2, -1}, {1, -1}, {0, -1}, {0, 0}}));
+    const QList<QPoint> ring = HexGrid::Ring({12, 12}, 7);
+    EXPECT_EQ(QSet<QPoint>(ring.begin(), ring.end()).size(), 42);
+    for (const QPoint cell : ring) {
+        EXPECT_EQ(HexGrid::CellAt(HexGrid::WorldPosition(cell.x(), cell.y()) + QVector3D(7, 0, -9)), cell);
+    }
+}
+
+TEST_F(Construction, EachRefusalCarriesItsReason) {
+    constexpr Cell PLAIN{4, 4}, RICH{8, 8};
+    StartPlan({.scenery = false,
+               .unlocked = false,
+               .regions = {{PLAIN},
+                           {.at = RICH, .deposit = Product::Crystals},
+                           {.at = {8, 9}, .terrain = ETerrainType::Sea},
+                           {{6, 6}, Kind::Hospital}}});
+    for (const Kind kind : {Kind::Hospital, Kind::CrystalExtractor, Kind::SalineFiltrationPlant}) {
+        PlanetSave::Unlocks().UnlockBuilding(kind, true);
+    }
+    SaveGame::saveGame->generalData->m_TutorialVersion = 2;
+    const auto reason = [](Cell cell, Kind kind) {
+        QList<GameWorld::SConstructionInformation> offers;
+        for (const auto category :
+             {EBuildingCategory::Residential, EBuildingCategory::Commercial, EBuildingCategory::Industrial}) {
+            offers += World().GetAvailableBuildingsForTileOfCategory(&Region(cell), category, false);
+        }
+        return std::ranges::find(offers, kind, &GameWorld::SConstructionInformation::m_Building)->m_Reason;
+    };
+    for (const auto& [cell, kind, expected] : std::initializer_list<std::tuple<Cell, Kind, Reason>>{
+             {PLAIN, Kind::Farm, Reason::None},
+             {PLAIN, Kind::OreExtractor, Reason::NeedsOreInRegion},
+             {PLAIN, Kind::GasHarvester, Reason::NotUnlocked},
+             {PLAIN, Kind::CrystalExtractor, Reason::NeedsCrystalInRegion},
+             {RICH, Kind::CrystalExtractor, Reason::None},
+             {PLAIN, Kind::SalineFiltrationPlant, Reason::NeedsAdjacentSea},
+             {RICH, Kind::SalineFiltrationPlant, Reason::None},
+             {PLAIN, Kind::Hospital, Reason::UniqueAlreadyBuilt}}) {
+        EXPECT_EQ(reason(cell, kind), expected) << qPrintable(EnumName(kind));
+    }
+
+    GameWorld::DestroyBuildingOnTile(&Region({6, 6}));
+    Build(RICH, Kind::Hospital);
+    EXPECT_EQ(reason(PLAIN, Kind::Hospital), Reason::UniqueAlreadyBuilt);
+    GameWorld::CancelConstruction(&Region(RICH));
+    EXPECT_EQ(reason(PLAIN, Kind::Hospital), Reason::None);
+}
+
+TEST_F(Construction, AHouseTakesNobodyInUntilItIsFinished) {
+    constexpr Cell SITE{12, 13}, PARK{13, 13};
+    Start({});
+    const int firstPrice = World().GetBuildingPrice(Kind::Residential);
+    Build(PARK, Kind::CommunityPark);
+    World().UpdateTimers(3);
+    Build(SITE, Kind::Residential);
+    EXPECT_GT(World().GetBuildingPrice(Kind::Residential), firstPrice);
+    World().UpdateTimers(5);
+    Tick(3);
+    EXPECT_TRUE(Region(PARK).HasBuilding());
+    EXPECT_EQ(Region(SITE).GetTileName(false), "BakedTiles/Volcano_Construction")
+        << "a timer ends below 0, not at 0";
+    EXPECT_EQ(World().GetColonistCount(), 0U);
+
+    World().UpdateTimers(0.1f);
+    Tick();
+    EXPECT_EQ(At<Housing>(SITE).GetHousingCapacity(), 60U);
+    EXPECT_EQ(World().GetColonistCount(), 1U);
+}
+
+TEST_F(Construction, AnUpgradeShowsAfterItsSequenceButIsNeverLost) {
+    constexpr Cell FARM{12, 13};
+    Start({{FARM, Kind::Farm}});
+    World().UpgradeTile(&Region(FARM), 2);
+    RunSeconds(0.9f);
+    EXPECT_EQ(Region(FARM).GetUpgradeLevel(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Region(FARM).GetTileName(false), "BakedTiles/Volcano_HydroFarm_L2");
+
+    World().UpgradeTile(&Region(FARM), 4);
+    Reload();
+    EXPECT_EQ(Region(FARM).GetUpgradeLevel(), 4);
+    EXPECT_EQ(Region(FARM).GetTileName(false), "BakedTiles/Volcano_HydroFarm_L3");
+}
+
+TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
+    constexpr Cell STORE{4, 4}, NEAR{4, 8}, FAR{4, 9}, FARM{4, 5};
+    Start({{STORE, Kind::Storage, 1, 0, Product::Food, {NEAR}},
+           {NEAR, Kind::Residential},
+           {FAR, Kind::Residential},
+           {FARM, Kind::Farm, 1, 0, {}, {STORE}}});
+    EXPECT_EQ(World().GetListOfPotentialReceiversForBuilding(&At(STORE)), QList{&At(NEAR)});
+    SkillSystem::UpgradeSkill(SkillSystem::ESkillID::ConnectionRange);
+    EXPECT_EQ(World().GetListOfPotentialReceiversForBuilding(&At(STORE)), (QList{&At(NEAR), &At(FAR)}));
+
+    GameWorld::DestroyBuildingOnTile(&Region(STORE));
+    EXPECT_EQ(At(NEAR).GetSupplierCount(), 0);
+    Build(STORE, Kind::Storage);
+    Reload();
+    EXPECT_EQ(At(FARM).GetReceiverCount(), 0) << "the old link must not come back for the new storage";
+}
+
+TEST_F(Exploration, ItCostsThePriceOfTheMomentAndOpensTheNeighbours) {
+    constexpr Cell NEXT{12, 14}, BEYOND{12, 15};
+    Start({});
+    const quint32 price = World().GetExplorationPrice();
+    World().SelectTile(&Region(NEXT));
+    GameWorld::DiscoverSelectedTile();
+    EXPECT_EQ(Money(), 1000 - price);
+    EXPECT_GT(World().GetExplorationPrice(), price);
+
+    World().UpdateTimers(3);
+    Reload();
+    EXPECT_FLOAT_EQ(Region(NEXT).GetExplorationProgress(), 0.75f);
+    EXPECT_EQ(Region(NEXT).GetExplorationCost(), price);
+    EXPECT_FALSE(Region(BEYOND).CanBeExplored());
+    World().UpdateTimers(1.1f);
+    Reload();
+    EXPECT_TRUE(Region(BEYOND).CanBeExplored());
+    EXPECT_EQ(World().GetExploredTileCount(), 8);
+
+    World().AddBuildingBoost(Kind::SensorArray, EBoostType::CheaperExploration);
+    GameWorld::GetMainBase()->StartBoost(0, EPlanetBoostType::Exploration);
+    EXPECT_FLOAT_EQ(World().GetExplorationCostModifier(), 0.75f * 0.7f);
+    EXPECT_FLOAT_EQ(World().GetExplorationTimeModifier(), 0.7f);
+}
+
+TEST_F(Exploration, SkillsUncoverAWholeSeaAndOneBonusRegion) {
+    QList<ColonyPlan::Region> sea;
+    for (int y = 14; y < 20; ++y) {
+        sea.append({.at = {12, y}, .terrain = ETerrainType::Sea, .explored = false});
+    }
+    Start(sea);
+    SkillSystem::UpgradeSkill(SkillSystem::ESkillID::UncoverOceanBlobs);
+    PlanetSave::Player().m_SkillUpgrades.append(25);
+    ASSERT_EQ(SkillSystem::GetSkillLevel(SkillSystem::ESkillID::ChanceOfDoubleExplore), 25);
+    World().ExploreTile(&Region({12, 14}), false);
+    World().ExploreTile(&Region({12, 10}), false);
+    World().UpdateTimers(5);
+    Reload();
+    EXPECT_EQ(World().GetDiscoveredOceanTiles().size(), 6);
+    EXPECT_EQ(World().GetExploredTileCount(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "progression/skills/SkillSystem.h"
+#include "tests/world/WorldTest.h"
+#include "world/boosts/BoostManagement.h"
+
+namespace {
+
+// Far enough apart for no building to have an effect on another.
+constexpr Cell HOME{4, 4}, PANTRY{6, 4}, FIELD{8, 4}, WORKS{4, 8}, ORE{6, 8}, GOODS{8, 8}, PORT{10, 8};
+
+const ColonyPlan::Region FED_HOUSE{HOME, Kind::Residential, 1, 50};
+const ColonyPlan::Region FULL_PANTRY{PANTRY, Kind::Storage, 4, 200, Product::Food, {HOME}};
+const ColonyPlan::Region STAFFED_FARM{FIELD, Kind::Farm, 1, 25, {}, {PANTRY}};
+
+using Production = WorldTest;
+
+TEST_F(Production, AFedHouseFillsUpStaffsTheFarmAndPaysTax) {
+    Start({{HOME, Kind::Residential}, {PANTRY, Kind::Storage, 1, 10}, {FIELD, Kind::Farm}});
+    Tick();
+    EXPECT_EQ(At(FIELD).GetErrorStatus(), Status::NotConnectedOutgoing);
+    EXPECT_EQ(At(PANTRY).GetErrorStatus(), Status::NoProductSelected);
+    EXPECT_EQ(At(HOME).GetErrorStatus(), Status::NoValidSuppliers);
+
+    At(FIELD).AddOutgoingPort(&At(PANTRY), true);
+    At(PANTRY).AddOutgoingPort(&At(HOME), true);
+    EXPECT_EQ(At(PANTRY).GetProductType(), Product::Food);
+    Tick(9);
+    EXPECT_EQ(World().GetColonistCount(), 10U);
+    Tick(100);
+    EXPECT_EQ(World().GetColonistCount(), 50U);
+    EXPECT_EQ(World().GetColonistsUnemployedCount(), 25U);
+    EXPECT_EQ(World().GetProductCountInStorage(Product::Food), 50U);
+    EXPECT_FLOAT_EQ(At<Storage>(PANTRY).GetLastTickOutgoing(), 5);
+    World().ForEachBuilding(
+        [](const Building& building) { EXPECT_EQ(building.GetErrorStatus(), Status::NoError); });
+
+    const quint64 before = Money();
+    Tick(60);
+    EXPECT_NEAR(Money() - before, 50, 1) << "the fractions of the tax must be carried over";
+}
+
+TEST_F(Production, AHungryHouseShowsItAndLosesOneColonistATickFromEverywhereButTheFarm) {
+    Start({FED_HOUSE,
+           {PANTRY, Kind::Storage, 1, 7, Product::Food, {HOME}},
+           {FIELD, Kind::Farm, 1, 25},
+           {WORKS, Kind::CommercialComplex, 1, 22}});
+    Tick();
+    ASSERT_EQ(At(HOME).GetErrorStatus(), Status::NoError);
+    Tick(10);
+    EXPECT_EQ(At(HOME).GetErrorStatus(), Status::MissingFood);
+    EXPECT_EQ(At<Storage>(PANTRY).GetProductCount(), 0);
+    EXPECT_EQ(World().GetColonistCount(), 40U);
+    EXPECT_EQ(At(FIELD).GetCurrentWorkerCount(), 25);
+    EXPECT_EQ(At(WORKS).GetCurrentWorkerCount(), 15);
+}
+
+TEST_F(Production, TheWorkerTargetReleasesAtOnceAndFillingTakesFromOtherBuildings) {
+    Start({FED_HOUSE,
+           FULL_PANTRY,
+           STAFFED_FARM,
+           {WORKS, Kind::CommercialComplex, 1, 25},
+           {ORE, Kind::OreExtractor}});
+    At(FIELD).SetWorkerTarget(0.5f);
+    EXPECT_EQ(At(FIELD).GetCurrentWorkerCount(), 12);
+    EXPECT_EQ(World().GetColonistsUnemployedCount(), 13U);
+
+    At(ORE).SetWorkerTarget(0);
+    Tick();
+    EXPECT_EQ(At(ORE).GetErrorStatus(), Status::BuildingDisabled);
+    World().ReassignWorkersToBuilding(&At(ORE));
+    EXPECT_EQ(At(ORE).GetCurrentWorkerCount(), 25);
+    EXPECT_EQ(At(WORKS).GetCurrentWorkerCount(), 0);
+    EXPECT_EQ(At(FIELD).GetCurrentWorkerCount(), 12);
+}
+
+TEST_F(Production, AFactoryGathersRunsHoldsWhileBlockedAndReportsAShortage) {
+    Start({FED_HOUSE,
+           FULL_PANTRY,
+           STAFFED_FARM,
+           {ORE, Kind::Storage, 1, 9, Product::Ore, {WORKS}},
+           {WORKS, Kind::Factory, 4, 25, Product::ConstructionMaterials, {GOODS}},
+           {GOODS, Kind::Storage, 1, 48, Product::ConstructionMaterials}});
+    const float goods = At<Storage>(GOODS).GetProductCount();
+    Tick(7);
+    EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), goods) << "four ticks to gather and four to run";
+    Tick();
+    EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), goods + 2) << "level 4 always makes two";
+
+    Tick(20);
+    EXPECT_EQ(At<Factory>(WORKS).GetTicksRemainingInActiveProduction(), 1) << "the storage is full";
+    EXPECT_EQ(At(WORKS).GetErrorStatus(), Status::NoError);
+    At<Storage>(GOODS).EmptyStorage(false);
+    Tick();
+    EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), 2);
+    Tick(10);
+    EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), 4);
+    EXPECT_EQ(At(WORKS).GetErrorStatus(), Status::ProductionBlockedIngredientsMissing);
+    EXPECT_EQ(At(WORKS).GetResourcesMissingLastTick(), QList{Product::Ore});
+}
+
+TEST_F(Production, ACommercialTaskPaysForItsRealDurationAndTheOrbDoublesTheTicksInIt) {
+    Start({FED_HOUSE, FULL_PANTRY, STAFFED_FARM, {WORKS, Kind::CommercialComplex, 1, 25}});
+    for (const int ticks : {150, 300}) {
+        World().ActivateCommercialCenterTask(0);
+        const quint64 before = Money();
+        Tick(ticks + 1);
+        EXPECT_NEAR(Money() - before, ticks * 15 + (ticks + 1) * 50 / 60.0, 1);
+        EXPECT_EQ(At(WORKS).GetErrorStatus(), Status::NoCommercialTaskAssigned);
+        GameWorld::ActivateTimeOrb(30);
+    }
+}
+
+TEST_F(Production, BoostsAddUpAndEndInRealTime) {
+    Start({FED_HOUSE,
+           FULL_PANTRY,
+           STAFFED_FARM,
+           {WORKS, Kind::OreExtractor, 1, 25, {}, {ORE}},
+           {ORE, Kind::Storage, 1, 0, Product::Ore}});
+    const auto output = [] {
+        Tick();
+        return At(WORKS).GetProductionLastTick();
+    };
+    const float plain = output();
+    GameWorld::ActivateTimeOrb(60);
+    World().AddBuildingBoost(Kind::OreExtractor, EBoostType::ProductionBonus);
+    GameWorld::GetMainBase()->StartBoost(0, EPlanetBoostType::Harvesting);
+    GameWorld::GetMainBase()->StartBoost(2, EPlanetBoostType::Harvesting);
+    EXPECT_FALSE(GameWorld::GetMainBase()->StartBoost(3, EPlanetBoostType::Harvesting));
+    World().UpdateTimers(299);
+    EXPECT_FLOAT_EQ(output(), plain * 2.1f);
+    World().UpdateTimers(1);
+    EXPECT_FLOAT_EQ(output(), plain * 1.6f);
+    World().UpdateTimers(1501);
+    EXPECT_FLOAT_EQ(output(), plain);
+}
+
+TEST_F(Production, NeighboursAndClimateChangeFiguresUntilTheyAreTornDown) {
+    constexpr Cell PARK{4, 5}, MINE{4, 3}, LAKE{8, 5};
+    Start({{HOME, Kind::Residential, 1, 52},
+           FULL_PANTRY,
+           STAFFED_FARM,
+           {PARK, Kind::CommunityPark},
+           {MINE, Kind::OreExtractor},
+           {.at = LAKE, .terrain = ETerrainType::Lake},
+           {WORKS, Kind::Factory, 1, 0, Product::ComputerParts},
+           {.at = {4, 9}, .terrain = ETerrainType::Mountain},
+           {PORT, Kind::AtmosphericProcessor}},
+          EPlanetClimate::Tropical);
+    EXPECT_EQ(World().GetColoninstHousingCapacity(), 52U) << "+20 % and -15 %";
+    EXPECT_FLOAT_EQ(At<Factory>(WORKS).GetIngredientConsumptionModifier(), 0.9f);
+    const auto harvest = [] {
+        Tick();
+        return At(FIELD).GetProductionLastTick() / 7.5f;
+    };
+    EXPECT_FLOAT_EQ(harvest(), 1.65f) << "lake 25, climate 20, processor 20";
+    At(PORT).SetUpgradeLevel(2);
+    EXPECT_FLOAT_EQ(harvest(), 1.75f);
+    SkillSystem::UpgradeSkill(SkillSystem::ESkillID::LakeAdjacency);
+    BoostManagement::AddModifier(EModifierBoostEffect::BuildingProductionEfficiency, 50,
+                                 static_cast<int>(Kind::Farm));
+    EXPECT_FLOAT_EQ(harvest(), 1.85f) << "farms ignore research";
+    GameWorld::DestroyBuildingOnTile(&Region(PORT));
+    EXPECT_FLOAT_EQ(harvest(), 1.55f);
+
+    GameWorld::DestroyBuildingOnTile(&Region(PARK));
+    EXPECT_EQ(World().GetColonistCount(), 42U);
+    BoostManagement::AddModifier(EModifierBoostEffect::BuildingPollution, 900,
+                                 static_cast<int>(EBuildingCategory::Industrial));
+    Tick();
+    EXPECT_EQ(At<Housing>(HOME).GetHousingCapacity(), 0U) << "a capacity below zero is none";
+    EXPECT_EQ(World().GetColonistCount(), 0U);
+}
+
+TEST_F(Production, SellingWorksFromTheLiveStockAndEndsOnFractions) {
+    constexpr Cell THIRD{12, 8};
+    Start({{ORE, Kind::Storage, 1, 0.9f, Product::Ore},
+           {GOODS, Kind::Storage, 1, 0.9f, Product::Ore},
+           {THIRD, Kind::Storage, 1, 0.9f, Product::Ore},
+           {PORT, Kind::Storage, 1, 40, Product::Gas}});
+    Tick();
+    EXPECT_EQ(World().RemoveProductFromStorages(Product::Ore, 1, true), 1U);
+    EXPECT_NEAR(At<Storage>(GOODS).GetProductCount() + At<Storage>(THIRD).GetProductCount(), 1.7, 0.001);
+    EXPECT_EQ(World().RemoveProductFromStorages(Product::Ore, 1, true), 1U);
+    EXPECT_EQ(At<Storage>(THIRD).GetProductCount(), 0) << "selling everything leaves no crumbs";
+
+    GameWorld::DestroyBuildingOnTile(&Region(PORT));
+    EXPECT_EQ(World().RemoveProductFromStorages(Product::Gas, 40, true), 0U);
+}
+
+TEST_F(Production, ATradePortTakesWhatFitsAndItsWaitFollowsTheClockNotTheOrb) {
+    Start({{GOODS, Kind::Storage, 2, 80, Product::Ore, {PORT}}, {PORT, Kind::TradePort, 1, 7480}});
+    Tick();
+    auto& port = At<TradePort>(PORT);
+    EXPECT_EQ(port.GetProductAmountInInternalStorage(Product::Ore), 7500);
+    EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), 60);
+
+    PlanetSave::LowFrequency()->m_LastTradePortQuest = PlanetSave::LowFrequency()->m_LastSaveTimeStamp;
+    EXPECT_FALSE(port.GetCurrentQuest());
+    for (const auto& [minutesPassed, price] : {std::pair(0, 5), {31, 4}, {30, 3}, {30, 2}, {15, 1}}) {
+        World().UpdateTimers(static_cast<float>(minutesPassed) * 60);
+        EXPECT_EQ(port.GetPriceToSkipWait(), price);
+    }
+    World().UpdateTimers(3600);
+    EXPECT_FALSE(port.GetCurrentQuest()) << "the timer has run out, but no real time has passed";
+    port.GenerateTradeportQuest();
+    ASSERT_TRUE(port.GetCurrentQuest());
+    const TradePortQuest quest = *port.GetCurrentQuest();
+
+    GameWorld::DestroyBuildingOnTile(&Region(PORT));
+    Build(PORT, Kind::TradePort);
+    Reload();
+    World().UpdateTimers(6);
+    EXPECT_EQ(At<TradePort>(PORT).GetCurrentQuest()->product, quest.product)
+        << "a new port takes the quest over";
+    EXPECT_FALSE(At<TradePort>(PORT).CanCompleteQuest()) << "but not the goods";
+}
+
+}  // namespace
