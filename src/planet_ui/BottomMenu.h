@@ -6,14 +6,12 @@
 #include "world/buildings/Building.h"
 #include "world/regions/LandscapeTile.h"
 
-class AccessibleUIGroupRoot;
 class BoostContainer;
 class Button;
 class InstaCompleteButton;
 class Label;
 class LinksPanel;
 class ProductionRing;
-class RegionalPropertiesButton;
 class Sprite;
 class WorkerWidget;
 
@@ -30,7 +28,6 @@ public:
 
     /// All that is seen of the menu; it also keeps touches from the planet behind it.
     SCENE_REF(SceneObject, m_MainContainer)
-    SCENE_REF(AccessibleUIGroupRoot, m_AccessibleRoot)
     SCENE_REF(Label, m_HeaderLabel)
     SCENE_REF(Button, m_CloseButton)
     SCENE_REF(SceneObject, m_RegionalPropertiesContainer)
@@ -48,11 +45,6 @@ public:
     /// The region and the building last shown. They keep their values while the menu is hidden.
     static inline QPointer<LandscapeTile> m_CurrentTile;
     static inline QPointer<Building> m_CurrentBuilding;
-
-    static inline const QString COLOR_WHITE = QStringLiteral("[FFFFFF]");
-    static inline const QString COLOR_GREEN = QStringLiteral("[00FF00]");
-    static inline const QString COLOR_YELLOW = QStringLiteral("[FFEB04]");
-    static inline const QString COLOR_RED = QStringLiteral("[FF0000]");
 
     // The frame (menu/BottomMenu.cpp).
     void Init();
@@ -85,6 +77,8 @@ public:
     }
     /// Opens the page that fits the selected region.
     void UpdateContent();
+    /// Chooses the page anew if the region has changed under it. Answers whether the open page still stands.
+    bool FollowRegion();
     static void GoToPage(EPageID pageID);
     static void GoBackOrClose();
     Q_INVOKABLE void GoBack() { GoBackOrClose(); }
@@ -126,7 +120,6 @@ protected:
 private:
     void Hide();
     void TrackTick();
-    void FollowRegion();
     void UpdateUIElements();
     static void HideSharedWidgets();
 

@@ -55,7 +55,7 @@ public:
     /// The text key of the page's header. Without one, the header names the building on the region.
     SCENE_FIELD(QString, m_HeaderKey, {})
 
-    /// Runs each time the page becomes the current one, after it was shown.
+    /// Runs each time the page becomes the current one, after it was shown and before its first refresh.
     virtual void Open();
     virtual void UpdateUIElements() {}
     /// Closes the menu; a page that lies below another goes up to that one instead.

@@ -29,5 +29,4 @@ private:
     QString GetSlotName_Acc() const;
 
     float m_UpdateTimer = -1;
-    QString m_ShownIcon;
 };

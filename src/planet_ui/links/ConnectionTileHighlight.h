@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "planet_ui/links/LinkTargetState.h"
 #include "platform/scene/Component.h"
 

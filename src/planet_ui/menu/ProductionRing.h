@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "platform/scene/Component.h"
 
 class Building;
@@ -24,6 +26,9 @@ public:
     SCENE_REF(Label, m_ProductionEfficiency)
     SCENE_REF(SceneObject, m_ProgressParticles)
     SCENE_REF(Tween, m_SpriteTween)
+
+    /// Added to the time that is left, so that the label does not read zero while the ring still moves.
+    static constexpr float TIME_LABEL_LEAD = 0.4f;
 
     /// What a tap on the ring does, and whether the screen reader stops on it.
     enum class Role { Picture, Button, SpokenButton };

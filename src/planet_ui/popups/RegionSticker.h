@@ -22,7 +22,4 @@ public:
 
     /// `tile` is the neighbour that causes the effect.
     void Init(const LandscapeTile& tile, const LandscapeTile::SModifierEffectInfo& modifierInfo);
-
-private:
-    SceneRef<SceneObject> m_StickerTarget;
 };

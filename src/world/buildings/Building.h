@@ -36,6 +36,7 @@ public:
     bool IsUnderConstruction() const { return m_UnderConstruction; }
     void SetConstruction(bool state);
     int GetUpgradeLevel() const { return m_UpgradeLevel; }
+    int GetPaidUpgradeLevel() const { return std::max(m_PaidUpgradeLevel, m_UpgradeLevel); }
     virtual int GetMaxUpgradeLevel() const { return MAX_UPGRADE_LEVEL; }
     bool IsMaxedUpgraded() const { return m_UpgradeLevel >= GetMaxUpgradeLevel(); }
     bool IsNextUpgradeUnlocked() const;

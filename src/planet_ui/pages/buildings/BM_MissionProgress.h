@@ -16,7 +16,6 @@ public:
 
     BM_MissionProgress() : BottomMenuPage(EPageID::MissionProgress) {}
 
-    void Open() override;
     void UpdateUIElements() override;
     void GoBack() override;
     Q_INVOKABLE void CompleteMission();

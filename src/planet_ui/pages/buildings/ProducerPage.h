@@ -3,6 +3,7 @@
 #include "planet_ui/BottomMenuPage.h"
 
 class Building;
+class Label;
 
 /// What the pages of all producing buildings share: the ring, the link to a storage, workers, upgrades and
 /// boosts.
@@ -11,6 +12,8 @@ class ProducerPage : public BottomMenuPage {
     QML_ANONYMOUS
 
 public:
+    SCENE_OPTIONAL_REF(Label, m_DescriptionLabel)
+
     void Open() override;
     void UpdateUIElements() override;
 

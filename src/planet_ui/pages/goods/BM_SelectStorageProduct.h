@@ -2,6 +2,8 @@
 
 #include "planet_ui/pages/products/ProductChoicePage.h"
 
+class Storage;
+
 /// The choice of the one product that a storage keeps. It asks first if goods would be lost.
 class BM_SelectStorageProduct : public ProductChoicePage {
     Q_OBJECT
@@ -15,6 +17,5 @@ protected:
     QString Overview(const QString& productName) const override;
 
 private:
-    void ProductChanged();
-    void NoProductChanged();
+    void ProductChanged(Storage& storage, EResourceType product);
 };

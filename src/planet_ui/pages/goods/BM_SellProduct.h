@@ -23,6 +23,8 @@ public:
     BM_SellProduct() : BottomMenuPage(EPageID::SellProduct) {}
 
     void Open() override;
+    /// Shows what would be left and what would be paid if the slider were let go now.
+    void UpdateUIElements() override;
     Q_INVOKABLE void SellSliderMovement();
     /// Sells what the slider stands on, and sets it back.
     Q_INVOKABLE void ThumbReleased();
@@ -30,16 +32,11 @@ public:
     Q_INVOKABLE void SellHalf();
     Q_INVOKABLE void SellAll();
 
-protected:
-    void Animate() override;
-
 private:
     int WholeUnitsInStore() const;
     int UnitsOnSlider() const;
-    void UpdateCurrentSaleUI();
     void SellProduct(int productCount);
 
     EResourceType m_Product = EResourceType::None;
     int m_PricePerUnit = 1;
-    int m_ProductCountInStorageLast = -1;
 };

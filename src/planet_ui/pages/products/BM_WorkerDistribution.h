@@ -3,7 +3,6 @@
 #include "planet_ui/pages/BuildingSubPage.h"
 
 class Building;
-class Button;
 class Label;
 class Slider;
 
@@ -17,8 +16,6 @@ public:
     SCENE_REF(Label, m_CurrentWorkers)
     SCENE_REF(Label, m_CurrentWorkerTargetCount)
     SCENE_REF(Slider, m_MaxWorkerBar)
-    SCENE_REF(Button, m_FillUpButton)
-    SCENE_REF(Button, m_ShutDownButton)
 
     BM_WorkerDistribution() : BuildingSubPage(EPageID::WorkerDistribution) {}
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "world/GameWorld.h"
 
+class Label;
 class Sprite;
 class Toggle;
 
@@ -14,6 +15,7 @@ class BuildingButton : public Component {
 public:
     SCENE_REF(Toggle, m_Toggle)
     SCENE_REF(Sprite, m_BuildingIcon)
+    SCENE_REF(Label, m_NameLabel)
     SCENE_REF(SceneObject, m_LockedMark)
 
     using ClickCallback = std::function<void(const GameWorld::SConstructionInformation&)>;

@@ -1,0 +1,6 @@
+import QtQuick
+import Starstead
+
+Paragraph {
+    ink: Theme.muted
+}

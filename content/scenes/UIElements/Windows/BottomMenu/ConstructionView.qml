@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Starstead
+
+MenuPage {
+    BM_UnderConstruction {
+        m_HeaderKey: "@B_ConstructionSite"
+        m_BuildingNameLabel: name
+    }
+    Spacer {
+    }
+    Heading {
+        id: name
+        Layout.fillWidth: true
+    }
+    Note {
+        key: "@B_ConstructionSiteInfo"
+    }
+    Spacer {
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Starstead
+
+// One page of the bottom menu: a column that takes the room which the shared widgets leave.
+ColumnLayout {
+    Layout.fillHeight: true
+    Layout.fillWidth: true
+    spacing: Theme.gap
+    visible: false
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Starstead
+
+// Quiet running text.
+Paragraph {
+    ink: Theme.muted
+    size: Theme.captionSize
+}

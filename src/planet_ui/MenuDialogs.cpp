@@ -1,0 +1,25 @@
+#include "planet_ui/MenuDialogs.h"
+
+#include "platform/text/Localization.h"
+#include "ui/ScreenSystem.h"
+
+namespace MenuDialogs {
+
+void Inform(const QString& header, const QString& text) {
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::None, {}, {}, header, text, -1,
+                                         true);
+}
+
+void Ask(const QString& header, const QString& text, std::function<void()> onYes,
+         std::function<void()> onNo) {
+    // The dialog shows its second button only when that has an action.
+    ScreenSystem::OpenConfirmationWindow(
+        ConfirmationWindow::ConfirmationId::None, std::move(onYes), onNo ? std::move(onNo) : [] {}, header,
+        text, -1, true);
+}
+
+void ReportNoConnection() {
+    Inform(Localization::Get("@G_Error_CouldNotConnect"), Localization::Get("@G_Error_CouldNotConnectLong"));
+}
+
+}  // namespace MenuDialogs

@@ -1,0 +1,47 @@
+#include "planet_ui/hud/HudMissionBar.h"
+
+#include "planet_ui/MenuText.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "progression/missions/MissionGoals.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+constexpr float REFRESH_INTERVAL = 1;
+
+}  // namespace
+
+void HudMissionBar::OnCreate() {
+    Localization::onLocalizeListeners.Subscribe(this, &HudMissionBar::UpdateMissionProgress);
+}
+
+void HudMissionBar::OnFrame() {
+    m_RewardCheckTimer -= FrameClock::Delta();
+    if (m_RewardCheckTimer < 0) {
+        UpdateMissionProgress();
+    }
+}
+
+void HudMissionBar::UpdateMissionProgress() {
+    const MissionGoals* goals = GameWorld::Instance ? GameWorld::Instance->GetMissionGoals() : nullptr;
+    if (!goals) {
+        return;
+    }
+    m_RewardCheckTimer = REFRESH_INTERVAL;
+    for (int index = 0; index < std::ssize(m_GoalLabels); ++index) {
+        Label& label = *m_GoalLabels[index];
+        const bool exists = index < goals->GetMissionGoalCount();
+        const bool isDone = exists && goals->GetProgressAsFloat(index) >= 1;
+        label.SetActive(exists);
+        m_MissionCheckmarks[index]->SetActive(isDone);
+        if (exists) {
+            label.SetText(goals->GetMissionGoalDescription(index));
+            label.SetColor(isDone ? Tint::Better : Tint::Normal);
+        }
+    }
+    const float progress = goals->GetProgressOverallAsFloat();
+    m_BottomBarGoalProgress->SetValue(progress);
+    m_MissionGoalGlow->SetActive(progress >= 1);
+}

@@ -1,0 +1,103 @@
+#include "planet_ui/links/Accessibility_SelectConnectionTarget.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "foundation/Database.h"
+#include "planet_ui/BottomMenu.h"
+#include "planet_ui/GameWorldScreen.h"
+#include "planet_ui/MenuText.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/buildings/ProcessingBuilding.h"
+
+namespace {
+
+bool TakesAnotherSupplier(const Building& building) {
+    return building.GetSupplierCount() < building.SupportedIncomingConnections();
+}
+
+QString DescribeTarget(const Building& target) {
+    QString text = GameWorld::Acc_GetBuildingName(&target);
+    if (target.GetBuildingType() == EBuildingType::Storage ||
+        qobject_cast<const ProcessingBuilding*>(&target)) {
+        const EResourceType product = target.GetProductType();
+        text += ", " + (product == EResourceType::None ? Localization::Get("@G_NoProductSelected")
+                                                       : Database::GetProductName(product));
+    }
+    return text;
+}
+
+}  // namespace
+
+void Accessibility_SelectConnectionTarget::ShowAccessibilityConnectionTargetSelector(LandscapeTile* tile) {
+    Dismiss();
+    Instance = Scene::Instantiate<Accessibility_SelectConnectionTarget>(
+        "Accessibility_SelectConnectionTarget", ScreenSystem::Instance->m_OverlayUI);
+    Instance->Fill(*tile->m_Building);
+}
+
+void Accessibility_SelectConnectionTarget::Dismiss() {
+    if (const auto picker = std::exchange(Instance, nullptr)) {
+        picker->Object()->SetActive(false);
+        picker->Object()->Destroy();
+    }
+}
+
+void Accessibility_SelectConnectionTarget::OnCloseButtonPressed() {
+    // Hiding the menu deselects the building, which ends the connection mode and so dismisses this list.
+    BottomMenu::Show(false);
+}
+
+void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
+    const int receivers = supplier.GetReceiverCount();
+    QString count = MenuText::OutOf(QString::number(receivers),
+                                    QString::number(supplier.SupportedOutgoingConnections())) +
+                    ' ' + Localization::Get("@A_Connections");
+    if (receivers > 0) {
+        count += '\n' + Localization::Get("@A_DoubleTapToDisconnect");
+    }
+    AddLabel(Localization::Get("@A_ExistingConnections"));
+    AddLabel(count);
+    for (Building* receiver : supplier.GetReceivers()) {
+        AddTarget(*receiver, true);
+    }
+
+    m_ErrorLabel->SetActive(!supplier.HasFreePorts());
+    if (!supplier.HasFreePorts()) {
+        return;
+    }
+    AddLabel(Localization::Get("@A_SelectTargetBuilding"));
+    const QList<Building*> targets = GameWorld::Instance->GetListOfPotentialReceiversForBuilding(&supplier);
+    if (targets.isEmpty()) {
+        AddLabel(Localization::Get("@A_NoConnectionTargets"));
+    }
+    for (Building* target : targets) {
+        if (!target->HasSupplier(&supplier)) {
+            AddTarget(*target, false);
+        }
+    }
+}
+
+void Accessibility_SelectConnectionTarget::AddLabel(const QString& text) {
+    Scene::Instantiate<Label>(m_LabelPrefab, m_ListRoot)->SetText(text);
+}
+
+void Accessibility_SelectConnectionTarget::AddTarget(Building& target, bool isConnected) {
+    const QString refusal =
+        isConnected || TakesAnotherSupplier(target) ? QString() : Localization::Get("@A_MaxIncomingReached");
+    auto* button = Scene::Instantiate<Button>(m_ButtonPrefab, m_ListRoot);
+    button->Object()->GetComponentInChildren<Label>()->SetText(
+        (DescribeTarget(target) + '\n' + refusal).trimmed());
+    connect(button, &Button::clicked, &target, [refusal, tile = target.m_LandscapeTile] {
+        if (!refusal.isEmpty()) {
+            Audio::Play("error_01");
+            Ormlyn_AccessibilityManager::Say(refusal);
+            return;
+        }
+        GameWorldScreen::Instance->SelectConnectionTarget(tile);
+        BottomMenu::Show(false);
+    });
+}

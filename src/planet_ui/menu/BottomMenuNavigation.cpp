@@ -1,0 +1,202 @@
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "planet_ui/BottomMenu.h"
+#include "planet_ui/PlanetUiLog.h"
+#include "planet_ui/boosts/BoostContainer.h"
+#include "planet_ui/pages/regions/BM_SelectBuildingPage.h"
+#include "platform/scene/Event.h"
+#include "platform/text/EnumNames.h"
+#include "tutorials/TutorialSystem.h"
+#include "ui/ConfirmationWindow.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/boosts/Boost.h"
+
+namespace {
+
+using EPageID = BottomMenuPage::EPageID;
+
+/// The screen reader needs a frame to find the elements of a new page.
+constexpr int FRAMES_UNTIL_FOCUS_RESET = 2;
+
+struct BuildingPages {
+    EPageID own;
+    EPageID details = EPageID::None;
+    /// Opened in place of the details while the building has no product.
+    EPageID productChoice = EPageID::None;
+};
+
+const std::map<EBuildingType, BuildingPages> BUILDING_PAGES = {
+    {EBuildingType::Residential, {EPageID::ResidentialBuilding, EPageID::ResidentialDetails}},
+    {EBuildingType::CrystalExtractor, {EPageID::CrystalExtractor, EPageID::ProductionDetails}},
+    {EBuildingType::Factory,
+     {EPageID::Factory, EPageID::FactoryProductionDetails, EPageID::SelectFactoryProduct}},
+    {EBuildingType::Storage, {EPageID::StorageFacility}},
+    {EBuildingType::CommercialComplex, {EPageID::CommercialComplex, EPageID::SelectCommercialTask}},
+    {EBuildingType::Farm, {EPageID::HydroFarm, EPageID::ProductionDetails}},
+    {EBuildingType::OreExtractor, {EPageID::Mine, EPageID::ProductionDetails}},
+    {EBuildingType::BaseStation, {EPageID::ColonyBase}},
+    {EBuildingType::GasHarvester, {EPageID::GasHarvester, EPageID::ProductionDetails}},
+    {EBuildingType::SensorArray, {EPageID::SensorArray}},
+    {EBuildingType::GRS, {EPageID::GalacticRevenueService}},
+    {EBuildingType::CommunityPark, {EPageID::CommunityPark}},
+    {EBuildingType::Hospital, {EPageID::Hospital}},
+    {EBuildingType::RoboticsCenter,
+     {EPageID::RoboticsCenter, EPageID::RoboticsCenterProductDetails, EPageID::SelectRoboticsCenterProduct}},
+    {EBuildingType::SalineFiltrationPlant, {EPageID::SalineFiltrationPlant}},
+    {EBuildingType::TradePort, {EPageID::TradePort}},
+    {EBuildingType::AtmosphericProcessor, {EPageID::AtmosphericProcessor}},
+};
+
+const BuildingPages& PagesOf(const Building& building) {
+    return BUILDING_PAGES.at(building.GetBuildingType());
+}
+
+EPageID PageOfRegion(const LandscapeTile& tile) {
+    if (!tile.IsExplored()) {
+        return EPageID::UnexploredRegion;
+    }
+    if (tile.CanBuildBuilding()) {
+        return EPageID::BuildMenu;
+    }
+    if (tile.HasBuilding()) {
+        return PagesOf(*tile.m_Building).own;
+    }
+    if (tile.m_LandscapeState == ELandscapeState::UnderConstruction) {
+        return EPageID::UnderConstruction;
+    }
+    return tile.m_TerrainType == ETerrainType::Artifact ? EPageID::AlienArtifact : EPageID::SpecialRegion;
+}
+
+}  // namespace
+
+BottomMenuPage* BottomMenu::FindPage(EPageID pageID) const {
+    const auto found = std::ranges::find(m_AllPages, pageID, &BottomMenuPage::m_PageID);
+    return found == m_AllPages.end() ? nullptr : *found;
+}
+
+bool BottomMenu::IsPageOpen(EPageID pageID) {
+    const BottomMenuPage* page = Instance ? Instance->FindPage(pageID) : nullptr;
+    return page && page->IsOpen();
+}
+
+void BottomMenu::UpdateContent() {
+    m_CurrentTile = GameWorld::GetSelectedTile();
+    if (!m_CurrentTile) {
+        return;
+    }
+    m_CurrentTileState = m_CurrentTile->m_LandscapeState;
+    m_CurrentBuildingType = m_CurrentTile->GetBuildingType();
+    m_CurrentBuilding = m_CurrentTile->m_Building;
+    SwitchTo(PageOfRegion(*m_CurrentTile));
+}
+
+void BottomMenu::GoToPage(EPageID pageID) {
+    switch (pageID) {
+        case EPageID::None: return;
+        case EPageID::BoostSelection: return Instance->GoToBoostSelectionPage();
+        case EPageID::SelectBuildingPage: return Instance->SwitchTo(EPageID::BuildMenu);
+        case EPageID::ProductionDetails:
+        case EPageID::ResidentialDetails: return Instance->ShowProductionDetails();
+        default: break;
+    }
+    if (pageID == EPageID::SelectCommercialTask || !Instance->FindPage(pageID)) {
+        PLANET_UI_LOG.Warning("Trying to go to page " + EnumName(pageID) +
+                              " but this is unhandled. Closing BM instead.");
+        Show(false);
+        return;
+    }
+    Instance->SwitchTo(pageID);
+}
+
+void BottomMenu::SwitchTo(EPageID pageID) {
+    CloseCurrentPage();
+    m_CurrentPage = FindPage(pageID);
+    m_CurrentPage->Show(true);
+    m_CurrentPage->Open();
+    m_CurrentPage->UpdateUIElements();
+    OnBottomMenuPageChanged();
+}
+
+void BottomMenu::CloseCurrentPage() {
+    if (BottomMenuPage* page = std::exchange(m_CurrentPage, nullptr)) {
+        Ormlyn_AccessibilityManager::ResetCurrentContainerFocus();
+        page->Show(false);
+        HideSharedWidgets();
+        GameWorld::ShowBuildingPreview(false, EBuildingType::None);
+    }
+}
+
+void BottomMenu::OnBottomMenuPageChanged() {
+    TutorialSystem::OnSomethingOnScreenChanged();
+    UpdateUIElements();
+    m_ResetToTop = FRAMES_UNTIL_FOCUS_RESET;
+}
+
+void BottomMenu::GoBackOrClose() {
+    if (BottomMenuPage* page = GetCurrentPage()) {
+        page->GoBack();
+    }
+}
+
+void BottomMenu::ShowBuildingList(EBuildingCategory category) {
+    Page<BM_SelectBuildingPage>()->m_BuildingCategory = category;
+    SwitchTo(EPageID::SelectBuildingPage);
+}
+
+void BottomMenu::ShowBuildingPage() {
+    if (m_CurrentBuilding) {
+        Instance->SwitchTo(PagesOf(*m_CurrentBuilding).own);
+    } else {
+        Show(false);
+    }
+}
+
+void BottomMenu::OnGotoPreviousPage() {
+    if (m_CurrentBuilding && IsPageOpen(PagesOf(*m_CurrentBuilding).productChoice)) {
+        ShowProductionDetails();
+    } else {
+        ShowBuildingPage();
+    }
+}
+
+void BottomMenu::ShowProductionDetails() {
+    if (!m_CurrentBuilding || m_CurrentBuilding->m_UnderConstruction) {
+        return;
+    }
+    const BuildingPages& pages = PagesOf(*m_CurrentBuilding);
+    if (pages.productChoice != EPageID::None && m_CurrentBuilding->GetProductType() == EResourceType::None) {
+        SwitchTo(pages.productChoice);
+    } else if (pages.details != EPageID::None) {
+        SwitchTo(pages.details);
+    }
+}
+
+void BottomMenu::ProductSelectionClicked() {
+    if (IsPageOpen(EPageID::StorageFacility)) {
+        SwitchTo(EPageID::SelectStorageProduct);
+    } else {
+        ShowProductionDetails();
+    }
+}
+
+void BottomMenu::GoToBoostSelectionPage() {
+    if (!m_CurrentBuilding || m_BoostContainer->IsWaiting()) {
+        return;
+    }
+    const Boost* boost = m_CurrentBuilding->GetBuildingBoost();
+    if (!boost) {
+        SwitchTo(EPageID::BoostSelection);
+        return;
+    }
+    ScreenSystem::OpenConfirmationWindow(
+        ConfirmationWindow::ConfirmationId::BoostCancellation, Guarded(this, &BottomMenu::CancelActiveBoost),
+        {}, {}, Boost::GetBoostDescription(boost->m_BoostType, m_CurrentBuilding->GetBuildingType()), -1,
+        true);
+}
+
+void BottomMenu::CancelActiveBoost() {
+    if (m_CurrentBuilding && m_CurrentBuilding->HasBoost()) {
+        m_CurrentBuilding->CancelBuildingBoost();
+        UpdateUIElements();
+    }
+}

@@ -1,0 +1,79 @@
+#include "planet_ui/pages/buildings/BM_ColonyBase.h"
+
+#include "planet_ui/MenuText.h"
+#include "planet_ui/PlanetUiLog.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Sprite.h"
+#include "progression/missions/MissionGoals.h"
+#include "ui/ConfirmationWindow.h"
+#include "ui/GameWindow.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+struct ClimateLook {
+    const char* sprite;
+    const char* nameKey;
+};
+
+ClimateLook CurrentClimateLook() {
+    switch (GameWorld::GetCurrentClimate()) {
+        case EPlanetClimate::Ice: return {"icon_IcePlanet", "@G_BiomeIce"};
+        case EPlanetClimate::Desert: return {"icon_DesertPlanet", "@G_BiomeDesert"};
+        case EPlanetClimate::Tropical: return {"icon_JunglePlanet", "@G_BiomeJungle"};
+        default: return {"icon_JunglePlanet", nullptr};
+    }
+}
+
+}  // namespace
+
+void BM_ColonyBase::Open() {
+    BottomMenuPage::Open();
+    m_PlanetSprite->SetSpriteName(CurrentClimateLook().sprite);
+}
+
+void BM_ColonyBase::UpdateUIElements() {
+    UpdateMissionGoals();
+    const GameWorld& world = *GameWorld::Instance;
+    const auto counted = [](qint64 count, const QString& key) {
+        return QString::number(count) + ' ' + Localization::Get(key);
+    };
+    m_ColonyDetailsLabel->SetText(counted(world.m_CurrentColonistCount, "@PR_Product_Population") + '\n' +
+                                  counted(world.GetTotalBuildingCount(), "@G_Building") + '\n' +
+                                  counted(world.GetExploredTileCount(), "@G_Regions"));
+    const QVector2D tax = world.GetTaxIncomeInformation();
+    m_TaxIncomeLabel->SetText(MenuText::Rate(NumberFormat::Format(tax.x(), "N1")) + '\n' +
+                              NumberFormat::Format(tax.y(), "N2") + ' ' +
+                              Localization::Get("@G_PerColonist"));
+}
+
+void BM_ColonyBase::UpdateMissionGoals() {
+    const MissionGoals* goals = GameWorld::Instance->GetMissionGoals();
+    if (!goals) {
+        PLANET_UI_LOG.Error("Current Mission Goals are null");
+        return;
+    }
+    // Cut rather than rounded, so that it never reads 100% too early.
+    const float progress = goals->GetProgressOverallAsFloat();
+    const QString percent = NumberFormat::Format(std::floor(progress * 1000) / 10, "0.0") + '%';
+    m_ObjectiveStatus->SetText(percent);
+    m_ObjectiveProgressBar->SetValue(progress);
+    MenuText::Speak(m_ObjectiveButton, Localization::Get("@G_MissionProgress") + ' ' + percent);
+}
+
+void BM_ColonyBase::OnOpenStorageWindow_Pressed() {
+    ScreenSystem::ShowWindow(GameWindow::WindowId::Storage, true, true);
+}
+
+void BM_ColonyBase::OnOpenCargoWindow_Pressed() {
+    ScreenSystem::ShowWindow(GameWindow::WindowId::Cargo, true, true);
+}
+
+void BM_ColonyBase::OnOpenPlanetWindow_Pressed() {
+    const char* nameKey = CurrentClimateLook().nameKey;
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::PlanetInformation, {}, {},
+                                         nameKey ? Localization::Get(nameKey) : QString(), {}, -1, true);
+}

@@ -1,0 +1,70 @@
+#include "planet_ui/pages/buildings/BM_ResidentialBuilding.h"
+
+#include "foundation/Database.h"
+#include "planet_ui/BottomMenu.h"
+#include "planet_ui/MenuText.h"
+#include "planet_ui/menu/ProductionRing.h"
+#include "planet_ui/popups/PopUpPool.h"
+#include "platform/widgets/Label.h"
+#include "ui/SpriteManager.h"
+#include "world/buildings/Housing.h"
+
+void BM_ResidentialBuilding::Open() {
+    BottomMenuPage::Open();
+    BottomMenu::ShowRegionalProperties(true);
+    BottomMenu::ShowUpgradeButtons(true);
+    BottomMenu::ShowBoostSelectionContainer(true);
+    BottomMenu::ShowConnectionContainer(true, true, false);
+    BottomMenu::Ring().Show(SpriteManager::GetSpriteName(EResourceType::Population),
+                            ProductionRing::Role::SpokenButton);
+}
+
+void BM_ResidentialBuilding::UpdateUIElements() {
+    Housing& house = *BottomMenu::CurrentBuildingAs<Housing>();
+    ShowOccupancy(house);
+    ShowFood(house);
+
+    ProductionRing& ring = BottomMenu::Ring();
+    ring.ShowProductionFX(house.m_IsActivelyProducing);
+    ring.SetOutputScale(house.GetOutputScale());
+    const float growth = MenuText::PerMinute(house.GetColonistGrowthRatePerTick());
+    if (growth > 0 && house.m_AllColonistsFedThisTick) {
+        ring.SetAmount(MenuText::TightRate(NumberFormat::Format(growth, "0.0")));
+    } else if (house.IsHouseFull()) {
+        ring.SetAmount("100%");
+    } else {
+        ring.SetAmount(Localization::Get("@PR_NoFood"), Tint::Worse);
+    }
+}
+
+void BM_ResidentialBuilding::ShowOccupancy(Housing& house) {
+    const quint32 capacity = house.GetHousingCapacity();
+    const QColor tint = Tint::Against(capacity, Database::GetResidentialCapacity(house.m_UpgradeLevel));
+    m_Occupancy->SetText(MenuText::OutOf(QString::number(house.m_ColonistCount),
+                                         MenuText::Colored(QString::number(capacity), tint)));
+}
+
+void BM_ResidentialBuilding::ShowFood(const Housing& house) {
+    const auto rate = [](float perMinute) {
+        return MenuText::TightRate(NumberFormat::Format(perMinute, "N1"));
+    };
+    const float food = MenuText::PerMinute(house.GetTotalFoodConsumptionPerTick());
+    m_FoodConsumptionThisBuilding->SetText(rate(food));
+    m_FoodConsumptionPerColonist->SetText(rate(MenuText::Share(food, house.m_ColonistCount)));
+    m_FoodConsumptionPerColonist->SetColor(house.GetLocalFoodConsumptionModifier() < 1 ? Tint::Better
+                                                                                       : Tint::Normal);
+}
+
+void BM_ResidentialBuilding::Animate() {
+    const Housing& house = *BottomMenu::CurrentBuildingAs<Housing>();
+    if (!house.m_IsActivelyProducing) {
+        BottomMenu::Ring().SetProgress(house.IsHouseFull() ? 1 : 0);
+        return;
+    }
+    BottomMenu::Ring().SetProgress(BottomMenu::GetTickProgress());
+    if (BottomMenu::IsTickComplete()) {
+        PopUpPool::SpawnProductionPopUp(EResourceType::Population,
+                                        house.m_LandscapeTile->GetPivotAttachPoint(),
+                                        house.GetColonistGrowthRatePerTick());
+    }
+}

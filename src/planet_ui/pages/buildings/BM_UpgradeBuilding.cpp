@@ -1,0 +1,161 @@
+#include "planet_ui/pages/buildings/BM_UpgradeBuilding.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "online/OnlineServices.h"
+#include "planet_ui/BottomMenu.h"
+#include "planet_ui/MenuDialogs.h"
+#include "planet_ui/MenuText.h"
+#include "planet_ui/PlanetStage.h"
+#include "planet_ui/PlanetUiLog.h"
+#include "planet_ui/pages/buildings/UpgradeBenefit.h"
+#include "planet_ui/pages/buildings/UpgradeInfoElement.h"
+#include "planet_ui/pages/buildings/UpgradeLevels.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Toggle.h"
+#include "progression/inventory/Inventory.h"
+#include "ui/behaviours/TimedEmitterDisable.h"
+
+namespace {
+
+/// What the tutorial planet pretends that the player holds.
+constexpr int FREE_KITS = 2;
+constexpr float WAITING_EFFECT_FADE = 1.5f;
+
+int KitsHeld(int level) {
+    return Inventory::GetItemCountOfTypeInInventory(UpgradeLevels::Of(level).kit);
+}
+
+void ReportFailure(const QString& reasonKey) {
+    MenuDialogs::Inform(Localization::Get("@B_UpgradeFailedHeader"), Localization::Get(reasonKey));
+}
+
+}  // namespace
+
+void BM_UpgradeBuilding::OnCreate() {
+    // For the screen reader, resting on a level chooses it, and activating it upgrades.
+    const auto listen = [this](Toggle* button, std::function<int()> level) {
+        connect(button, &Button::clicked, this, [this, level] { UpdateUIForSelectedLevel(level()); });
+        MenuText::ReaderOf(button).m_CallbackOnHighlight.Subscribe(this, [button](bool highlighted, auto) {
+            if (highlighted) {
+                button->Object()->Send("OnClick");
+            }
+        });
+    };
+    listen(m_CurrentLevelButton, [this] { return m_BuildingLevel; });
+    for (int level = UpgradeLevels::SUPERIOR; level <= UpgradeLevels::EPIC; ++level) {
+        Toggle* button = m_UpgradeButtons[level - UpgradeLevels::SUPERIOR];
+        listen(button, [level] { return level; });
+        MenuText::ReaderOf(button).m_OnInteractionStart.Subscribe(this,
+                                                                  &BM_UpgradeBuilding::AttemptUpgrade_Access);
+    }
+}
+
+bool BM_UpgradeBuilding::IsTutorialOverride() {
+    const bool isFirstTutorial = SaveGame::saveGame->generalData->m_TutorialVersion == 1;
+    return GameManager::m_ActivePlanetID == (isFirstTutorial ? "FifthPlanetSector1" : "FirstPlanetSector1");
+}
+
+bool BM_UpgradeBuilding::IsFree(int level) {
+    return level == UpgradeLevels::SUPERIOR && IsTutorialOverride();
+}
+
+Toggle* BM_UpgradeBuilding::ButtonOf(int level) const {
+    return level == m_BuildingLevel ? m_CurrentLevelButton
+                                    : m_UpgradeButtons[level - UpgradeLevels::SUPERIOR];
+}
+
+void BM_UpgradeBuilding::Open() {
+    BottomMenuPage::Open();
+    // The level that was paid for, so that no second kit is spent while an upgrade is still playing.
+    m_BuildingLevel = BottomMenu::m_CurrentBuilding->GetPaidUpgradeLevel();
+    for (int level = UpgradeLevels::SUPERIOR; level <= UpgradeLevels::EPIC; ++level) {
+        const int index = level - UpgradeLevels::SUPERIOR;
+        m_UpgradeButtons[index]->SetActive(level > m_BuildingLevel);
+        m_UpgradeKitAmountLabels[index]->SetText(
+            QString::number(IsFree(level) ? std::max(KitsHeld(level), FREE_KITS) : KitsHeld(level)));
+    }
+    m_CurrentLevelButton->SetCheckedSilently(true);
+    m_CurrentLevelSprite->SetSpriteName(UpgradeLevels::Of(m_BuildingLevel).sprite);
+    UpdateUIForSelectedLevel(m_BuildingLevel);
+}
+
+void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
+    if (!IsOpen()) {
+        return;
+    }
+    m_LevelToUpgradeTo = level;
+    const bool isUpgrade = level > m_BuildingLevel;
+    const QString header =
+        Localization::Get(isUpgrade ? "@B_UpgradeThisBuildingToLevel" : "@B_ThisBuildingIsOfLevel")
+            .replace("XX", UpgradeLevels::GetStringForLevel(level));
+    const UpgradeBenefit benefit = UpgradeBenefit::Of(*BottomMenu::m_CurrentBuilding, level);
+    m_SelectedLevelSprite->SetSpriteName(UpgradeLevels::Of(level).sprite);
+    m_SelectedHeaderLabel->SetText(header);
+    m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite);
+
+    QStringList spoken = {header};
+    int kits = 0;
+    if (isUpgrade) {
+        kits = IsFree(level) ? FREE_KITS : KitsHeld(level);
+        spoken << "1 " + Inventory::GetItemName(UpgradeLevels::Of(level).kit)
+               << NumberFormat::Format(kits, "N0") + ' ' + Localization::Get("@A_InInventory");
+    }
+    m_PerformUpgradeButton->SetInteractable(kits > 0);
+    MenuText::Speak(ButtonOf(level), (spoken << benefit.spoken).join(", "));
+}
+
+void BM_UpgradeBuilding::AttemptUpgrade_Access() {
+    if (m_PerformUpgradeButton->IsInteractable()) {
+        ConfirmBuildingUpgrade();
+    } else {
+        Ormlyn_AccessibilityManager::Say(Localization::Get("@A_MissingUpgradeKit"));
+    }
+}
+
+void BM_UpgradeBuilding::ConfirmBuildingUpgrade() {
+    Building* building = BottomMenu::m_CurrentBuilding;
+    const int level = m_LevelToUpgradeTo;
+    if (!building || level <= m_BuildingLevel) {
+        PLANET_UI_LOG.Error("Trying to upgrade to an invalid level");
+        return;
+    }
+    BottomMenu::Show(false);
+    if (IsFree(level)) {
+        BottomMenu::UpgradeSelectedBuilding(building, level);
+    } else {
+        PlayerConfirmedUpgrade(*building, level);
+    }
+}
+
+void BM_UpgradeBuilding::PlayerConfirmedUpgrade(Building& building, int level) {
+    const QString kitID = Inventory::GetItemInstanceIDOfType(UpgradeLevels::Of(level).kit);
+    if (kitID.isEmpty()) {
+        ReportFailure("@B_UpgradeFailedDesc2");
+        return;
+    }
+    const QPointer<SceneObject> waitingEffect =
+        PlanetStage::Place(UpgradeLevels::Of(level).waitingEffect, *building.m_LandscapeTile);
+
+    // The building's upgrade sequence resumes the reader when it announces the new level.
+    Ormlyn_AccessibilityManager::PauseAccessibility(true, false);
+    OnlineServices::UseInventoryItem(
+        kitID, [target = QPointer(&building), level, waitingEffect](OnlineServices_ErrorCodes resultCode,
+                                                                    const QString& errorMessage) {
+            TimedEmitterDisable::DisableAndDestroy(waitingEffect, WAITING_EFFECT_FADE);
+            const bool isPaid = resultCode == OnlineServices_ErrorCodes::NoError;
+            if (isPaid && target) {
+                BottomMenu::UpgradeSelectedBuilding(target, level);
+                return;
+            }
+            Ormlyn_AccessibilityManager::PauseAccessibility(false, false);
+            if (!isPaid) {
+                ReportFailure("@B_UpgradeFailedDesc");
+                PLANET_UI_LOG.Warning("Upgrade failed. Probably harmless. Error Message: " + errorMessage);
+            }
+        });
+}
