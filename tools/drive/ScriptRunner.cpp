@@ -18,6 +18,8 @@ constexpr const char* PRELUDE = R"(
     function include(file) { driver.include(file); }
     function option(name, value) { driver.option(name, String(value)); }
     function newFolder() { return driver.newFolder(); }
+    function startHost() { return driver.startHost(); }
+    function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
     function kill(seconds = 0) { driver.stop(true, seconds); }
     function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }
@@ -25,7 +27,8 @@ constexpr const char* PRELUDE = R"(
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(const QCommandLineParser& options) : m_Script(options.positionalArguments().value(0)) {
+ScriptRunner::ScriptRunner(const QCommandLineParser& options)
+    : m_Script(options.positionalArguments().value(0)) {
     if (options.positionalArguments().size() != 1 || !QFileInfo(m_Script).isFile()) {
         LaunchOptions::Refuse("name one script file to run");
     }
@@ -39,7 +42,8 @@ ScriptRunner::ScriptRunner(const QCommandLineParser& options) : m_Script(options
     m_Engine.globalObject().setProperty("rendering", options.isSet("render"));
     m_Engine.evaluate(PRELUDE, "driver");
     for (const QString& command : DriverCommands::Names()) {
-        m_Engine.evaluate(QString("function %1(...a) { return plain(driver.call('%1', a)); }").arg(command), "driver");
+        m_Engine.evaluate(QString("function %1(...a) { return plain(driver.call('%1', a)); }").arg(command),
+                          "driver");
     }
 }
 
@@ -49,6 +53,7 @@ int ScriptRunner::Run() {
     if (trace.isEmpty() && !result.isError()) {
         result = m_Engine.evaluate("restart()", "driver", 1, &trace);
     }
+    stopHost();
     if (trace.isEmpty() && !result.isError()) {
         print(QFileInfo(m_Script).fileName() + ": passed");
         return 0;
@@ -90,6 +95,22 @@ QString ScriptRunner::newFolder() {
     QString folder = m_Scratch.filePath(QString::number(++m_FolderCount));
     QDir().mkpath(folder);
     return folder;
+}
+
+QString ScriptRunner::startHost() {
+    m_Host.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                 {"--db", m_Scratch.filePath("host.db"), "--port", QString::number(m_HostAddress.port(0))});
+    if (!m_Host.waitForReadyRead()) {
+        m_Engine.throwError("the host did not start: " + m_Host.readAllStandardError() +
+                            m_Host.errorString());
+    }
+    m_HostAddress = QUrl(QString::fromUtf8(m_Host.readLine()).trimmed().section(' ', -1));
+    return m_HostAddress.toString();
+}
+
+void ScriptRunner::stopHost() {
+    m_Host.kill();
+    m_Host.waitForFinished();
 }
 
 void ScriptRunner::include(const QString& file) {
@@ -142,7 +163,10 @@ QJSValue ScriptRunner::Evaluate(const QString& path, QStringList* trace) {
 }
 
 void ScriptRunner::ReportFailure(const QJSValue& error, const QStringList& trace) {
-    print(QString("%1: FAILED at %2 s: %3").arg(QFileInfo(m_Script).fileName()).arg(m_Elapsed).arg(error.toString()));
+    print(QString("%1: FAILED at %2 s: %3")
+              .arg(QFileInfo(m_Script).fileName())
+              .arg(m_Elapsed)
+              .arg(error.toString()));
     // A frame is "function:line:column:file".
     for (const QString& frame : trace) {
         if (const QString file = frame.section('/', -1); file.endsWith(".js")) {

@@ -20,6 +20,10 @@ public:
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();
+    /// Runs starstead-backend on loopback and answers its address. A second start finds the same port and
+    /// data.
+    Q_INVOKABLE QString startHost();
+    Q_INVOKABLE void stopHost();
     Q_INVOKABLE void include(const QString& file);
     Q_INVOKABLE void print(const QString& text) const;
 
@@ -33,6 +37,8 @@ private:
     QMap<QString, QString> m_GameOptions;
     QTemporaryDir m_Scratch;
     QProcess m_Game;
+    QProcess m_Host;
+    QUrl m_HostAddress;
     QJSEngine m_Engine;
     double m_Elapsed = 0;
     int m_FolderCount = 0;

@@ -146,6 +146,14 @@ void Audio::SetCategoryVolume(Category category, float volume) {
     s_CategoryVolumes[size_t(category)] = Clamp01(volume);
 }
 
+bool Audio::IsMuted() {
+    return s_IsMuted;
+}
+
+bool Audio::IsMusicEnabled() {
+    return s_IsMusicEnabled;
+}
+
 void Audio::SetMuted(bool muted) {
     s_IsMuted = muted;
 }

@@ -23,7 +23,9 @@ public:
 
     static float CategoryVolume(Category category);
     static void SetCategoryVolume(Category category, float volume);
+    static bool IsMuted();
     static void SetMuted(bool muted);
+    static bool IsMusicEnabled();
     static void SetMusicEnabled(bool enabled);
 
     /// Ends every sound and track at once.

@@ -83,6 +83,12 @@ void Device::SetSurroundings(Surroundings* surroundings) {
     s_Surroundings = surroundings ? surroundings : &s_RealSurroundings;
 }
 
+void Device::SetOrientation(ScreenOrientation orientation) {
+    if (std::exchange(s_Orientation, orientation) != orientation) {
+        OnOrientationChosen.Raise();
+    }
+}
+
 void Device::SetInForeground(bool inForeground) {
     if (std::exchange(s_HasFocus, inForeground) != inForeground) {
         Lifecycle::Get().AnnounceFocus(inForeground);

@@ -9,6 +9,7 @@
 class Surroundings;
 
 enum class PlatformKind { Android, Ios, Desktop };
+enum class ScreenOrientation { Portrait, LandscapeLeft };
 
 /// Facts about the device and the application, and the little that the game may ask of them.
 class Device {
@@ -39,6 +40,11 @@ public:
     static int TargetFrameRate() { return s_TargetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { s_TargetFrameRate = framesPerSecond; }
 
+    /// The orientation that the player chose. A change turns the window, which can still be resized freely.
+    static ScreenOrientation Orientation() { return s_Orientation; }
+    static void SetOrientation(ScreenOrientation orientation);
+    static inline Event<> OnOrientationChosen;
+
     static bool HasFocus() { return s_HasFocus; }
     /// Goes to the background or returns from it: components hear OnFocus and OnPause.
     static void SetInForeground(bool inForeground);
@@ -51,5 +57,6 @@ private:
     static inline PlatformKind s_Platform = PlatformKind::Android;
     static inline QString s_DataFolder;
     static inline int s_TargetFrameRate = 30;
+    static inline ScreenOrientation s_Orientation = ScreenOrientation::Portrait;
     static inline bool s_HasFocus = true;
 };

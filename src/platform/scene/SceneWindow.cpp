@@ -1,9 +1,9 @@
 #include "platform/scene/SceneWindow.h"
 
+#include <QCoreApplication>
 #include <QtQuick/private/qquickwindow_p.h>
 
-#include <QCoreApplication>
-
+#include "platform/device/Device.h"
 #include "platform/device/Display.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
@@ -26,6 +26,11 @@ SceneWindow::SceneWindow(QSize size, Drawing drawing) : m_Drawing(drawing) {
     Display::SetSize(size);
     m_AnimationClock.install();
     Scene::Root()->Item()->setParentItem(contentItem());
+    Device::OnOrientationChosen.Subscribe(this, [this] {
+        if (Display::IsPortrait() != (Device::Orientation() == ScreenOrientation::Portrait)) {
+            resize(height(), width());
+        }
+    });
 }
 
 SceneWindow::~SceneWindow() = default;

@@ -3,10 +3,10 @@
 #include "online/OnlineCallbacks.h"
 #include "ui/GameWindow.h"
 
-class BoosterOffer;
 class BundleButton;
 class ShopAdOffer;
 class ShopAwardAnimation;
+class ShopOffer;
 class Toggle;
 
 /// The shop: energy cells for an advert, and boosters and bundles for energy cells, each on a page of its
@@ -21,7 +21,7 @@ public:
     /// Both in the order of Page.
     SCENE_LIST(Toggle, m_TabButtons)
     SCENE_LIST(SceneObject, m_Pages)
-    SCENE_LIST(BoosterOffer, m_BoosterOffers)
+    SCENE_LIST(ShopOffer, m_BoosterOffers)
     SCENE_LIST(BundleButton, m_BundleButtons)
     SCENE_REF(ShopAdOffer, m_AdOffer)
     SCENE_REF(ShopAwardAnimation, m_Award)
@@ -31,7 +31,7 @@ public:
     static inline int m_InitialPage = EnergyCellsPage;
 
     void Open() override;
-    void CloseWindow() override;
+    void Close() override;
 
     Q_INVOKABLE void OnEnergyCellsTab() { ShowPage(EnergyCellsPage); }
     Q_INVOKABLE void OnBoostersTab() { ShowPage(BoostersPage); }
@@ -48,9 +48,9 @@ private:
     static constexpr float COUNT_REFRESH_INTERVAL = 5;
 
     void ShowPage(int page);
-    void ShowBundles();
     void BuyForVirtualCurrency(const QString& itemID, const OnlineServicesGenericCallback& onResult);
     void HandleVideoAdWatchResult();
+    void Refresh();
     void PlayAward();
 
     int m_Page = EnergyCellsPage;

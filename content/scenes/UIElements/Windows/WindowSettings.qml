@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Starstead
 import "Settings"
+import Starstead
 
 WindowFrame {
     id: frame

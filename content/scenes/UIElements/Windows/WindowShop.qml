@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Starstead
 import "Shop"
+import Starstead
 
 WindowFrame {
     bare: true

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Starstead
 import ".."
+import Starstead
 
 // All rows fit without scrolling, since a swipe that began on a slider would be a sale.
 WindowFrame {

@@ -11,6 +11,7 @@ OfferCard {
 
     descriptionKey: "@G_ProductDesc_" + itemId
     nameKey: "@G_ProductName_" + itemId
+    buy.objectName: "Buy " + itemId
     offer: BundleButton {
         id: bundle
         m_BuyButtonReader: card.buy.reader

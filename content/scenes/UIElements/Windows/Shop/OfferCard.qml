@@ -72,7 +72,6 @@ Card {
             edge: Theme.energy
             fill: Theme.ground
             icon: "energy_cell"
-            objectName: "Buy " + card.offer.m_ItemID
             onClicked: card.bought()
         }
     }
