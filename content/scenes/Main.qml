@@ -63,6 +63,9 @@ Item {
 
     Item {
         objectName: "Progression"
+
+        ResearchManager {
+        }
     }
 
     Item {

@@ -64,6 +64,8 @@ Item {
         id: overlayLayer
         objectName: "Overlay Layer"
 
+        RewardOverlay {
+        }
         Item {
             id: overlayRoot
             objectName: "Overlay Root"

@@ -5,6 +5,7 @@ import Starstead
 AnimatedTextWidget {
     id: label
 
+    property int align: Text.AlignHCenter
     readonly property real entering: Math.min(progress * duration / Theme.slideSeconds, 1)
     readonly property real leaving: stays ? 0 : Math.max(progress * 4 - 3, 0)
     property int size: Theme.titleSize
@@ -16,12 +17,12 @@ AnimatedTextWidget {
     visible: false
 
     Text {
+        id: glyphs
         color: label.drawnColor
         font.bold: true
         font.family: label.fontFamily || Theme.titleFont
         font.pixelSize: label.size
-        horizontalAlignment: Text.AlignHCenter
-        id: glyphs
+        horizontalAlignment: label.align
         opacity: label.entering * (1 - label.leaving)
         scale: 0.6 + 0.4 * label.entering + 0.2 * Math.sin(label.entering * Math.PI)
         style: Text.Outline

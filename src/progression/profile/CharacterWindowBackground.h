@@ -2,11 +2,17 @@
 
 #include "platform/scene/Component.h"
 
+class Tween;
+class SparkBurst;
+
 /// The backdrop of the profile window.
 class CharacterWindowBackground : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void PlayAwardFX();
+    SCENE_REF(SparkBurst, m_UnlockFX)
+    SCENE_REF(Tween, m_UnlockCameraShake)
+
+    void PlayAwardFX() const;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+class ResearchTaskButtonViz;
 class UICenterOnClick;
 struct ResearchTaskData;
 
@@ -12,6 +13,21 @@ class QuestButton : public Component {
 
 public:
     SCENE_REF(UICenterOnClick, m_CenterOnClickHelper)
+    SCENE_REF(ResearchTaskButtonViz, m_ButtonVisuals)
 
+    Q_INVOKABLE void ButtonClicked();
+    /// Shows the task's present state.
+    void UpdateTaskDetails();
+    /// Empty without a task.
     QString GetResearchTaskID() const;
+
+    const ResearchTaskData* m_ResearchTask = nullptr;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    void OnReaderFocus(bool byTouch);
+    void OnReaderActivation();
 };

@@ -1,0 +1,7 @@
+import QtQuick
+import Starstead
+
+NebulaBackdrop {
+    secondTint: Theme.epic
+    tint: Theme.energy
+}

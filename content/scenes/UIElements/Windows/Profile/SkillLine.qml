@@ -1,0 +1,7 @@
+import QtQuick
+import Starstead
+
+TreeLine {
+    inset: from.height / 2
+    lit: (from as SkillNode).learnt
+}

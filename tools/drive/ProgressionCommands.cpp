@@ -1,0 +1,51 @@
+#include <QJsonDocument>
+
+#include "foundation/SaveGame.h"
+#include "online/OnlineServices.h"
+#include "platform/device/KeyValueStore.h"
+#include "tools/drive/DrivenGame.h"
+#include "tools/drive/DriverCommands.h"
+
+namespace {
+
+/// `preparePlayer({player: {m_XP: 1000}, research: {...}, spaceMap: {...}, general: {...}})` overwrites those
+/// fields of the stored records. The game has them after its next start.
+void PreparePlayer(DrivenGame& game, const QVariantList& arguments) {
+    game.Step();
+    const SaveGame& save = *SaveGame::saveGame;
+    const QMap<QString, SaveGame::SaveGameData*> records = {{"player", save.playerData},
+                                                            {"research", save.researchData},
+                                                            {"spaceMap", save.spaceMapData},
+                                                            {"general", save.generalData}};
+    for (const auto [name, fields] : arguments.value(0).toMap().asKeyValueRange()) {
+        if (!records.contains(name)) {
+            throw StepFailure("there is no record called " + name);
+        }
+        records[name]->Load(QJsonDocument::fromVariant(fields).toJson());
+        records[name]->Save();
+    }
+    KeyValueStore::Flush();
+}
+
+/// `prepareItems("TimeOrb", 2)` has the backend put a mission reward into the player's account.
+void PrepareItems(DrivenGame& game, const QVariantList& arguments) {
+    game.Wait(1);
+    const auto failure = std::make_shared<QString>("the backend did not answer");
+    OnlineServices::CallCloudScript(
+        "ItemGainOnPlanetComplete",
+        [failure](OnlineServices_ErrorCodes, const QString& message) { *failure = message; }, true,
+        {{"SectorIndex", 0},
+         {"Amount", arguments.value(1, 1).toInt()},
+         {"ItemType", ToJson(arguments.value(0).toString())}});
+    game.Wait(1);
+    if (!failure->isEmpty()) {
+        throw StepFailure(*failure);
+    }
+}
+
+const DriverCommands COMMANDS = {
+    {"preparePlayer", DriverCommands::Do(PreparePlayer)},
+    {"prepareItems", DriverCommands::Do(PrepareItems)},
+};
+
+}  // namespace
