@@ -24,6 +24,8 @@ Widget {
         ColumnLayout {
             id: column
 
+            readonly property bool holdsContent: true
+
             anchors.fill: parent
             anchors.margins: card.padding
             spacing: Theme.gap

@@ -32,7 +32,7 @@ void BoostBar::UpdateAllBoostSlots() {
 
 void BoostBar::PlayActivationFX(int slotIndex) {
     Audio::Play("boost_activated");
-    m_BoostSlotButtons[slotIndex]->m_ActivationFX->Send("Play");
+    m_BoostSlotButtons[slotIndex]->m_ActivationFX->Send("play");
 }
 
 void BoostBar::BoostSlotClick(int slotIndex) {

@@ -37,6 +37,6 @@ void BoostContainer::AnimateEnergyCell() {
     UpdateBoostProgress();
     Audio::Play("boost_activated");
     m_TimerScaleIn->Restart();
-    m_BoostFX->Send("Play");
+    m_BoostFX->Send("play");
     ScreenSystem::ShowBoostText();
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/Component.h"
 
+#include "platform/scene/Host.h"
 #include "platform/scene/Lifecycle.h"
 
 Component::~Component() {
@@ -34,5 +35,6 @@ bool Component::IsCallPending(const QString& name) const {
 }
 
 void Component::componentComplete() {
+    setParent(Host::OwnerOf(this));
     Lifecycle::Get().NoteDeclared(this);
 }

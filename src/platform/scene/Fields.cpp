@@ -8,12 +8,15 @@ QObject* ResolveSceneReference(QObject* given, const char* type, const QObject* 
     if (!given || given->inherits(type)) {
         return given;
     }
-    QObject* host = Host::IsHost(given) ? given : given->parent();
+    QObject* host = Host::IsHost(given) ? given : Host::OwnerOf(given);
     if (host && qstrcmp(type, "SceneObject") == 0) {
         return SceneObject::Of(host);
     }
     if (host && host->inherits(type)) {
         return host;
+    }
+    if (host) {
+        Host::AdoptComponents(host);
     }
     for (QObject* child : host ? host->children() : QObjectList()) {
         if (!Host::IsHost(child) && child->inherits(type)) {

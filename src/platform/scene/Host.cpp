@@ -6,6 +6,8 @@
 #include <QtQuick3D/private/qquick3dscenerootnode_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
+#include "platform/scene/Component.h"
+
 namespace {
 
 QQuickItem* AsItem(const QObject* object) {
@@ -33,6 +35,10 @@ QObject* VisualParent(const QObject* host) {
         return static_cast<QQuick3DSceneRootNode*>(parent)->view3D();
     }
     return parent;
+}
+
+bool HoldsContent(const QObject* object) {
+    return object && object->property("holdsContent").toBool();
 }
 
 void MoveItem(QQuickItem* item, QQuickItem* parent, bool keepWorldPosition) {
@@ -127,4 +133,19 @@ void Host::SetShown(QObject* host, bool shown) {
     } else {
         AsNode(host)->setVisible(shown);
     }
+}
+
+void Host::AdoptComponents(QObject* host) {
+    for (const QObject* child : QObjectList(host->children())) {
+        if (HoldsContent(child)) {
+            for (Component* component : child->findChildren<Component*>(Qt::FindDirectChildrenOnly)) {
+                component->setParent(host);
+            }
+        }
+    }
+}
+
+QObject* Host::OwnerOf(const QObject* component) {
+    QObject* parent = component->parent();
+    return HoldsContent(parent) ? parent->parent() : parent;
 }

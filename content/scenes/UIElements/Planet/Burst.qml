@@ -1,7 +1,7 @@
 import QtQuick
 import Starstead
 
-// A flash and a ring that spread from the middle of its parent each time that Play is called.
+// A flash and a ring that spread from the middle of its parent each time that play() is called.
 Item {
     id: burst
 
@@ -9,7 +9,7 @@ Item {
     property real reach: Theme.hugeIcon
     property real progress: 1
 
-    function Play() {
+    function play() {
         spread.restart();
     }
 

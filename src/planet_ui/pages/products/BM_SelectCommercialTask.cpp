@@ -52,6 +52,6 @@ void BM_SelectCommercialTask::ActivateBuildingTask(int taskIndex) {
     GameWorld::Instance->ActivateCommercialCenterTask(taskIndex);
     GameManager::QuickSave();
     GoBack();
-    BottomMenu::Instance->m_BoostFX->Send("Play");
+    BottomMenu::Instance->m_BoostFX->Send("play");
     TutorialSystem::OnCommercialTask_Picked();
 }

@@ -23,6 +23,8 @@ Button {
         },
         RowLayout {
             id: row
+
+            readonly property bool holdsContent: true
             anchors.fill: parent
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap
