@@ -94,3 +94,8 @@ std::optional<float> Ray::HitSphere(QVector3D center, float radius) const {
     const float distance = nearest - std::sqrt(halfChordSquared);
     return distance >= 0 ? std::optional(distance) : std::nullopt;
 }
+
+float LargestScale(const QMatrix4x4& matrix) {
+    const auto squared = [&](int axis) { return matrix.column(axis).toVector3D().lengthSquared(); };
+    return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMatrix4x4>
 #include <QQuaternion>
 #include <QVector3D>
 #include <optional>
@@ -36,6 +37,9 @@ QQuaternion FromTo(QVector3D from, QVector3D to);
 QQuaternion Slerp(const QQuaternion& from, const QQuaternion& to, float t);
 QQuaternion Lerp(const QQuaternion& from, const QQuaternion& to, float t);
 }  // namespace Rotation
+
+/// The most that a matrix stretches any of the three axes.
+float LargestScale(const QMatrix4x4& matrix);
 
 /// A half line. `direction` has length 1.
 struct Ray {

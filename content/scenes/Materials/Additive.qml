@@ -1,0 +1,8 @@
+import QtQuick
+import Starstead
+
+// The mesh's colours as light: beams, rings and flames.
+Transparent {
+    additive: 1
+    order: 20
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Starstead
+
+// A glowing band with one dash for each repeat of its pattern.
+Line {
+    dashed: 1
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Starstead
+
+// A soft round light on a quad.
+Soft {
+    additive: 1
+    order: 30
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// Lit and see-through, for puffs of dust and steam.
+BlendedMaterial {
+    property real ambient: 1.12
+
+    order: 10
+    cullMode: Material.BackFaceCulling
+    fragmentShader: shader("Color.frag")
+    vertexShader: shader("Lit.vert")
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Starstead
+
+// The drained look of a region that nobody has visited.
+Baked {
+    greyness: 0.7
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// The cloud of a FogOfWar, between the colours of its sunny and its shaded side.
+BlendedMaterial {
+    property vector3d light
+    property vector3d shade
+    property real cover: 0
+    property TextureInput mask: TextureInput {
+        texture: Texture {
+            textureData: FogMask {
+            }
+            tilingModeHorizontal: Texture.ClampToEdge
+            tilingModeVertical: Texture.ClampToEdge
+        }
+    }
+    property TextureInput clouds: TextureInput {
+        texture: Texture {
+            textureData: CloudTexture {
+            }
+        }
+    }
+
+    order: -50
+    fragmentShader: shader("Fog.frag")
+    vertexShader: shader("Fog.vert")
+}

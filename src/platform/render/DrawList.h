@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QMatrix4x4>
+#include <map>
+#include <span>
+
+#include "platform/render/ViewVolume.h"
+
+class QQuick3DMaterial;
+class QQuick3DNode;
+
+inline QVector4D ToVector(const QColor& color) {
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+/// A cross-section of a band that always turns its face to the camera.
+struct RibbonPoint {
+    QVector3D position;
+    float width = 1;
+    QVector4D color;
+    /// The texture coordinate along the band; across it, it runs from 0 to 1.
+    float u = 0;
+};
+
+/// Gathers one picture of a stage. Everything that shares a mesh and a material becomes a single
+/// instanced model of Qt's, and so does every ribbon of one material.
+class DrawList {
+public:
+    /// The models, meshes and materials are made below `holder` and go with it.
+    explicit DrawList(QQuick3DNode* holder);
+    ~DrawList();
+
+    void Begin(const ViewVolume& view);
+    void End();
+    const ViewVolume& View() const { return m_View; }
+
+    /// `data` reaches the material's shaders as it is.
+    void Add(const QString& mesh, const QString& material, const QMatrix4x4& matrix, QVector4D color,
+             QVector4D data = {});
+    void AddRibbon(const QString& material, std::span<const RibbonPoint> points);
+
+    /// This stage's instance of a material file; none, and an error in the log, when it cannot be loaded.
+    QObject* Material(const QString& name);
+
+private:
+    struct Batch;
+
+    Batch& BatchFor(const QString& mesh, const QString& material);
+
+    QQuick3DNode* m_Holder;
+    ViewVolume m_View;
+    std::map<std::pair<QString, QString>, std::unique_ptr<Batch>> m_Batches;
+    QHash<QString, QQuick3DMaterial*> m_Materials;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/render/models/ModelPainter.h"
+
+class ModelLibrary;
+
+/// The game's models by name; docs/models.md says how they are written.
+namespace Models {
+ModelLibrary& Library();
+bool Exists(const QString& name);
+/// Builds the mesh now, so that its first frame does not stall. It does nothing while nothing is drawn.
+void Preload(const QString& name);
+/// A picture of the model on a transparent square.
+QImage Icon(const QString& name, int size, ModelPose pose = {});
+/// False in a run without a picture.
+bool CanBeDrawn();
+}  // namespace Models

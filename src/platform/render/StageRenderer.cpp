@@ -1,0 +1,74 @@
+#include "platform/render/StageRenderer.h"
+
+#include <QQuickWindow>
+#include <QtQuick3D/private/qquick3dcustomcamera_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Models.h"
+#include "platform/render/SceneCamera.h"
+
+StageRenderer::StageRenderer() = default;
+
+StageRenderer::~StageRenderer() = default;
+
+void StageRenderer::OnCreate() {
+    m_View = qobject_cast<QQuick3DViewport*>(Object()->GetHost());
+    if (!m_View) {
+        return;
+    }
+    if (!Models::CanBeDrawn()) {
+        m_View->setFlag(QQuickItem::ItemHasContents, false);
+        return;
+    }
+    auto* holder = new QQuick3DNode;
+    holder->setParent(m_View->scene());
+    holder->setParentItem(m_View->scene());
+    m_List = std::make_unique<DrawList>(holder);
+    m_Lens = new QQuick3DCustomCamera;
+    m_Lens->setParent(holder);
+    m_Lens->setParentItem(holder);
+    m_View->setCamera(m_Lens);
+    connect(m_View, &QQuickItem::windowChanged, this, &StageRenderer::FollowWindow);
+    FollowWindow();
+}
+
+void StageRenderer::FollowWindow() {
+    disconnect(m_BeforePicture);
+    if (QQuickWindow* window = m_View->window()) {
+        m_BeforePicture = connect(window, &QQuickWindow::afterAnimating, this, &StageRenderer::Prepare);
+    }
+}
+
+void StageRenderer::OnLateFrame() {
+    if (m_List) {
+        m_View->update();
+    }
+}
+
+void StageRenderer::Prepare() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    if (const SceneCamera* camera = SceneCamera::Showing(this)) {
+        m_List->Begin(camera->ShakenView());
+        AimLens(m_List->View());
+        Drawable::DrawAll(m_View->scene(), *m_List);
+    }
+    m_List->End();
+}
+
+void StageRenderer::AimLens(const ViewVolume& view) {
+    // Qt's cameras look along -z. Turned round to look along +z, the lens sees left and right exchanged.
+    m_Lens->setPosition(view.position);
+    m_Lens->setRotation(QQuaternion::fromAxes(-view.right, view.up, -view.forward));
+    const QVector2D half = view.halfSize * (view.orthographic ? 1 : view.nearClip);
+    QMatrix4x4 projection;
+    if (view.orthographic) {
+        projection.ortho(half.x(), -half.x(), -half.y(), half.y(), view.nearClip, view.farClip);
+    } else {
+        projection.frustum(half.x(), -half.x(), -half.y(), half.y(), view.nearClip, view.farClip);
+    }
+    m_Lens->setProjection(projection);
+}

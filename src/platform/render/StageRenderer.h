@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class DrawList;
+class QQuick3DCustomCamera;
+class QQuick3DViewport;
+struct ViewVolume;
+
+/// The heart of the kit's Stage: just before each picture it hands Qt the camera and whatever is in view.
+///
+/// Nodes hold the game's left-handed coordinates unchanged. The one conversion to Qt's right-handed space
+/// is here, in a lens that mirrors the picture.
+class StageRenderer : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    StageRenderer();
+    ~StageRenderer() override;
+
+protected:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    void FollowWindow();
+    void Prepare();
+    void AimLens(const ViewVolume& view);
+
+    QQuick3DViewport* m_View = nullptr;
+    QQuick3DCustomCamera* m_Lens = nullptr;
+    std::unique_ptr<DrawList> m_List;
+    QMetaObject::Connection m_BeforePicture;
+};
