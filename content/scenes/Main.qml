@@ -24,6 +24,21 @@ Item {
 
     Item {
         objectName: "Foundation"
+
+        Item {
+            objectName: "Clock"
+
+            TimeCheatPrevention {
+            }
+        }
+        SaveGame {
+        }
+        GameManager {
+        }
+        Database {
+        }
+        GameSettings {
+        }
     }
 
     Item {
@@ -33,10 +48,6 @@ Item {
         }
         ModifierEffectManager {
         }
-    }
-
-    Item {
-        objectName: "Tutorials"
     }
 
     Interface {

@@ -8,8 +8,6 @@
 #include "foundation/types/ItemTypes.h"
 #include "platform/scene/Component.h"
 
-struct GamePlayEventParameter;
-
 /// The game's controller. It finishes the start-up, starts and leaves planets, saves when the game goes away,
 /// keeps experience and levels, and drives the cloud backup.
 class GameManager : public Component {
@@ -66,7 +64,7 @@ public:
     static void SetActivePlanetID(const QString& planetID);
     void StartOrContinuePlanet();
     static void IntroSequenceDone();
-    void LeavePlanet();
+    static void LeavePlanet();
     static void DeletePlanetSaveGameSecurely(QString planetID);
     static int GetLandingPodCount();
     static bool HasFreeLandingPods();
@@ -93,10 +91,11 @@ public:
     static void CreateCloudBackup();
     /// Asks the player about a backup made by another installation, if there is one.
     static void CheckForCloudBackup();
-    Q_INVOKABLE void OnCloudSaveLoad();
-    void OnLoadFromCloudConfirmed();
-    void CloudLoadSuccess(const QString& msg);
-    void CloudLoadFail(const QString& errorMessage);
+    Q_INVOKABLE static void OnCloudSaveLoad();
+    static void OnLoadFromCloudConfirmed();
+    /// Restarts the game on the downloaded save, unless that is damaged.
+    static void CloudLoadSuccess(const QString& msg);
+    static void CloudLoadFail(const QString& errorMessage);
 
     // Advert offers on the planet's HUD.
     static void ResetAdOfferTimer(float waitTime);
@@ -125,22 +124,23 @@ protected:
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnDestroy() override;
 
 private:
     void Init();
-    void FirstTime_Initialization();
+    static void FirstTime_Initialization();
     void SetUpTutorials();
-    void OnTutorialEvent(const QString& eventName);
-    void AccessibilityAnnounceMoneyandEC();
+    static void OnTutorialEvent(const QString& eventName);
+    static void AccessibilityAnnounceMoneyandEC();
     Task LoadGameStaggered();
 
-    void GoAway();
+    static void SetUpNotifications();
+    static void GoAway();
     Task ComeBackFromBackground();
     static void ScheduleNotifications();
 
     void UpdatePlayerDataUpload();
     void UpdateCloudBackupTimer();
+    static void ApplyPendingRestore();
 
     static inline bool s_SavePreferencesNext = false;
 

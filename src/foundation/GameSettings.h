@@ -2,7 +2,7 @@
 
 #include <QLocale>
 #include <QPointer>
-#include <QString>
+#include <QStringList>
 
 #include "platform/device/Device.h"
 #include "platform/scene/Component.h"
@@ -18,6 +18,10 @@ public:
 
     static inline QPointer<GameSettings> Instance;
     static inline bool m_Use3DClouds = false;
+    /// The languages that a first start may take from the device.
+    static inline const QStringList m_AlreadyTranslated = {"English",  "German",  "Russian",   "Spanish",
+                                                           "Korean",   "Turkish", "French",    "Polish",
+                                                           "Japanese", "Italian", "Portuguese"};
     static inline const QString HIGHLIGHTCOLOR = "[AAEEFF]";
     static inline const QString HIGHLIGHTCOLOR_TUTORIAL = "[53e2fe]";
 

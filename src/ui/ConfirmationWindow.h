@@ -36,7 +36,9 @@ public:
         PlanetResourcesInfo,
         BoostCancellation,
         PlanetInformation,
-        ConfirmItemUse
+        ConfirmItemUse,
+        /// The given header and text, with a single button.
+        Notice
     };
     Q_ENUM(ConfirmationId)
 

@@ -88,10 +88,12 @@ DialogContent RegionEffects(bool positives) {
 }
 
 DialogContent ForeignBackup() {
-    DialogContent content{Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
+    DialogContent content{
+        Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
     if (const auto backup = OnlineServices::GetForeignCloudBackupMetaData()) {
-        content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" + Text("@G_PlayerLevel") + ": " +
-                           NumberFormat::Format(backup->m_PlayerLevel, "0") + "\n" + Text("@S_Sector") + ": " +
+        content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" +
+                           Text("@G_PlayerLevel") + ": " + NumberFormat::Format(backup->m_PlayerLevel, "0") +
+                           "\n" + Text("@S_Sector") + ": " +
                            NumberFormat::Format(qint64{backup->m_SectorIndex} + 1, "0");
     }
     return content;
@@ -99,7 +101,8 @@ DialogContent ForeignBackup() {
 
 DialogContent BoostOffer(EBoostType boost) {
     const Building* building = BottomMenu::m_CurrentBuilding;
-    const QString effect = Boost::GetBoostDescription(boost, building ? building->GetBuildingType() : EBuildingType::None);
+    const QString effect =
+        Boost::GetBoostDescription(boost, building ? building->GetBuildingType() : EBuildingType::None);
     return {Text("@G_ActivateBoost"), "icon_boost", effect, {}, Buttons::Pair};
 }
 
@@ -109,7 +112,8 @@ DialogContent PlanetResource(EResourceType product) {
     if (deposit == DEPOSITS.end()) {
         return {};
     }
-    const EResourcePrevalence prevalence = WindowSpaceObject::m_CurrentPlanetParams.*deposit->second.m_Prevalence;
+    const EResourcePrevalence prevalence =
+        WindowSpaceObject::m_CurrentPlanetParams.*deposit->second.m_Prevalence;
     const QString key = prevalence == EResourcePrevalence::High     ? "@S_ResourceRich"
                         : prevalence == EResourcePrevalence::Medium ? "@S_ResourceCommon"
                                                                     : "@S_ResourceRare";
@@ -156,10 +160,12 @@ DialogContent DialogContent::For(Kind kind, const QString& header, const QString
         case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
         case Kind::PlanetInformation: return PlanetClimate(header);
         case Kind::ConfirmItemUse: return ItemUse(header, static_cast<EITemType>(value));
+        case Kind::Notice: return {header, "icon_warning", text};
         case Kind::SaveGameReset:
             return {.m_Header = "Save Game Reset",
-                    .m_Text = "This development version of the game is incompatible with previous versions.\nYour "
-                              "game progress was reset.\n\nSorry about that and thank you for playing!"};
+                    .m_Text =
+                        "This development version of the game is incompatible with previous versions.\nYour "
+                        "game progress was reset.\n\nSorry about that and thank you for playing!"};
         default: return {};
     }
 }

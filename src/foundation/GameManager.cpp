@@ -1,0 +1,231 @@
+#include "foundation/GameManager.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "foundation/SaveGame.h"
+#include "online/GameAnalytics.h"
+#include "online/OnlineServices.h"
+#include "planet_ui/GameWorldScreen.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Config.h"
+#include "platform/text/Localization.h"
+#include "platform/text/NumberFormat.h"
+#include "progression/missions/MissionGoals.h"
+#include "space/sector/SpaceMapEditorTools.h"
+#include "tutorials/Pellarin.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+using EUIUnlocks = SaveGame::UnlockData::EUIUnlocks;
+
+/// Gives the login time to finish before rewards from offline play are claimed.
+constexpr float CACHED_ITEMS_DELAY = 6;
+
+/// The "game" section of the configuration.
+struct GameConfig {
+    bool developerTools = false;
+
+    JSON_FIELDS(developerTools)
+};
+
+void TellPlayerOfStoreProblem() {
+    if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
+        return;
+    }
+    if (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
+        const QString key =
+            problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged";
+        ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice, {}, {},
+                                             Localization::Get(key + "Header"), Localization::Get(key));
+    }
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    Instance = this;
+    IsLoading = false;
+    m_ActivePlanetID.clear();
+    ApplyPendingRestore();
+}
+
+void GameManager::OnStart() {
+    qInfo().noquote() << "Game Version:" << Device::Version();
+    Init();
+    CallAfter(CACHED_ITEMS_DELAY, MissionGoals::InitializeCachedItems);
+    Ormlyn_AccessibilityManager::RegisterOnTwoFingerSingleTapCallback(this, AccessibilityAnnounceMoneyandEC);
+}
+
+void GameManager::Init() {
+    SaveGame& save = *SaveGame::saveGame;
+    SetUpNotifications();
+    if (!SaveGame::ToBool(save.generalData->m_FirstTimeInitializationDone)) {
+        FirstTime_Initialization();
+    }
+    save.playerData->m_GameVersion = Device::Version();
+    UnlockUIElements_SafetyNet();
+    SetUpTutorials();
+    SpaceMapEditorTools::sSectorFilePath =
+        "SpaceMap/SavedSectors " + QString::number(save.generalData->m_TutorialVersion);
+}
+
+void GameManager::FirstTime_Initialization() {
+    SaveGame& save = *SaveGame::saveGame;
+    using enum GameAnalytics::GameAnalyticsUserProperty;
+    GameAnalytics::SetUserProperty(PlanetsCompleted, QString::number(save.playerData->m_CompletedPlanets));
+    GameAnalytics::SetUserProperty(BoostsUsed, QString::number(save.playerData->m_BoostsUsed));
+    GameAnalytics::SetUserProperty(PlayerLevel, QString::number(GetPlayerLevelInfo().m_Level));
+    GameAnalytics::SetUserProperty(ResearchTasksCompleted, "0");
+    GameAnalytics::SetUserProperty(InstaCompleted, "0");
+
+    save.generalData->m_FirstTimeInitializationDone = 1;
+    save.generalData->m_TutorialVersion = LATEST_TUTORIALVERSION;
+    save.generalData->Save();
+    save.playerData->m_InitialTutorialPlayed = true;
+    save.playerData->Save();
+}
+
+void GameManager::SetUpTutorials() {
+    if (m_TutorialVersions.isEmpty()) {
+        return;
+    }
+    Scene::Instantiate("Tutorials/TutorialSystem", Object());
+    // The timeline framework outlives a reload of the scene.
+    if (!Pellarin::Instance) {
+        Scene::Instantiate("Tutorials/TutorialFramework", Object());
+    }
+    Pellarin::TutorialEventsListeners.Subscribe(
+        this, [](const QString& eventName, const auto&) { OnTutorialEvent(eventName); });
+}
+
+void GameManager::OnFrame() {
+    if (std::exchange(s_SavePreferencesNext, false)) {
+        if (SaveGame::saveGame->m_PreferSaveFileOverPreferences) {
+            SaveGame::saveGame->SaveAll();
+        }
+        KeyValueStore::Flush();
+    }
+    TellPlayerOfStoreProblem();
+    MissionGoals::UpdateCachedItems();
+    UpdatePlayerDataUpload();
+    UpdateCloudBackupTimer();
+}
+
+bool GameManager::IsRelease() {
+    return !Config::Get<GameConfig>("game").developerTools;
+}
+
+void GameManager::SavePreferencesSoon() {
+    s_SavePreferencesNext = true;
+}
+
+void GameManager::SavePlayerData() {
+    SaveGame::saveGame->playerData->Save();
+    SavePreferencesSoon();
+}
+
+void GameManager::SaveGame_Full() {
+    if (GameWorld::Instance && !IsLoading) {
+        GameWorld::Instance->SaveGameWorld_Full();
+        SaveGame::saveGame->SaveAll();
+        SavePreferencesSoon();
+    }
+}
+
+void GameManager::QuickSave() {
+    if (GameWorld::Instance) {
+        GameWorld::Instance->QuickSavePlanet();
+    }
+    SaveGame::saveGame->WriteSaveFile();
+    KeyValueStore::Flush();
+}
+
+void GameManager::ReloadScene() {
+    Scene::Reload();
+}
+
+void GameManager::UnlockUIElements_SafetyNet() {
+    using enum EBuildingType;
+    const SaveGame& save = *SaveGame::saveGame;
+    const int sector = save.spaceMapData->m_CurrentSectorIndex;
+    const auto unlockBuildings = [&](std::initializer_list<EBuildingType> buildings) {
+        for (const EBuildingType building : buildings) {
+            save.unlockData->UnlockBuilding(building, true);
+        }
+    };
+
+    if (save.playerData->m_CompletedPlanets > 0) {
+        unlockBuildings({Factory});
+    }
+    if (sector <= 0) {
+        return;
+    }
+    for (const EUIUnlocks element :
+         {EUIUnlocks::BuildingBoosts, EUIUnlocks::ResearchTree, EUIUnlocks::IAPButton,
+          EUIUnlocks::BackToSpace, EUIUnlocks::BuildingUpgrades}) {
+        save.unlockData->UnlockUIElement(element);
+    }
+    unlockBuildings({CommercialComplex, Storage, OreExtractor});
+    if (save.generalData->m_TutorialVersion > 1) {
+        unlockBuildings({Factory, GasHarvester, CrystalExtractor, RoboticsCenter});
+    } else if (sector > 1) {
+        unlockBuildings({GasHarvester, CrystalExtractor, RoboticsCenter});
+    }
+}
+
+void GameManager::OnTutorialEvent(const QString& eventName) {
+    static const QMap<QString, EUIUnlocks> UNLOCKS = {
+        {"UnlockBoostButton", EUIUnlocks::BuildingBoosts},
+        {"UnlockBuildlingUpgrades", EUIUnlocks::BuildingUpgrades},
+        {"UnlockTimeOrbs", EUIUnlocks::TimeOrbs},
+    };
+    if (UNLOCKS.contains(eventName)) {
+        SaveGame::saveGame->unlockData->UnlockUIElement(UNLOCKS[eventName]);
+        SaveGame::saveGame->unlockData->Save();
+        SavePreferencesSoon();
+    } else if (eventName == "ShowInventoryButton") {
+        GameWorldScreen::m_ForceInventoryButton = true;
+    } else if (eventName == "TutorialStarted") {
+        GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::TutorialStarted);
+    } else if (eventName == "TutorialFinished") {
+        GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::TutorialFinished);
+    }
+}
+
+void GameManager::AccessibilityAnnounceMoneyandEC() {
+    if (!Ormlyn_AccessibilityManager::IsEnabled()) {
+        return;
+    }
+    QString text = Localization::Get("@A_YouHave") + " ";
+    if (GameWorld::Instance) {
+        text += GameWorld::GetMoneyAsString() + ", ";
+    }
+    text += NumberFormat::Format(OnlineServices::GetVirtualCurrencyAmount(), "N0") + " " +
+            Localization::Get("@G_VirtualCurrency");
+    Ormlyn_AccessibilityManager::Say(text, true, true, Ormlyn_AudioQueue::EInterrupt::Elements);
+}
+
+void GameManager::DeletePlayerAccountOnServer() {
+    OnlineServices::CallCloudScript("DEBUG_FullReset", {}, false);
+}
+
+void GameManager::BETA_RegenerateCurrentSector() {
+    constexpr int HAND_MADE_SECTORS = 3;
+    SaveGame& save = *SaveGame::saveGame;
+    SaveGame::SpaceMap_Data& map = *save.spaceMapData;
+    if (map.m_CurrentSectorIndex < HAND_MADE_SECTORS) {
+        map.m_CurrentSectorAsString =
+            SpaceMapEditorTools::GetSectorAsJSONStringByIndex(map.m_CurrentSectorIndex);
+    } else {
+        save.DeleteAllActivePlanetSaves();
+        map.m_CurrentSectorAsString = SpaceMapEditorTools::GenerateNewSector(map.m_CurrentSectorIndex, -1);
+    }
+    map.m_ShipLocation.clear();
+    map.ResetSpaceObjectData();
+    save.SaveAll();
+    KeyValueStore::Flush();
+    ReloadScene();
+}

@@ -1,0 +1,110 @@
+// The player record's upload, the cloud backup and its restore.
+
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "foundation/save/ExportText.h"
+#include "online/OnlineServices.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/FrameClock.h"
+#include "tutorials/Pellarin.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+
+namespace {
+
+constexpr float UPLOAD_INTERVAL = 70;
+constexpr float BACKUP_INTERVAL = 90;
+constexpr float BACKUP_SOON = 10;
+
+/// A checked backup on its way into the next scene.
+std::optional<QString> s_PendingRestore;
+
+/// A planet that is being loaded, generated or landed on would be backed up half made.
+bool IsPlanetUnsettled() {
+    return GameManager::IsLoading || GameWorld::IsLoading() ||
+           (GameWorld::Instance && !GameWorld::Instance->IsTicking());
+}
+
+void AskToRestore(ConfirmationWindow::CancelCallback onCancel) {
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::CloudLoadConfirm,
+                                         GameManager::OnLoadFromCloudConfirmed, std::move(onCancel), {}, {},
+                                         -1, true);
+}
+
+}  // namespace
+
+void GameManager::UpdatePlayerDataUpload() {
+    if ((m_PlayerDataUpdateTimer -= FrameClock::Delta()) <= 0) {
+        m_PlayerDataUpdateTimer = UPLOAD_INTERVAL;
+        OnlineServices::SetPlayerTitleData("PlayerData", SaveGame::saveGame->playerData->GetJson());
+    }
+}
+
+void GameManager::UpdateCloudBackupTimer() {
+    if (!IsPlanetUnsettled() && OnlineServices::IsLoggedIn() &&
+        (m_CloudBackupTimer -= FrameClock::Delta()) <= 0) {
+        m_CloudBackupTimer = BACKUP_INTERVAL;
+        CreateCloudBackup();
+    }
+}
+
+void GameManager::CreateCloudBackupSoon() {
+    if (Instance) {
+        Instance->m_CloudBackupTimer = std::min(Instance->m_CloudBackupTimer, BACKUP_SOON);
+    }
+}
+
+void GameManager::CreateCloudBackup() {
+    SaveGame_Full();
+    OnlineServices::CloudSaveMetaData metaData;
+    metaData.m_PlayerLevel = GetPlayerLevelInfo().m_Level;
+    metaData.m_SectorIndex = SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
+    OnlineServices::CreateCloudBackup(SaveGame::saveGame->SaveToExportString(true), metaData);
+}
+
+void GameManager::CheckForCloudBackup() {
+    OnlineServices::Log("Checking for cloud save");
+    if (OnlineServices::HasForeignCloudBackup()) {
+        OnlineServices::Log("Found cloud save - prompting user whether to load");
+        AskToRestore([] { OnlineServices::MakeThisInstallCloudBackupMaster(true); });
+    }
+}
+
+void GameManager::OnCloudSaveLoad() {
+    OnlineServices::LogWarning(
+        "Ask for confirmation, because this will OVERWRITE the local saved game irrevocably.");
+    AskToRestore({});
+}
+
+void GameManager::OnLoadFromCloudConfirmed() {
+    ScreenSystem::ShowWaitingScreen(true);
+    OnlineServices::LoadFromCloud(CloudLoadSuccess, CloudLoadFail);
+}
+
+void GameManager::CloudLoadSuccess(const QString& msg) {
+    s_PendingRestore = export_text::Unscramble(msg);
+    if (!s_PendingRestore) {
+        CloudLoadFail("The backup is damaged.");
+        return;
+    }
+    OnlineServices::MakeThisInstallCloudBackupMaster(false);
+    ScreenSystem::ShowWaitingScreen(false);
+    Pellarin::ResetAll();
+    ReloadScene();
+}
+
+// The import waits for the new scene: the old one still plays on its records, and saves them as it goes down.
+void GameManager::ApplyPendingRestore() {
+    if (const std::optional<QString> backup = std::exchange(s_PendingRestore, std::nullopt)) {
+        SaveGame::saveGame->LoadFromDecryptedString(*backup, true);
+        SaveGame::saveGame->SaveAll();
+        KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
+        KeyValueStore::Flush();
+    }
+}
+
+void GameManager::CloudLoadFail(const QString& errorMessage) {
+    ScreenSystem::ShowWaitingScreen(false);
+    OnlineServices::LogWarning("Cloud Save Loading Failed - Show a notification window to the player: " +
+                               errorMessage);
+}

@@ -1,0 +1,242 @@
+#include "foundation/save/GlobalRecords.h"
+
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+
+#include "foundation/GameManager.h"
+#include "foundation/save/RecordRepair.h"
+#include "platform/text/EnumNames.h"
+#include "platform/text/Log.h"
+#include "space/map/SpaceMap.h"
+
+namespace save_records {
+namespace {
+
+using Flag = int UnlockData::*;
+
+/// `SpaceObject::ESpaceObjectState::Completed`.
+constexpr int STATE_COMPLETED = 3;
+
+Flag FlagOf(EBuildingType building) {
+    using enum EBuildingType;
+    static const QMap<EBuildingType, Flag> FLAGS = {
+        {CommercialComplex, &UnlockData::cb},
+        {Storage, &UnlockData::sb},
+        {OreExtractor, &UnlockData::oe},
+        {Factory, &UnlockData::f},
+        {SensorArray, &UnlockData::sa},
+        {AtmosphericProcessor, &UnlockData::ap},
+        {CommunityPark, &UnlockData::cp},
+        {SalineFiltrationPlant, &UnlockData::sp},
+        {GRS, &UnlockData::grs},
+        {Hospital, &UnlockData::h},
+        {RoboticsCenter, &UnlockData::rc},
+        {TradePort, &UnlockData::tp},
+        {CrystalExtractor, &UnlockData::cE},
+        {GasHarvester, &UnlockData::gH},
+    };
+    return FLAGS.value(building, nullptr);
+}
+
+Flag FlagOf(UnlockData::EUIUnlocks element) {
+    using enum UnlockData::EUIUnlocks;
+    static const QMap<UnlockData::EUIUnlocks, Flag> FLAGS = {
+        {BackToSpace, &UnlockData::uS},         {IAPButton, &UnlockData::uI},
+        {BuildingBoosts, &UnlockData::uB},      {ResearchTree, &UnlockData::uR},
+        {BuildingUpgrades, &UnlockData::bU},    {TimeOrbs, &UnlockData::tO},
+        {BuildingConnections, &UnlockData::bC}, {FirstTutorialMission, &UnlockData::t1},
+    };
+    const Flag flag = FLAGS.value(element, nullptr);
+    if (!flag) {
+        Log("SaveGame")
+            .Warning("Unhandled UI Unlock type (" + EnumName(element) +
+                     "). Please add the appropriate code here.");
+    }
+    return flag;
+}
+
+SpaceObject_Data& FindOrAppend(QList<SpaceObject_Data>& objects, const QString& id) {
+    const auto found = std::ranges::find(objects, id, &SpaceObject_Data::m_ID);
+    return found != objects.end() ? *found : objects.emplace_back(SpaceObject_Data{.m_ID = id});
+}
+
+}  // namespace
+
+void UnlockData::UnlockBuilding(EBuildingType buildingType, bool unlock) {
+    if (const Flag flag = FlagOf(buildingType)) {
+        this->*flag = unlock ? 1 : 0;
+    }
+}
+
+bool UnlockData::IsBuildingUnlocked(EBuildingType buildingType) const {
+    const Flag flag = FlagOf(buildingType);
+    return !flag || this->*flag > 0;
+}
+
+void UnlockData::UnlockBuildingUpgrade(EBuildingType buildingType, int maxUpgradeCount) {
+    if (const int index = static_cast<int>(buildingType); index >= 0 && index < bus.size()) {
+        bus[index] = maxUpgradeCount;
+    }
+}
+
+int UnlockData::GetBuildingUpgradeability(EBuildingType buildingType) const {
+    return bus.value(static_cast<int>(buildingType));
+}
+
+void UnlockData::SetShipTypeStatus(EShipTypes shipType, EShipTypeStatus status) {
+    const auto found = std::ranges::find(m_ShipTypes, shipType, &ShipStatusData::m_ShipType);
+    if (found != m_ShipTypes.end()) {
+        found->m_UnlockStatus = status;
+    } else {
+        m_ShipTypes.append({shipType, status});
+    }
+}
+
+EShipTypeStatus UnlockData::GetShipTypeStatus(EShipTypes shipType) const {
+    if (SpaceMap::m_SpaceMapDebugMode) {
+        return EShipTypeStatus::Owned;
+    }
+    const auto found = std::ranges::find(m_ShipTypes, shipType, &ShipStatusData::m_ShipType);
+    return found != m_ShipTypes.end() ? found->m_UnlockStatus : EShipTypeStatus::Undiscovered;
+}
+
+void UnlockData::UnlockUIElement(EUIUnlocks element) {
+    if (const Flag flag = FlagOf(element)) {
+        this->*flag = 1;
+    }
+}
+
+bool UnlockData::IsUIElementUnlocked(EUIUnlocks element) const {
+    const Flag flag = FlagOf(element);
+    return !flag || this->*flag > 0;
+}
+
+bool UnlockData::Repair() {
+    RecordRepair repair;
+    repair.Resize(bus, BUILDING_TYPE_COUNT);
+    repair.RemoveIf(m_ShipTypes, [](const ShipStatusData& ship) {
+        return !IsEnumMember(ship.m_ShipType) || !IsEnumMember(ship.m_UnlockStatus);
+    });
+    return repair.Changed();
+}
+
+bool GeneralData::Repair() {
+    RecordRepair repair;
+    repair.Clamp(m_TutorialVersion, 1, GameManager::LATEST_TUTORIALVERSION);
+    return repair.Changed();
+}
+
+void SpaceMap_Data::SetSpaceObjectData(const QString& id, int state) {
+    FindOrAppend(m_SpaceObjData, id).m_State = state;
+}
+
+SpaceObject_Data SpaceMap_Data::GetSpaceObjectData(const QString& id) const {
+    const auto found = std::ranges::find(m_SpaceObjData, id, &SpaceObject_Data::m_ID);
+    return found != m_SpaceObjData.end() ? *found : SpaceObject_Data{.m_ID = id};
+}
+
+void SpaceMap_Data::ResetSpaceObjectData() {
+    m_SpaceObjData.clear();
+}
+
+void SpaceMap_Data::SetCompletedPlanetStats(const QString& spaceObjectID,
+                                            const SCompletedPlanetStats& stats) {
+    SpaceObject_Data& planet = FindOrAppend(m_SpaceObjData, spaceObjectID);
+    planet.m_State = STATE_COMPLETED;
+    planet.m_Stats = QString::asprintf("%X,%X,%X,%X", stats.xpGained, stats.buildingCount, stats.regionCount,
+                                       stats.colonistCount);
+}
+
+SCompletedPlanetStats SpaceMap_Data::ParsePlanetStatsFromString(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() < 4) {
+        return {};
+    }
+    const auto part = [&](int index) { return parts[index].trimmed().toUInt(nullptr, 16); };
+    return {.xpGained = part(0), .buildingCount = part(1), .regionCount = part(2), .colonistCount = part(3)};
+}
+
+bool SpaceMap_Data::IsPlanetCompleted(const QString& id) const {
+    return !GetSpaceObjectData(id).m_Stats.isEmpty();
+}
+
+SCompletedPlanetStats SpaceMap_Data::GetCompletedPlanetStats(const QString& id) const {
+    return ParsePlanetStatsFromString(GetSpaceObjectData(id).m_Stats);
+}
+
+SCompletedSectorStats SpaceMap_Data::GetCompletedSectorStats() const {
+    SCompletedSectorStats sector;
+    for (const SpaceObject_Data& object : m_SpaceObjData) {
+        if (!object.m_Stats.isEmpty()) {
+            const SCompletedPlanetStats planet = ParsePlanetStatsFromString(object.m_Stats);
+            sector.numPlanetsCompleted += 1;
+            sector.totalColonistCount += planet.colonistCount;
+            sector.totalXpGained += planet.xpGained;
+        }
+    }
+    return sector;
+}
+
+int SpaceMap_Data::GetCompletedPlanetCountInCurrentSector() const {
+    return static_cast<int>(GetCompletedSectorStats().numPlanetsCompleted);
+}
+
+bool PlayerData::Repair() {
+    RecordRepair repair;
+    QSet<QString> seen = {""};
+    repair.RemoveIf(m_ActivePlanetIDs, [&](const QString& id) {
+        const bool repeated = seen.contains(id);
+        seen.insert(id);
+        return repeated;
+    });
+    SelectedShipData& ship = m_SelectedShipData;
+    repair.Require(ship.m_ShipType, IsEnumMember(ship.m_ShipType) && ship.m_ShipType != EShipTypes::MAX,
+                   EShipTypes::NotSet);
+    repair.Require(ship.m_ShipSkin, IsEnumMember(ship.m_ShipSkin) && ship.m_ShipSkin != EShipSkins::MAX,
+                   EShipSkins::Default);
+    for (int& level : m_SkillUpgrades) {
+        repair.Require(level, level >= 0, 0);
+    }
+    repair.Require(m_AvailableSkillPoints, m_AvailableSkillPoints >= 0, 0);
+    return repair.Changed();
+}
+
+bool TutorialSaveData::HasCompletedTutorial(const QString& id) const {
+    return cTuts.contains(id);
+}
+
+void TutorialSaveData::CompletedTutorial(const QString& id) {
+    if (!cTuts.contains(id)) {
+        cTuts.append(id);
+    }
+}
+
+void TutorialSaveData::ResetTutorial(const QString& id) {
+    cTuts.removeAll(id);
+}
+
+void TutorialSaveData::ResetAllTutorials() {
+    cTuts.clear();
+}
+
+void PellarinSaveData::SetTutorialSaveData(const QString& id, const QString& data) {
+    if (const qsizetype index = tutSaveID.indexOf(id); index >= 0) {
+        tutSaveData[index] = data;
+    } else {
+        tutSaveID.append(id);
+        tutSaveData.append(data);
+    }
+}
+
+QString PellarinSaveData::GetTutorialSaveData(const QString& id) const {
+    return tutSaveData.value(tutSaveID.indexOf(id));
+}
+
+bool PellarinSaveData::Repair() {
+    RecordRepair repair;
+    repair.Resize(tutSaveData, tutSaveID.size());
+    return repair.Changed();
+}
+
+}  // namespace save_records
