@@ -14,8 +14,6 @@ struct HudButtons {
     bool cargo = false;
     bool boostBar = false;
     bool timeOrb = false;
-
-    bool operator==(const HudButtons&) const = default;
 };
 
 HudButtons EarnedHudButtons();

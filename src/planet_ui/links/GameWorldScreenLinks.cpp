@@ -2,8 +2,8 @@
 #include "foundation/SaveGame.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
-#include "planet_ui/PlanetStage.h"
 #include "planet_ui/PlanetUiLog.h"
+#include "planet_ui/RegionAnchors.h"
 #include "planet_ui/links/Accessibility_SelectConnectionTarget.h"
 #include "planet_ui/links/ConnectionPopup.h"
 #include "planet_ui/links/ConnectionTileHighlight.h"
@@ -82,8 +82,8 @@ void GameWorldScreen::EnterConnectionMode(Building& supplier) {
             supplier.m_LandscapeTile);
     }
     m_ConnectionRangeOverlay =
-        PlanetStage::Place("Misc/CutOutRange0" + QString::number(GameWorld::GetBuildingConnectionRange()),
-                           *supplier.m_LandscapeTile);
+        RegionAnchors::Place("Misc/CutOutRange0" + QString::number(GameWorld::GetBuildingConnectionRange()),
+                             *supplier.m_LandscapeTile);
     ScreenSystem::ShowPopUpText(true, Localization::ToUpper(Localization::Get(
                                           IsStorage(supplier) ? "@B_SelectTarget" : "@B_SelectWarehouse")));
     MarkPotentialReceivers(supplier);
@@ -96,7 +96,7 @@ void GameWorldScreen::MarkPotentialReceivers(const Building& supplier) {
             continue;
         }
         const LandscapeTile& tile = *receiver->m_LandscapeTile;
-        if (SceneObject* plate = PlanetStage::Place("Tiles/ConnectionTileHighlight", tile)) {
+        if (SceneObject* plate = RegionAnchors::Place("Tiles/ConnectionTileHighlight", tile)) {
             m_ConnectionHighlights.emplace_back(plate->GetComponentInChildren<ConnectionTileHighlight>())
                 ->SetState(state);
         }
@@ -182,7 +182,7 @@ void GameWorldScreen::DisconnectBuildings(Building& mainBuilding, Building& buil
 }
 
 void GameWorldScreen::ShowArrow(Building* from, Building* to, bool outgoing, bool newlyCreated) {
-    SceneObject* object = PlanetStage::Place("Misc/TileConnectionArrow", *from->m_LandscapeTile);
+    SceneObject* object = RegionAnchors::Place("Misc/TileConnectionArrow", *from->m_LandscapeTile);
     if (!object) {
         return;
     }

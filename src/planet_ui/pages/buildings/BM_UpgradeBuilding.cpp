@@ -8,8 +8,8 @@
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/MenuDialogs.h"
 #include "planet_ui/MenuText.h"
-#include "planet_ui/PlanetStage.h"
 #include "planet_ui/PlanetUiLog.h"
+#include "planet_ui/RegionAnchors.h"
 #include "planet_ui/pages/buildings/UpgradeBenefit.h"
 #include "planet_ui/pages/buildings/UpgradeInfoElement.h"
 #include "planet_ui/pages/buildings/UpgradeLevels.h"
@@ -139,7 +139,7 @@ void BM_UpgradeBuilding::PlayerConfirmedUpgrade(Building& building, int level) {
         return;
     }
     const QPointer<SceneObject> waitingEffect =
-        PlanetStage::Place(UpgradeLevels::Of(level).waitingEffect, *building.m_LandscapeTile);
+        RegionAnchors::Place(UpgradeLevels::Of(level).waitingEffect, *building.m_LandscapeTile);
 
     // The building's upgrade sequence resumes the reader when it announces the new level.
     Ormlyn_AccessibilityManager::PauseAccessibility(true, false);

@@ -7,7 +7,7 @@ class SceneObject;
 class UIFollowTarget;
 
 /// Ties what the planet screen shows to places in the 3D view.
-namespace PlanetStage {
+namespace RegionAnchors {
 
 /// Builds a 3D template on a region. It goes away with the planet at the latest. None without a view.
 SceneObject* Place(const QString& templatePath, const LandscapeTile& tile);
@@ -16,4 +16,4 @@ SceneObject* Place(const QString& templatePath, const LandscapeTile& tile);
 void Follow(UIFollowTarget& follower, SceneObject* attachPoint);
 void Follow(UIFollowTarget& follower, const LandscapeTile& tile, float heightAboveGround);
 
-}  // namespace PlanetStage
+}  // namespace RegionAnchors
