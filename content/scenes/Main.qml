@@ -81,6 +81,9 @@ Item {
 
     Item {
         objectName: "Space"
+
+        ColonyShipManager {
+        }
     }
 
     Item {

@@ -59,8 +59,12 @@ public:
     Q_INVOKABLE void GoToNextScreen();
 
 private:
+    std::vector<SkinButton*> HullButtons() const;
+    /// None closes all three.
     void ShowTab(const SceneObject* tab);
-    void ShowBars(bool show);
+    void HideControls();
+    void ChooseSkin(SkinButton* button);
+    void EndPresentation();
     void UpdateSelectedShipData();
     Task UnlockSequence(ColonyShipData ship);
 

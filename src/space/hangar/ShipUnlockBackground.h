@@ -23,8 +23,4 @@ public:
     void ShowRewardText();
     void ShowShipModel(bool show);
     void PlayUnlockFX();
-
-private:
-    QPointer<SceneObject> m_ShipModel;
-    QString m_ShipName;
 };

@@ -42,8 +42,7 @@ public:
     void Open() override;
     void HandleSystemKey(const QString& key) override;
     /// A tap that neither a control nor a space object took clears the selection.
-    void BackgroundClicked() override { m_CallOnClickFallthrouh = true; }
-    void CancelFallthroughClick() { m_CallOnClickFallthrouh = false; }
+    static void OnFallthroughClick();
 
     static void EnableUI(bool show);
     static void EnableDebugMode(bool enable);
@@ -63,10 +62,11 @@ public:
     static bool IsTravelModeActive();
 
     /// Opens the window of the selected object.
-    void OpenSpaceObjectWindow();
+    static void OpenSpaceObjectWindow();
     void OnGoToPlanet(SpaceObject* object);
-    /// From here on the screen is handing over to another view, and the back key must not tear the map down.
-    void SetHandingOver(bool handingOver) { m_IsHandingOver = handingOver; }
+    /// The map is about to give way to another view. Until the screen is shown again it takes no input, and the
+    /// back key does not tear the map down under the running sequence.
+    static void BeginHandOver();
 
     Q_INVOKABLE void ShowShopScreen();
     Q_INVOKABLE void ShowLevelWindow();
@@ -85,15 +85,12 @@ private:
     void ShowOrHideButtons();
     void ShowShipFigures();
     void CompleteFinishedPlanet();
-    void HandleFallthroughClick();
-    void UpdateRewardMarker();
     void OnTutorialEvent(const QString& eventName);
-    void ClearSelections();
+    static void ClearSelections();
     void FadeOutTo(ScreenSystem::ScreenId screen, float delay);
 
     ScreenSystem::ScreenId m_NextScreen = ScreenSystem::ScreenId::SpaceMap;
     bool m_TravelMode = false;
-    bool m_CallOnClickFallthrouh = false;
     bool m_IsHandingOver = false;
     float m_IAPUpdateInterval = 0;
     float m_RewardCheckTimer = 0;

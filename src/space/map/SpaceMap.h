@@ -5,11 +5,11 @@
 #include "platform/scene/Component.h"
 
 class ColonyShip;
-class ParticleSystem;
 class SceneCamera;
 class Sector;
 class SpaceMapCamera;
 class SpaceObject;
+struct Gesture;
 
 /// The space map: it owns the loaded sector, the colony ship and the selection, and restores and saves their
 /// state. Its static operations answer a neutral value while no map exists.
@@ -26,8 +26,8 @@ public:
     SCENE_REF(SpaceMapCamera, m_Camera)
     /// The layer over the 3D view that holds the selectors' panels.
     SCENE_REF(SceneObject, m_Panels)
-    SCENE_REF(ParticleSystem, m_DiscoveryEffect)
-    SCENE_REF(ParticleSystem, m_CompletedEffect)
+    SCENE_REF(SceneObject, m_DiscoveryEffect)
+    SCENE_REF(SceneObject, m_CompletedEffect)
     SCENE_LIST(SceneObject, m_Backgrounds)
 
     static void CreateSpaceMap();
@@ -68,11 +68,11 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnFocus(bool focused) override;
 
     void LoadSavedSector();
     void LoadPlayerData();
+    void OnTap(const Gesture& gesture);
     void OrderShipTo(SpaceObject* destination);
     Task PlanetCompletedSequence(QVector3D position);
 

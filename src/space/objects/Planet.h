@@ -15,7 +15,6 @@ public:
     Planet() : SpaceObject(ESpaceObjectTypes::Planet) {}
 
     EPlanetClimate Climate() const { return m_GenerationParams.m_Climate; }
-    void SwitchPlanetType(EPlanetClimate climate);
 
     PlanetGenerationParams m_GenerationParams;
     MissionTasks m_MissionTasks;
@@ -25,5 +24,6 @@ private:
     void OnLoadFromSObjData(const SectorData::SObjData& data) override;
     QString GetSpokenDescription() const override;
 
+    void SwitchPlanetType(EPlanetClimate climate);
     void EnsureMission();
 };

@@ -8,6 +8,7 @@
 class LineConnector;
 class Sector;
 class SpaceObjectSelector;
+class SphereCollider;
 
 /// A node of a sector. It is hidden at first, shows as an unknown object once the ship has been next door, is
 /// discovered when the ship stops at it, and is completed when there is nothing more to do there.
@@ -24,6 +25,8 @@ public:
     static inline Event<SpaceObject*> EventSpaceObjectCompleted;
 
     SCENE_OPTIONAL_REF(SceneObject, m_SpaceObjModelRef)
+    /// An object without one cannot be tapped.
+    SCENE_OPTIONAL_REF(SphereCollider, m_SphereCollider)
 
     void LoadFromSObjData(Sector* sector, const SectorData::SObjData& data);
     void SaveData() const;
@@ -56,6 +59,8 @@ public:
 
     void SelectSpaceObject(bool selected);
     Q_INVOKABLE void OnClick();
+    /// Its place in the screen reader's order, or -1. The places just after it are for its selector.
+    int GetReadingOrder() const;
 
     QString m_UniqueID;
     QString m_ForceTutorialOnArrival;
@@ -70,10 +75,12 @@ protected:
     void SetState(ESpaceObjectState state) { m_State = state; }
 
 private:
+    void OnDestroy() override;
+
     void OnObjectDiscovered();
     void OnObjectCompleted();
     void RevealNeighbours();
-    void SetUpScreenReader();
+    void AddReaderElement(SceneObject* model, std::function<QString()> spokenText);
 
     const ESpaceObjectTypes m_ObjectType;
     ESpaceObjectState m_State = ESpaceObjectState::Hidden;

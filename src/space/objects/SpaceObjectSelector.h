@@ -2,8 +2,8 @@
 
 #include "platform/scene/Component.h"
 
-class Button;
 class Label;
+class SelectorRings;
 class SpaceObject;
 class SpaceObjectInformation;
 class TutorialHighlightObject_Base;
@@ -15,30 +15,22 @@ class SpaceObjectSelector : public Component {
     QML_ELEMENT
 
 public:
-    SCENE_REF(SceneObject, m_OuterRing)
-    SCENE_REF(SceneObject, m_InnerRing_UnSelected)
-    SCENE_REF(SceneObject, m_InnerRing_Selected)
     SCENE_REF(Label, m_RingState)
     SCENE_REF(Label, m_ObjectName)
-    SCENE_REF(SceneObject, m_UndiscoveredText)
+    SCENE_REF(Label, m_UndiscoveredText)
     SCENE_REF(SpaceObjectInformation, m_StateBadge)
 
-    /// The figures of a colony: three captions, each with its value.
+    /// The figures of a colony.
     SCENE_REF(SceneObject, m_ObjectInfoText)
-    SCENE_REF(Label, m_ColonizationState)
     SCENE_REF(Label, m_ColonizationStateStatus)
-    SCENE_REF(Label, m_Buildings)
     SCENE_REF(Label, m_BuildingsStatus)
-    SCENE_REF(Label, m_Colonists)
     SCENE_REF(Label, m_ColonistsStatus)
 
     SCENE_REF(SceneObject, m_ButtonPanel)
     SCENE_REF(SceneObject, m_TravelButton)
-    SCENE_REF(Button, m_InfoButton)
+    SCENE_REF(SceneObject, m_InfoButton)
+    SCENE_REF(Label, m_ActionText)
     SCENE_REF(SceneObject, m_DebugButtons)
-
-    /// No route leads to the object; the outer ring turns red.
-    NOTIFYING_FIELD(bool, unreachable, Unreachable, false)
 
     void SetSpaceObject(SpaceObject* object);
     bool SelectionState() const { return m_SelectionState; }
@@ -52,16 +44,18 @@ public:
 private:
     void OnStart() override;
 
+    void SetUpScreenReader();
     void HideEverything();
     void DrawUnknown();
     void DrawDiscovered();
     void DrawPlanet();
-    void DrawColony(const QColor& color, int progress, quint32 buildings, quint32 colonists);
+    void DrawColony(const QColor& color, int progress, qint64 buildings, qint64 colonists);
     void ShowState(const QString& key, const QColor& color);
     void OfferAction(const QString& key);
     QString GetSpokenTravelOffer() const;
 
     SceneRef<SpaceObject> m_SpaceObject;
+    SceneRef<SelectorRings> m_Rings;
     SceneRef<TutorialHighlightObject_Base> m_TutorialHighlightHelper_Info;
     SceneRef<TutorialHighlightObject_Base> m_TutorialHighlightHelper_Travel;
     bool m_SelectionState = false;

@@ -10,7 +10,6 @@ class AsteroidField;
 class AsteroidProspectingDisplay;
 class CameraShake;
 class LineRenderer;
-class ParticleSystem;
 class SceneCamera;
 
 /// The scene in which an asteroid field is prospected. The backend decides the items; the player burns the
@@ -25,37 +24,35 @@ public:
 
     SCENE_REF(SceneCamera, m_Camera)
     SCENE_REF(SceneObject, m_Beam)
-    SCENE_REF(SceneObject, m_BeamStart)
     SCENE_REF(SceneObject, m_BeamEnd)
     SCENE_REF(SceneObject, m_BeamStartPos)
     SCENE_REF(LineRenderer, m_Line)
-    SCENE_REF(ParticleSystem, m_Explosion)
+    SCENE_REF(SceneObject, m_Explosion)
     SCENE_REF(CameraShake, m_Shake)
     SCENE_LIST(Asteroid, m_Asteroids)
     SCENE_FIELD(float, beamEndOffset, 1)
+    SCENE_FIELD(float, textureScrollSpeed, 8)
+    SCENE_FIELD(float, textureLengthScale, 3)
 
     void InitAsteroidProspecting(AsteroidField* asteroidField);
     void BackToSpaceMap();
-    /// For the screen reader, which cannot hold a finger on an asteroid: keeps the beam on it until it
-    /// bursts.
-    void LockBeamOn(Asteroid* asteroid);
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
     void OnFocus(bool focused) override;
 
-    void OnAsteroidContentReceived(const QStringList& itemIds, bool succeeded);
+    void OnAsteroidContentReceived(const QStringList& itemIds);
+    void ReportFailure();
     void SwitchBeam(bool on);
-    void AimAtPointer();
     void ShootBeamAt(QVector3D point);
-    void HeatOnly(const Asteroid* asteroid);
+    void HeatOnly(Asteroid* target);
     void AsteroidHasExploded(Asteroid* asteroid);
     void RevealItem();
     void FinishRun();
     bool AreAllAsteroidsDestroyed() const;
 
-    SceneRef<AsteroidField> m_AsteroidField;
     SceneRef<AsteroidProspectingDisplay> m_ProspectingDisplay;
     SceneRef<Asteroid> m_LockedAsteroid;
     QList<EITemType> m_ItemsToReward;

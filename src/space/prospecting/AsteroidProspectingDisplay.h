@@ -5,7 +5,6 @@
 
 class AsteroidProspecting;
 class ProspectingSlot;
-class Tween;
 
 /// The overlay of a prospecting run: a slot for each item found, and the way back to the map.
 class AsteroidProspectingDisplay : public Component {
@@ -18,7 +17,6 @@ public:
     SCENE_LIST(ProspectingSlot, m_Slots)
     SCENE_REF(SceneObject, m_HintLabel)
     SCENE_REF(SceneObject, m_CompletedLabel)
-    SCENE_REF(Tween, m_CompletedLabelTween)
     SCENE_REF(SceneObject, m_CloseButton)
 
     void Init(AsteroidProspecting* prospecting);

@@ -26,20 +26,17 @@ public:
 
     /// None for a kind that has no template.
     SpaceObject* CreateSpaceObjectFromSObjData(SectorData::SObjData data);
-    void RemoveSpaceObject(SpaceObject* object, bool destroy);
+    /// Destroys the object and its lines.
+    void RemoveSpaceObject(SpaceObject* object);
     const QList<SpaceObject*>& GetAllSpaceObjects() const { return m_SpaceObjectListMaster; }
     bool HasSpaceObjectWithID(const QString& id) const;
     /// Warns when there is none.
     SpaceObject* GetSpaceObjectByID(const QString& id) const;
     QString GenerateUniqueSpaceObjectID() const;
-    int GetSpaceObjectCount(ESpaceObjectTypes type) const;
     Wormhole* GetStartingWormhole() const;
-    QList<Wormhole*> GetJumpableWormholes() const;
     void UpdateAllSpaceObjectsAndConnections();
 
     void CreateConnectionFromTo(SpaceObject* start, SpaceObject* end);
-    void RemoveConnectionFromTo(const SpaceObject* a, const SpaceObject* b);
-    void RemoveAllConnectionsForSpaceObject(const SpaceObject* object);
     QList<LineConnector*> GetConnectionsForSpaceObject(const SpaceObject* object) const;
     /// Each neighbour once, in the order of the lines.
     QList<SpaceObject*> GetConnectedSpaceObjects(const SpaceObject* object) const;
@@ -50,7 +47,6 @@ public:
 
 private:
     SpaceObject* FindSpaceObject(const QString& id) const;
-    void RemoveConnection(LineConnector* line);
 
     // The sector alone creates and destroys what these lists hold.
     QList<SpaceObject*> m_SpaceObjectListMaster;

@@ -16,6 +16,8 @@ public:
     /// The file of hand-made sectors; each tutorial version has its own.
     static inline QString sSectorFilePath = "SpaceMap/SavedSectors 2";
 
+    static inline QString m_TemplateSectorFile = "SpaceMap/TemplateSectors";
+
     SCENE_REF(Sector, m_CurrentSector)
 
     /// The text of a hand-made sector; empty when there is none with this index.
@@ -24,6 +26,8 @@ public:
     /// The text of a sector made from a random template; empty when no template is usable. A negative
     /// `seedOverride` has the seed drawn at random.
     static QString GenerateNewSector(int sectorIndex, int seedOverride);
+    /// The hand-made sector of this index or, after the last of those, a generated one.
+    static QString MakeSectorText(int index);
 
     /// Replaces the sector in the scene. A text that holds no playable sector changes nothing and gives false.
     bool LoadSectorFromJSON(const QString& text);

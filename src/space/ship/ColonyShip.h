@@ -18,6 +18,8 @@ class ColonyShip : public Component {
     QML_ELEMENT
 
 public:
+    static constexpr QVector2D BESIDE_WORMHOLE{-1, -1};
+
     static inline Event<SpaceObject*> EventDestinationArrival;
 
     SCENE_REF(SceneObject, m_VisibleModelHolder)
@@ -31,7 +33,7 @@ public:
     /// Puts the ship beside an object, which becomes its location.
     void PlaceAt(SpaceObject* location, QVector2D offset);
     QVector3D GetPosition() const { return QVector3D(m_Pose.position); }
-    /// What the camera holds on while the ship jumps in.
+    /// What the camera holds on until the ship has jumped in.
     QVector3D GetCameraFocusPoint() const;
 
     /// False, and the ship stops, when there is no route.
@@ -82,6 +84,7 @@ private:
     void SetPose(const ShipPose& pose);
     void UpdateTravel(float seconds);
     void ReachWaypoint();
+    void EndFlight();
     void UpdateOrbiting(float seconds);
     void UpdateEngineSound() const;
     /// The way from the ship through these objects, up to the orbit of the last.
@@ -90,6 +93,9 @@ private:
     void SaveTimestampForOfflineTravel();
     void CatchupOfflineTravel();
 
+    /// On the orbit's top, from the side of a wormhole or towards it.
+    ShipPose WarpPose(bool isLeaving) const;
+    void FrameSector();
     Task JumpIn();
     Task JumpOut();
     Task Glide(ShipPose end, float seconds);
@@ -101,6 +107,7 @@ private:
     /// The waypoints after the target.
     QList<SpaceObject*> m_CurrPath;
     SceneRef<ColonyShipVisualization> m_VisualizationHelper;
+    TaskHandle m_IncomingJumpEffectCoroutineHandle;
     bool m_IsJumpingIn = false;
     bool m_IsJumpingOut = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/OnlineCallbacks.h"
 #include "platform/scene/Component.h"
 #include "space/ship/ColonyShipData.h"
 
@@ -33,8 +34,15 @@ public:
     /// Each paint has a sound of its own.
     static void PlaySelectionSound();
 
+    /// Pays for the class and makes it the player's, also if whoever asked is gone by then. One class is built
+    /// at a time: while an answer is awaited nothing is sent.
+    static void BuildShip(const ColonyShipData& ship, std::function<void(OnlineServices_ErrorCodes)> onResult);
+
+    static bool IsBuildingShip() { return instance && instance->m_IsBuilding; }
+
 private:
     void OnCreate() override;
 
     std::vector<ColonyShipData> m_AllColonyShipClasses;
+    bool m_IsBuilding = false;
 };

@@ -4,9 +4,9 @@
 #include "ui/GameWindow.h"
 
 class AsteroidFieldPage;
-class Button;
 class CompletedPlanetPage;
 class Label;
+class Planet;
 class PlanetPage;
 class SpaceObject;
 class WormholePage;
@@ -28,7 +28,6 @@ public:
     SCENE_REF(CompletedPlanetPage, m_ContainerComplete)
     SCENE_REF(WormholePage, m_ContainerWormhole)
     SCENE_REF(AsteroidFieldPage, m_ContainerAsteroidField)
-    SCENE_REF(Button, m_ColonizeButton)
 
     void Open() override;
     void CloseWindow() override;
@@ -40,11 +39,16 @@ public:
 
 private:
     void ShowPage(const Component* page, const QString& header);
-    void ShowPlanet();
-    void BuyProspectingResult();
+    void ShowPlanet(Planet* planet);
+    bool CanAct() const;
+    void HandOver();
+    void AsteroidProspectingStartResult(bool succeeded);
     void StartProspecting();
     Task ProspectingSequence();
     Task SectorEndSequence();
 
     SceneRef<SpaceObject> m_SpaceObject;
+    /// Its offer has been taken; it can still be tapped while it slides out.
+    bool m_HasBeenUsed = false;
+    bool m_IsBuying = false;
 };

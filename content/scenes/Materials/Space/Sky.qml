@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// Stars and a nebula.
+MeshMaterial {
+    property TextureInput noise: TextureInput { texture: Texture { textureData: NoiseTexture {} } }
+    fragmentShader: shader("space/Sky.frag")
+}

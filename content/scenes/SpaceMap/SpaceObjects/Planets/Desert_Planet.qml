@@ -1,0 +1,3 @@
+import Starstead
+
+PlanetGlobe { surface: "Materials/Space/DesertSurface"; air: "#ffa860" }

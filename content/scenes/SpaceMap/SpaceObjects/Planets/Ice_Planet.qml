@@ -1,0 +1,3 @@
+import Starstead
+
+PlanetGlobe { surface: "Materials/Space/IceSurface"; air: "#9fdcff" }

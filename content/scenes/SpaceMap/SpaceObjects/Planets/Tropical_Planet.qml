@@ -1,0 +1,3 @@
+import Starstead
+
+PlanetGlobe { surface: "Materials/Space/TropicalSurface"; air: "#5fc4ff" }

@@ -1,0 +1,3 @@
+import Starstead
+
+PlanetGlobe { surface: "Materials/Space/VolcanoSurface"; air: "#ff5a2a" }

@@ -1,0 +1,3 @@
+import Starstead
+
+TurningModel { mesh: "Space/Station00"; period: 70 }

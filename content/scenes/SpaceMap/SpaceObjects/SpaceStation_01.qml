@@ -1,0 +1,3 @@
+import Starstead
+
+TurningModel { mesh: "Space/Station01"; period: 70 }

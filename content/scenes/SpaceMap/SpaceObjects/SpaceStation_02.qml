@@ -1,0 +1,3 @@
+import Starstead
+
+TurningModel { mesh: "Space/Station02"; period: 70 }

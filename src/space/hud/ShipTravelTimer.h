@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Label;
+class UIFollowTarget;
+
+/// The countdown that follows the colony ship while it travels.
+class ShipTravelTimer : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Label, m_Label)
+    SCENE_REF(UIFollowTarget, m_FollowTarget)
+
+    static void UpdatePathData(float remainingDistance, float speed);
+    /// "mm:ss"; whole hours are left out.
+    static QString Format(float seconds);
+    void Show(bool show);
+
+private:
+    void OnEnable() override { instance = this; }
+    void OnDisable() override { instance.clear(); }
+
+    static inline QPointer<ShipTravelTimer> instance;
+};

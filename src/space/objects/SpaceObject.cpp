@@ -1,0 +1,188 @@
+#include "space/objects/SpaceObject.h"
+
+#include "accessibility/AccessibleButton_3D.h"
+#include "platform/render/SceneCamera.h"
+#include "platform/render/SphereCollider.h"
+#include "platform/render/Transform.h"
+#include "platform/scene/Scene.h"
+#include "space/SpaceSupport.h"
+#include "space/map/SpaceMap.h"
+#include "space/objects/SpaceObjectSelector.h"
+#include "space/sector/LineConnector.h"
+#include "space/sector/Sector.h"
+#include "space/ship/ColonyShip.h"
+#include "tutorials/TutorialHighlightObject.h"
+
+using namespace space;
+
+namespace {
+
+constexpr int READING_PLACES_PER_OBJECT = 10;
+constexpr int LAST_NAV_INDEX = 100000;
+
+}  // namespace
+
+void SpaceObject::LoadFromSObjData(Sector* sector, const SectorData::SObjData& data) {
+    m_Sector = sector;
+    m_UniqueID = data.uniqueID;
+    m_ForceTutorialOnArrival = data.forceTutorialOnArrival;
+    m_AccessibilityNavIndex = data.accessibilityNavIndex;
+    SetSpaceObjectNameIndices(data.objNameIndices);
+    Transform(this).SetLocalPosition(QVector3D(data.transformPos.toVector2D()));
+    OnLoadFromSObjData(data);
+
+    Object()->AddComponent<TutorialHighlightObject3D>(m_UniqueID)->m_CameraRenderingThisObject =
+        SpaceMap::GetPlanetCamera();
+    m_UndiscoveredPrefab = Scene::Instantiate("SpaceMap/Undiscovered_Object", Object());
+    AddReaderElement(m_UndiscoveredPrefab, [] { return Text("@A_UndiscoveredSpaceObject"); });
+    if (!GetSpokenDescription().isEmpty()) {
+        AddReaderElement(m_SpaceObjModelRef, [this] {
+            const bool hasShip = SpaceMap::IsColonyShipAtObject(this);
+            return GetSpokenDescription() + (hasShip ? ", " + Text("@A_YourColonyShipIsHere") : QString());
+        });
+    }
+    m_Selector =
+        Scene::Instantiate<SpaceObjectSelector>("SpaceMap/SpaceObject_Selector", SpaceMap::Instance->m_Panels);
+    m_Selector->SetSpaceObject(this);
+}
+
+void SpaceObject::OnDestroy() {
+    if (m_Selector) {
+        m_Selector->Object()->Destroy();
+    }
+}
+
+void SpaceObject::AddReaderElement(SceneObject* model, std::function<QString()> spokenText) {
+    using EHighlightSource = Ormlyn_BaseElement::EHighlightSource;
+    auto* element = model->AddComponent<AccessibleButton_3D>();
+    element->m_CameraRenderingThisObject = SpaceMap::GetPlanetCamera();
+    element->m_ManualPositionOrder = GetReadingOrder();
+    element->SetCustomText(spokenText());
+    element->m_OnInteractionStart.Subscribe(this, [this] { Object()->Send("OnClick"); });
+    element->m_CallbackOnHighlight.Subscribe(this, [=, this](bool hasFocus, EHighlightSource source) {
+        if (!hasFocus) {
+            return;
+        }
+        element->SetCustomText(spokenText());
+        // Moving the map would take the object away from under the exploring finger.
+        if (source != EHighlightSource::TouchExplore) {
+            SpaceMap::CenterCameraOnSpaceObject(this);
+        }
+    });
+}
+
+int SpaceObject::GetReadingOrder() const {
+    return m_AccessibilityNavIndex < 0
+               ? -1
+               : std::min(m_AccessibilityNavIndex, LAST_NAV_INDEX) * READING_PLACES_PER_OBJECT;
+}
+
+QString SpaceObject::GetSpokenDescription() const {
+    return Text("@S_" + EnumName(m_ObjectType)) + " " + GetSpaceObjectName();
+}
+
+void SpaceObject::SaveData() const {
+    MapRecord().SetSpaceObjectData(m_UniqueID, static_cast<int>(m_State));
+}
+
+void SpaceObject::LoadData() {
+    const auto saved = EnumFromNumber<ESpaceObjectState>(MapRecord().GetSpaceObjectData(m_UniqueID).m_State);
+    if (saved && saved != ESpaceObjectState::NotSet) {
+        m_State = *saved;
+        UpdateObjectAndConnectionForState();
+    }
+}
+
+SpaceObjectSelector* SpaceObject::GetSelector() const {
+    return m_Selector;
+}
+
+QVector3D SpaceObject::GetPosition() const {
+    return Transform(this).Position();
+}
+
+QString SpaceObject::GetSpaceObjectName() const {
+    return Database::GetSpaceObjectNameFromIndices(m_SpaceObjectNameIndices);
+}
+
+void SpaceObject::SetSpaceObjectNameIndices(NameIndices indices) {
+    m_SpaceObjectNameIndices = indices;
+    Object()->SetName(EnumName(m_ObjectType) + " " + GetSpaceObjectName());
+}
+
+QList<SpaceObject*> SpaceObject::GetConnectedSpaceObjects() const {
+    return m_Sector->GetConnectedSpaceObjects(this);
+}
+
+QList<LineConnector*> SpaceObject::GetOutGoingLines() const {
+    return m_Sector->GetConnectionsForSpaceObject(this);
+}
+
+bool SpaceObject::IsCompleted() const {
+    return m_State == ESpaceObjectState::Completed ||
+           (m_ObjectType == ESpaceObjectTypes::SpaceStation && IsDiscovered());
+}
+
+bool SpaceObject::IsActivePlanet() const {
+    return m_ObjectType == ESpaceObjectTypes::Planet && SaveGame::saveGame->HasActivePlanetSave(m_UniqueID);
+}
+
+void SpaceObject::SetDiscovered(bool discovered) {
+    m_State = discovered ? ESpaceObjectState::Discovered : ESpaceObjectState::Undiscovered;
+    UpdateObjectAndConnectionForState();
+    if (discovered) {
+        OnObjectDiscovered();
+    }
+}
+
+void SpaceObject::SetCompleted() {
+    m_State = ESpaceObjectState::Completed;
+    UpdateObjectAndConnectionForState();
+    OnObjectCompleted();
+}
+
+void SpaceObject::SetHidden() {
+    m_State = ESpaceObjectState::Hidden;
+    UpdateObjectAndConnectionForState();
+}
+
+void SpaceObject::OnObjectDiscovered() {
+    SpaceMap::Instance->PlayDiscoveryEffect(this);
+    RevealNeighbours();
+    EventSpaceObjectDiscovered.Raise(this);
+}
+
+void SpaceObject::OnObjectCompleted() {
+    RevealNeighbours();
+    EventSpaceObjectCompleted.Raise(this);
+}
+
+void SpaceObject::RevealNeighbours() {
+    for (SpaceObject* neighbour : GetConnectedSpaceObjects()) {
+        if (!neighbour->IsDiscovered()) {
+            neighbour->SetDiscovered(false);
+        }
+    }
+}
+
+void SpaceObject::UpdateObjectAndConnectionForState() {
+    m_UndiscoveredPrefab->SetActive(m_State == ESpaceObjectState::Undiscovered);
+    m_SpaceObjModelRef->SetActive(IsDiscovered());
+    if (m_SphereCollider) {
+        m_SphereCollider->SetEnabled(!IsHidden());
+    }
+    SelectSpaceObject(SpaceMap::GetSelectedSpaceObject() == this);
+    for (LineConnector* line : GetOutGoingLines()) {
+        line->UpdateLineStatus();
+    }
+}
+
+void SpaceObject::SelectSpaceObject(bool selected) {
+    m_Selector->SetSelectionState(selected, true);
+}
+
+void SpaceObject::OnClick() {
+    if (!IsHidden() && SpaceMap::sAllowUserInput && !SpaceMap::GetColonyShip()->IsJumping()) {
+        SpaceMap::SelectSpaceObject(this);
+    }
+}

@@ -1,0 +1,104 @@
+#include <QSet>
+
+#include "platform/text/Content.h"
+#include "progression/missions/MissionGoalGenerator.h"
+#include "space/objects/Deposit.h"
+#include "tests/space/SpaceTest.h"
+
+using namespace space;
+
+namespace {
+
+using Object = SectorData::SObjData;
+
+/// Strictly, so that a misspelt member is an error.
+std::vector<SectorData> ReadFile(const QString& name) {
+    std::vector<SectorData> sectors;
+    for (const QString& line : Content::ReadText("data/SpaceMap/" + name + ".jsonl").trimmed().split('\n')) {
+        SectorData& sector = sectors.emplace_back(Content::Read<SectorData>(ParseJson(line).value_or(Json()), name));
+        std::erase_if(sector.m_SpaceObjectListMaster,
+                      [](const Object& object) { return object.uniqueID == SectorData::CAMERA_HELPER; });
+    }
+    return sectors;
+}
+
+void ExpectSoundGraph(const SectorData& sector) {
+    const std::vector<Object>& objects = sector.m_SpaceObjectListMaster;
+    ASSERT_EQ(std::ranges::count(objects, true, &Object::startingWormhole), 1);
+    EXPECT_TRUE(std::ranges::any_of(objects, [](const Object& object) {
+        return object.sObjType == ESpaceObjectTypes::Wormhole && object.isJumpable && !object.startingWormhole;
+    }));
+
+    QSet<QString> reached{std::ranges::find(objects, true, &Object::startingWormhole)->uniqueID};
+    for (size_t round = 0; round < objects.size(); ++round) {
+        for (const auto& [start, end] : sector.m_LineConnectorsMaster) {
+            if (reached.contains(start) || reached.contains(end)) {
+                reached << start << end;
+            }
+        }
+    }
+    QSet<QString> ids;
+    for (const Object& object : objects) {
+        ids << object.uniqueID;
+        EXPECT_GE(object.accessibilityNavIndex, 0);
+        EXPECT_GT(object.objNameIndices.z, 0);
+    }
+    EXPECT_EQ(reached, ids);
+}
+
+void ExpectPlayable(const SectorData& sector) {
+    ExpectSoundGraph(sector);
+    EXPECT_TRUE(sector.m_Requirements.AreRequirementsValid());
+    EXPECT_LE(sector.m_Requirements.m_TaskValue, sector.GetObjectOfTypeCount(ESpaceObjectTypes::Planet));
+    for (const Object& object : sector.m_SpaceObjectListMaster) {
+        if (object.sObjType == ESpaceObjectTypes::Planet) {
+            EXPECT_TRUE(object.missionTasks.HasValidTask() && object.missionRewards.GetRewardsCount() > 0)
+                << qPrintable(object.uniqueID);
+        }
+    }
+}
+
+class SectorContent : public SpaceTest {};
+
+TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
+    for (const char* file : {"SavedSectors1", "SavedSectors2"}) {
+        std::vector<SectorData> sectors = ReadFile(file);
+        std::ranges::for_each(sectors, ExpectPlayable);
+        std::ranges::copy(ReadFile("TemplateSectors"), std::back_inserter(sectors));
+        QStringList ids;
+        for (const SectorData& sector : sectors) {
+            std::ranges::transform(sector.m_SpaceObjectListMaster, std::back_inserter(ids), &Object::uniqueID);
+        }
+        EXPECT_EQ(ids.removeDuplicates(), 0);
+    }
+}
+
+TEST_F(SectorContent, TheFirstSectorUnlocksEachExtractorBeforeAMissionNeedsIt) {
+    QList<EBuildingType> unlocked{EBuildingType::OreExtractor};
+    const std::vector<SectorData> sectors = ReadFile("SavedSectors2");
+    for (const Object& object : sectors.front().m_SpaceObjectListMaster) {
+        for (const Deposit& deposit : DEPOSITS) {
+            EXPECT_TRUE(unlocked.contains(deposit.extractor) ||
+                        !MissionGoalGenerator::RequiresResource(object.missionTasks, deposit.product))
+                << qPrintable(object.uniqueID);
+        }
+        unlocked << object.missionRewards.GetUnlockedBuilding();
+    }
+}
+
+TEST_F(SectorContent, GeneratedSectorsArePlayableAndNeverRepeatATemplate) {
+    for (int index = 4; index < 104; ++index) {
+        SCOPED_TRACE(index);
+        MapRecord().m_CurrentSectorIndex = index;
+        GameManager::UnlockUIElements_SafetyNet();
+        const int lastTemplate = MapRecord().m_LastSectorTemplateIndex;
+        const auto sector = SectorData::LoadFromString(SpaceMapEditorTools::GenerateNewSector(index, -1));
+        ASSERT_TRUE(sector);
+        EXPECT_NE(MapRecord().m_LastSectorTemplateIndex, lastTemplate);
+        ExpectPlayable(*sector);
+        EXPECT_EQ(sector->GetObjectOfTypeCount(ESpaceObjectTypes::SpaceStation), 1);
+        EXPECT_LE(sector->GetObjectOfTypeCount(ESpaceObjectTypes::AsteroidField), 2);
+    }
+}
+
+}  // namespace
