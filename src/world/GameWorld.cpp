@@ -106,7 +106,7 @@ void GameWorld::OnFocus(bool hasFocus) {
 }
 
 void GameWorld::OnFrame() {
-    if (m_IsLoading || !m_HasFocus) {
+    if (IsLoading() || !m_HasFocus) {
         return;
     }
     if (m_NeedToCatchup) {

@@ -1,0 +1,70 @@
+#include "world/view/PlanetTutorialTargets.h"
+
+#include "platform/render/SceneCamera.h"
+#include "platform/render/Transform.h"
+#include "tutorials/TutorialHighlightObject.h"
+#include "world/GameWorld.h"
+#include "world/PlanetSave.h"
+#include "world/view/PlanetView.h"
+
+void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* region) {
+    if (!region) {
+        return;
+    }
+    GameWorldHighlightHelper& target = m_HighlightHelpers[name];
+    if (!target.helper) {
+        target.helper = m_Planet.CreateNode("Tutorial Highlight Helper " + name, {})
+                            ->AddComponent<TutorialHighlightObject3D>(name);
+        target.helper->m_CameraRenderingThisObject = GameWorld::GetGameCamera();
+    }
+    target.tile = region;
+    Transform(target.helper).SetPosition(region->GetWorldPosition());
+}
+
+void PlanetTutorialTargets::PlaceFreeRegion() {
+    const QString name = "Free Region";
+    const auto current = m_HighlightHelpers.find(name);
+    if (current != m_HighlightHelpers.end() && current->second.tile->CanBuildBuilding()) {
+        return;
+    }
+    if (const LandscapeTile* next = GameWorld::GetNextFreeTile(EResourceType::None)) {
+        Place(name, next);
+    } else if (current != m_HighlightHelpers.end()) {
+        current->second.helper->Object()->DestroyNow();
+        m_HighlightHelpers.erase(current);
+    }
+}
+
+void PlanetTutorialTargets::PlaceOreRegion() {
+    Place("Ore Region", GameWorld::GetNextFreeTile(EResourceType::Ore));
+}
+
+void PlanetTutorialTargets::PlaceOreStorage() {
+    const QList<Building*>& storages = GameWorld::Instance->GetBuildingsOfType(EBuildingType::Storage);
+    const auto storage = std::ranges::find(storages, EResourceType::Ore, &Building::GetProductType);
+    Place("Building Helper", storage != storages.end() ? (*storage)->m_LandscapeTile : nullptr);
+}
+
+void PlanetTutorialTargets::PlaceUnexploredRegion() {
+    if (const auto* record = PlanetSave::LowFrequency()) {
+        Place("Unexplored Region",
+              GameWorld::Instance->GetAllTiles().value(record->GetUnexploredAdjoiningTiles().value(0, -1)));
+    }
+}
+
+void PlanetTutorialTargets::PlaceBuilding(const LandscapeTile& region) {
+    Place("Building " + EnumName(region.GetBuildingType()), &region);
+}
+
+void PlanetTutorialTargets::ReportSelection(const LandscapeTile* previous,
+                                            const LandscapeTile* selected) const {
+    // A tutorial that hears of it may move the targets, so they are noted first.
+    const auto targets = m_HighlightHelpers;
+    for (const LandscapeTile* region : {previous, selected}) {
+        for (const auto& [name, target] : targets) {
+            if (target.tile == region && target.helper) {
+                target.helper->ObjectSelected(region == selected);
+            }
+        }
+    }
+}

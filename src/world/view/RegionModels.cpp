@@ -1,0 +1,185 @@
+#include "world/view/RegionModels.h"
+
+#include "platform/render/Models.h"
+#include "world/GameWorld.h"
+#include "world/PlanetSave.h"
+
+namespace {
+
+const QString FOLDER = "BakedTiles/";
+/// Level 4 shows the model of this level, with a glow.
+constexpr int GRANDEST_MODEL = 3;
+
+/// Six kinds of plain land, by x and y modulo 5, laid out so that neighbours seldom look alike.
+constexpr int EMPTY_VARIANTS[5][5] = {
+    {2, 4, 1, 6, 5}, {3, 6, 5, 4, 2}, {6, 3, 2, 1, 4}, {2, 3, 4, 6, 5}, {6, 5, 2, 4, 1}};
+
+struct BuildingLook {
+    EBuildingType type;
+    /// Followed by "_L" and the level.
+    const char* model;
+    const char* preview;
+    const char* extras = "";
+};
+
+constexpr std::array<BuildingLook, 17> BUILDING_LOOKS{{
+    {EBuildingType::Residential, "Residential", "Residential_L1"},
+    {EBuildingType::CrystalExtractor, "CrystalExtractor", "CrystalExtractor_L1"},
+    {EBuildingType::Factory, "Factory", "Factory_L1", "Factory_Dynamic"},
+    {EBuildingType::Storage, "Warehouse", "Warehouse_L1"},
+    {EBuildingType::CommercialComplex, "Commercial", "Commercial_L1", "Commercial_Dynamic"},
+    {EBuildingType::Farm, "HydroFarm", "HydroFarm_L1", "HydroFarm_Dynamic"},
+    {EBuildingType::OreExtractor, "Mine", "Mine_L1", "Mine_Dynamic"},
+    {EBuildingType::BaseStation, "HQ", "HQ"},
+    {EBuildingType::GasHarvester, "GasHarvester", "GasHarvester_L1", "GasHarvester_Dynamic"},
+    {EBuildingType::SensorArray, "Sensor_Array", "Sensor_Array"},
+    {EBuildingType::GRS, "GRS", "GRS_L1"},
+    {EBuildingType::CommunityPark, "CommunityPark", "CommunityPark_L1"},
+    {EBuildingType::Hospital, "Hospital", "Hospital_L1"},
+    {EBuildingType::RoboticsCenter, "RoboticCenter", "RoboticCenter_L1"},
+    {EBuildingType::SalineFiltrationPlant, "SalineFiltrationPlant", "SalineFiltrationPlant_L1",
+     "SalineFiltrationPlant_Dynamic"},
+    {EBuildingType::TradePort, "Tradeport", "TradePort_L1", "TradePort_Dynamic"},
+    {EBuildingType::AtmosphericProcessor, "AtmosphericProcessor", "AtmosphericProcessor",
+     "AtmosphericProcessor_Dynamic"},
+}};
+
+/// By product.
+constexpr std::array<const char*, 10> PRODUCT_PLATES{nullptr,
+                                                     "Product_Food_Plate",
+                                                     "Product_Ore_Plate",
+                                                     "Product_Crystals_Plate",
+                                                     "Product_Gas_Plate02",
+                                                     "Product_ConstructionMaterials_Plate",
+                                                     "Product_ComputerParts_Plate",
+                                                     "Product_Batteries_Plate",
+                                                     "Product_Drones_Plate",
+                                                     "Product_FusionEngine_Plate"};
+
+const BuildingLook* FindLook(EBuildingType type) {
+    const auto found = std::ranges::find(BUILDING_LOOKS, type, &BuildingLook::type);
+    return found != BUILDING_LOOKS.end() ? &*found : nullptr;
+}
+
+QString ClimatePrefix() {
+    const EPlanetClimate climate = GameWorld::GetCurrentClimate();
+    if (climate >= EPlanetClimate::Desert && climate <= EPlanetClimate::Volcano) {
+        return EnumName(climate) + '_';
+    }
+    if (climate != EPlanetClimate::Tropical) {
+        WORLD_LOG.Warning("Climate " + EnumName(climate) + " unknown!");
+    }
+    return "Jungle_";
+}
+
+/// Mountains, lakes and artifacts come in two shapes.
+int Shape(const LandscapeTile& region) {
+    return region.xPos % 2 + 1;
+}
+
+QString NormalLand(const LandscapeTile& region) {
+    if (region.GetLandscapeState() == ELandscapeState::UnderConstruction) {
+        return "Construction";
+    }
+    switch (region.GetResourceType()) {
+        case EResourceType::Gas: return "Gas_01";
+        case EResourceType::Crystals: return "Crystals_01";
+        case EResourceType::Ore: return "Minerals_01";
+        default: return "Empty_0" + QString::number(EMPTY_VARIANTS[region.xPos % 5][region.yPos % 5]);
+    }
+}
+
+}  // namespace
+
+QString RegionModels::Ground(const LandscapeTile& region) {
+    const QString stem = FOLDER + ClimatePrefix();
+    if (region.IsMainBase()) {
+        return MainBase();
+    }
+    if (region.HasBuilding()) {
+        const int level = std::min(region.GetUpgradeLevel(), GRANDEST_MODEL);
+        return stem + FindLook(region.GetBuildingType())->model + "_L" + QString::number(level);
+    }
+    switch (region.GetTerrainType()) {
+        case ETerrainType::Normal: return stem + NormalLand(region);
+        case ETerrainType::Mountain: return stem + "Mountain_" + QString::number(Shape(region));
+        case ETerrainType::Lake: return stem + "Lake_0" + QString::number(Shape(region));
+        case ETerrainType::Artifact: return stem + "Artifact_0" + QString::number(Shape(region));
+        case ETerrainType::Sea: return FOLDER + "Jungle_Ocean";
+        case ETerrainType::Invalid: break;
+    }
+    // A region whose turn to load has not come yet.
+    return {};
+}
+
+QString RegionModels::BareLand() {
+    return FOLDER + ClimatePrefix() + "Undiscovered";
+}
+
+QString RegionModels::MainBase() {
+    return FOLDER + ClimatePrefix() + "HQ_L1";
+}
+
+QString RegionModels::Decoration(const LandscapeTile& region) {
+    if (region.IsInProgress()) {
+        return region.IsExplored() ? "Construction_Dynamic" : "Drone_Exploration";
+    }
+    if (!region.IsExplored() || region.HasBuilding()) {
+        return {};
+    }
+    if (region.GetTerrainType() == ETerrainType::Artifact && Shape(region) == 2) {
+        return "Artifact_02_Dynamic";
+    }
+    if (region.GetTerrainType() == ETerrainType::Lake &&
+        GameWorld::GetCurrentClimate() == EPlanetClimate::Ice) {
+        return Ground(region).mid(FOLDER.size()) + "_Dynamic";
+    }
+    return region.GetResourceType() == EResourceType::Gas ? "GasTile_Dynamic" : "";
+}
+
+QString RegionModels::Extras(EBuildingType type) {
+    const BuildingLook* look = FindLook(type);
+    return look ? look->extras : "";
+}
+
+QString RegionModels::StatusMarker(BuildingErrorStatus status) {
+    if (status == BuildingErrorStatus::NoError) {
+        return {};
+    }
+    return status == BuildingErrorStatus::BuildingDisabled ? "StatusIcons/Status_Disabled"
+                                                           : "StatusIcons/Status_Problem";
+}
+
+QString RegionModels::ProductPlate(EResourceType product) {
+    const auto index = static_cast<size_t>(product);
+    return index < PRODUCT_PLATES.size() && PRODUCT_PLATES[index] ? FOLDER + PRODUCT_PLATES[index]
+                                                                  : QString();
+}
+
+QString RegionModels::PreviewMesh(EBuildingType type) {
+    const BuildingLook* look = FindLook(type);
+    const QString mesh = look ? FOLDER + "Meshes/Jungle_" + look->preview + "-mesh" : QString();
+    if (!look || !Models::Exists(mesh)) {
+        WORLD_LOG.Error("There was is no holographic mesh assigned for " + EnumName(type));
+        return FOLDER + "Meshes/MissingTile-mesh";
+    }
+    return mesh;
+}
+
+QString RegionModels::OrStandIn(const QString& model) {
+    if (model.isEmpty() || Models::Exists(model)) {
+        return model;
+    }
+    WORLD_LOG.Warning("Cannot find tile with the name " + model + ". Using whitebox tile as a replacement.");
+    return FOLDER + "MissingTile";
+}
+
+QString LandscapeTile::GetTileName(bool assumeExplored) const {
+    if (assumeExplored) {
+        return RegionModels::Ground(*this);
+    }
+    if (m_LandscapeState == ELandscapeState::Unexplored && !m_IsAdjoining && !m_IsVisibleThroughOtherMeans) {
+        return {};
+    }
+    return m_ForceEmptyTile ? RegionModels::BareLand() : RegionModels::Ground(*this);
+}

@@ -1,0 +1,152 @@
+#include <QJsonDocument>
+
+#include "foundation/GameManager.h"
+#include "foundation/GameSettings.h"
+#include "platform/device/Display.h"
+#include "platform/render/SceneCamera.h"
+#include "platform/text/Content.h"
+#include "tools/colony/ColonyPlan.h"
+#include "tools/drive/DrivenGame.h"
+#include "tools/drive/DriverCommands.h"
+#include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/PlanetSave.h"
+#include "world/buildings/Housing.h"
+#include "world/buildings/Storage.h"
+
+namespace {
+
+constexpr int MOST_DRAGS = 30;
+constexpr double GLIDE_SECONDS = 0.7;
+
+GameWorld& World() {
+    if (!GameWorld::Instance) {
+        throw StepFailure("no planet is loaded");
+    }
+    return *GameWorld::Instance;
+}
+
+const LandscapeTile& RegionAt(const QVariantList& arguments) {
+    const LandscapeTile* region = World().GetTile(arguments.value(0).toInt(), arguments.value(1).toInt());
+    if (!region) {
+        throw StepFailure("there is no such region");
+    }
+    return *region;
+}
+
+/// The part of the window that neither the HUD nor the bottom menu ever covers.
+QRectF OpenArea() {
+    const QRectF share =
+        Display::IsPortrait() ? QRectF(0.18, 0.22, 0.64, 0.3) : QRectF(0.53, 0.25, 0.33, 0.5);
+    return {share.x() * Display::Width(), share.y() * Display::Height(), share.width() * Display::Width(),
+            share.height() * Display::Height()};
+}
+
+QPointF PointOf(const LandscapeTile& region) {
+    return Display::ToWindow(
+        GameWorld::GetGameCamera()->WorldToScreen(region.GetWorldPosition()).toVector2D());
+}
+
+/// Where the region is once the camera has stopped gliding.
+QPointF SettledPointOf(DrivenGame& game, const LandscapeTile& region) {
+    for (QPointF before = PointOf(region); game.Step(), (PointOf(region) - before).manhattanLength() > 0.5;) {
+        before = PointOf(region);
+    }
+    return PointOf(region);
+}
+
+QVariant Region(DrivenGame& game, const QVariantList& arguments) {
+    const LandscapeTile& region = RegionAt(arguments);
+    const QRectF area = OpenArea();
+    for (int drags = 0; drags < MOST_DRAGS; ++drags) {
+        const QPointF point = SettledPointOf(game, region);
+        if (area.contains(point)) {
+            return QVariantList{point.x(), point.y()};
+        }
+        // The map moves further than the finger, so half the way is dragged.
+        const QPointF way = (area.center() - point) / 2;
+        const QPointF step(std::clamp(way.x(), -area.width() / 2, area.width() / 2),
+                           std::clamp(way.y(), -area.height() / 2, area.height() / 2));
+        game.Hand().Drag(area.center(), area.center() + step);
+        game.Wait(GLIDE_SECONDS);
+    }
+    throw StepFailure("the region cannot be panned into view");
+}
+
+QVariant RegionPoint(DrivenGame& game, const QVariantList& arguments) {
+    const QPointF point = SettledPointOf(game, RegionAt(arguments));
+    return QVariantList{point.x(), point.y()};
+}
+
+QVariantList CellOf(const LandscapeTile& region) {
+    return {region.xPos, region.yPos};
+}
+
+QVariant RegionState(DrivenGame& /*game*/, const QVariantList& arguments) {
+    const LandscapeTile& region = RegionAt(arguments);
+    QVariantMap state{{"state", EnumName(region.GetLandscapeState())},
+                      {"terrain", EnumName(region.GetTerrainType())},
+                      {"deposit", EnumName(region.GetResourceType())},
+                      {"explorable", region.CanBeExplored()},
+                      {"building", EnumName(region.GetBuildingType())},
+                      {"model", region.GetTileName(false)},
+                      {"selected", region.IsSelected()},
+                      {"timer", region.GetRemainingTimer()}};
+    const Building* building = region.GetBuilding();
+    if (!building) {
+        return state;
+    }
+    QVariantList links;
+    for (const Building* receiver : building->GetReceivers()) {
+        links.append(QVariant(CellOf(*receiver->m_LandscapeTile)));
+    }
+    state.insert({{"level", building->GetUpgradeLevel()},
+                  {"product", EnumName(building->GetProductType())},
+                  {"status", EnumName(building->GetErrorStatus())},
+                  {"workers", building->GetCurrentWorkerCount()},
+                  {"links", links}});
+    if (const auto* storage = qobject_cast<const Storage*>(building)) {
+        state["stock"] = storage->GetProductCount();
+    }
+    if (const auto* house = qobject_cast<const Housing*>(building)) {
+        state["colonists"] = house->GetColonistsLivingHereCount();
+    }
+    return state;
+}
+
+QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    const GameWorld* world = GameWorld::Instance;
+    if (!world || !PlanetSave::HighFrequency()) {
+        return QVariantMap{{"playing", false}};
+    }
+    const bool isBusy =
+        GameWorld::IsLoading() || GameWorld::IsCatchingUp() || ScreenSystem::IsLoadingWindowOpen();
+    return QVariantMap{{"playing", world->IsTicking() && !isBusy},
+                       {"id", GameManager::ActivePlanetID()},
+                       {"climate", EnumName(GameWorld::GetCurrentClimate())},
+                       {"money", PlanetSave::HighFrequency()->m_Accounts.value(0)},
+                       {"colonists", world->GetColonistCount()},
+                       {"unemployed", world->GetColonistsUnemployedCount()},
+                       {"buildings", world->GetTotalBuildingCount()},
+                       {"explored", world->GetExploredTileCount()}};
+}
+
+void PrepareColony(DrivenGame& /*game*/, const QVariantList& arguments) {
+    if (GameWorld::Instance) {
+        throw StepFailure("a colony can be prepared only while no planet is loaded");
+    }
+    const QString text = QJsonDocument::fromVariant(arguments.value(0).toMap()).toJson();
+    GameManager::SkipTutorialsMode = true;
+    GameSettings::SaveSettings();
+    Content::Read<ColonyPlan>(ParseJson(text).value_or(Json::object()), "the colony plan").Write();
+}
+
+const DriverCommands COMMANDS{
+    {"region", Region},
+    {"regionPoint", RegionPoint},
+    {"regionState", RegionState},
+    {"planet", PlanetState},
+    {"prepareColony", DriverCommands::Do(PrepareColony)},
+};
+
+}  // namespace
