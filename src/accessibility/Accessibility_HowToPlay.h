@@ -3,7 +3,6 @@
 #include "platform/scene/Component.h"
 
 class Label;
-class Ormlyn_BaseElement;
 class ScrollView;
 
 /// A small menu of help topics for players who use the screen reader, each a page of spoken paragraphs.
@@ -27,5 +26,4 @@ private:
     void OpenPage(const QString& topic);
 
     QString m_Topic;
-    std::vector<QPointer<SceneObject>> m_Entries;
 };

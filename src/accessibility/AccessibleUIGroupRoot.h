@@ -39,7 +39,6 @@ public:
     struct Accessible_UIElement {
         QPointer<Ormlyn_BaseElement> m_Object;
         QVector2D m_Pos;
-        int m_PositionOrder = 0;
     };
 
     void CheckForRegister(Ormlyn_BaseElement* element);
@@ -50,8 +49,8 @@ public:
 
     /// In reading order, inactive ones included.
     const std::vector<Accessible_UIElement>& GetElements();
-    /// The current element, or the next active one after it.
-    Ormlyn_BaseElement* GetCurrentElement(bool rollOverAllowed = false);
+    /// The current element, or else the nearest active one, preferably after it.
+    Ormlyn_BaseElement* GetCurrentElement();
     bool SetCurrentElement(Ormlyn_BaseElement* element);
     void ResetToStart();
     void JumpToFirst();
@@ -72,7 +71,7 @@ private:
 
     int IndexOf(const Ormlyn_BaseElement* element) const;
     /// The first active element from `start` on in the direction of `step`, or -1.
-    int FindActive(int start, int step);
+    int FindActive(int start, int step) const;
     bool StepCurrentItem(int step, bool rollOverAllowed);
     void MoveTo(int index);
 

@@ -74,7 +74,7 @@ public:
     /// Removes colour codes and style tags.
     static QString FilterText(QString text);
 
-    QString GetTextToRead();
+    QString GetTextToRead() const;
     QString GetCustomHint() const;
     SceneObject* GetTargetGameObject() const;
     AccessibleUIGroupRoot* GetUIGroupContainer() const;
@@ -99,7 +99,7 @@ public:
 protected:
     explicit Ormlyn_BaseElement(EUIElement type) : m_Type(type) {}
 
-    virtual QString GetMainText();
+    QString GetMainText() const;
     virtual void OnInteract() {}
     virtual void OnInteractEnd() {}
     virtual void OnInteractAbort() { OnInteractEnd(); }
@@ -112,17 +112,14 @@ protected:
         return control ? control : GetComponent<T>();
     }
 
-    QString LabelText() const;
-    /// Tells the container that its list is out of date.
-    void Register();
-
     void OnStart() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    QString LabelText() const;
+    void RaiseThen(const Event<>& event, void (Ormlyn_BaseElement::*action)());
     QString CombineWithPrefix(const QString& text) const;
 
     EUIElement m_Type;
-    bool m_HasStarted = false;
 };

@@ -18,6 +18,4 @@ public:
 
 protected:
     using Ormlyn_BaseElement::Ormlyn_BaseElement;
-
-    QString GetMainText() override;
 };

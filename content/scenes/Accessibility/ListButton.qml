@@ -1,0 +1,6 @@
+import QtQuick.Layouts
+import Starstead
+
+SecondaryButton {
+    Layout.fillWidth: true
+}

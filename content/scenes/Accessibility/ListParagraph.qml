@@ -1,0 +1,9 @@
+import Starstead
+
+Card {
+    property alias key: paragraph.key
+
+    Paragraph {
+        id: paragraph
+    }
+}

@@ -1,0 +1,74 @@
+#include "accessibility/Accessibility_HowToPlay.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
+
+namespace {
+
+constexpr const char* FIRST_TOPIC = "ChooseTopic";
+
+/// A topic is named by its text key without the common beginning. An entry that is a topic itself is a button.
+struct Page {
+    QString m_Parent;
+    QStringList m_Entries;
+};
+
+const QHash<QString, Page>& Pages() {
+    static const QHash<QString, Page> PAGES{
+        {FIRST_TOPIC, {"", {"General", "Gestures", "Colonies", "Research"}}},
+        {"General", {FIRST_TOPIC, {"General_01", "General_02", "General_03", "General_04"}}},
+        {"Colonies", {FIRST_TOPIC, {"Colonies_01", "Colonies_02", "Colonies_03"}}},
+        {"Research", {FIRST_TOPIC, {"Research_01"}}},
+        {"Gestures", {FIRST_TOPIC, {"Gestures_General", "Gestures_Planets"}}},
+        {"Gestures_General", {"Gestures", {"Gestures_General_Details", "Gestures_General_01", "Gestures_General_02", "Gestures_General_03"}}},
+        {"Gestures_Planets", {"Gestures", {"Gestures_Planets_Details", "Gestures_Planets_01", "Gestures_Planets_02"}}},
+    };
+    return PAGES;
+}
+
+QString KeyOf(const QString& topic) {
+    return "@A_HowToPlay_" + topic;
+}
+
+}  // namespace
+
+void Accessibility_HowToPlay::ShowHowToPlay() {
+    Scene::Instantiate("Accessibility_HowToPlay", Scene::Root());
+}
+
+void Accessibility_HowToPlay::OnBackPressed() {
+    if (const QString parent = Pages()[m_Topic].m_Parent; parent.isEmpty()) {
+        Object()->Destroy();
+    } else {
+        OpenPage(parent);
+    }
+}
+
+void Accessibility_HowToPlay::OnStart() {
+    OpenPage(FIRST_TOPIC);
+}
+
+void Accessibility_HowToPlay::OpenPage(const QString& topic) {
+    for (SceneObject* entry : m_ListRoot->Children()) {
+        entry->SetActive(false);
+        entry->Destroy();
+    }
+    const bool isFirstPage = std::exchange(m_Topic, topic).isEmpty();
+    m_HelpTopicHeaderLabel->SetKey(KeyOf(topic));
+    for (const QString& entry : Pages()[topic].m_Entries) {
+        const QVariantMap caption{{"key", KeyOf(entry)}};
+        if (Pages().contains(entry)) {
+            connect(Scene::Instantiate<Button>("Accessibility/ListButton", m_ListRoot, caption), &Button::clicked, this,
+                    [this, entry] { OpenPage(entry); });
+        } else {
+            Scene::Instantiate("Accessibility/ListParagraph", m_ListRoot, caption);
+        }
+    }
+    m_ScrollView->ResetPosition();
+    if (!isFirstPage) {
+        Ormlyn_AccessibilityManager::SelectElement(m_HelpTopicHeaderLabel->Object(), true);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "accessibility/Ormlyn_AudioQueue.h"
+
+class AccessibleUIGroupRoot;
+class Ormlyn_BaseElement;
+
+/// Puts what there is to say about an element into the audio queue: its text, state, value, type and hint,
+/// each an entry of its own, so that the next swipe can cut the rest off.
+class ElementReader {
+public:
+    enum class Detail { Full, WithoutHint, Continuous };
+
+    explicit ElementReader(Ormlyn_AudioQueue& queue) : m_Queue(queue) {}
+
+    /// Nothing while the reader is off or paused, or for none.
+    void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full);
+    void ReadContainerName(const AccessibleUIGroupRoot& container);
+    /// The value alone, at once; for a drop-down also its position in the list.
+    void ReadChangedValue(const Ormlyn_BaseElement& element);
+    void ReadChosenOption(const Ormlyn_BaseElement& dropDown);
+    void CutOff();
+
+    /// "Mobile_" or "Desktop_" before the name, by what the player used last.
+    static QString KeyForInput(const QString& name);
+
+private:
+    using EAudioType = Ormlyn_AudioQueue::EAudioType;
+    using EInterrupt = Ormlyn_AudioQueue::EInterrupt;
+
+    void SayAudio(const QString& sound, const QString& text, EAudioType type, EInterrupt interrupts = EInterrupt::None);
+    void ReadHint(const Ormlyn_BaseElement& element);
+
+    Ormlyn_AudioQueue& m_Queue;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "accessibility/reader/GestureDetectors.h"
+
+class Ormlyn_AccessibilityManager;
+
+/// Turns gestures and keys into what the reader does. A slider, drop-down or text field that was activated has
+/// the sole focus: swipes and arrows then change its value until it is confirmed or cancelled.
+class ReaderControls : public QObject {
+public:
+    explicit ReaderControls(Ormlyn_AccessibilityManager& manager);
+
+    void Update();
+    /// Confirms the element that has the sole focus.
+    void LeaveFocussedItem();
+
+private:
+    void UpdateTaps(const HandState& hand);
+    void UpdateStrokes(const HandState& hand);
+    void UpdateContinuousReading(const HandState& hand);
+    void UpdateSoleFocus();
+    void InterruptSpeech(bool everything) const;
+
+    void OnKey(Qt::Key key);
+    bool OnArrowKey(Qt::Key key);
+    bool OnCommandKey(Qt::Key key);
+    void OnSwipe(ESDirection direction, int fingerCount);
+    void OnTwoFingerSwipe(ESDirection direction) const;
+    void MoveFocus(ESDirection direction) const;
+    void StepValue(ESDirection direction) const;
+    void Activate();
+    void InteractWithElement(Ormlyn_BaseElement& element);
+    void CancelFocussedItem();
+    /// The reader's keyboard needs the ordinary gestures although its text field has the sole focus.
+    bool IsOperatingElement() const;
+
+    Ormlyn_AccessibilityManager& m_Manager;
+    QPointer<Ormlyn_BaseElement> m_SoleFocus;
+    SwipeDetector m_Swipes;
+    ScrubDetector m_Scrub;
+    TouchExplorer m_Explorer;
+    TapCounter m_OneFingerTaps{1, 2};
+    TapCounter m_TwoFingerTaps{2, 2};
+    TapCounter m_ThreeFingerTaps{3, 3};
+    int m_LastUpdateTouchCount = 0;
+    bool m_WasShortcutHeld = false;
+};

@@ -1,0 +1,310 @@
+#include "accessibility/reader/ReaderFocus.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/reader/ElementReader.h"
+#include "accessibility/reader/ReaderCues.h"
+#include "accessibility/reader/ReaderLog.h"
+#include "platform/audio/Audio.h"
+
+namespace {
+
+using Manager = Ormlyn_AccessibilityManager;
+
+void PlayCue(const char* cue) {
+    if (Manager::IsEnabled()) {
+        Audio::Play(cue);
+    }
+}
+
+bool IsUnder(const Ormlyn_BaseElement* element, QVector2D position) {
+    return element && element->IsElementActive() && element->ScreenRect().contains(position.toPointF());
+}
+
+}  // namespace
+
+void ReaderFocus::ActivateContainer(AccessibleUIGroupRoot* container, bool activate) {
+    READER_LOG.Info((activate ? "Activating UI Container " : "Deactivating UI Container ") + container->Object()->Name());
+    std::erase(m_ContainersToActivate, container);
+    if (activate) {
+        m_ContainersToActivate.emplace_back(container);
+    } else {
+        Close(*container);
+    }
+}
+
+void ReaderFocus::ElementRemoved(const Ormlyn_BaseElement* element) {
+    m_ReadItemNextUpdate = m_ReadItemNextUpdate || element == m_CurrentItem;
+}
+
+void ReaderFocus::UpdateContainerActivations() {
+    const QPointer<AccessibleUIGroupRoot> containerBefore = m_CurrentContainer;
+    const QPointer<Ormlyn_BaseElement> itemBefore = m_CurrentItem;
+    for (const QPointer<AccessibleUIGroupRoot>& container : std::exchange(m_ContainersToActivate, {})) {
+        if (container) {
+            Open(*container);
+        }
+    }
+    const bool isReadDue = std::exchange(m_ReadItemNextUpdate, false);
+    if (!Manager::IsEnabled()) {
+        return;
+    }
+    UpdateCurrentItem(EHighlightSource::Internal);
+    const bool hasEntered = m_CurrentContainer && m_CurrentContainer != containerBefore;
+    if (hasEntered) {
+        m_Reader.ReadContainerName(*m_CurrentContainer);
+    }
+    if (hasEntered && m_CurrentContainer->m_AutoRead) {
+        StartReadingFromCurrentElement();
+    } else if (m_Manager.TakesInput() && (isReadDue || m_CurrentItem != itemBefore)) {
+        m_Reader.ReadItem(m_CurrentItem);
+    }
+}
+
+void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
+    if (std::ranges::find(m_OpenContainers, &container, &OpenContainer::m_Container) != m_OpenContainers.end()) {
+        return;
+    }
+    m_OpenContainers.push_back({&container, m_CurrentContainer});
+    if (container.m_PopUp) {
+        PlayCue(ReaderCues::POP_UP_OPEN);
+        StopContinuousReading();
+        m_CurrentContainer.clear();
+    }
+    m_ReadItemNextUpdate = m_ReadItemNextUpdate || IsActive(&container);
+}
+
+void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
+    const auto open = std::ranges::find(m_OpenContainers, &container, &OpenContainer::m_Container);
+    if (open == m_OpenContainers.end()) {
+        return;
+    }
+    const bool wasActive = IsActive(&container);
+    if (wasActive && container.m_PopUp) {
+        PlayCue(ReaderCues::POP_UP_CLOSE);
+        m_CurrentContainer = open->m_CameFrom;
+    }
+    // A window that replaced this one returns the focus to where this one would have.
+    for (OpenContainer& other : m_OpenContainers) {
+        if (other.m_CameFrom == &container) {
+            other.m_CameFrom = open->m_CameFrom;
+        }
+    }
+    m_OpenContainers.erase(open);
+    m_ReadItemNextUpdate = m_ReadItemNextUpdate || wasActive;
+}
+
+ReaderFocus::Containers ReaderFocus::ActiveContainers() const {
+    const AccessibleUIGroupRoot* popUp = nullptr;
+    for (const OpenContainer& open : m_OpenContainers) {
+        if (open.m_Container && open.m_Container->m_PopUp) {
+            popUp = open.m_Container;
+        }
+    }
+    Containers active;
+    bool mayJoin = !popUp;
+    for (const OpenContainer& open : m_OpenContainers) {
+        if (open.m_Container && (mayJoin || open.m_Container->Object()->IsSelfOrChildOf(popUp->Object()))) {
+            active.push_back(open.m_Container);
+        }
+        mayJoin = mayJoin || (open.m_Container == popUp && popUp->m_AllowExternalJoining);
+    }
+    std::ranges::stable_sort(active, std::greater(), &AccessibleUIGroupRoot::m_Priority);
+    return active;
+}
+
+bool ReaderFocus::IsActive(const AccessibleUIGroupRoot* container) const {
+    return std::ranges::count(ActiveContainers(), container) > 0;
+}
+
+void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
+    Containers candidates = ActiveContainers();
+    if (const auto current = std::ranges::find(candidates, m_CurrentContainer); current != candidates.end()) {
+        std::ranges::rotate(candidates, current);
+    }
+    const auto found = std::ranges::find_if(candidates, [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
+    m_CurrentContainer = found == candidates.end() ? nullptr : *found;
+
+    const QPointer<Ormlyn_BaseElement> item = m_CurrentContainer ? m_CurrentContainer->GetCurrentElement() : nullptr;
+    const QPointer<Ormlyn_BaseElement> previous = std::exchange(m_CurrentItem, item);
+    if (item == previous || !Manager::IsEnabled()) {
+        return;
+    }
+    if (previous) {
+        previous->HoverHighlight(false, source);
+    }
+    if (item) {
+        item->HoverHighlight(true, source);
+    }
+}
+
+AccessibleUIGroupRoot* ReaderFocus::Neighbour(int step, bool mayWrap) const {
+    const Containers active = ActiveContainers();
+    const auto count = std::ssize(active);
+    const auto start = std::ranges::find(active, m_CurrentContainer) - active.begin();
+    for (auto distance = 1; distance < count; ++distance) {
+        const auto index = start + qsizetype{step} * distance;
+        if (!mayWrap && (index < 0 || index >= count)) {
+            break;
+        }
+        if (AccessibleUIGroupRoot* container = active[(index + count) % count]; container->GetCurrentElement()) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+bool ReaderFocus::EnterNeighbour(int step, bool mayWrap) {
+    AccessibleUIGroupRoot* neighbour = Neighbour(step, mayWrap);
+    if (!neighbour) {
+        return false;
+    }
+    m_CurrentContainer = neighbour;
+    if (step > 0) {
+        neighbour->JumpToFirst();
+    } else {
+        neighbour->JumpToLast();
+    }
+    return true;
+}
+
+void ReaderFocus::Navigate(const std::function<void()>& move) {
+    if (!m_Manager.TakesInput()) {
+        return;
+    }
+    UpdateCurrentItem(EHighlightSource::UserInput);
+    const QPointer<AccessibleUIGroupRoot> containerBefore = m_CurrentContainer;
+    const QPointer<Ormlyn_BaseElement> itemBefore = m_CurrentItem;
+    if (m_CurrentContainer) {
+        // Things may have moved on the screen since the order was found.
+        m_CurrentContainer->RefreshContainer();
+        move();
+        UpdateCurrentItem(EHighlightSource::UserInput);
+    }
+    PlayCue(m_CurrentItem == itemBefore ? ReaderCues::BOUNDS_REACHED : ReaderCues::NAVIGATION_CLICK);
+    if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
+        m_Reader.ReadContainerName(*m_CurrentContainer);
+    }
+    m_Reader.ReadItem(m_CurrentItem);
+}
+
+void ReaderFocus::MoveByElement(int step) {
+    Navigate([&] {
+        const bool isCyclic = m_Manager.m_CyclicMenus;
+        if (!(step > 0 ? m_CurrentContainer->IncrementCurrentItem(isCyclic) : m_CurrentContainer->DecrementCurrentItem(isCyclic))) {
+            EnterNeighbour(step, isCyclic);
+        }
+    });
+}
+
+void ReaderFocus::MoveByContainer(int step) {
+    Navigate([&] {
+        if (AccessibleUIGroupRoot* neighbour = Neighbour(step, m_Manager.m_CyclicMenus)) {
+            m_CurrentContainer = neighbour;
+            neighbour->ResetToStart();
+        }
+    });
+}
+
+void ReaderFocus::Navigate2DUIElement(ESDirection direction) {
+    Navigate([&] {
+        if (!m_CurrentContainer->MoveFocus2D(direction) && !m_CurrentContainer->IsConstrainedToContainer(direction) &&
+            !EnterNeighbour(1, m_Manager.m_CyclicMenus)) {
+            // Swipes are a touch player's only way out, also of a map that comes last.
+            EnterNeighbour(-1, false);
+        }
+    });
+}
+
+void ReaderFocus::SelectElementUnderFinger(QVector2D position) {
+    if (IsUnder(m_CurrentItem, position)) {
+        return;
+    }
+    for (AccessibleUIGroupRoot* container : ActiveContainers()) {
+        const auto& entries = container->GetElements();
+        const auto hit = std::ranges::find_if(entries, [&](const auto& entry) { return IsUnder(entry.m_Object, position); });
+        if (hit == entries.end()) {
+            continue;
+        }
+        if (container->m_AllowTouchExplore) {
+            container->SetCurrentElement(hit->m_Object);
+        } else if (container == m_CurrentContainer) {
+            return;
+        } else {
+            m_Reader.ReadContainerName(*container);
+        }
+        m_CurrentContainer = container;
+        PlayCue(ReaderCues::NAVIGATION_CLICK);
+        UpdateCurrentItem(EHighlightSource::TouchExplore);
+        m_Reader.ReadItem(m_CurrentItem);
+        return;
+    }
+}
+
+bool ReaderFocus::MakeActiveContainer(AccessibleUIGroupRoot* container, bool forceRepeatActiveItem) {
+    if (!IsActive(container)) {
+        READER_LOG.Info("Trying to select an item in a container that is inactive. Ignoring call.");
+        return false;
+    }
+    StopContinuousReading();
+    const QPointer<Ormlyn_BaseElement> itemBefore = m_CurrentItem;
+    m_CurrentContainer = container;
+    UpdateCurrentItem(EHighlightSource::Internal);
+    if (forceRepeatActiveItem || m_CurrentItem != itemBefore) {
+        m_Reader.ReadItem(m_CurrentItem);
+    }
+    return true;
+}
+
+void ReaderFocus::SetFocusToTopOfPage() {
+    const Containers active = ActiveContainers();
+    if (!m_Manager.TakesInput() || active.empty()) {
+        return;
+    }
+    const QPointer<AccessibleUIGroupRoot> containerBefore = std::exchange(m_CurrentContainer, active.front());
+    active.front()->JumpToFirst();
+    UpdateCurrentItem(EHighlightSource::Internal);
+    if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
+        m_Reader.ReadContainerName(*m_CurrentContainer);
+    }
+    m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::WithoutHint);
+}
+
+void ReaderFocus::StartScreenOver() {
+    if (const Containers active = ActiveContainers(); !active.empty()) {
+        active.front()->ResetToStart();
+        RepeatCurrentItem();
+    }
+}
+
+void ReaderFocus::RepeatCurrentItem() {
+    if (m_CurrentItem) {
+        std::exchange(m_CurrentItem, nullptr)->HoverHighlight(false, EHighlightSource::Internal);
+    }
+    UpdateCurrentItem(EHighlightSource::Internal);
+    m_Reader.ReadItem(m_CurrentItem);
+}
+
+void ReaderFocus::StartReadingFromTop() {
+    SetFocusToTopOfPage();
+    m_ContinuousReading = m_Manager.TakesInput() && m_CurrentItem;
+}
+
+void ReaderFocus::StartReadingFromCurrentElement() {
+    UpdateCurrentItem(EHighlightSource::Internal);
+    m_ContinuousReading = m_Manager.TakesInput() && m_CurrentItem;
+    if (m_ContinuousReading) {
+        m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous);
+    }
+}
+
+void ReaderFocus::ReadOn() {
+    if (!m_CurrentContainer || !m_CurrentContainer->IncrementCurrentItem(false)) {
+        if (!m_CurrentContainer || !EnterNeighbour(1, false)) {
+            StopContinuousReading();
+            return;
+        }
+        m_Reader.ReadContainerName(*m_CurrentContainer);
+    }
+    UpdateCurrentItem(EHighlightSource::Internal);
+    m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <vector>
+
+/// A decoded sound of one or two channels.
+struct WAV {
+    /// From the bytes of a RIFF file with 16-bit samples; none if they are not that.
+    static std::optional<WAV> Decode(const QByteArray& bytes);
+
+    int ChannelCount = 0;
+    int SampleCount = 0;
+    int Frequency = 0;
+    std::vector<float> LeftChannel;
+    std::vector<float> RightChannel;
+};
