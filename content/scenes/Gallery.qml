@@ -7,6 +7,9 @@ Rectangle {
     anchors.fill: parent
     color: Theme.ground
 
+    AccessibilityManager {
+        z: 2
+    }
     AccessibleUIGroupRoot {
     }
     Panel {

@@ -22,6 +22,11 @@ Item {
         }
     }
 
+    // Early, because the settings hand it the language and the speech rate; its blocker lies on top of all.
+    AccessibilityManager {
+        z: 2
+    }
+
     Item {
         objectName: "Foundation"
 
@@ -84,10 +89,5 @@ Item {
 
         ColonyShipManager {
         }
-    }
-
-    Item {
-        objectName: "Accessibility"
-        anchors.fill: parent
     }
 }

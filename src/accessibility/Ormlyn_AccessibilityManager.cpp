@@ -53,6 +53,8 @@ void Manager::OnCreate() {
         return;
     }
     instance = this;
+    // Its blocker and frame must also cover what is added to the scene later.
+    Object()->SetParent(Scene::Root(), false);
     m_Reader = std::make_unique<ElementReader>(*m_AudioQueue);
     m_Focus = std::make_unique<ReaderFocus>(*this, *m_Reader);
     m_Controls = std::make_unique<ReaderControls>(*this);

@@ -60,7 +60,7 @@ bool Targets::IsVisible(const QQuickItem* item) {
     return item->isVisible() && opacity > FAINTEST_VISIBLE && QRectF(0, 0, Display::Width(), Display::Height()).contains(center);
 }
 
-QString Targets::WhyNotTouchable(QQuickItem* item) {
+QString Targets::WhyNotTouchable(QQuickItem* item, Widget::Probe probe) {
     if (!IsVisible(item)) {
         return "is off screen or faded out";
     }
@@ -69,7 +69,7 @@ QString Targets::WhyNotTouchable(QQuickItem* item) {
     if (button && !button->IsInteractable()) {
         return "is disabled";
     }
-    const Widget* hit = Widget::At(Display::ToScreen(CenterOf(item)));
+    const Widget* hit = Widget::At(Display::ToScreen(CenterOf(item)), probe);
     if (hit && (button ? !hit->Object()->IsSelfOrChildOf(button->Object())
                        : !object->IsSelfOrChildOf(hit->Object()) && !hit->Object()->IsSelfOrChildOf(object))) {
         return "is covered by a " + Describe(hit);

@@ -1,0 +1,199 @@
+#include <QHttpServer>
+#include <QtEndian>
+
+#include "accessibility/AccessibleLabel.h"
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/reader/GestureDetectors.h"
+#include "accessibility/reader/ReaderFocus.h"
+#include "accessibility/speech/WAV.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/scene/PendingWork.h"
+#include "platform/services/SimulatedSpeech.h"
+#include "platform/text/Config.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using Manager = Ormlyn_AccessibilityManager;
+using EInterrupt = Ormlyn_AudioQueue::EInterrupt;
+
+QByteArray MonoWav(int samples) {
+    QByteArray bytes(44 + 2 * samples, '\0');
+    bytes[22] = 1;
+    qToLittleEndian<qint32>(24000, bytes.data() + 24);
+    qToLittleEndian<qint32>(16, bytes.data() + 16);
+    return bytes.replace(36, 4, "data");
+}
+
+class ScreenReader : public SceneTest {
+protected:
+    ScreenReader() {
+        auto voice = std::make_unique<SimulatedSpeech>();
+        m_Voice = voice.get();
+        Speech::Install(std::move(voice));
+        KeyValueStore::SetInt("Accessibility_FirstTimeStartup", 0);
+    }
+
+    static void Start() {
+        Scene::Instantiate("Accessibility Manager", Scene::Root());
+        Manager::EnableAccessibility(true);
+    }
+
+    /// A container with one label for each word, from top to bottom.
+    SceneObject* AddPage(const QString& words, bool isPopUp = false) {
+        SceneObject* page = Scene::Create(words, Scene::Root());
+        page->AddComponent<AccessibleUIGroupRoot>()->m_PopUp = isPopUp;
+        for (int row = 0; const QString& word : words.split(' ')) {
+            SceneObject* label = Scene::Create(word, page);
+            label->Item()->setY(20 * ++row);
+            label->AddComponent<AccessibleLabel>()->SetCustomText(word);
+        }
+        RunFrames(4);
+        return page;
+    }
+
+    QString Focused() {
+        RunFrames(1);
+        return Manager::GetCurrentFocusObject() ? Manager::GetCurrentFocusObject()->Name() : "nothing";
+    }
+
+    QString Heard(float seconds = 5) {
+        RunSeconds(seconds);
+        return std::exchange(m_Voice->m_Spoken, {}).join('|');
+    }
+
+    SimulatedSpeech* m_Voice;
+};
+
+TEST_F(ScreenReader, APopUpHoldsTheFocusAndReturnsItHoweverContainersClose) {
+    Start();
+    SceneObject* first = AddPage("a1");
+    AddPage("b1 b2");
+    Manager::SelectElement(Scene::Find("b2"));
+    SceneObject* window = AddPage("window", true);
+    AddPage("late");
+    SceneObject* dialog = AddPage("dialog", true);
+    Manager::instance->Focus().MoveByElement(1);
+    EXPECT_EQ(Focused(), "dialog");
+
+    first->SetActive(false);
+    window->SetActive(false);
+    EXPECT_EQ(Focused(), "dialog");
+    dialog->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Focused(), "b2");
+    Manager::instance->Focus().MoveByElement(1);
+    EXPECT_EQ(Focused(), "late");
+}
+
+TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes) {
+    Start();
+    SceneObject* page = AddPage("one two three");
+    Manager::SelectElement(Scene::Find("two"));
+    Scene::Create("new", page)->AddComponent<AccessibleLabel>()->SetCustomText("new");
+    EXPECT_EQ(Focused(), "two");
+    Heard();
+    Scene::Find("two")->Destroy();
+    EXPECT_EQ(Heard(), "three");
+}
+
+TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
+    Start();
+    int ended = 0;
+    Manager::Say("kept", false);
+    Manager::SayAs("dropped", Ormlyn_AudioQueue::EAudioType::Element_Text, [&] { ++ended; });
+    Manager::Say("[00FF00]last[-] [x]", true, true, EInterrupt::All);
+    EXPECT_EQ(Heard(), "kept|last [x]");
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
+    Start();
+    EXPECT_EQ(Manager::SetSpeechRate(250), 100);
+    EXPECT_EQ(KeyValueStore::GetInt("Accessibility_Speech_Rate"), 100);
+    Manager::EnableAccessibility(false, true);
+    Manager::Say("unheard");
+    EXPECT_EQ(Heard(), "Screen reader off");
+    EXPECT_FLOAT_EQ(m_Voice->m_Rate, 3);
+}
+
+TEST_F(ScreenReader, ItStartsByItselfBesideTheSystemsReaderUnlessItWasSwitchedOff) {
+    m_Voice->m_IsSystemReaderOn = true;
+    SceneObject* manager = Scene::Instantiate("Accessibility Manager", Scene::Root());
+    EXPECT_TRUE(Manager::IsEnabled());
+    Manager::EnableAccessibility(false);
+    manager->DestroyNow();
+    Scene::Instantiate("Accessibility Manager", Scene::Root());
+    EXPECT_FALSE(Manager::IsEnabled());
+}
+
+TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
+    QHttpServer service;
+    QString asked;
+    // The audio holds the word that marks a failure.
+    QByteArray answer = R"({"audioContent":")" + MonoWav(23999).toBase64().replace(100, 5, "error") + "\"}";
+    service.route("/v1/text:synthesize", [&](const QHttpServerRequest& request) {
+        asked = request.url().query() + ' ' + request.body();
+        return answer;
+    });
+    const std::string address = "http://127.0.0.1:" + std::to_string(service.listen(QHostAddress::LocalHost));
+    Config::Override({{"speech", {{"cloudAddress", address}, {"cloudApiKey", "s3cret"}}}});
+    Start();
+    const auto say = [this](const QString& text) {
+        Manager::Say(text);
+        RunFrames(1);
+        while (PendingWork::IsAny()) {
+            QCoreApplication::processEvents();
+        }
+    };
+
+    say("a \"quoted\" word");
+    EXPECT_TRUE(asked.startsWith(R"(key=s3cret {"input":{"text":"a \"quoted\" word"})")) << asked.toStdString();
+    EXPECT_EQ(Heard(0.8f), "");
+    EXPECT_TRUE(Manager::IsSpeaking());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Manager::IsSpeaking());
+
+    answer = R"({"error":{"message":"bad key s3cret"}})";
+    say("again");
+    const QString errors = TakeErrors().join(' ');
+    EXPECT_TRUE(errors.contains("bad key") && !errors.contains("s3cret")) << errors.toStdString();
+}
+
+TEST(WavFile, LengthsInTheFileAreNotTrusted) {
+    EXPECT_EQ(WAV::Decode(MonoWav(24000))->SampleCount, 24000);
+    EXPECT_FALSE(WAV::Decode(MonoWav(0).left(30)));
+    EXPECT_FALSE(WAV::Decode(MonoWav(10).replace(16, 4, "\xF8\xFF\xFF\xFF")));
+}
+
+TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
+    struct Case {
+        QVector2D m_Stroke;
+        float m_Seconds;
+        std::optional<ESDirection> m_Expected;
+    };
+    for (const Case& each : {Case{{200, 0}, 0.1f, ESDirection::ERight}, Case{{-150, -150}, 0.1f, ESDirection::EDown},
+                             Case{{200, 0}, 0.05f, {}}, Case{{50, 0}, 0.08f, {}}, Case{{200, 0}, 0.5f, {}}}) {
+        SwipeDetector detector;
+        detector.Update({1, 0, {}, 0, 0});
+        detector.Update({1, 1, each.m_Stroke, each.m_Seconds, 0});
+        const auto swipe = detector.Update({0, 1, each.m_Stroke, 0, 0});
+        EXPECT_EQ(swipe ? std::optional(swipe->m_Direction) : std::nullopt, each.m_Expected) << each.m_Seconds;
+    }
+}
+
+TEST(ReaderGestures, OnlyRightLeftRightIsAScrub) {
+    const auto scrubs = [](std::initializer_list<float> places) {
+        ScrubDetector detector;
+        for (const float x : places) {
+            detector.Update({2, 2, {x, 0}, 0.1f, 0});
+        }
+        return detector.Update({});
+    };
+    EXPECT_TRUE(scrubs({100, 200, 100, 200}));
+    EXPECT_FALSE(scrubs({200, 100, 200, 100}));
+    EXPECT_FALSE(scrubs({100, 200, 180, 280}));
+    EXPECT_FALSE(scrubs({100, 200, 100}));
+}
+
+}  // namespace
