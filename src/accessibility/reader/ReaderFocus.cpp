@@ -61,7 +61,7 @@ void ReaderFocus::UpdateContainerActivations() {
 }
 
 void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
-    if (std::ranges::find(m_OpenContainers, &container, &OpenContainer::m_Container) != m_OpenContainers.end()) {
+    if (std::ranges::find(m_OpenContainers, &container, &OpenContainer::Get) != m_OpenContainers.end()) {
         return;
     }
     m_OpenContainers.push_back({&container, m_CurrentContainer});
@@ -74,7 +74,7 @@ void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
 }
 
 void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
-    const auto open = std::ranges::find(m_OpenContainers, &container, &OpenContainer::m_Container);
+    const auto open = std::ranges::find(m_OpenContainers, &container, &OpenContainer::Get);
     if (open == m_OpenContainers.end()) {
         return;
     }
@@ -118,7 +118,7 @@ bool ReaderFocus::IsActive(const AccessibleUIGroupRoot* container) const {
 
 void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
     Containers candidates = ActiveContainers();
-    if (const auto current = std::ranges::find(candidates, m_CurrentContainer); current != candidates.end()) {
+    if (const auto current = std::ranges::find(candidates, m_CurrentContainer.data()); current != candidates.end()) {
         std::ranges::rotate(candidates, current);
     }
     const auto found = std::ranges::find_if(candidates, [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
@@ -140,7 +140,7 @@ void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
 AccessibleUIGroupRoot* ReaderFocus::Neighbour(int step, bool mayWrap) const {
     const Containers active = ActiveContainers();
     const auto count = std::ssize(active);
-    const auto start = std::ranges::find(active, m_CurrentContainer) - active.begin();
+    const auto start = std::ranges::find(active, m_CurrentContainer.data()) - active.begin();
     for (auto distance = 1; distance < count; ++distance) {
         const auto index = start + qsizetype{step} * distance;
         if (!mayWrap && (index < 0 || index >= count)) {

@@ -53,6 +53,8 @@ private:
         QPointer<AccessibleUIGroupRoot> m_Container;
         /// For a pop-up, where the focus was before it.
         QPointer<AccessibleUIGroupRoot> m_CameFrom;
+
+        AccessibleUIGroupRoot* Get() const { return m_Container; }
     };
 
     void Open(AccessibleUIGroupRoot& container);
