@@ -20,13 +20,18 @@ target_precompile_headers(starstead_precompiled PRIVATE
     <QColor> <QDateTime> <QHash> <QLoggingCategory> <QMetaEnum> <QObject> <QPointer> <QQmlEngine>
     <QQuaternion> <QQuickItem> <QStringList> <QVariant> <QVector2D> <QVector3D>)
 
+get_target_property(real_moc Qt6::moc LOCATION)
+set(qt_headers ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY)
+
 # Gives a target every source file below a folder, the common flags and the precompiled header.
 function(starstead_use_folder target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PRIVATE starstead_common)
     target_precompile_headers(${target} REUSE_FROM starstead_precompiled)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_PARALLEL 2
+        AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
 endfunction()
 
 # One folder of src/ as a static library whose QML_ELEMENT classes form the module Starstead.<module>.

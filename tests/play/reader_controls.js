@@ -30,8 +30,10 @@ activate("@G_Help");
 expect(listen().includes("off"), "a toggle says its new state");
 
 activate("@G_XP");
-activate("capital h");
-activate(/^i$/);
+for (const letter of ["capital h", /^i$/]) {
+    goTo(letter);
+    touch("tap", 1, 2);
+}
 type("!?");
 key("Backspace");
 screenshot("build/screenshots/reader_keyboard.png");
