@@ -140,6 +140,10 @@ std::vector<MeshTriangle> ModelAssembler::Assemble(const ModelSource::Entry& ent
     if (const ModelSource::Palette* common = m_Source.FindPalette(COMMON_PALETTE)) {
         scope.palettes.push_back(common);
     }
+    // Chance follows the name, so that no two regions have the same patches and stones.
+    for (const QString& value : entry.variables) {
+        scope.seed += qChecksum(value.toUtf8());
+    }
     AddPart(model, scope);
     m_Errors.removeDuplicates();
     return std::exchange(m_Triangles, {});

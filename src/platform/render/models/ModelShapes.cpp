@@ -123,7 +123,7 @@ Facets Extrude(const Loop& outline, float height, const ModelPart& part, Dice& d
     if (bevel > 0) {
         loops.push_back(section(height, bevel));
     }
-    return Loft(loops, part.Value(u"rough", 0), dice);
+    return Loft(loops, part.Value(u"rough", 0), dice, !part.Option(u"open"));
 }
 
 Facets Box(const ModelPart& part, Dice& dice) {
@@ -167,7 +167,7 @@ Facets Revolve(const std::vector<float>& profile, int sides, float roughness, Di
 }
 
 Facets Lathe(const ModelPart& part, Dice& dice) {
-    return Revolve(part.head.numbers, Sides(part, 12), part.Value(u"rough", 0), dice);
+    return Revolve(part.head.numbers, Sides(part, 12), part.Value(u"rough", 0), dice, !part.Option(u"open"));
 }
 
 Facets Cone(const ModelPart& part, Dice& dice) {

@@ -32,7 +32,7 @@ const QHash<QString, Grammar> OPTIONS = {
     {"smooth", {}},          {"speckle", {1, 1}},       {"alpha", {1, 2}},         {"top", {0, 0, 1, 1}},
     {"to", {0, 0, 1, 1}},    {"above", {1, 1, 1, 1}},   {"below", {1, 1, 1, 1}},   {"stripe", {0, 0, 1, 1}},
     {"if", {0, 0, 2, MANY}}, {"with", {0, 0, 1, MANY}}, {"palette", {0, 0, 1, 1}}, {"light", {0, 0, 1, 1}},
-    {"facing", {}},
+    {"facing", {}}, {"open", {}},
 };
 
 bool Fits(const ModelClause& clause, const Grammar& grammar) {
