@@ -17,7 +17,7 @@ void CameraShake::OnFrame() {
     } else {
         m_Phase.reset();
     }
-    if (auto* camera = Object()->GetComponentInChildren<SceneCamera>()) {
+    if (auto* camera = SceneCamera::Showing(this)) {
         camera->SetShake(swing * shakeAmount * distance, swing * rotationAmount);
     }
 }

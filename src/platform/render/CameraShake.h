@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 
-/// Shakes the picture of the camera on or below its object.
+/// Shakes the picture of the stage that it stands in.
 class CameraShake : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// One chevron of a link; the arc carries it along its -x axis.
+Node {
+    Prop { eulerRotation.y: 180; scale: Qt.vector3d(1.35, 1.35, 1.35); mesh: "Parts/ArrowPiece" }
+}

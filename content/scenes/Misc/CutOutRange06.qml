@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// The reach of a supply link.
+RangeOverlay { range: 6 }

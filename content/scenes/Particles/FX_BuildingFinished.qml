@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// A building is finished.
+Celebration {
+    color: "#ffe9a8"; pillarHeight: 12
+
+    DustRing { color: "#e6ffffff" }
+}

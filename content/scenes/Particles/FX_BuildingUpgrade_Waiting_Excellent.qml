@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// While the upgrade kit is being fetched.
+Aura { color: "#b79cff" }

@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// The glow of a building of the highest level, and of an active artifact.
+Aura { color: "#ffb347" }

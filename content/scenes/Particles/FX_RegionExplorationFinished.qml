@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick3D
+import Starstead
+
+// A region is revealed.
+Celebration { color: "#86f6ff"; pillarHeight: 7; sparks: 24 }
