@@ -4,12 +4,16 @@ import Starstead
 
 // Marks a region that a supply link could reach.
 Node {
-    ConnectionTileHighlight { m_MeshRenderer: fill.renderer; m_ConnectedColor: "#6fe3a5"; m_AvailableColor: "#3fd0ff" }
+    ConnectionTileHighlight {
+        m_MeshRenderer: fill.renderer
+        m_ConnectedColor: "#6fe3a5"
+        m_AvailableColor: "#3fd0ff"
+    }
 
     Prop {
         id: fill
-        y: 0.45; mesh: "Markers/Fill"; material: "Materials/Transparent"
-
-        TweenAlpha { id: pulse; from: 1; to: 0.4; duration: 0.6; style: Tween.PingPong }
+        y: 0.45
+        mesh: "Markers/Fill"
+        material: "Materials/Transparent"
     }
 }
