@@ -4,6 +4,7 @@ import Starstead
 
 // A product's row with its sale slider.
 Rectangle {
+    id: box
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     color: Theme.raised
@@ -31,7 +32,8 @@ Rectangle {
             size: Theme.largeIcon - Theme.tight
         }
         ColumnLayout {
-            Layout.preferredWidth: 1
+            Layout.fillWidth: false
+            Layout.preferredWidth: 0.44 * box.width
             spacing: 2
 
             Label {
@@ -57,7 +59,6 @@ Rectangle {
         Slider {
             id: slider
             Layout.leftMargin: Theme.tight
-            Layout.preferredWidth: 0.9
             fill: Theme.money
             objectName: "Sell " + name.text
             onChanged: row.SellSliderMovement()

@@ -10,13 +10,24 @@
 
 using WindowSupport::Grouped;
 
-bool ShopOffer::ShowCatalogEntry() {
-    BundleContent content = OnlineServices::GetBundleContentForItemID(m_ItemID);
-    if (content.m_VirtualCurrencyAmount > 0) {
-        content.m_ItemTypes.append(EITemType::VirtualCurrency);
-        content.m_ItemCount.append(content.m_VirtualCurrencyAmount);
-    }
+namespace {
 
+/// In the order of the kinds, which puts the kits by rarity and the energy cells last.
+std::map<EITemType, int> CountsByKind(const BundleContent& content) {
+    std::map<EITemType, int> counts;
+    for (qsizetype index = 0; index < content.m_ItemTypes.size(); ++index) {
+        counts[content.m_ItemTypes[index]] = content.m_ItemCount[index];
+    }
+    if (content.m_VirtualCurrencyAmount > 0) {
+        counts[EITemType::VirtualCurrency] = content.m_VirtualCurrencyAmount;
+    }
+    return counts;
+}
+
+}  // namespace
+
+bool ShopOffer::ShowCatalogEntry() {
+    const BundleContent content = OnlineServices::GetBundleContentForItemID(m_ItemID);
     const int price = content.m_BundlePrice_VC;
     const QString priceText = price >= 0 ? Grouped(price) : QString("–");
     m_CostLabel->SetText(priceText);
@@ -25,9 +36,8 @@ bool ShopOffer::ShowCatalogEntry() {
 
     QVariantList shown;
     QStringList spoken;
-    for (qsizetype index = 0; index < content.m_ItemTypes.size(); ++index) {
-        const EITemType kind = content.m_ItemTypes[index];
-        const QString amount = Grouped(content.m_ItemCount[index]);
+    for (const auto& [kind, count] : CountsByKind(content)) {
+        const QString amount = Grouped(count);
         shown.append(QVariantMap{{"sprite", SpriteManager::GetSpriteName(kind)}, {"amount", amount}});
         spoken.append(amount + " " + Inventory::GetItemName(kind));
     }

@@ -6,7 +6,7 @@ import Starstead
 WindowFrame {
     id: frame
 
-    preferredHeight: (Display.portrait ? 10.5 : 6.5) * Theme.touch
+    preferredHeight: (Display.portrait ? 9.5 : 6) * Theme.touch
     preferredWidth: 14 * Theme.touch
     titleKey: "@G_Settings"
     window: WindowSettings {
