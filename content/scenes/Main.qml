@@ -10,7 +10,6 @@ Item {
         objectName: "Texts"
 
         LocalizationLoader {
-            m_LocalizationFiles: ["*.csv"]
             m_FontSetupFile: "data/fonts.json"
         }
     }

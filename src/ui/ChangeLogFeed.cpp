@@ -1,15 +1,9 @@
 #include "ui/ChangeLogFeed.h"
 
-#include "platform/text/Config.h"
+#include "ui/InterfaceConfig.h"
 #include "ui/InterfaceLog.h"
 
 namespace {
-
-struct InterfaceConfig {
-    QString versionURL;
-
-    JSON_FIELDS(versionURL)
-};
 
 QString Flag(bool value) {
     return value ? "True" : "False";
@@ -19,7 +13,7 @@ QString Flag(bool value) {
 
 void ChangeLogFeed::Fetch() {
     m_Response.reset();
-    const QString address = Config::Get<InterfaceConfig>("interface").versionURL;
+    const QString address = InterfaceConfig::Get().versionURL;
     if (address.isEmpty()) {
         m_Response.emplace();
         return;

@@ -201,6 +201,8 @@ private:
 
     void CreateBackdrops();
     void CreateWindows();
+    void CreateWindow(GameWindow::WindowId windowId, const QString& name);
+    void CreateDeveloperTools();
     void CheckOrientation();
     Task AnnounceOrientation();
     Task OpenScreen(ScreenId screen);

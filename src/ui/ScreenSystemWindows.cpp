@@ -13,6 +13,7 @@
 #include "space/windows/WindowSpaceObject.h"
 #include "tutorials/TutorialWindow.h"
 #include "ui/GameScreen.h"
+#include "ui/InterfaceConfig.h"
 #include "ui/InterfaceLog.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ScreenSystem.h"
@@ -82,6 +83,26 @@ void ScreenSystem::CreateWindows() {
     m_LoadingWindow =
         Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
     Scene::Instantiate("UIElements/HelpArrow", m_OverlayUI);
+    if (InterfaceConfig::Get().developerTools) {
+        CreateDeveloperTools();
+    }
+}
+
+void ScreenSystem::CreateWindow(WindowId windowId, const QString& name) {
+    if (auto* window = Scene::Instantiate<GameWindow>("UIElements/Windows/" + name, m_OverlayUI)) {
+        window->m_WindowId = windowId;
+        m_Windows[windowId] = window;
+    }
+}
+
+void ScreenSystem::CreateDeveloperTools() {
+    CreateWindow(WindowId::Debug, "WindowDebug");
+    Scene::Instantiate("UIElements/Developer/Console", m_OverlayUI);
+    Input::OnKeyPressed.Subscribe(this, [](Qt::Key key) {
+        if (key == Qt::Key_F12) {
+            ToggleWindow(WindowId::Debug, true);
+        }
+    });
 }
 
 void ScreenSystem::ShowWindow(WindowId windowId, bool bShow, bool bBlur) {

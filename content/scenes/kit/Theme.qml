@@ -36,8 +36,10 @@ QtObject {
             "#7f7f7f": muted
         })
 
-    readonly property string titleFont: "Play"
-    readonly property string bodyFont: "Inter"
+    readonly property LocalizedFont titleFace: LocalizedFont { authored: "Play" }
+    readonly property LocalizedFont bodyFace: LocalizedFont { authored: "Inter" }
+    readonly property string titleFont: titleFace.family
+    readonly property string bodyFont: bodyFace.family
     readonly property int captionSize: 13
     readonly property int bodySize: 15
     readonly property int headingSize: 18

@@ -9,10 +9,14 @@ namespace {
 const Log LOG("Localization");
 }
 
-void LocalizationLoader::OnCreate() {
+LocalizationLoader::LocalizationLoader() {
     Localization::loadFunction = [loader = QPointer(this)] { return loader && loader->LoadLocalizationFiles(); };
+}
+
+void LocalizationLoader::OnCreate() {
     if (!m_FontSetupFile.isEmpty()) {
         Localization::m_GameFontLocalizer = std::make_shared<FontLocalizer>(Content::Load<FontLocalizer>(m_FontSetupFile));
+        Localization::onLocalizeListeners.Raise();
     }
 }
 

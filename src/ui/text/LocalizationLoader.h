@@ -12,9 +12,12 @@ class LocalizationLoader : public Component {
 public:
     /// Names or patterns of files in content/texts/, in loading order. The first table is the base; later
     /// ones merge into it.
-    SCENE_FIELD(QStringList, m_LocalizationFiles, {})
+    SCENE_FIELD(QStringList, m_LocalizationFiles, {"*.csv"})
     /// The FontLocalizer's file in content/.
     SCENE_FIELD(QString, m_FontSetupFile, {})
+
+    /// Installs itself at once, as the labels of its scene ask for texts before any component is created.
+    LocalizationLoader();
 
     bool LoadLocalizationFiles() const;
 
