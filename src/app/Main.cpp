@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/RealTimeLoop.h"
+#include "platform/audio/Speakers.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/SceneWindow.h"
@@ -43,7 +44,12 @@ int main(int argc, char** argv) {
 
     SceneWindow window(LaunchOptions::WindowSize(parser), SceneWindow::Drawing::Continuous);
     window.setIcon(QPixmap::fromImage(Sprites::Draw("large_icon", ICON_SIZE)));
+    Speakers::Connect();
     Scene::Load("Main");
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [] { Log("Start").Info("The first frame is drawn"); },
+        Qt::SingleShotConnection);
+    window.Step(0);
     window.show();
     return RealTimeLoop(window).Run();
 }

@@ -62,11 +62,7 @@ void ShowTutorialPages(bool show, const Pages& pages, std::function<void()> onCl
 
 void ScreenSystem::CreateWindows() {
     for (const auto& [id, name] : WINDOW_TEMPLATES) {
-        if (auto* window =
-                Scene::Instantiate<GameWindow>(QString("UIElements/Windows/") + name, m_OverlayUI)) {
-            window->m_WindowId = id;
-            m_Windows[id] = window;
-        }
+        CreateWindow(id, name);
     }
     m_Windows[WindowId::MissionComplete] = m_MissionCompleteWindow.get();
     m_WindowSpaceObject.SetUntyped(m_Windows[WindowId::SpaceObject]);

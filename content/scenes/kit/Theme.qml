@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Starstead.Platform
 
 // Every colour, size and duration of the interface.
 QtObject {

@@ -1,0 +1,241 @@
+#include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
+#include "platform/device/Display.h"
+#include "platform/device/KeyValueStore.h"
+#include "platform/text/Localization.h"
+#include "platform/widgets/AnimatedText.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Placement.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Tween.h"
+#include "space/map/SpaceMap.h"
+#include "space/windows/WindowSpaceObject.h"
+#include "tests/support/SceneTest.h"
+#include "ui/GameScreen.h"
+#include "ui/LoadingWindow.h"
+#include "ui/dialogs/DialogContent.h"
+#include "ui/overlays/OverlayPieces.h"
+#include "world/GameWorld.h"
+
+using Dialog = ConfirmationWindow::ConfirmationId;
+using Screen = ScreenSystem::ScreenId;
+using Window = GameWindow::WindowId;
+
+/// The whole game, resting on the main menu.
+class ScreenSystemTest : public SceneTest {
+protected:
+    ScreenSystemTest() {
+        Display::SetSize({540, 960});
+        KeyValueStore::SetInt("Menu_WasAskedToRecoverAccount", 1);
+        Scene::Load("Main");
+        RunSeconds(1);
+    }
+
+    static OverlayPieces& Pieces() { return *ScreenSystem::Instance->m_Overlays; }
+    static ConfirmationWindow& Confirmation() { return *ScreenSystem::Instance->m_ConfirmationWindow; }
+    static bool IsBlurred() { return Pieces().m_BlurEffectFast->IsActiveSelf(); }
+
+    void GoBack() {
+        ScreenSystem::OnAccessibilityBack();
+        RunSeconds(0.6f);
+    }
+};
+
+TEST_F(ScreenSystemTest, OfTwoQuickSwitchesOnlyTheLastOpensAScreen) {
+    ScreenSystem::SwitchToScreen(Screen::ResearchTree);
+    ScreenSystem::SwitchToScreen(Screen::Main);
+    EXPECT_FALSE(SpaceMap::sAllowUserInput);
+    RunFrames(2);
+    EXPECT_EQ(ScreenSystem::GetCurrentScreenID(), Screen::Main);
+    EXPECT_TRUE(SpaceMap::sAllowUserInput);
+
+    ScreenSystem::FadeToBlack();
+    ScreenSystem::SwitchToScreen(Screen::Main);
+    RunSeconds(1);
+    EXPECT_EQ(ScreenSystem::GetCurrentScreenID(), Screen::Main);
+    EXPECT_EQ(ScreenSystem::GetUIRoot()->GetComponentsInChildren<GameScreen>().size(), 1u);
+    EXPECT_FALSE(Pieces().m_FadeToBlack->Object()->IsActiveSelf()) << "a new screen lifts the fade";
+}
+
+TEST_F(ScreenSystemTest, AMissingTemplateLeavesInputOnAndAParkedScreenCanBeReturnedTo) {
+    SceneObject* menu = ScreenSystem::GetCurrentScreen();
+    ScreenSystem::SwitchToScreen(Screen::None, menu);
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_FALSE(menu->IsActiveSelf());
+    EXPECT_TRUE(GameWorld::sAllowUserInput);
+
+    ScreenSystem::ReturnOrSwitchToScreen(Screen::SpaceMap);
+    EXPECT_EQ(ScreenSystem::GetCurrentScreen(), menu);
+    EXPECT_TRUE(menu->IsActiveSelf());
+}
+
+TEST_F(ScreenSystemTest, OneWindowIsOpenAtATimeAndShutsThePlanet) {
+    ScreenSystem::ShowWindow(Window::Settings, true, true);
+    const GameWindow* settings = ScreenSystem::GetWindow(Window::Settings);
+    EXPECT_TRUE(ScreenSystem::ToggleWindow(Window::Shop, true));
+    RunSeconds(1);
+    EXPECT_FALSE(settings->Object()->IsActiveSelf());
+    EXPECT_TRUE(IsBlurred());
+    EXPECT_FALSE(GameWorld::sAllowUserInput);
+
+    EXPECT_FALSE(ScreenSystem::ToggleWindow(Window::Shop, true));
+    EXPECT_FALSE(IsBlurred());
+    EXPECT_TRUE(GameWorld::sAllowUserInput);
+}
+
+TEST_F(ScreenSystemTest, AWindowReopenedWhileItSlidesOutStaysAndHearsTheBackKey) {
+    ScreenSystem::ShowWindow(Window::Settings, true);
+    const GameWindow* settings = ScreenSystem::GetWindow(Window::Settings);
+    RunSeconds(1);
+    ScreenSystem::ShowWindow(Window::Settings, false);
+    RunFrames(2);
+    ScreenSystem::ShowWindow(Window::Settings, true);
+    RunSeconds(1);
+    EXPECT_TRUE(settings->Object()->IsActiveSelf());
+    EXPECT_EQ(Placement::Offset(settings->m_Background->Item()), QVector2D());
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsAnyWindowOpen());
+}
+
+TEST_F(ScreenSystemTest, BackTakesOneLayerAtATimeFromTheTop) {
+    bool wasAnswered = false;
+    const auto answer = [&] { wasAnswered = true; };
+    ScreenSystem::ShowWindow(Window::Settings, true, true);
+    ScreenSystem::OpenConfirmationWindow(Dialog::None, answer, answer, "Header", "Text");
+    ScreenSystem::ShowTutorialWindow(true, QString("Page"));
+
+    ScreenSystem::OnAccessibilityBack();
+    RunFrames(1);
+    EXPECT_FALSE(ScreenSystem::IsTutorialWindowOpen());
+    ScreenSystem::OnAccessibilityBack();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(ScreenSystem::IsConfimartionWindowOpen());
+    RunSeconds(0.8f);
+    EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen()) << "a gesture made during the wait is kept";
+    EXPECT_FALSE(wasAnswered);
+    EXPECT_TRUE(IsBlurred() && !GameWorld::sAllowUserInput) << "the settings are still open";
+
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsAnyWindowOpen());
+    GoBack();
+    EXPECT_EQ(Confirmation().m_HeaderText->Text(), Localization::Get("@G_QuitGame"));
+}
+
+TEST_F(ScreenSystemTest, AnAnswerMayOpenTheDialogAgain) {
+    QString trace;
+    const auto askAgain = [&, mark = QString("first ")] {
+        ScreenSystem::OpenConfirmationWindow(Dialog::None, {}, [&] { trace += "second"; });
+        trace += mark;
+    };
+    ScreenSystem::OpenConfirmationWindow(Dialog::None, askAgain);
+    Confirmation().OnOk();
+    EXPECT_TRUE(ScreenSystem::IsConfimartionWindowOpen());
+    Confirmation().OnCancel();
+    EXPECT_EQ(trace, "first second");
+}
+
+TEST_F(ScreenSystemTest, EachKindOfDialogHasItsContentAndButtons) {
+    struct Case {
+        Dialog kind;
+        int value;
+        bool isCancellable;
+        QString header;
+        QString sprite;
+        bool showsCancel;
+    };
+    const Case cases[] = {
+        {Dialog::None, -1, false, "Given", "", false},
+        {Dialog::None, -1, true, "Given", "", true},
+        {Dialog::Quit, -1, false, "@G_QuitGame", "", true},
+        {Dialog::CloudSaveConfirm, -1, false, "@G_QuitGame", "", false},
+        {Dialog::CloudLoadConfirm, -1, false, "@G_LoadFromCloudHeader", "icon_cloud", true},
+        {Dialog::BackToMainMenu, -1, false, "@G_SaveAndExitHeader", "", true},
+        {Dialog::CompletePlanet, -1, false, "@G_CompleteMissionNow", "", true},
+        {Dialog::AbandonPlanet, -1, false, "@G_AbandonPlanet", "", true},
+        {Dialog::SaveGameReset, -1, false, "Save Game Reset", "", false},
+        {Dialog::RegionBonuses, -1, false, "@G_PositiveRegionEffect", "", false},
+        {Dialog::RegionMaluses, -1, false, "@G_NegativeRegionEffect", "", false},
+        {Dialog::CancelResearchTask, -1, false, "@G_CancelResearchHeader", "", true},
+        {Dialog::BoostConfirmation, int(EBoostType::GrowthRate), false, "@G_ActivateBoost", "icon_boost", true},
+        {Dialog::BoostCancellation, -1, false, "@G_CancelBoost", "icon_boost", true},
+        {Dialog::PlanetResourcesInfo, int(EResourceType::Gas), false, "@PR_Product_Gas", "gas_container", false},
+        {Dialog::PlanetInformation, -1, true, "Given", "icon_JunglePlanet", false},
+        {Dialog::ConfirmItemUse, int(EITemType::TimeOrb), true, "Given", "time_orb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.kind).toStdString());
+        ScreenSystem::OpenConfirmationWindow(c.kind, {}, c.isCancellable ? [] {} : std::function<void()>(), "Given",
+                                             "Text", c.value);
+        EXPECT_EQ(Confirmation().m_HeaderText->Text(), Localization::Get(c.header));
+        EXPECT_EQ(Confirmation().m_Picture->SpriteName(), c.sprite);
+        EXPECT_EQ(Confirmation().m_CancelButton->IsActive(), c.showsCancel);
+        EXPECT_EQ(Confirmation().m_OKSingleButton->IsActive(), !c.showsCancel);
+    }
+}
+
+TEST_F(ScreenSystemTest, TheWordForAResourceFollowsItsPrevalence) {
+    PlanetGenerationParams& planet = WindowSpaceObject::m_CurrentPlanetParams;
+    planet.m_Ore = EResourcePrevalence::High;
+    planet.m_Crystals = EResourcePrevalence::Medium;
+    planet.m_Gas = EResourcePrevalence::Low;
+    for (const auto& [product, key] : {std::pair(EResourceType::Ore, "@S_ResourceRich"),
+                                       std::pair(EResourceType::Crystals, "@S_ResourceCommon"),
+                                       std::pair(EResourceType::Gas, "@S_ResourceRare")}) {
+        const DialogContent content = DialogContent::For(Dialog::PlanetResourcesInfo, {}, {}, int(product));
+        EXPECT_EQ(content.m_Detail, Localization::Get(key));
+        EXPECT_TRUE(content.m_Text.contains(*content.m_Header));
+    }
+}
+
+TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
+    for (const bool fullScreen : {true, false}) {
+        const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
+        ScreenSystem::ShowLoadingWindow(true, fullScreen, "Catching up", false, true);
+        LoadingWindow::UpdateProgressManually(0.42f);
+        GoBack();
+        EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
+        EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");
+
+        ScreenSystem::ShowLoadingWindow(false);
+        RunSeconds(0.8f);
+        EXPECT_TRUE(loading.m_Blocker->IsActiveInHierarchy());
+        RunSeconds(0.2f);
+        EXPECT_TRUE(!loading.m_Blocker->IsActiveSelf() && ScreenSystem::IsLoadingWindowOpen());
+        RunSeconds(0.5f);
+        EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
+    }
+}
+
+TEST_F(ScreenSystemTest, AReloadUnderTheLoadingOverlayEndsOnAMenuThatReportsTheRestoredSave) {
+    ScreenSystem::ShowLoadingWindow(true);
+    KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
+    Scene::Reload();
+    RunSeconds(1);
+    EXPECT_EQ(Confirmation().m_SimpleText->Text(), Localization::Get("@G_CloudSaveWasLoaded"));
+    EXPECT_EQ(KeyValueStore::GetInt("CloudSaveWasLoaded"), 0);
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
+}
+
+TEST_F(ScreenSystemTest, FloatingTextsComeInTheirColoursAndOrder) {
+    ScreenSystem::ShowBuildingConnectionText(false);
+    ScreenSystem::ShowBuildingUpgradeText(3);
+    RunFrames(2);
+    EXPECT_EQ(Pieces().m_BuildingConnectionPopupText->Text(), Localization::Get("@B_BuildingDisconnected"));
+    EXPECT_EQ(Pieces().m_BuildingConnectionPopupText->Color(), QColor(Qt::red));
+    EXPECT_TRUE(Pieces().m_BuildingUpgradeText->IsActive());
+    EXPECT_FALSE(Pieces().m_BuildingUpgradeLevelText->IsActive());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Text(), Localization::Get("@B_RareLevel").toUpper());
+    RunSeconds(3);
+    EXPECT_FALSE(Pieces().m_BuildingUpgradeLevelText->IsActive());
+}
+
+TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {
+    ScreenSystem::ShowWindow(Window::Settings, true);
+    RunSeconds(1);
+    ScreenSystem::ShowWaitingScreen(true);
+    EXPECT_EQ(Widget::At({270, 200})->Object(), Pieces().m_WaitingPanel.get());
+    ScreenSystem::ShowWaitingScreen(false);
+    EXPECT_NE(Widget::At({270, 200})->Object(), Pieces().m_WaitingPanel.get());
+}
