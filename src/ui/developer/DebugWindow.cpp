@@ -76,7 +76,7 @@ void DebugWindow::JumpSectors(int count) {
     SpaceMap::Show(false);
     ScreenSystem::DisableCurrentScreen();
     ScreenSystem::PlaySectorJumpAnimation();
-    Pellarin::ForceSetTutorial(arrivalTutorial, false, true);
+    Pellarin::ForceSetTutorial(arrivalTutorial, false, true, false);
     GameManager::SavePreferencesSoon();
     CloseWindow();
 }
