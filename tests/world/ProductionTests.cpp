@@ -135,7 +135,7 @@ TEST_F(Production, BoostsAddUpAndEndInRealTime) {
 
 TEST_F(Production, NeighboursAndClimateChangeFiguresUntilTheyAreTornDown) {
     constexpr Cell PARK{4, 5}, MINE{4, 3}, LAKE{8, 5};
-    Start({{HOME, Kind::Residential, 1, 52},
+    Start({{HOME, Kind::Residential, 2, 70},
            FULL_PANTRY,
            STAFFED_FARM,
            {PARK, Kind::CommunityPark},
@@ -145,7 +145,7 @@ TEST_F(Production, NeighboursAndClimateChangeFiguresUntilTheyAreTornDown) {
            {.at = {4, 9}, .terrain = ETerrainType::Mountain},
            {PORT, Kind::AtmosphericProcessor}},
           EPlanetClimate::Tropical);
-    EXPECT_EQ(World().GetColoninstHousingCapacity(), 52U) << "+20 % and -15 %";
+    EXPECT_EQ(World().GetColoninstHousingCapacity(), 79U) << "+20 % and -15 %";
     EXPECT_FLOAT_EQ(At<Factory>(WORKS).GetIngredientConsumptionModifier(), 0.9f);
     const auto harvest = [] {
         Tick();
@@ -162,7 +162,7 @@ TEST_F(Production, NeighboursAndClimateChangeFiguresUntilTheyAreTornDown) {
     EXPECT_FLOAT_EQ(harvest(), 1.55f);
 
     GameWorld::DestroyBuildingOnTile(&Region(PARK));
-    EXPECT_EQ(World().GetColonistCount(), 42U);
+    EXPECT_EQ(World().GetColonistCount(), 64U);
     BoostManagement::AddModifier(EModifierBoostEffect::BuildingPollution, 900,
                                  static_cast<int>(EBuildingCategory::Industrial));
     Tick();

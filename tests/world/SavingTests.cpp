@@ -56,13 +56,10 @@ protected:
         Device::SetInForeground(true);
     }
 
-    /// Answers the frames that it took.
-    static int CatchUp() {
-        int frames = 0;
-        for (; GameWorld::IsCatchingUp(); ++frames) {
-            Scene::Step(FRAME);
+    static void CatchUp() {
+        while (GameWorld::IsCatchingUp()) {
+            Scene::Step(0);
         }
-        return frames;
     }
 };
 
@@ -143,7 +140,7 @@ TEST_F(Saving, AnAbsenceIsCappedAtADayAndAnInterruptedReplayGoesOn) {
                   GoAway(40000);
                   while (PlanetSave::LowFrequency()->m_RemainingTicksToCatchUp == 0 ||
                          PlanetSave::LowFrequency()->m_RemainingTicksToCatchUp > 15000) {
-                      Scene::Step(FRAME);
+                      Scene::Step(0);
                   }
                   GoAway(2000);
               }),

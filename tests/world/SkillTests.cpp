@@ -11,6 +11,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 TEST_F(Skills, LevelsAreStoredAndTurnedIntoValuesAndTexts) {
+    SaveGame::saveGame->SaveAll();
     for (const auto& [skill, levels, value, step, bonus] :
          std::initializer_list<std::tuple<SkillSystem::ESkillID, int, float, const char*, const char*>>{
              {ExplorationCheaper, 3, 0.7f, "10%", " -30%"},

@@ -2,6 +2,7 @@
 
 #include "foundation/SaveGame.h"
 #include "foundation/TimeCheatPrevention.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
 #include "progression/skills/ModifierEffectManager.h"
 #include "world/GameWorld.h"
@@ -12,6 +13,10 @@ void HeadlessPlanet::AddManagers() {
     Scene::Create("BoostManagement")->AddComponent<BoostManagement>();
     Scene::Create("ModifierEffectManager")->AddComponent<ModifierEffectManager>();
     Scene::Step(0);
+    // On coming back the clock finds the anchor that it has just written, and counts as trusted: no catch-up
+    // waits for it.
+    Device::SetInForeground(false);
+    Device::SetInForeground(true);
 }
 
 GameWorld& HeadlessPlanet::CreateWorld() {
@@ -21,12 +26,8 @@ GameWorld& HeadlessPlanet::CreateWorld() {
 GameWorld& HeadlessPlanet::Load() {
     GameWorld& world = CreateWorld();
     world.StartLoading();
-    while (GameWorld::IsLoading()) {
+    while (GameWorld::IsLoading() || GameWorld::IsCatchingUp()) {
         Scene::Step(0);
-    }
-    while (GameWorld::IsCatchingUp()) {
-        // The catch-up may first wait a moment for a trusted clock.
-        Scene::Step(TimeCheatPrevention::IsUsingLocalDeviceTime() ? 0.01f : 0);
     }
     return world;
 }
