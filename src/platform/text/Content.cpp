@@ -18,11 +18,10 @@ bool Content::Exists(const QString& file) {
 }
 
 QStringList Content::List(const QString& folder, const QString& pattern) {
-    const QDir root(Path(""));
+    const QString root = Path(folder);
     QStringList files;
-    for (QDirIterator entry(Path(folder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
-         entry.hasNext();) {
-        files.append(root.relativeFilePath(entry.next()));
+    for (QDirIterator entry(root, {pattern}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        files.append(folder + entry.next().mid(root.size()));
     }
     files.sort();
     return files;
