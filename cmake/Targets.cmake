@@ -41,9 +41,13 @@ function(starstead_module folder module)
     starstead_use_folder(${target} ${PROJECT_SOURCE_DIR}/src/${folder})
     get_target_property(headers ${target} SOURCES)
     list(FILTER headers INCLUDE REGEX "\\.h$")
+    # The modules that hold base classes, in the order in which they build on each other; qmllint needs them.
+    set(bases Starstead.Platform Starstead.Accessibility Starstead.Ui)
+    list(FIND bases Starstead.${module} own_place)
+    list(SUBLIST bases 0 ${own_place} bases)
     qt_add_qml_module(${target} URI Starstead.${module} VERSION 1.0
         NO_PLUGIN NO_LINT NO_CACHEGEN NO_IMPORT_SCAN
-        DEPENDENCIES QtQuick QtQuick3D
+        DEPENDENCIES QtQuick QtQuick3D ${bases}
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Starstead/${module})
     # The generated registration file includes each header by its bare name.
     list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)

@@ -3,7 +3,6 @@
 #include <QQuickItem>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick3D/private/qquick3dnode_p.h>
-#include <QtQuick3D/private/qquick3dscenerootnode_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
 #include "platform/scene/Component.h"
@@ -31,10 +30,8 @@ QObject* VisualParent(const QObject* host) {
         return item->parentItem();
     }
     QQuick3DNode* parent = AsNode(host)->parentNode();
-    if (parent && parent->inherits("QQuick3DSceneRootNode")) {
-        return static_cast<QQuick3DSceneRootNode*>(parent)->view3D();
-    }
-    return parent;
+    // A view's hidden root does not tell its view, but the view owns the nodes directly under that root.
+    return parent && parent->inherits("QQuick3DSceneRootNode") ? host->parent() : parent;
 }
 
 bool HoldsContent(const QObject* object) {
