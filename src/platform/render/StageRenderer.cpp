@@ -23,7 +23,7 @@ void StageRenderer::OnCreate() {
         return;
     }
     auto* holder = new QQuick3DNode;
-    holder->setParent(m_View->scene());
+    holder->setParent(m_View);
     holder->setParentItem(m_View->scene());
     m_List = std::make_unique<DrawList>(holder);
     m_Lens = new QQuick3DCustomCamera;
@@ -37,7 +37,8 @@ void StageRenderer::OnCreate() {
 void StageRenderer::FollowWindow() {
     disconnect(m_BeforePicture);
     if (QQuickWindow* window = m_View->window()) {
-        m_BeforePicture = connect(window, &QQuickWindow::afterAnimating, this, &StageRenderer::Prepare);
+        // The window draws on the main thread, and this is the one signal that screenshots raise too.
+        m_BeforePicture = connect(window, &QQuickWindow::beforeSynchronizing, this, &StageRenderer::Prepare);
     }
 }
 

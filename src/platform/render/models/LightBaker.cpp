@@ -17,8 +17,8 @@ constexpr int SKY_MAP_SIZE = 80;
 constexpr int SKY_DIRECTIONS = 18;
 /// Facets turned further from the planet's camera than this are hidden at every zoom and screen edge.
 constexpr float NEVER_SEEN = -0.42f;
-/// Edges are measured against the model's radius.
-constexpr float SHORTEST_SPLIT_EDGE = 0.075f;
+/// About six pixels at the planet's usual zoom.
+constexpr float SHORTEST_SPLIT_EDGE = 1.15f;
 constexpr float VISIBLE_LIGHT_ERROR = 0.075f;
 
 float Dot(QVector3D a, QVector3D b) {
@@ -86,7 +86,7 @@ class Baker {
 public:
     Baker(const std::vector<MeshTriangle>& triangles, BakedLight light) {
         const MeshData bounds = MeshData::FromTriangles(triangles);
-        m_ShortestEdge = bounds.radius * SHORTEST_SPLIT_EDGE * (light == BakedLight::Full ? 1 : 3);
+        m_ShortestEdge = light == BakedLight::Full ? SHORTEST_SPLIT_EDGE : bounds.radius / 4;
         if (light == BakedLight::Full) {
             m_Sun.emplace(triangles, TO_SUN, bounds.center, bounds.radius, SUN_MAP_SIZE);
         }
