@@ -45,6 +45,12 @@ function(starstead_module folder module)
     set(bases Starstead.Platform Starstead.Accessibility Starstead.Ui)
     list(FIND bases Starstead.${module} own_place)
     list(SUBLIST bases 0 ${own_place} bases)
+    foreach(base IN LISTS bases)
+        string(REPLACE "Starstead." "starstead_" base ${base})
+        string(TOLOWER ${base} base)
+        get_target_property(base_types ${base} INTERFACE_QT_META_TYPES_BUILD_FILE)
+        target_sources(${target} PRIVATE ${base_types})
+    endforeach()
     qt_add_qml_module(${target} URI Starstead.${module} VERSION 1.0
         NO_PLUGIN NO_LINT NO_CACHEGEN NO_IMPORT_SCAN
         DEPENDENCIES QtQuick QtQuick3D ${bases}

@@ -25,7 +25,6 @@ ProgressBarWidget {
         layer.enabled: true
         layer.samples: 4
         layer.smooth: true
-        layer.textureSize: Qt.size(width * 2 * Display.scale, height * 2 * Display.scale)
         opacity: ring.value > 0 ? 1 : 0
 
         ShapePath {

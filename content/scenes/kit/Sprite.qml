@@ -19,6 +19,7 @@ SpriteWidget {
         fillMode: sprite.fillMode
         opacity: sprite.color.a
         source: sprite.source
-        sourceSize: Qt.size(side, side)
+        sourceSize.height: side
+        sourceSize.width: side
     }
 }
