@@ -3,6 +3,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "platform/device/Display.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/text/Content.h"
 #include "tools/colony/ColonyPlan.h"
@@ -137,6 +138,7 @@ void PrepareColony(DrivenGame& /*game*/, const QVariantList& arguments) {
     }
     const QString text = QJsonDocument::fromVariant(arguments.value(0).toMap()).toJson();
     GameManager::SkipTutorialsMode = true;
+    KeyValueStore::SetInt("Menu_WasAskedToRecoverAccount", 1);
     GameSettings::SaveSettings();
     Content::Read<ColonyPlan>(ParseJson(text).value_or(Json::object()), "the colony plan").Write();
 }

@@ -51,7 +51,7 @@ ScreenFrame {
             flow: Display.portrait ? GridLayout.TopToBottom : GridLayout.LeftToRight
             rowSpacing: Theme.tight
 
-            HudButton {
+            PlanetHudButton {
                 id: space
                 objectName: "Back To Space Button"
                 icon: "icon_ship"
@@ -92,27 +92,27 @@ ScreenFrame {
             rowSpacing: Theme.tight
             y: Display.portrait ? status.height + Theme.gap : Theme.tight
 
-            HudButton {
+            PlanetHudButton {
                 objectName: "Settings Button"
                 icon: "icon_settings"
                 key: "@A_Hud_Settings"
                 onClicked: screen.ToggleSettingsMenu()
             }
-            HudButton {
+            PlanetHudButton {
                 id: cargo
                 objectName: "Cargo Button"
                 icon: "icon_cargo"
                 key: "@A_Hud_Cargo"
                 onClicked: screen.OpenInventoryWindow()
             }
-            HudButton {
+            PlanetHudButton {
                 id: shop
                 objectName: "Shop Button"
                 icon: "icon_shop"
                 key: "@A_Hud_Shop"
                 onClicked: screen.OnShopButton()
             }
-            HudButton {
+            PlanetHudButton {
                 id: orb
                 objectName: "Time Orb Button"
                 Layout.bottomMargin: Display.portrait ? Theme.gap : 0
@@ -136,7 +136,7 @@ ScreenFrame {
                     }
                 }
             }
-            HudButton {
+            PlanetHudButton {
                 id: advert
                 objectName: "Ad Offer Button"
                 icon: "icon_advert"
