@@ -101,8 +101,7 @@ DialogContent ForeignBackup() {
 
 DialogContent BoostOffer(EBoostType boost) {
     const Building* building = BottomMenu::m_CurrentBuilding;
-    const QString effect =
-        Boost::GetBoostDescription(boost, building ? building->GetBuildingType() : EBuildingType::None);
+    const QString effect = building ? Boost::GetBoostDescription(boost, building->GetBuildingType()) : QString();
     return {Text("@G_ActivateBoost"), "icon_boost", effect, {}, Buttons::Pair};
 }
 

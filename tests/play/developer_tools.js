@@ -1,0 +1,40 @@
+// The developer tools are out of reach unless the configuration asks for them, and then they work.
+include("lib/colony.js");
+
+startOnPlanet();
+key("F12");
+wait(0.5);
+expect(!shown("Developer tools"), "a player cannot open them");
+
+option("config", "tests/play/lib/developer-config.json");
+restart();
+continuePlanet();
+key("F12");
+waitFor("Mass explore", 1);
+wait(0.5);
+screenshot("build/screenshots/developer_tools.png");
+expect(!canTap("Next sector"), "sectors cannot be jumped from a planet");
+
+for (const [typed, button, money] of [["7000", "Set", 7000], ["12x", "Add", 7000], ["500", "Take", 6500]]) {
+    tap("Developer Cash Field");
+    type(typed);
+    key("Return");
+    tap(button);
+    expect(Math.abs(planet().money - money) < 10, `${button} ${typed} leaves ${money}, not ${planet().money}`);
+}
+
+slide("Developer Level Slider", 0.1);
+expect(Math.abs(Number(textOf("Developer Level")) - 20) <= 1, "the slider sets the level");
+
+tap("Display info");
+tap("Toggle the input inspector");
+wait(0.1);
+expect(shown("~Touch Count: 0"), "the inspector reports");
+tap("Toggle the log");
+expect(shown("Log Lines"), "the log is shown");
+
+tap("Reset");
+tap("Reset everything");
+waitFor("@G_Cancel");
+expect(shown("@G_RecoverPlayerAccount_Header"), "the game starts as a fresh installation");
+expect(shown("Log Lines"), "and the log outlives the reload");

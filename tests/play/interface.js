@@ -1,0 +1,94 @@
+// The main menu, its dialogs, the back key, turning the device, and the way into the game.
+include("lib/ear.js");
+include("lib/colony.js");
+
+function waitUntil(time) {
+    wait(time - now());
+}
+
+function back() {
+    key("Escape");
+    wait(0.6);
+}
+
+// A fresh installation asks once about an earlier account, while the menu comes in behind the question.
+wait(0.1);
+expect(!shown("@G_RecoverPlayerAccount_Header") && sounds().includes("01_MainMenu"), "the music comes first");
+waitUntil(0.5);
+expect(shown("@G_RecoverPlayerAccount_Header") && shown("Blur"), "the recovery question opens over a blur");
+tap("@G_Cancel");
+for (const [time, part] of [[1.5, "Logo"], [3, "Logo Text"], [4, "Version"]]) {
+    waitUntil(time - 0.2);
+    expect(!shown(part) && !shown("@G_Play"), `${part} and the buttons wait`);
+    waitUntil(time + 0.3);
+    expect(shown(part), `${part} is there after ${time} s`);
+}
+expect(/^\d+\.\d+\.\d+ \(\d+\)$/.test(textOf("Version")), "the version has its code");
+inspect("main_menu");
+
+// Back asks before quitting, and is taken once in half a second.
+key("Escape");
+wait(0.2);
+key("Escape");
+wait(0.5);
+expect(shown("@G_ReallyQuit") && shown("Blur") && !canTap("@G_Play"), "a second press during the wait is lost");
+inspect("quit_dialog");
+expect(read("Dialog Frame", "minimumHeight") === Math.trunc(read("Dialog", "height") / 3.75), "the portrait height");
+resize(1280, 720);
+inspect("quit_dialog_landscape");
+expect(read("Dialog Frame", "minimumHeight") === Math.trunc(read("Dialog", "height") / 2.75), "the landscape height");
+back();
+expect(!shown("@G_ReallyQuit") && !shown("Blur"), "back closes the question without quitting");
+inspect("main_menu_landscape");
+
+// A window slides up over the blur and keeps the screen from being touched.
+sounds();
+tap("@G_Settings");
+waitFor("Window Close Button", 1);
+expect(sounds().includes("window_opening") && shown("Blur") && !canTap("@G_Play"), "the settings cover the menu");
+resize(540, 960);
+wait(0.5);
+tap("Window Close Button");
+waitFor("@G_Play", 1);
+expect(sounds().includes("window_closing") && !shown("Blur"), "and leave it as it was");
+
+// Play shows the loading picture for at least a second and a half, and then the space map.
+tap("@G_Play");
+wait(1.2);
+const tips = Array.from({ length: 14 }, (_, index) => text(`@L_LoadingScreenHint_${index}`));
+expect(tips.includes(textOf("Loading Tip")) && /^\d+$/.test(textOf("Loading Percentage")), "a tip and a percentage");
+screenshot("build/screenshots/loading.png");
+key("Escape");
+wait(0.1);
+expect(shown("Loading Picture") && !shown("Dialog"), "loading swallows the back key");
+wait(4);
+expect(!shown("Loading Picture") && sounds().includes("02_SpaceMap"), "the space map follows");
+
+// A player with a colony is not asked again, and plays on there.
+prepareColony({});
+restart();
+wait(1);
+expect(!shown("Dialog"), "the recovery question never returns");
+continuePlanet();
+
+// On the planet, back takes the window before the bottom menu, and a window keeps taps from the regions.
+const neighbour = region(12, 11);
+tap("Settings Button");
+wait(0.6);
+tap([neighbour[0], 20]);
+expect(!canTap("Settings Button") && !regionState(12, 11).selected, "the planet takes no taps under a window");
+back();
+tapRegion(12, 11);
+expect(regionState(12, 11).selected, "and takes them again afterwards");
+back();
+expect(!regionState(12, 11).selected, "back closes the bottom menu");
+
+// The screen reader finds its way through the menu and the dialog.
+restart();
+waitFor("@G_Play");
+toggleReader();
+listen();
+activate("@G_Quit");
+expect(listen().join(" ").includes(text("@G_ReallyQuit")), "the dialog reads itself out");
+activate("@G_Cancel");
+goTo("@G_Play");
