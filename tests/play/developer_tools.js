@@ -1,6 +1,8 @@
 // The developer tools are out of reach unless the configuration asks for them, and then they work.
 include("lib/colony.js");
 
+waitFor("@G_Cancel");
+tap("@G_Cancel");
 startOnPlanet();
 key("F12");
 wait(0.5);

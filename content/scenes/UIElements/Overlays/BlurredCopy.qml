@@ -12,14 +12,40 @@ Item {
         property int shrink
 
         anchors.fill: parent
-        textureSize: Qt.size(Math.ceil(width / shrink), Math.ceil(height / shrink))
+        textureSize.height: Math.ceil(height / shrink)
+        textureSize.width: Math.ceil(width / shrink)
         visible: false
     }
 
-    Step { id: still; live: copy.live; shrink: 2; sourceItem: copy.source }
-    Step { id: quarter; shrink: 4; sourceItem: still }
-    Step { id: eighth; shrink: 8; sourceItem: quarter }
-    Step { id: smallest; shrink: 14; sourceItem: eighth }
-    Step { id: grown; shrink: 9; sourceItem: smallest }
-    Step { shrink: 5; sourceItem: grown; visible: true }
+    Step {
+        id: still
+        live: copy.live
+        shrink: 2
+        sourceItem: copy.source
+    }
+    Step {
+        id: quarter
+        shrink: 4
+        sourceItem: still
+    }
+    Step {
+        id: eighth
+        shrink: 8
+        sourceItem: quarter
+    }
+    Step {
+        id: smallest
+        shrink: 14
+        sourceItem: eighth
+    }
+    Step {
+        id: grown
+        shrink: 9
+        sourceItem: smallest
+    }
+    Step {
+        shrink: 5
+        sourceItem: grown
+        visible: true
+    }
 }

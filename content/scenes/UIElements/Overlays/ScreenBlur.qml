@@ -46,6 +46,7 @@ Rectangle {
         fillMode: Image.Tile
         opacity: 0.04
         source: "../../../sprites/backdrops/hex_grid.svg"
-        sourceSize: Qt.size(97, 56)
+        sourceSize.height: 56
+        sourceSize.width: 97
     }
 }

@@ -36,7 +36,8 @@ Item {
         color: Theme.ground
         // Fades as one picture, not as a pile of see-through parts.
         layer.enabled: opacity < 1
-        layer.textureSize: Qt.size(width * Display.scale, height * Display.scale)
+        layer.textureSize.height: height * Display.scale
+        layer.textureSize.width: width * Display.scale
 
         TweenAlpha {
             id: fadeIn
@@ -111,7 +112,8 @@ Item {
             anchors.margins: Theme.wide
             spacing: Theme.margin
 
-            Spinner {}
+            Spinner {
+            }
             Paragraph {
                 id: info
                 size: Theme.headingSize
