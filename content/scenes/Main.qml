@@ -38,6 +38,7 @@ Item {
         SaveGame {
         }
         GameManager {
+            m_TutorialVersions: ["data/tutorials/timeline_1.json", "data/tutorials/timeline_2.json"]
         }
         Database {
         }

@@ -14,6 +14,7 @@
 #include "progression/missions/MissionGoals.h"
 #include "space/sector/SpaceMapEditorTools.h"
 #include "tutorials/Pellarin.h"
+#include "tutorials/timeline/TutorialsCollection.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
 
@@ -97,6 +98,8 @@ void GameManager::SetUpTutorials() {
     if (!Pellarin::Instance) {
         Scene::Instantiate("Tutorials/TutorialFramework", Object());
     }
+    const QString timeline = m_TutorialVersions.value(SaveGame::saveGame->generalData->m_TutorialVersion - 1);
+    Pellarin::ReplaceTutorialCollection(0, TutorialsCollection::Load(timeline));
     Pellarin::TutorialEventsListeners.Subscribe(
         this, [](const QString& eventName, const auto&) { OnTutorialEvent(eventName); });
 }
@@ -227,5 +230,6 @@ void GameManager::BETA_RegenerateCurrentSector() {
     map.ResetSpaceObjectData();
     save.SaveAll();
     KeyValueStore::Flush();
+    Pellarin::ResetAll();
     ReloadScene();
 }

@@ -11,7 +11,7 @@ class HelpArrow : public Component {
 
 public:
     /// Its origin is the arrow's tip.
-    SCENE_REF(SceneObject, m_Widget)
+    SCENE_REF(QQuickItem, m_Widget)
 
     static inline QPointer<HelpArrow> Instance;
 

@@ -75,7 +75,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnQuit() override;
 
 private:
     void InitTutorialSystem();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QRectF>
-#include <optional>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
@@ -24,19 +21,16 @@ public:
     Event<TutorialHighlightObject_Base*> OnObjectDeSelected;
 
     explicit TutorialHighlightObject_Base(const QString& name = {}) : m_UniqueObjectName(name) {}
+    ~TutorialHighlightObject_Base() override;
 
     /// Reports the same state once a frame at most.
     void ObjectSelected(bool selected);
-    /// A control's area in the window, or the point at which a world object is seen. None while it cannot be
-    /// placed.
-    std::optional<QRectF> GetScreenRect() const;
 
     /// A tap on the control, or its activation by the screen reader.
     Q_INVOKABLE void OnClick() { ObjectSelected(true); }
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     qint64 m_LastEventFrameCount = -1;

@@ -89,7 +89,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
+    /// A pointer does not come back after a restart; pages that were not read to the end may.
+    void OnQuit() override;
 
 private:
     static void ReportEndCondition(EHighlightEndCondition condition, const TutorialDetails& details = {});

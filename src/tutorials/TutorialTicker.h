@@ -30,9 +30,6 @@ public:
     static void HideTask(bool hide);
     static void RemoveAndClearTask();
 
-    /// For the sparks of the scene.
-    Q_SIGNAL void taskCompleted();
-
 protected:
     void OnCreate() override;
 
@@ -42,5 +39,6 @@ private:
 
     QString m_TaskText;
     bool m_HasActiveTask = false;
-    TaskHandle m_Completion;
+    bool m_IsCompleting = false;
+    bool m_IsHidden = false;
 };

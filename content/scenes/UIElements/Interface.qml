@@ -1,6 +1,7 @@
 import QtQuick
 import Starstead
 import "Overlays"
+import "../Tutorials"
 
 // The layers of the interface, from the bottom up, with the screen manager and all that it lays over the game.
 Item {
@@ -78,6 +79,11 @@ Item {
     Layer {
         id: tutorialLayer
         objectName: "Tutorial Layer"
+
+        TutorialHighlighting {
+        }
+        TaskLine {
+        }
     }
     WaitingPanel {
         id: waiting

@@ -321,6 +321,9 @@ Item {
                         visible: false
 
                         onClicked: display.OnOkButtonClick()
+
+                        TutorialHighlightObject2D {
+                        }
                     }
                 }
             }

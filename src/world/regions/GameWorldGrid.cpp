@@ -90,16 +90,23 @@ QList<LandscapeTile*> GameWorld::GetRingAroundTile(int x, int y, int ring, bool 
 }
 
 LandscapeTile* GameWorld::GetNextFreeTile(EResourceType requiredResource) {
+    // Tutorials send the player here, and should not have a deposit built over while there is plain land.
+    LandscapeTile* lastResort = nullptr;
     for (int ring = 1; Instance && ring <= FREE_REGION_RINGS; ++ring) {
         for (LandscapeTile* region :
              Instance->GetRingAroundTile(Instance->m_CenterX, Instance->m_CenterY, ring, false)) {
-            if (region->CanBuildBuilding() &&
-                (requiredResource == EResourceType::None || region->GetResourceType() == requiredResource)) {
+            if (!region->CanBuildBuilding()) {
+                continue;
+            }
+            if (region->GetResourceType() == requiredResource) {
                 return region;
+            }
+            if (!lastResort && requiredResource == EResourceType::None) {
+                lastResort = region;
             }
         }
     }
-    return nullptr;
+    return lastResort;
 }
 
 void GameWorld::SubscribeToUpdate(LandscapeTile* region, bool subscribe) {

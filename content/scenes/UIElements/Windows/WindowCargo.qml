@@ -157,6 +157,9 @@ WindowFrame {
                 objectName: "CargoUse"
 
                 onClicked: cargo.AskForItemUse()
+
+                TutorialHighlightObject2D {
+                }
             }
         }
     }

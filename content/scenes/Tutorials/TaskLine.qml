@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Starstead
+
+// The task line lies under the top bar, between the buttons at the sides. Touches go through it.
+Item {
+    anchors.fill: parent
+
+    TutorialTicker {
+        m_MainContainer: line
+        m_Checkbox: tick
+        m_TaskTextLabel: task
+        m_CheckboxTween: tickTween
+        m_LabelTween: labelTween
+        m_MainContainerFadeInTween: fadeIn
+        m_MainContainerFadeOutTween: fadeOut
+    }
+    Rectangle {
+        id: line
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.hugeIcon + (Display.portrait ? Theme.wide : Theme.gap)
+        width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)
+        height: row.implicitHeight + 2 * Theme.gap
+        border.color: tick.visible ? Theme.good : Theme.focus
+        color: Theme.panel
+        radius: Theme.radius
+        visible: false
+
+        AccessibleUIGroupRoot {
+            m_Priority: 1000
+        }
+        TweenAlpha {
+            id: fadeIn
+            name: "FadeIn"
+            duration: Theme.slideSeconds
+        }
+        TweenAlpha {
+            id: fadeOut
+            name: "FadeOut"
+            from: 1
+            to: 0
+            duration: 4 * Theme.slideSeconds
+        }
+
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            spacing: Theme.gap
+
+            Rectangle {
+                implicitWidth: Theme.icon
+                implicitHeight: Theme.icon
+                border.color: Theme.muted
+                border.width: 2
+                color: Theme.ground
+                radius: Theme.tight
+
+                Sprite {
+                    id: tick
+                    name: "checkmark"
+                    visible: false
+
+                    TweenScale {
+                        id: tickTween
+                        from: 2.5
+                        to: 1.2
+                        duration: Theme.slideSeconds
+                    }
+                    Sparkles {
+                        anchors.fill: parent
+                        color: Theme.good
+                    }
+                }
+            }
+            Paragraph {
+                id: task
+                objectName: "Tutorial Task"
+
+                TweenScale {
+                    id: labelTween
+                    from: 1.08
+                    to: 1
+                    duration: 2 * Theme.slideSeconds
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "tutorials/TutorialTicker.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Tween.h"
+
+void TutorialTicker::OnCreate() {
+    Instance = this;
+}
+
+void TutorialTicker::SetTask(const QString& sTask) {
+    if (!Instance) {
+        return;
+    }
+    Instance->m_TaskText = sTask;
+    Instance->m_HasActiveTask = !sTask.isEmpty();
+    if (!Instance->m_IsCompleting) {
+        Instance->SetTaskInternal();
+    }
+}
+
+void TutorialTicker::SetTaskInternal() {
+    if (!m_HasActiveTask || m_IsHidden) {
+        return;
+    }
+    m_TaskTextLabel->SetText(m_TaskText);
+    m_Checkbox->SetActive(false);
+    m_MainContainer->SetActive(true);
+    m_MainContainerFadeOutTween->Stop();
+    m_MainContainerFadeInTween->Restart();
+    Ormlyn_AccessibilityManager::SetFocusToTopOfPage();
+}
+
+void TutorialTicker::CompleteTask() {
+    if (!Instance) {
+        return;
+    }
+    Instance->m_HasActiveTask = false;
+    if (Instance->m_MainContainer->IsActiveSelf() && !Instance->m_IsCompleting) {
+        Instance->StartTask(Instance->PlayCompletion());
+    }
+}
+
+Task TutorialTicker::PlayCompletion() {
+    m_IsCompleting = true;
+    m_Checkbox->SetActive(true);
+    m_CheckboxTween->Restart();
+    m_LabelTween->Restart();
+    Audio::Play("tutorial_done");
+    co_await Seconds(1);
+    m_MainContainerFadeOutTween->Restart();
+    co_await Seconds(1);
+    m_MainContainer->SetActive(false);
+    m_IsCompleting = false;
+    SetTaskInternal();
+}
+
+void TutorialTicker::HideTask(bool hide) {
+    if (!Instance || std::exchange(Instance->m_IsHidden, hide) == hide) {
+        return;
+    }
+    if (hide) {
+        Instance->m_MainContainer->SetActive(false);
+    } else if (!Instance->m_IsCompleting) {
+        Instance->SetTaskInternal();
+    }
+}
+
+void TutorialTicker::RemoveAndClearTask() {
+    if (!Instance) {
+        return;
+    }
+    Instance->m_HasActiveTask = false;
+    if (!Instance->m_IsCompleting) {
+        Instance->m_TaskTextLabel->SetText({});
+        Instance->m_MainContainer->SetActive(false);
+    }
+}

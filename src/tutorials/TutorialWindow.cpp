@@ -1,0 +1,102 @@
+#include "tutorials/TutorialWindow.h"
+
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Tween.h"
+#include "tutorials/dialog/TutorialData.h"
+
+void TutorialWindow::OnCreate() {
+    Instance = this;
+}
+
+void TutorialWindow::Init(const TutorialData& tutorialData, std::function<void()> onCloseCallback) {
+    QStringList pages;
+    std::ranges::transform(tutorialData.m_Pages, std::back_inserter(pages),
+                           &TutorialData::MajorZevara_PageData::GetLocalizedText);
+    Enqueue({pages, std::move(onCloseCallback), false});
+}
+
+void TutorialWindow::Init(const QStringList& tutorialPages, std::function<void()> callbackOnClose) {
+    Enqueue({tutorialPages, std::move(callbackOnClose), true});
+}
+
+void TutorialWindow::Enqueue(Speech speech) {
+    if (!speech.pages.isEmpty()) {
+        m_Speeches.append(std::move(speech));
+        if (m_Speeches.size() == 1) {
+            StartWindow();
+        }
+    } else if (speech.onClose) {
+        speech.onClose();
+    }
+}
+
+void TutorialWindow::StartWindow() {
+    m_PageIndex = 0;
+    Object()->SetActive(true);
+    SetPage();
+    m_OpenTween->Restart();
+    Audio::Play("window_opening");
+    if (Ormlyn_AccessibilityManager::IsEnabled()) {
+        Audio::Play("accessibility_tutorialOpen");
+    }
+}
+
+void TutorialWindow::SetPage() {
+    const QStringList& pages = m_Speeches.first().pages;
+    m_TutorialText->SetText(
+        QString(pages[m_PageIndex]).replace("\n\n\n\n", "\n\n").replace("\n\n\n", "\n\n"));
+    m_TutorialPages->SetText(pages.size() > 1 ? QString("%1 / %2").arg(m_PageIndex + 1).arg(pages.size())
+                                              : QString());
+    m_ButtonLabel->SetKey(m_PageIndex + 1 < pages.size() ? "@T_Button_Next" : "@T_Button_Close");
+    Ormlyn_AccessibilityManager::SelectElement(m_TutorialText->Object(), true);
+}
+
+void TutorialWindow::OnButtonClick() {
+    if (!m_Speeches.isEmpty() && m_PageIndex + 1 < m_Speeches.first().pages.size()) {
+        ++m_PageIndex;
+        SetPage();
+    } else {
+        Close();
+    }
+}
+
+void TutorialWindow::BlockerClicked() {
+    m_ButtonHintTween->Restart();
+}
+
+void TutorialWindow::Close() {
+    if (m_Speeches.isEmpty()) {
+        return;
+    }
+    // The callback may well open the window again.
+    const std::function<void()> onClose = m_Speeches.takeFirst().onClose;
+    Object()->SetActive(false);
+    if (!m_Speeches.isEmpty()) {
+        StartWindow();
+    }
+    if (onClose) {
+        onClose();
+    }
+}
+
+void TutorialWindow::RemoveCallback() {
+    if (!m_Speeches.isEmpty()) {
+        m_Speeches.resize(1);
+        m_Speeches.first().onClose = {};
+    }
+}
+
+void TutorialWindow::AbortStepPages() {
+    if (m_Speeches.isEmpty()) {
+        return;
+    }
+    Speech shown = m_Speeches.takeFirst();
+    m_Speeches.removeIf([](const Speech& speech) { return speech.isFromStep; });
+    m_Speeches.prepend(std::move(shown));
+    if (m_Speeches.first().isFromStep) {
+        m_Speeches.first().onClose = {};
+        Close();
+    }
+}
