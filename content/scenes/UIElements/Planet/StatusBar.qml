@@ -92,7 +92,9 @@ Panel {
             objectName: "Colonists Button"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            reader.enabled: false
+            reader.m_NameLabel: colonists.label
+            reader.m_AdditionalNameLabels: [occupancy, idle.label]
+            reader.m_Prefix: "@A_Hud_Colonists"
             onClicked: summary.OpenOrClose()
 
             Glow {
@@ -108,7 +110,6 @@ Panel {
                     Layout.fillWidth: true
                     icon: "population"
                     label.objectName: "Colonists"
-                    spokenKey: "@A_Hud_Colonists"
                 }
                 RowLayout {
                     spacing: Theme.gap
@@ -116,7 +117,6 @@ Panel {
                     Caption {
                         id: occupancy
                         objectName: "Occupancy"
-                        reader.m_Prefix: "@A_Hud_Capacity"
                     }
                     Figure {
                         id: idle
@@ -125,7 +125,6 @@ Panel {
                         ink: Theme.muted
                         label.bold: false
                         size: Theme.captionSize
-                        spokenKey: "@A_Hud_Idle"
                         sprite.size: Theme.bodySize
                         sprite.opacity: text === "" ? 0 : 1
                     }

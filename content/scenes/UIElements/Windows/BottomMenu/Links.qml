@@ -9,41 +9,6 @@ GridLayout {
     property bool wide: false
     readonly property alias button: button
 
-    component Flow: RowLayout {
-        property alias icon: arrow.name
-        property alias key: caption.key
-        readonly property alias plate: plate
-        readonly property alias count: count
-        readonly property alias rate: rate
-
-        spacing: Theme.gap - 2
-
-        AccessibleLabel {
-        }
-        Sprite {
-            id: plate
-
-            Sprite {
-                id: arrow
-                anchors.centerIn: parent
-                size: Theme.radius
-            }
-        }
-        Caption {
-            id: caption
-        }
-        Label {
-            id: count
-            size: Theme.captionSize
-        }
-        Label {
-            id: rate
-            Layout.fillWidth: true
-            align: Text.AlignRight
-            bold: true
-        }
-    }
-
     Layout.fillHeight: false
     columnSpacing: Theme.radius
     columns: wide ? 2 : 1
@@ -72,13 +37,13 @@ GridLayout {
     ColumnLayout {
         spacing: Theme.tight
 
-        Flow {
+        LinkFlow {
             id: incoming
             count.objectName: "Links In"
             icon: "flow_in"
             key: "@B_Menu_Incoming"
         }
-        Flow {
+        LinkFlow {
             id: outgoing
             count.objectName: "Links Out"
             icon: "flow_out"

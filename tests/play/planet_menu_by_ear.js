@@ -1,0 +1,64 @@
+// A farm is built, linked and upgraded, and its food sold, with the screen reader alone.
+include("lib/colony.js");
+include("lib/menu.js");
+include("lib/ear.js");
+
+// The reader comes back to the region when the menu closes.
+function openRegionByEar(words) {
+    for (const step of ["Up", "Down", "Down", "Up", "Right", "Left", "Left", "Right"]) {
+        if (focused().includes(words)) {
+            break;
+        }
+        key(step);
+        wait(0.3);
+    }
+    expect(focused().includes(words), `the reader finds "${words}" next to the base, but is on "${focused()}"`);
+    key("Return");
+    wait(1);
+}
+
+startOnPlanet({
+    completedPlanets: 1, scenery: false,
+    regions: [
+        { at: [12, 11], building: "Storage", product: "Food", content: 20 },
+        { at: [13, 12], building: "Residential", content: 50 },
+    ],
+});
+toggleReader();
+wait(2);
+touch("tap", 3, 1);
+wait(1);
+expectPage("@B_BaseStation_Name");
+pressBack();
+
+openRegionByEar(text("@G_EmptyRegionHeader"));
+activate("@B_Category_Industrial");
+goTo("@B_Mine_Name");
+expect(focused().includes(text("@B_NeedsOreInRegion")), "the reader tells why a mine cannot stand here");
+goTo("@B_Farm_Name");
+expect(/\$[\d,]+, \d+ seconds/.test(focused()), "the reader tells price and time: " + focused());
+key("Return");
+wait(1);
+expectText("Menu Header", /remaining$/);
+wait(30);
+
+// The list takes the back key alone, and links the farm when a storage is chosen.
+activate("@G_Connect");
+expectShown("@A_OutgoingConnections");
+pressBack();
+expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
+openRegionByEar(text("@B_Farm_Name"));
+activate("@G_Connect");
+activate(text("@B_Storage_Name"));
+expect(!shown("@A_OutgoingConnections") && !shown("Menu Header"), "choosing closes the list and the menu");
+openRegionByEar(text("@B_Farm_Name"));
+goTo("1 of 1");
+
+// On the first planet the superior level is free; the others want a kit.
+activate("@B_Menu_Upgrade");
+spoken();
+activate("@B_EpicLevel");
+expect(listen().includes(text("@A_MissingUpgradeKit")), "the reader tells of the missing kit");
+activate("@B_SuperiorLevel");
+wait(6);
+expect(!shown("Menu Header"), "the upgrade closes the menu");

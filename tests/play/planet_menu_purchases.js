@@ -1,0 +1,67 @@
+// What is bought with kits, energy cells and adverts: upgrades, boosts and the artifact.
+include("lib/colony.js");
+include("lib/menu.js");
+
+wait(1);
+prepareItems("UpgradeKitMedium", 1);
+wait(1);
+const COLONY = {
+    id: ORDINARY_PLANET, completedPlanets: 4, scenery: false,
+    regions: [
+        { at: [12, 11], building: "Farm", content: 25, links: [[13, 12]] },
+        { at: [13, 12], building: "Storage", product: "Food" },
+        { at: [12, 13], building: "Residential", content: 50 },
+        { at: [11, 12], terrain: "Artifact" },
+    ],
+};
+startOnPlanet(COLONY);
+
+// One kit raises the farm straight to its level.
+tapRegion(12, 11);
+press("Upgrade Button");
+for (const [level, gain] of [["Superior", "+50%"], ["Epic", "+150%"], ["Rare", "+100%"]]) {
+    press(`Upgrade ${level} Button`);
+    expectText("Upgrade Benefit", gain);
+    expect(canTap("Perform Upgrade Button") === (level === "Rare"), "only a level with a kit can be bought");
+}
+press("Perform Upgrade Button");
+wait(4);
+expect(regionState(12, 11).level === 3 && itemCount("UpgradeKit_Medium") === 0, "the kit is spent on the farm");
+
+// The artifact takes all ten cells of a new account, and only once.
+tapRegion(11, 12);
+expect(energyCells() === 10, "a new account has ten energy cells");
+tap("@G_TimeOrbActivateButton");
+wait(2);
+expect(shown("@G_Active") && !canTap("@G_TimeOrbActivateButton") && energyCells() === 0, "the artifact is woken");
+
+// A building boost is refused without a cell, runs for five minutes with one, and can be cancelled.
+openRegion(12, 11);
+press("Boost Button");
+sounds();
+press("Boost Offer 0");
+expect(sounds().includes("error_01") && shown("Boost Offer 0"), "no cell, no boost");
+option("data-dir", newFolder());
+restart();
+startOnPlanet(COLONY);
+tapRegion(12, 11);
+press("Boost Button");
+press("Boost Offer 0");
+wait(1);
+expectText("Boost Timer", /^4:5\d$/);
+press("Boost Button");
+press("Dialog OK Button");
+expect(!shown("Boost Timer"), "the boost is cancelled");
+
+// The second planet-boost slot opens at level 5; the first takes a boost for an advert.
+press("Boost Slot 2");
+expectShown("~level 5");
+press("Dialog OK Button");
+press("Boost Slot 1");
+press("@B_Menu_WatchAd");
+waitFor("@G_AdvertCollect");
+press("@G_AdvertCollect");
+wait(5);
+expectText("Income", /^\+1,\d\d\d\/min$/);
+press("Boost Slot 1");
+expectShown("@G_CancelBoostConfirmation");
