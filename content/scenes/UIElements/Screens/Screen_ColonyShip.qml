@@ -3,25 +3,15 @@ import QtQuick.Layouts
 import Starstead
 
 ScreenFrame {
-    component Swatch: Toggle {
-        readonly property alias picture: picture
-        readonly property alias label: label
 
-        Layout.fillWidth: true
-        implicitHeight: Theme.hugeIcon + Theme.tight
-
-        Sprite { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap; size: Theme.largeIcon }
-        Caption { id: label; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.gap; width: parent.width; align: Text.AlignHCenter; ink: Theme.text }
-    }
-
-    component Paint: Swatch {
+    component Paint: HangarSwatch {
         id: paint
 
         group: "Hangar paints"
         data: SkinButton { m_SkinTexture: paint.picture; m_SkinNameLabel: paint.label }
     }
 
-    component Flag: Swatch {
+    component Flag: HangarSwatch {
         id: flag
 
         required property int number

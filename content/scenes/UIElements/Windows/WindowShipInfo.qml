@@ -5,19 +5,6 @@ import Starstead
 WindowFrame {
     id: frame
 
-    component Rating: RowLayout {
-        property alias icon: sprite.name
-        property alias key: caption.key
-        readonly property alias bar: bar
-        readonly property alias words: words
-
-        spacing: Theme.gap
-
-        Sprite { id: sprite }
-        Label { id: caption; Layout.fillWidth: true; reader.enabled: false }
-        Label { id: words }
-        Segments { id: bar }
-    }
 
     preferredWidth: 8 * Theme.touch
     preferredHeight: rows.implicitHeight
@@ -40,8 +27,8 @@ WindowFrame {
         Sprite { id: picture; Layout.alignment: Qt.AlignHCenter; size: 2.5 * Theme.hugeIcon }
 
         Card {
-            Rating { id: speed; icon: "ship_speed"; key: "@S_ShipSpeed" }
-            Rating { id: pods; icon: "colony_pod"; key: "@S_ShipColonyPods" }
+            ShipRatingRow { id: speed; icon: "ship_speed"; key: "@S_ShipSpeed" }
+            ShipRatingRow { id: pods; icon: "colony_pod"; key: "@S_ShipColonyPods" }
         }
 
         Paragraph { key: "@S_ShipInfoDesc"; ink: Theme.muted; size: Theme.captionSize }

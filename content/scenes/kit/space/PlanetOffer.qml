@@ -6,38 +6,7 @@ import Starstead
 GridLayout {
     id: offer
 
-    component DepositButton: Button {
-        id: deposit
 
-        property alias icon: sprite.name
-        property alias key: name.key
-        readonly property alias bar: bar
-
-        Layout.fillWidth: true
-        implicitHeight: rows.implicitHeight + Theme.margin
-
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.raised }
-
-        ColumnLayout {
-            id: rows
-            anchors.centerIn: parent
-            spacing: Theme.tight / 2
-
-            Sprite { id: sprite; Layout.alignment: Qt.AlignHCenter; size: Theme.wide + Theme.gap }
-            Caption { id: name; Layout.alignment: Qt.AlignHCenter }
-            Segments { id: bar; Layout.alignment: Qt.AlignHCenter; five: false }
-        }
-    }
-
-    component Goal: RowLayout {
-        readonly property alias label: label
-
-        visible: label.text !== ""
-        spacing: Theme.gap
-
-        Sprite { name: "missionobjective" }
-        Paragraph { id: label }
-    }
 
     signal colonize
 
@@ -80,8 +49,8 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
 
         Caption { key: "@S_MissionGoals"; bold: true }
-        Goal { id: firstGoal }
-        Goal { id: secondGoal }
+        MissionGoalRow { id: firstGoal }
+        MissionGoalRow { id: secondGoal }
         Divider {}
         Caption { key: "@S_Rewards"; bold: true }
         SpaceReward { id: firstReward }

@@ -7,15 +7,15 @@ RowLayout {
     id: bar
 
     property bool five: true
-    property real size: Theme.smallIcon
+    property real size: Theme.radius + 2
 
     Layout.fillWidth: false
-    spacing: Theme.tight / 2
+    spacing: Theme.tight
 
     RatingBar { m_Segments: [first, second, third, fourth, fifth] }
-    Sprite { id: first; size: bar.size }
-    Sprite { id: second; size: bar.size }
-    Sprite { id: third; size: bar.size }
-    Sprite { id: fourth; size: bar.size; visible: bar.five }
-    Sprite { id: fifth; size: bar.size; visible: bar.five }
+    Segment { id: first; size: bar.size }
+    Segment { id: second; size: bar.size }
+    Segment { id: third; size: bar.size }
+    Segment { id: fourth; size: bar.size; visible: bar.five }
+    Segment { id: fifth; size: bar.size; visible: bar.five }
 }
