@@ -1,4 +1,5 @@
 // The usual vertex shader. A fragment shader that goes with it declares the same varyings.
+// COLOR arrives already multiplied by the instance's colour.
 VARYING vec4 vColor;   // the vertex colour times the renderer's
 VARYING vec2 vUv;
 VARYING vec3 vLocal;   // the position in the mesh
@@ -8,7 +9,7 @@ VARYING vec4 vData;    // the renderer's shaderData
 
 void MAIN()
 {
-    vColor = COLOR * INSTANCE_COLOR;
+    vColor = COLOR;
     vUv = UV0;
     vLocal = VERTEX;
     vWorld = (INSTANCE_MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;

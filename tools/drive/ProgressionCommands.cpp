@@ -12,7 +12,7 @@ namespace {
 /// fields of the stored records. The game has them after its next start.
 void PreparePlayer(DrivenGame& game, const QVariantList& arguments) {
     game.Step();
-    const SaveGame& save = *SaveGame::saveGame;
+    SaveGame& save = *SaveGame::saveGame;
     const QMap<QString, SaveGame::SaveGameData*> records = {{"player", save.playerData},
                                                             {"research", save.researchData},
                                                             {"spaceMap", save.spaceMapData},
@@ -22,8 +22,8 @@ void PreparePlayer(DrivenGame& game, const QVariantList& arguments) {
             throw StepFailure("there is no record called " + name);
         }
         records[name]->Load(QJsonDocument::fromVariant(fields).toJson());
-        records[name]->Save();
     }
+    save.SaveAll();
     KeyValueStore::Flush();
 }
 
