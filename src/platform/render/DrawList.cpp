@@ -4,6 +4,7 @@
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
 #include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dtexture_p.h>
 
 #include "platform/render/Models.h"
 #include "platform/render/models/ModelLibrary.h"
@@ -83,7 +84,14 @@ struct DrawList::Batch {
 
 DrawList::DrawList(QQuick3DNode* holder) : m_Holder(holder) {}
 
-DrawList::~DrawList() = default;
+DrawList::~DrawList() {
+    // A texture that outlives its material, even as its child, makes Qt write to freed memory.
+    for (const QQuick3DMaterial* material : std::as_const(m_Materials)) {
+        while (auto* texture = material ? material->findChild<QQuick3DTexture*>() : nullptr) {
+            delete texture;
+        }
+    }
+}
 
 void DrawList::Begin(const ViewVolume& view) {
     m_View = view;

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QtMath>
 
+#include "platform/device/Display.h"
 #include "platform/render/Transform.h"
 #include "platform/scene/Host.h"
 
@@ -36,16 +37,24 @@ QQuickItem* SceneCamera::Stage() const {
     return StageOf(this);
 }
 
+QRectF SceneCamera::ScreenArea() const {
+    const QQuickItem* stage = Stage();
+    const QRectF inWindow = stage->mapRectToScene(stage->boundingRect());
+    return {Display::ToScreen(inWindow.bottomLeft()).toPointF(), inWindow.size().expandedTo({1, 1})};
+}
+
 float SceneCamera::PixelWidth() const {
-    return std::max(1.0f, float(Stage()->width()));
+    return float(ScreenArea().width());
 }
 
 float SceneCamera::PixelHeight() const {
-    return std::max(1.0f, float(Stage()->height()));
+    return float(ScreenArea().height());
 }
 
 QVector3D SceneCamera::WorldToScreen(QVector3D world) const {
-    return WorldToViewport(world) * QVector3D(PixelWidth(), PixelHeight(), 1);
+    const QRectF area = ScreenArea();
+    return QVector3D(area.topLeft()) +
+           WorldToViewport(world) * QVector3D(float(area.width()), float(area.height()), 1);
 }
 
 QVector3D SceneCamera::WorldToViewport(QVector3D world) const {
@@ -53,17 +62,15 @@ QVector3D SceneCamera::WorldToViewport(QVector3D world) const {
 }
 
 QVector3D SceneCamera::ScreenToWorld(QVector2D screen, float depth) const {
-    return View().FromViewport({screen.x() / PixelWidth(), screen.y() / PixelHeight(), depth});
+    const QRectF area = ScreenArea();
+    const QVector2D share =
+        (screen - QVector2D(area.topLeft())) / QVector2D(float(area.width()), float(area.height()));
+    return View().FromViewport({share, depth});
 }
 
 Ray SceneCamera::ScreenToRay(QVector2D screen) const {
     const QVector3D origin = ScreenToWorld(screen, 0);
     return {origin, (ScreenToWorld(screen, farClip) - origin).normalized()};
-}
-
-QPointF SceneCamera::WorldToItem(QVector3D world, const QQuickItem* item) const {
-    const QVector3D screen = WorldToScreen(world);
-    return Stage()->mapToItem(item, QPointF(screen.x(), PixelHeight() - screen.y()));
 }
 
 ViewVolume SceneCamera::View() const {

@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 
 /// Looks along its node's forward axis. A stage shows the camera in it that was enabled last. All the
-/// conversions work without anything being drawn; screen points are in the stage's pixels, y upwards.
+/// conversions work without anything being drawn; screen points are in pixels, y upwards.
 class SceneCamera : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +30,6 @@ public:
     QVector3D WorldToViewport(QVector3D world) const;
     QVector3D ScreenToWorld(QVector2D screen, float depth) const;
     Ray ScreenToRay(QVector2D screen) const;
-    /// Where a world point appears, in the coordinates of an interface item.
-    QPointF WorldToItem(QVector3D world, const QQuickItem* item) const;
 
     ViewVolume View() const;
     /// The view as it is drawn. Picking and following do not feel the shake.
@@ -46,6 +44,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Where the stage lies, in screen points.
+    QRectF ScreenArea() const;
     ViewVolume ViewFrom(QVector3D position, const QQuaternion& rotation) const;
 
     static inline QList<QPointer<SceneCamera>> s_Enabled;

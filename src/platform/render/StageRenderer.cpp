@@ -14,29 +14,35 @@ StageRenderer::StageRenderer() = default;
 StageRenderer::~StageRenderer() = default;
 
 void StageRenderer::OnCreate() {
-    m_View = qobject_cast<QQuick3DViewport*>(Object()->GetHost());
-    if (!m_View) {
+    m_Stage = qobject_cast<QQuick3DViewport*>(Object()->GetHost());
+    auto* picture = qobject_cast<QQuick3DViewport*>(m_Picture.get());
+    if (!m_Stage || !picture) {
         return;
     }
+    m_Stage->setFlag(QQuickItem::ItemHasContents, false);
     if (!Models::CanBeDrawn()) {
-        m_View->setFlag(QQuickItem::ItemHasContents, false);
+        picture->setFlag(QQuickItem::ItemHasContents, false);
         return;
     }
     auto* holder = new QQuick3DNode;
-    holder->setParent(m_View);
-    holder->setParentItem(m_View->scene());
+    holder->setParent(picture);
+    holder->setParentItem(picture->scene());
     m_List = std::make_unique<DrawList>(holder);
     m_Lens = new QQuick3DCustomCamera;
     m_Lens->setParent(holder);
     m_Lens->setParentItem(holder);
-    m_View->setCamera(m_Lens);
-    connect(m_View, &QQuickItem::windowChanged, this, &StageRenderer::FollowWindow);
+    picture->setCamera(m_Lens);
+    connect(m_Stage, &QQuickItem::windowChanged, this, &StageRenderer::FollowWindow);
     FollowWindow();
+}
+
+void StageRenderer::OnDestroy() {
+    m_List.reset();
 }
 
 void StageRenderer::FollowWindow() {
     disconnect(m_BeforePicture);
-    if (QQuickWindow* window = m_View->window()) {
+    if (QQuickWindow* window = m_Stage->window()) {
         // The window draws on the main thread, and this is the one signal that screenshots raise too.
         m_BeforePicture = connect(window, &QQuickWindow::beforeSynchronizing, this, &StageRenderer::Prepare);
     }
@@ -44,7 +50,7 @@ void StageRenderer::FollowWindow() {
 
 void StageRenderer::OnLateFrame() {
     if (m_List) {
-        m_View->update();
+        m_Picture->update();
     }
 }
 
@@ -55,7 +61,7 @@ void StageRenderer::Prepare() {
     if (const SceneCamera* camera = SceneCamera::Showing(this)) {
         m_List->Begin(camera->ShakenView());
         AimLens(m_List->View());
-        Drawable::DrawAll(m_View->scene(), *m_List);
+        Drawable::DrawAll(m_Stage->scene(), *m_List);
     }
     m_List->End();
 }

@@ -16,19 +16,23 @@ class StageRenderer : public Component {
     QML_ELEMENT
 
 public:
+    /// The view that Qt really draws. The stage itself only holds the nodes.
+    SCENE_REF(QQuickItem, m_Picture)
+
     StageRenderer();
     ~StageRenderer() override;
 
 protected:
     void OnCreate() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
     void FollowWindow();
     void Prepare();
     void AimLens(const ViewVolume& view);
 
-    QQuick3DViewport* m_View = nullptr;
+    QQuick3DViewport* m_Stage = nullptr;
     QQuick3DCustomCamera* m_Lens = nullptr;
     std::unique_ptr<DrawList> m_List;
     QMetaObject::Connection m_BeforePicture;

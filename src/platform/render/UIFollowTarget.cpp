@@ -35,8 +35,9 @@ void UIFollowTarget::Follow() {
     const bool visible = (camera->orthographic || point.z() > 0) && point.x() > 0 && point.x() < 1 &&
                          point.y() > 0 && point.y() < 1;
     if (QQuickItem* item = Object()->Item(); item && visible) {
-        const QPointF onStage(point.x() * camera->PixelWidth(), (1 - point.y()) * camera->PixelHeight());
-        item->setPosition(camera->Stage()->mapToItem(item->parentItem(), onStage));
+        const QQuickItem* stage = camera->Stage();
+        const QPointF onStage(point.x() * stage->width(), (1 - point.y()) * stage->height());
+        item->setPosition(stage->mapToItem(item->parentItem(), onStage));
     }
     SetVisible(visible);
 }

@@ -13,14 +13,28 @@ View3D {
 
     anchors.fill: parent
 
-    environment: SceneEnvironment {
-        antialiasingMode: stage.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-        antialiasingQuality: SceneEnvironment.High
-        backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
-        clearColor: stage.background
-        tonemapMode: SceneEnvironment.TonemapModeNone
+    StageRenderer {
+        m_Picture: picture
     }
 
-    StageRenderer {
+    // The interface is laid out in units and scaled up; the picture is drawn in real pixels.
+    View3D {
+        id: picture
+
+        readonly property real pixelsPerUnit: Display.scale * Display.renderScale
+
+        z: -1
+        width: Math.round(stage.width * pixelsPerUnit)
+        height: Math.round(stage.height * pixelsPerUnit)
+        scale: 1 / pixelsPerUnit
+        transformOrigin: Item.TopLeft
+
+        environment: SceneEnvironment {
+            antialiasingMode: stage.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+            antialiasingQuality: SceneEnvironment.High
+            backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
+            clearColor: stage.background
+            tonemapMode: SceneEnvironment.TonemapModeNone
+        }
     }
 }
