@@ -57,6 +57,8 @@ void FogOfWar::Draw(DrawList& list) {
     }
     if (look) {
         look->setProperty("cover", m_Cover);
+        const auto shade = look->property("shade").value<QVector3D>();
+        SetDepthColor(QColor::fromRgbF(shade.x(), shade.y(), shade.z()));
     }
     QMatrix4x4 matrix;
     matrix.translate(float(area.center().x()), WorldMatrix()(1, 3), float(area.center().y()));

@@ -14,6 +14,9 @@ public:
     /// The part of the ground (x and z) where the fog can be cleared; beyond it the cloud never ends.
     SCENE_FIELD(QRectF, area, QRectF(0, 0, 100, 100))
 
+    /// The colour deep inside the cloud, for a stage to show where an opening has no ground below it.
+    NOTIFYING_FIELD(QColor, depthColor, DepthColor, QColor(Qt::gray))
+
     FogOfWar();
 
     /// Covers everything again.

@@ -11,7 +11,7 @@ Stage {
     readonly property alias fog: fog
     readonly property alias regions: regions
 
-    background: "#55657f"
+    background: fog.depthColor
 
     Node {
         id: followHelper
