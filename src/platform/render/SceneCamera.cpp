@@ -73,6 +73,10 @@ Ray SceneCamera::ScreenToRay(QVector2D screen) const {
     return {origin, (ScreenToWorld(screen, farClip) - origin).normalized()};
 }
 
+QPointF SceneCamera::WorldToItem(QVector3D world, const QQuickItem* item) const {
+    return item->mapFromScene(Display::ToWindow(WorldToScreen(world).toVector2D()));
+}
+
 ViewVolume SceneCamera::View() const {
     const Transform transform(this);
     return ViewFrom(transform.Position(), transform.Rotation());

@@ -30,6 +30,8 @@ public:
     QVector3D WorldToViewport(QVector3D world) const;
     QVector3D ScreenToWorld(QVector2D screen, float depth) const;
     Ray ScreenToRay(QVector2D screen) const;
+    /// Where a world point appears, in the coordinates of an interface item.
+    QPointF WorldToItem(QVector3D world, const QQuickItem* item) const;
 
     ViewVolume View() const;
     /// The view as it is drawn. Picking and following do not feel the shake.
