@@ -28,12 +28,12 @@ void MAIN()
 {
     vec2 screen = vLocal.xy;
     vec2 eye = CAMERA_POSITION.xy;
-    vec4 far = texture(noise, screen * 1.5 + eye * 0.0009 + vData.w);
-    vec4 near = texture(noise, screen * 2.3 + eye * 0.0022 + far.ba * 0.07 - vData.w);
+    vec4 far = texture(grain, screen * 1.5 + eye * 0.0009 + vData.w);
+    vec4 near = texture(grain, screen * 2.3 + eye * 0.0022 + far.ba * 0.07 - vData.w);
 
     float first = smoothstep(0.36, 0.95, far.r) * (0.45 + near.g);
     float second = smoothstep(0.42, 0.98, near.r) * (0.4 + far.g);
-    vec3 color = vec3(0.024, 0.038, 0.085) + vColor.rgb * first + vData.rgb * second + first * second * 0.35;
+    vec3 color = vec3(0.024, 0.038, 0.085) + (vColor.rgb * first + vData.rgb * second) * 0.55;
     color *= 1.0 - 0.45 * smoothstep(0.52, 0.8, near.b);
 
     color += Stars(screen * 150.0 + eye * 0.07, 0.085) * 0.8;

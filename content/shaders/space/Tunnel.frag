@@ -11,8 +11,8 @@ void MAIN()
     float radius = length(vLocal.xy) * 7.0 + 0.001;
     float turn = atan(vLocal.y, vLocal.x) / 6.2832;
     float depth = 0.2 / radius;
-    vec4 wall = texture(noise, vec2(turn + depth * 0.16 + time * 0.02, depth * 0.5 + time * 0.22));
-    float streak = texture(noise, vec2(turn * 9.0, depth * 0.06 + time * 0.12)).b;
+    vec4 wall = texture(grain, vec2(turn + depth * 0.16 + time * 0.02, depth * 0.5 + time * 0.22));
+    float streak = texture(grain, vec2(turn * 9.0, depth * 0.06 + time * 0.12)).b;
 
     vec3 color = vec3(0.03, 0.04, 0.13) + vec3(0.36, 0.17, 0.75) * smoothstep(0.35, 0.9, wall.r)
                + vec3(0.1, 0.6, 0.75) * smoothstep(0.5, 0.9, wall.g);

@@ -4,6 +4,11 @@ import Starstead
 
 // Stars and a nebula.
 MeshMaterial {
-    property TextureInput noise: TextureInput { texture: Texture { textureData: NoiseTexture {} } }
+    property TextureInput grain: TextureInput {
+        texture: Texture {
+            textureData: NoiseTexture {
+            }
+        }
+    }
     fragmentShader: shader("space/Sky.frag")
 }

@@ -4,7 +4,12 @@ import Starstead
 
 // A wormhole, or the rift of a warp.
 BlendedMaterial {
-    property TextureInput noise: TextureInput { texture: Texture { textureData: NoiseTexture {} } }
+    property TextureInput grain: TextureInput {
+        texture: Texture {
+            textureData: NoiseTexture {
+            }
+        }
+    }
     order: 4
     fragmentShader: shader("space/Swirl.frag")
 }

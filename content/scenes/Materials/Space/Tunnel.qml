@@ -4,6 +4,11 @@ import Starstead
 
 // The inside of a wormhole.
 MeshMaterial {
-    property TextureInput noise: TextureInput { texture: Texture { textureData: NoiseTexture {} } }
+    property TextureInput grain: TextureInput {
+        texture: Texture {
+            textureData: NoiseTexture {
+            }
+        }
+    }
     fragmentShader: shader("space/Tunnel.frag")
 }
