@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* PREFERRED_ENGINE = "speechd";
 constexpr int BUS_TIMEOUT_MS = 200;
+/// Leaves room for the music, so that the two together do not clip.
+constexpr double VOLUME = 0.8;
 
 /// Qt's engines report their state late, and without a sound device some never finish. So "speaking" is set
 /// by the call itself and ends with the engine's report or, failing that, when the text must be over.
@@ -58,6 +60,7 @@ private:
             m_Engine = std::make_unique<QTextToSpeech>(hasPreferred ? PREFERRED_ENGINE : QString());
             QObject::connect(m_Engine.get(), &QTextToSpeech::stateChanged, m_Engine.get(),
                              [this](QTextToSpeech::State state) { Follow(state); });
+            m_Engine->setVolume(VOLUME);
             ChooseVoice();
         }
         return *m_Engine;
