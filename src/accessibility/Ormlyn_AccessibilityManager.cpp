@@ -28,6 +28,7 @@ constexpr const char* FIRST_TIME_KEY = "Accessibility_FirstTimeStartup";
 constexpr int DEFAULT_SPEECH_RATE = 50;
 constexpr float FRAME_MARGIN = 4;
 
+
 void ScrollIntoView(const Ormlyn_BaseElement& element) {
     const SceneObject* target = element.GetTargetGameObject();
     if (!target->Item() || target->GetComponentInParents<Ormlyn_ScrollControl>()) {

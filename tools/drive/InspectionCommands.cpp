@@ -106,7 +106,17 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return faults;
 }
 
+QVariant ControlPoints(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    QVariantList points;
+    for (const Widget* control : UsableControls()) {
+        const QPointF center = Targets::CenterOf(control);
+        points.append(QVariant(QVariantList{center.x(), center.y()}));
+    }
+    return points;
+}
+
 const DriverCommands COMMANDS{
+    {"controls", ControlPoints},
     {"focused", FocusedText},
     {"readingOrder", ReadingOrder},
     {"readerFaults", ReaderFaults},

@@ -40,6 +40,7 @@ ScriptRunner::ScriptRunner(const QCommandLineParser& options)
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     m_Engine.globalObject().setProperty("driver", m_Engine.newQObject(this));
     m_Engine.globalObject().setProperty("rendering", options.isSet("render"));
+    m_Engine.globalObject().setProperty("seed", options.value("seed").toInt());
     m_Engine.evaluate(PRELUDE, "driver");
     for (const QString& command : DriverCommands::Names()) {
         m_Engine.evaluate(QString("function %1(...a) { return plain(driver.call('%1', a)); }").arg(command),

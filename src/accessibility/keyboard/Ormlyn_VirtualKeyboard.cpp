@@ -217,7 +217,7 @@ void Keyboard::OnLanguageKeyPressed() {
 
 void Keyboard::ChangeText(const QString& text) {
     m_EditedText = text;
-    m_CursorAge = 0;
+    m_CursorBlinkTimer = 0;
     SetShift(m_StartCapitalized && text.isEmpty());
     if (m_OnChangeListener) {
         m_OnChangeListener(text);
@@ -228,7 +228,7 @@ void Keyboard::ChangeText(const QString& text) {
 }
 
 void Keyboard::OnFrame() {
-    m_CursorAge += FrameClock::UnscaledDelta();
+    m_CursorBlinkTimer += FrameClock::UnscaledDelta();
     ShowPreview();
     if (Input::WasKeyPressed(Qt::Key_Backspace)) {
         OnBackSpacePressed();
@@ -247,7 +247,7 @@ void Keyboard::OnFocus(bool focused) {
 
 void Keyboard::ShowPreview() {
     const bool isPassword = m_KeyboardMode == EKeyboardMode::Password;
-    const bool showsCursor = std::fmod(m_CursorAge, 2 * CURSOR_BLINK_DURATION) < CURSOR_BLINK_DURATION;
+    const bool showsCursor = std::fmod(m_CursorBlinkTimer, 2 * CURSOR_BLINK_DURATION) < CURSOR_BLINK_DURATION;
     m_PreviewText->SetText((isPassword ? QString(m_EditedText.size(), u'•') : m_EditedText) + (showsCursor ? "|" : ""));
     m_PreviewText->Object()->GetComponent<Ormlyn_BaseElement>()->SetCustomText(
         isPassword ? ReaderTexts::Get("Keyboard_PasswordHidden") : m_EditedText);

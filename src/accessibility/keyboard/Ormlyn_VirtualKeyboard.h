@@ -88,5 +88,5 @@ private:
     bool m_AllowMultiLine = false;
     bool m_StartCapitalized = true;
     bool m_ShiftModeActive = false;
-    float m_CursorAge = 0;
+    float m_CursorBlinkTimer = 0;
 };

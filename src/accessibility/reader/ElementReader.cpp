@@ -10,11 +10,6 @@ namespace {
 
 using EUIElement = Ormlyn_BaseElement::EUIElement;
 
-constexpr float DISABLED_DELAY = 0.2f;
-constexpr float VALUE_DELAY = 0.25f;
-constexpr float TYPE_DELAY = 1.0f;
-constexpr float HINT_DELAY = 0.6f;
-
 /// As it stands in the keys of type words and hints; empty for what is no control.
 QString ControlName(const Ormlyn_BaseElement& element) {
     static const std::map<EUIElement, QString> NAMES{{EUIElement::EButton, "Button"},
@@ -34,19 +29,19 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
     const QString control = ControlName(*element);
     SayAudio(element->m_TextAsAudio, element->GetTextToRead(), EAudioType::Element_Hint, EInterrupt::Elements);
     if (!control.isEmpty() && !element->IsInteractable()) {
-        m_Queue.QueuePause(DISABLED_DELAY);
+        m_Queue.QueuePause(m_DisabledDelay);
         SayAudio({}, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
     }
     if (!element->GetCurrentValueAsAudio().isEmpty() || !element->GetCurrentValueAsText().isEmpty()) {
-        m_Queue.QueuePause(VALUE_DELAY);
+        m_Queue.QueuePause(m_ValueDelay);
         SayAudio(element->GetCurrentValueAsAudio(), element->GetCurrentValueAsText(), EAudioType::Element_Text);
     }
     if (element->m_ReadType) {
-        m_Queue.QueuePause(detail == Detail::Continuous ? TYPE_DELAY / 2 : TYPE_DELAY);
+        m_Queue.QueuePause(detail == Detail::Continuous ? m_TypeDelay / 2 : m_TypeDelay);
         SayAudio({}, control.isEmpty() ? control : ReaderTexts::Get("Element_" + control), EAudioType::Element_Type);
     }
     if (detail == Detail::Full) {
-        m_Queue.QueuePause(HINT_DELAY);
+        m_Queue.QueuePause(m_HintDelay);
         ReadHint(*element);
     }
 }
@@ -68,7 +63,7 @@ void ElementReader::ReadContainerName(const AccessibleUIGroupRoot& container) {
 void ElementReader::ReadChangedValue(const Ormlyn_BaseElement& element) {
     SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text, EInterrupt::Elements);
     if (const auto* dropDown = qobject_cast<const AccessibleDropdown*>(&element)) {
-        m_Queue.QueuePause(TYPE_DELAY);
+        m_Queue.QueuePause(m_TypeDelay);
         SayAudio({},
                  ReaderTexts::Get("DropdownItemIndex")
                      .replace("XX", QString::number(dropDown->GetSelectedItemIndex()))

@@ -31,5 +31,11 @@ private:
     void SayAudio(const QString& sound, const QString& text, EAudioType type, EInterrupt interrupts = EInterrupt::None);
     void ReadHint(const Ormlyn_BaseElement& element);
 
+    /// The pauses, in seconds, before each thing that is said after the text.
+    static constexpr float m_DisabledDelay = 0.2f;
+    static constexpr float m_ValueDelay = 0.25f;
+    static constexpr float m_TypeDelay = 1.0f;
+    static constexpr float m_HintDelay = 0.6f;
+
     Ormlyn_AudioQueue& m_Queue;
 };

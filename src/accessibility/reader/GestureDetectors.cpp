@@ -31,20 +31,20 @@ std::optional<SwipeDetector::Swipe> SwipeDetector::Update(const HandState& hand)
     }
     if (hand.m_TouchCount >= m_FingerCount) {
         if (m_FingerCount == 0) {
-            m_StartPos = hand.m_Position;
-            m_Duration = 0;
+            m_SwipeStartPos = hand.m_Position;
+            m_SwipeDeltaTime = 0;
         } else {
-            m_Duration += hand.m_DeltaTime;
+            m_SwipeDeltaTime += hand.m_DeltaTime;
         }
-        m_CurrentPos = hand.m_Position;
+        m_SwipeCurrPos = hand.m_Position;
         m_FingerCount = hand.m_TouchCount;
         return std::nullopt;
     }
-    const QVector2D stroke = m_CurrentPos - m_StartPos;
+    const QVector2D stroke = m_SwipeCurrPos - m_SwipeStartPos;
     const Swipe swipe{DirectionOf(stroke), std::exchange(m_FingerCount, 0)};
     m_WaitsForLift = hand.m_TouchCount > 0;
     const bool isValid = stroke.length() >= static_cast<float>(Display::Height()) * SWIPE_MIN_SCREEN_SHARE &&
-                         m_Duration >= SWIPE_MIN_DURATION && stroke.length() / m_Duration >= SWIPE_MIN_SPEED;
+                         m_SwipeDeltaTime >= SWIPE_MIN_DURATION && stroke.length() / m_SwipeDeltaTime >= SWIPE_MIN_SPEED;
     return isValid ? std::optional(swipe) : std::nullopt;
 }
 
@@ -71,7 +71,7 @@ bool ScrubDetector::Update(const HandState& hand) {
         m_WaitsForLift = hand.m_TouchCount > 0;
     } else if (hand.m_TouchCount == 2) {
         Follow(hand);
-    } else if (m_Phase > 0) {
+    } else if (m_ScrubPhaseIndex > 0) {
         const bool isWhole = IsOnLastStroke() && IsStrokeLongEnough();
         Finish();
         return isWhole;
@@ -81,25 +81,25 @@ bool ScrubDetector::Update(const HandState& hand) {
 
 void ScrubDetector::Follow(const HandState& hand) {
     const float x = hand.m_Position.x();
-    if (m_Phase == 0) {
+    if (m_ScrubPhaseIndex == 0) {
         BeginPhase(1, x, x);
         return;
     }
-    m_TimeLeft -= hand.m_DeltaTime;
-    const float progress = m_Phase == 2 ? m_LastX - x : x - m_LastX;
+    m_ScrubPhaseTimeoutTimer -= hand.m_DeltaTime;
+    const float progress = m_ScrubPhaseIndex == 2 ? m_LastX - x : x - m_LastX;
     const bool hasTurned = progress <= -SCRUB_JITTER;
-    if (m_TimeLeft <= 0 || (hasTurned && (IsOnLastStroke() || !IsStrokeLongEnough()))) {
+    if (m_ScrubPhaseTimeoutTimer <= 0 || (hasTurned && (IsOnLastStroke() || !IsStrokeLongEnough()))) {
         Finish();
     } else if (hasTurned) {
-        BeginPhase(m_Phase + 1, m_LastX, x);
+        BeginPhase(m_ScrubPhaseIndex + 1, m_LastX, x);
     } else if (progress >= SCRUB_JITTER) {
         m_LastX = x;
     }
 }
 
 void ScrubDetector::BeginPhase(int phase, float startX, float x) {
-    m_Phase = phase;
-    m_TimeLeft = SCRUB_PHASE_MAX_DURATION;
+    m_ScrubPhaseIndex = phase;
+    m_ScrubPhaseTimeoutTimer = SCRUB_PHASE_MAX_DURATION;
     m_StartX = startX;
     m_LastX = x;
 }
@@ -109,7 +109,7 @@ bool ScrubDetector::IsStrokeLongEnough() const {
 }
 
 void ScrubDetector::Finish() {
-    m_Phase = 0;
+    m_ScrubPhaseIndex = 0;
     m_WaitsForLift = true;
 }
 

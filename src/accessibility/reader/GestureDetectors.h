@@ -29,9 +29,9 @@ public:
 
 private:
     int m_FingerCount = 0;
-    QVector2D m_StartPos;
-    QVector2D m_CurrentPos;
-    float m_Duration = 0;
+    QVector2D m_SwipeStartPos;
+    QVector2D m_SwipeCurrPos;
+    float m_SwipeDeltaTime = 0;
     bool m_WaitsForLift = false;
 };
 
@@ -59,7 +59,7 @@ public:
     /// True when the fingers lift from a whole scrub.
     bool Update(const HandState& hand);
     /// From here on the touch is no swipe.
-    bool IsOnLastStroke() const { return m_Phase == LAST_PHASE; }
+    bool IsOnLastStroke() const { return m_ScrubPhaseIndex == LAST_PHASE; }
 
 private:
     static constexpr int LAST_PHASE = 3;
@@ -69,8 +69,8 @@ private:
     bool IsStrokeLongEnough() const;
     void Finish();
 
-    int m_Phase = 0;
-    float m_TimeLeft = 0;
+    int m_ScrubPhaseIndex = 0;
+    float m_ScrubPhaseTimeoutTimer = 0;
     float m_StartX = 0;
     float m_LastX = 0;
     bool m_WaitsForLift = false;

@@ -107,8 +107,8 @@ void ReaderControls::UpdateContinuousReading(const HandState& hand) {
 
 /// An element that the game took the focus from is done with.
 void ReaderControls::UpdateSoleFocus() {
-    if (IsOperatingElement() && m_SoleFocus != m_Manager.Focus().CurrentItem()) {
-        std::exchange(m_SoleFocus, nullptr)->InteractEnd();
+    if (IsOperatingElement() && m_SoleFocusElement != m_Manager.Focus().CurrentItem()) {
+        std::exchange(m_SoleFocusElement, nullptr)->InteractEnd();
     }
 }
 
@@ -121,7 +121,7 @@ void ReaderControls::InterruptSpeech(bool everything) const {
 }
 
 void ReaderControls::OnKey(Qt::Key key) {
-    if (key == Qt::Key_Escape && Manager::IsEnabled() && m_SoleFocus) {
+    if (key == Qt::Key_Escape && Manager::IsEnabled() && m_SoleFocusElement) {
         CancelFocussedItem();
         Input::ConsumeKey(key);
     } else if (key == Qt::Key_Escape && Ormlyn_BackCloseEventListener::OfferBack()) {
@@ -232,16 +232,16 @@ void ReaderControls::MoveFocus(ESDirection direction) const {
 
 void ReaderControls::StepValue(ESDirection direction) const {
     const bool isVertical = direction == ESDirection::EUp || direction == ESDirection::EDown;
-    const bool isSlider = m_SoleFocus->Type() == EUIElement::ESlider;
-    if (isSlider ? !isVertical : m_SoleFocus->Type() != EUIElement::EDropDown) {
+    const bool isSlider = m_SoleFocusElement->Type() == EUIElement::ESlider;
+    if (isSlider ? !isVertical : m_SoleFocusElement->Type() != EUIElement::EDropDown) {
         return;
     }
     const bool isOnward = isSlider ? direction == ESDirection::EUp : direction == ESDirection::EDown || direction == ESDirection::ERight;
-    if (!(isOnward ? m_SoleFocus->Increment() : m_SoleFocus->Decrement())) {
+    if (!(isOnward ? m_SoleFocusElement->Increment() : m_SoleFocusElement->Decrement())) {
         Audio::Play(ReaderCues::BOUNDS_REACHED);
     }
-    if (m_SoleFocus) {
-        m_Manager.Reader().ReadChangedValue(*m_SoleFocus);
+    if (m_SoleFocusElement) {
+        m_Manager.Reader().ReadChangedValue(*m_SoleFocusElement);
     }
 }
 
@@ -260,7 +260,7 @@ void ReaderControls::InteractWithElement(Ormlyn_BaseElement& element) {
     m_Manager.Reader().CutOff();
     Audio::Play(takesSoleFocus ? ReaderCues::FOCUS_ENTER : ReaderCues::INTERACT);
     if (takesSoleFocus) {
-        m_SoleFocus = &element;
+        m_SoleFocusElement = &element;
     }
     const QPointer<Ormlyn_BaseElement> survivor = &element;
     element.Interact();
@@ -272,7 +272,7 @@ void ReaderControls::InteractWithElement(Ormlyn_BaseElement& element) {
 }
 
 void ReaderControls::LeaveFocussedItem() {
-    const QPointer<Ormlyn_BaseElement> element = std::exchange(m_SoleFocus, nullptr);
+    const QPointer<Ormlyn_BaseElement> element = std::exchange(m_SoleFocusElement, nullptr);
     if (!element) {
         return;
     }
@@ -289,9 +289,9 @@ void ReaderControls::LeaveFocussedItem() {
 void ReaderControls::CancelFocussedItem() {
     Audio::Play(ReaderCues::FOCUS_LEAVE);
     m_Manager.Reader().CutOff();
-    std::exchange(m_SoleFocus, nullptr)->InteractAbort();
+    std::exchange(m_SoleFocusElement, nullptr)->InteractAbort();
 }
 
 bool ReaderControls::IsOperatingElement() const {
-    return m_SoleFocus && !Ormlyn_VirtualKeyboard::IsOpen();
+    return m_SoleFocusElement && !Ormlyn_VirtualKeyboard::IsOpen();
 }

@@ -35,7 +35,7 @@ private:
     bool IsOperatingElement() const;
 
     Ormlyn_AccessibilityManager& m_Manager;
-    QPointer<Ormlyn_BaseElement> m_SoleFocus;
+    QPointer<Ormlyn_BaseElement> m_SoleFocusElement;
     SwipeDetector m_Swipes;
     ScrubDetector m_Scrub;
     TouchExplorer m_Explorer;
