@@ -2,6 +2,7 @@
 // leave the player stuck: from a new game, and from a grown colony.
 include("lib/monkey.js");
 include("lib/colony.js");
+include("lib/guide.js");
 
 new Monkey(seed * 7919).play(400);
 

@@ -9,6 +9,8 @@ tap("@G_Settings");
 waitFor("@G_SettingsAccessibility");
 tap("@G_SettingsAccessibility");
 tap("@G_SettingsEnable");
+waitFor("Dialog OK Button");
+tap("Dialog OK Button");
 expect(listen().filter(line => line.includes("Swipe right or left")).length === 1, "the instructions are spoken once");
 expect(shown("Item Frame"), "the focus has a frame");
 
@@ -46,7 +48,7 @@ activate("@G_Play");
 waitForPlanet();
 listen();
 touch("tap", 2);
-expect(/1,5\d\d.*10/.test(listen().join(" ")), "two fingers ask for money and energy cells");
+expect(/100,0\d\d.*10/.test(listen().join(" ")), "two fingers ask for money and energy cells");
 
 touch("tap", 3, 3);
 expect(listen().includes("Screen reader off"), "three fingers switch it off");

@@ -81,6 +81,7 @@ QVariantMap DrivenGame::Answer(const QVariantMap& request) {
     if (!errors.isEmpty() && !qEnvironmentVariableIsSet("STARSTEAD_IGNORE_ERRORS")) {
         answer["failure"] = "error in the log: " + errors.front();
     }
+    answer["hasQuit"] = m_HasQuit;
     answer["elapsed"] = m_Surroundings.m_Elapsed;
     answer["size"] = QString("%1x%2").arg(Display::Width()).arg(Display::Height());
     return answer;

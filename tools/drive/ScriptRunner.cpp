@@ -22,6 +22,7 @@ constexpr const char* PRELUDE = R"(
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
     function kill(seconds = 0) { driver.stop(true, seconds); }
+    function running() { return driver.isRunning(); }
     function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }
 )";
 
@@ -74,16 +75,11 @@ QVariant ScriptRunner::call(const QString& command, const QVariantList& argument
 }
 
 void ScriptRunner::stop(bool kill, double seconds) {
-    if (m_Game.state() != QProcess::NotRunning) {
-        if (kill) {
-            m_Game.kill();
-        } else {
-            call("quit", {});
-        }
-        m_Game.waitForFinished(ANSWER_TIMEOUT_MS);
-        if (!kill && (m_Game.exitStatus() != QProcess::NormalExit || m_Game.exitCode() != 0)) {
-            m_Engine.throwError(QString("the game failed while quitting"));
-        }
+    if (kill) {
+        m_Game.kill();
+        m_Game.waitForFinished();
+    } else if (isRunning()) {
+        call("quit", {});
     }
     m_Elapsed += seconds;
 }
@@ -135,7 +131,7 @@ void ScriptRunner::StartGame() {
 }
 
 QVariantMap ScriptRunner::Ask(const QString& command, const QVariantList& arguments) {
-    if (m_Game.state() == QProcess::NotRunning) {
+    if (!isRunning()) {
         StartGame();
     }
     const QVariantMap request{{"command", command}, {"arguments", arguments}};
@@ -151,6 +147,12 @@ QVariantMap ScriptRunner::Ask(const QString& command, const QVariantList& argume
     m_Elapsed = answer["elapsed"].toDouble();
     if (answer.contains("size")) {
         m_GameOptions["size"] = answer["size"].toString();
+    }
+    if (answer["hasQuit"].toBool()) {
+        m_Game.waitForFinished(ANSWER_TIMEOUT_MS);
+        if (m_Game.exitStatus() != QProcess::NormalExit || m_Game.exitCode() != 0) {
+            answer["failure"] = "the game failed while quitting";
+        }
     }
     return answer;
 }
@@ -177,7 +179,7 @@ void ScriptRunner::ReportFailure(const QJSValue& error, const QStringList& trace
     if (trace.isEmpty()) {
         print(QString("  at line %1").arg(error.property("lineNumber").toInt()));
     }
-    if (m_Game.state() != QProcess::NotRunning) {
+    if (isRunning()) {
         print("  on screen: " + Ask("texts", {})["value"].toStringList().join(" | "));
     }
 }

@@ -17,6 +17,7 @@ public:
     Q_INVOKABLE QVariant call(const QString& command, const QVariantList& arguments);
     /// Ends the game's process, politely or not; the next command starts a new one this much later.
     Q_INVOKABLE void stop(bool kill, double seconds);
+    Q_INVOKABLE bool isRunning() const { return m_Game.state() != QProcess::NotRunning; }
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();

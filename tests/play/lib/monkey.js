@@ -10,6 +10,7 @@ function Monkey(seed) {
     const moves = [
         [50, () => tap(pick(controls().concat([anywhere()])))],
         [18, () => tap([size[0] / 2 + draw(240) - 120, size[1] * 0.4 + draw(240) - 120])],
+        [15, () => tap(arrow() || anywhere())],
         [6, () => drag(anywhere(), anywhere())],
         [6, () => key("Escape")],
         [10, () => wait(pick([0.3, 1, 3, 8]))],
@@ -23,7 +24,7 @@ function Monkey(seed) {
 
     /// Sooner or later there must be something to press again.
     function expectAWayOn() {
-        for (let waited = 0; controls().length === 0; ++waited) {
+        for (let waited = 0; controls().length === 0 && !arrow(); ++waited) {
             expect(waited < 60, "some control can be used within a minute");
             wait(1);
         }
