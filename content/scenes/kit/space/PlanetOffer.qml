@@ -6,8 +6,6 @@ import Starstead
 GridLayout {
     id: offer
 
-
-
     signal colonize
 
     columns: Display.portrait ? 1 : 2
@@ -31,16 +29,39 @@ GridLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Paragraph { id: description; ink: Theme.muted }
-        Spacer { visible: Display.landscape }
-        Caption { key: "@S_Resources"; bold: true }
+        Paragraph {
+            id: description
+            ink: Theme.muted
+        }
+        Spacer {
+            visible: Display.landscape
+        }
+        Caption {
+            key: "@S_Resources"
+            bold: true
+        }
 
         RowLayout {
             spacing: Theme.gap
 
-            DepositButton { id: ore; icon: "ore"; key: "@PR_Product_Ore"; onClicked: page.PlanetButtonClick_Ore() }
-            DepositButton { id: crystals; icon: "crystals"; key: "@PR_Product_Crystals"; onClicked: page.PlanetButtonClick_Crystals() }
-            DepositButton { id: gas; icon: "gas_container"; key: "@PR_Product_Gas"; onClicked: page.PlanetButtonClick_Gas() }
+            DepositButton {
+                id: ore
+                icon: "ore"
+                key: "@PR_Product_Ore"
+                onClicked: page.PlanetButtonClick_Ore()
+            }
+            DepositButton {
+                id: crystals
+                icon: "crystals"
+                key: "@PR_Product_Crystals"
+                onClicked: page.PlanetButtonClick_Crystals()
+            }
+            DepositButton {
+                id: gas
+                icon: "gas_container"
+                key: "@PR_Product_Gas"
+                onClicked: page.PlanetButtonClick_Gas()
+            }
         }
     }
 
@@ -48,26 +69,51 @@ GridLayout {
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
 
-        Caption { key: "@S_MissionGoals"; bold: true }
-        MissionGoalRow { id: firstGoal }
-        MissionGoalRow { id: secondGoal }
-        Divider {}
-        Caption { key: "@S_Rewards"; bold: true }
-        SpaceReward { id: firstReward }
-        SpaceReward { id: secondReward }
+        Caption {
+            key: "@S_MissionGoals"
+            bold: true
+        }
+        OfferedGoalRow {
+            id: firstGoal
+        }
+        OfferedGoalRow {
+            id: secondGoal
+        }
+        Divider {
+        }
+        Caption {
+            key: "@S_Rewards"
+            bold: true
+        }
+        SpaceReward {
+            id: firstReward
+        }
+        SpaceReward {
+            id: secondReward
+        }
     }
 
     ColumnLayout {
         Layout.columnSpan: offer.columns
         spacing: Theme.gap
 
-        Paragraph { id: warning; align: Text.AlignHCenter; ink: Theme.warning }
-        Paragraph { id: inProgress; key: "@S_ColonyInProgress"; align: Text.AlignHCenter; ink: Theme.muted }
+        Paragraph {
+            id: warning
+            align: Text.AlignHCenter
+            ink: Theme.warning
+        }
+        Paragraph {
+            id: inProgress
+            key: "@S_ColonyInProgress"
+            align: Text.AlignHCenter
+            ink: Theme.muted
+        }
 
         PrimaryButton {
             id: colonizeButton
             objectName: "WindowSpaceObject_Button"
-data: TutorialHighlightObject2D {}
+            data: TutorialHighlightObject2D {
+            }
             Layout.fillWidth: true
             onClicked: offer.colonize()
         }
