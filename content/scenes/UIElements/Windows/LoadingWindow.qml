@@ -57,7 +57,19 @@ Item {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }
+        // Keeps the tip readable however the picture is cropped.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            height: 2 * (parent.height - footer.y)
+            width: parent.width
+
+            gradient: Gradient {
+                GradientStop { color: Qt.alpha(Theme.ground, 0); position: 0 }
+                GradientStop { color: Theme.scrim; position: 0.55 }
+            }
+        }
         ColumnLayout {
+            id: footer
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Display.portrait ? Theme.touch : Theme.wide
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/Voice.h"
+
+class QSoundEffect;
+
+/// Plays the rendered sounds through Qt Multimedia. It lives on a thread of its own, because Qt feeds the device
+/// from its event loop and a long frame would otherwise leave a gap in the music.
+class SoundDevice : public QObject {
+public:
+    SoundDevice();
+    ~SoundDevice() override;
+
+    /// Makes exactly these voices sound, each at its `m_Volume`. `now` is in the voices' time.
+    void Play(const std::vector<Voice>& voices, double now);
+
+private:
+    /// A loaded sound. Effects keep theirs between playings, so that a press is answered at once.
+    struct Player {
+        QString m_Name;
+        std::unique_ptr<QSoundEffect> m_Effect;
+        /// 0 while it plays for no voice.
+        quint64 m_VoiceId = 0;
+        bool m_IsMusic = false;
+        /// When the voice ends unless it is stopped.
+        double m_NaturalEnd = 0;
+    };
+
+    void ReleaseEnded(const std::vector<Voice>& voices, double now);
+    void Start(const Voice& voice);
+
+    std::vector<Player> m_Players;
+};
