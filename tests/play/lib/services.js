@@ -35,3 +35,12 @@ function expectCells(amount, why) {
 function expectShown(target) {
     expect(shown(target), `"${target}" on screen`);
 }
+
+// Lands on a prepared colony with the tutorials switched off. It needs colony.js.
+function startQuietly(plan) {
+    reachMainMenu();
+    openSettings("@G_SettingsGame");
+    press("@G_SettingsTutorials");
+    closeWindow();
+    startOnPlanet(plan);
+}

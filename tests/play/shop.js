@@ -1,0 +1,91 @@
+// The shop: its advert, boosters and bundles, and the weekend deal.
+include("lib/colony.js");
+include("lib/ear.js");
+include("lib/services.js");
+
+const shownCells = () => Number(textOf("Shop Energy Cells"));
+
+startQuietly();
+press("Energy Cells Button");
+inspect("shop-energy");
+
+// A watched advert pays five cells, counted up, and starts a wait that a restart does not end.
+press("@G_ShopWatch");
+inspect("advert");
+watchAdvert();
+wait(2.7);
+expect(shownCells() > 10 && shownCells() < 15, `the cells count up, and stand at ${shownCells()}`);
+inspect("shop-award");
+wait(3);
+expect(shownCells() === 15, "the count ends at 15");
+expectCells(15, "after the advert");
+restart(600);
+continuePlanet();
+press("Energy Cells Button");
+expectShown("~Next advert in 49:");
+expect(!canTap("@G_ShopWatch"), "no advert during the wait");
+
+// A skipped advert pays nothing, and its wait runs all the same.
+away(3000);
+press("@G_ShopWatch");
+press("@G_AdvertSkip");
+wait(7);
+expectCells(15, "after skipping");
+expectShown("~Next advert in 59:");
+
+press("@G_ShopTabBoosters");
+inspect("shop-boosters");
+press("Buy UpgradeKitBundle_Large");
+expectShown("@G_PurchaseUnsuccessful");
+press("Dialog OK Button");
+press("Buy UpgradeKitBundle_Small");
+expectCells(5, "after the small pack");
+waitFor("Buy UpgradeKitBundle_Small", 11);
+expect(itemCount("UpgradeKit_Small") === 3 && itemCount("UpgradeKit_Medium") === 1, "the pack's kits");
+closeWindow();
+press("Cargo Button");
+expectShown("3");
+closeWindow();
+
+// The weekend deal needs a Saturday or Sunday on a clock that the player cannot set.
+function weekendDealIsShown() {
+    press("Energy Cells Button");
+    press("@G_ShopTabBundles");
+    expectShown("Buy bundle_explorersbundle");
+    const isShown = shown("Buy bundle_weekenddeal");
+    closeWindow();
+    return isShown;
+}
+function comeBackAfterDays(days) {
+    away(days * 86400);
+    waitForPlanet();
+    if (shown("@G_NoThanks"))
+        press("@G_NoThanks");
+}
+comeBackAfterDays(5);
+expect(!weekendDealIsShown(), "no deal on the device's own Saturday");
+serveNetworkTime();
+expect(weekendDealIsShown(), "the deal on a trusted Saturday");
+
+// The cells inside the deal do not help to pay for it.
+prepareEnergyCells(45 - energyCells());
+press("Energy Cells Button");
+press("@G_ShopTabBundles");
+expectShown("~Offer ends in 37:");
+inspect("shop-bundles");
+press("Buy bundle_weekenddeal");
+press("Dialog OK Button");
+expectCells(45, "after the refusal");
+prepareEnergyCells(5);
+
+toggleReader();
+activate("Buy the Weekend Deal for 50 energy cells, This pack contains: 4 Time Orb");
+expect(listen().includes(text("@A_ShopPurchaseSuccessful")), "the reader confirms the purchase");
+expectCells(10, "from inside the deal");
+toggleReader();
+waitFor("Buy bundle_weekenddeal", 30);
+expect(shownCells() === 10, "the counter ends on the balance");
+closeWindow();
+
+comeBackAfterDays(2);
+expect(!weekendDealIsShown(), "no deal on Monday");
