@@ -23,7 +23,7 @@ onPage("Game", () => ["Tutorials", "NotifyResearch", "NotifyDailyReward", "Notif
 onPage("Language", () => press("English"));
 onPage("Information", () => expect(!shown("@G_SettingsChat"), "a link without an address is not shown"));
 onPage("Account", () => {
-    expect(textOf("Player ID") === stored("BackendID"), "the player's id");
+    expect(textOf("Player ID Value") === stored("BackendID"), "the player's id");
     press("@G_SettingsCopy");
     press("Dialog OK Button");
 });

@@ -64,7 +64,11 @@ void WindowSettings::Close() {
 
 void WindowSettings::ShowPage(SceneObject* page, const QString& titleKey) {
     m_Header->SetKey(titleKey);
-    m_AllPagesButton->SetActive(page != m_ContainerMain);
+    const bool isMainPage = page == m_ContainerMain;
+    const ScreenId screen = ScreenSystem::GetCurrentScreenID();
+    m_AllPagesButton->SetActive(!isMainPage);
+    m_AbandonPlanetButton->SetActive(isMainPage && screen == ScreenId::GameWorld);
+    m_BackToMenuButton->SetActive(isMainPage && screen != ScreenId::GameWorld && screen != ScreenId::Main);
     for (SceneObject* container :
          {m_ContainerMain, m_ContainerSocial, m_ContainerLanguages, m_ContainerInformation, m_ContainerGame,
           m_ContainerAudio, m_ContainerAccessibility}) {
@@ -73,10 +77,7 @@ void WindowSettings::ShowPage(SceneObject* page, const QString& titleKey) {
 }
 
 void WindowSettings::OnMainContainer() {
-    const ScreenId screen = ScreenSystem::GetCurrentScreenID();
     m_PrivacyOptions->SetActive(AdSystem::GetShouldShowPrivacyButton());
-    m_AbandonPlanetButton->SetActive(screen == ScreenId::GameWorld);
-    m_BackToMenuButton->SetActive(screen != ScreenId::GameWorld && screen != ScreenId::Main);
     ShowPage(m_ContainerMain, "@G_Settings");
 }
 

@@ -264,7 +264,7 @@ WindowFrame {
                             Label {
                                 id: playerId
                                 Layout.fillWidth: true
-                                objectName: "Player ID"
+                                objectName: "Player ID Value"
                                 plain: true
                             }
                         }
@@ -342,9 +342,6 @@ WindowFrame {
             }
         }
 
-        ColumnLayout {
-            visible: mainPage.visible
-
             SecondaryButton {
                 id: toMenu
                 Layout.fillWidth: true
@@ -357,7 +354,6 @@ WindowFrame {
                 key: "@G_AbandonPlanet"
                 onClicked: settings.OnBackToMenu()
             }
-        }
         SecondaryButton {
             id: allPages
             Layout.fillWidth: true
