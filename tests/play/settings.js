@@ -38,12 +38,7 @@ expect(stored("AdConsent_OptOut") === 1, "the consent answer is kept");
 expect(stored("Settings_SkipTutorials") === 1 && stored("Settings_MuteAudio") === 1, "the switches are kept");
 openSettings("@G_SettingsAudio");
 expect(Math.abs(read("Effects Volume", "value") - 0.25) < 0.02 && Math.abs(read("Music Volume", "value") - 0.75) < 0.02, "the volumes are kept");
-toggleReader();
-for (const name of ["@G_SettingsMute", "@G_Settings60FPS"]) {
-    goTo(name);
-    expect(listen().some(line => /^checked/i.test(line)), `${name} is on`);
-}
-toggleReader();
+expect(read("Mute", "checked") && read("High Frame Rate", "checked"), "the page shows them");
 press("@G_SettingsAllPages");
 
 // The screen reader asks before it takes over, and leads to its own instructions.

@@ -30,8 +30,14 @@ protected:
         KeyValueStore::SetInt("Menu_WasAskedToRecoverAccount", 1);
         Scene::Load("Main");
         RunSeconds(1);
+        Device::SetInForeground(false);  // loading waits for a clock that has an anchor
+        Device::SetInForeground(true);
+        RunSeconds(1);
         ColonyPlan{.money = 1000,
-                   .regions = {{.at = {13, 12}, .building = EBuildingType::Storage, .content = 7, .product = EResourceType::Ore}}}
+                   .regions = {{.at = {13, 12},
+                                .building = EBuildingType::Storage,
+                                .content = 7,
+                                .product = EResourceType::Ore}}}
             .Write();
         HeadlessPlanet::Load();
     }
@@ -51,13 +57,16 @@ TEST_F(Windows, EveryMenuPageHasAHelpTopicWithItsTextsAndPictures) {
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
     for (int index = 0; index < pages.keyCount(); ++index) {
         const auto page = static_cast<Page>(pages.value(index));
-        EXPECT_EQ(HelpTopic::Find(page, ETerrainType::Sea).has_value(), page != Page::None && page != Page::ResearchTasks)
+        EXPECT_EQ(HelpTopic::Find(page, ETerrainType::Sea).has_value(),
+                  page != Page::None && page != Page::ResearchTasks)
             << pages.key(index);
     }
     EXPECT_EQ(HelpTopic::Find(Page::SpecialRegion, ETerrainType::Sea).value().name, "Ocean");
     for (const HelpTopic& topic : HelpTopic::All()) {
-        EXPECT_TRUE(Sprites::Has(topic.mainSprite) && Sprites::Has(topic.specificSprite)) << qPrintable(topic.name);
-        for (const char* part : {"Header", "GeneralHeader", "GeneralInfo", "SpecificHeader", "SpecificInfo"}) {
+        EXPECT_TRUE(Sprites::Has(topic.mainSprite) && Sprites::Has(topic.specificSprite))
+            << qPrintable(topic.name);
+        for (const char* part :
+             {"Header", "GeneralHeader", "GeneralInfo", "SpecificHeader", "SpecificInfo"}) {
             EXPECT_TRUE(Localization::Has(topic.Key(part))) << qPrintable(topic.Key(part));
         }
     }

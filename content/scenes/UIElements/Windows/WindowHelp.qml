@@ -1,38 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import "Help"
 import Starstead
 
 WindowFrame {
     id: frame
-
-    component Section: Card {
-        readonly property alias body: body
-        readonly property alias heading: heading
-        readonly property alias picture: picture
-
-        Layout.fillHeight: true
-        Layout.preferredWidth: 1
-        padding: Theme.margin
-
-        RowLayout {
-            spacing: Theme.radius
-
-            Sprite {
-                id: picture
-                size: Theme.hugeIcon - Theme.margin
-            }
-            Heading {
-                id: heading
-                Layout.fillWidth: true
-                ink: Theme.accent
-            }
-        }
-        Paragraph {
-            id: body
-            Layout.fillHeight: true
-            verticalAlign: Text.AlignTop
-        }
-    }
 
     preferredHeight: sections.implicitHeight
     preferredWidth: 14 * Theme.touch
@@ -54,10 +26,10 @@ WindowFrame {
         columns: Display.portrait ? 1 : 2
         rowSpacing: Theme.gap
 
-        Section {
+        HelpSection {
             id: general
         }
-        Section {
+        HelpSection {
             id: specific
         }
     }

@@ -118,6 +118,7 @@ WindowFrame {
                     }
                     Switch {
                         id: mute
+                        objectName: "Mute"
                         key: "@G_SettingsMute"
                         onToggled: isOn => settings.MuteAllAudio(isOn)
                     }
@@ -125,6 +126,7 @@ WindowFrame {
                 SettingsCard {
                     Switch {
                         id: highFrameRate
+                        objectName: "High Frame Rate"
                         key: "@G_Settings60FPS"
                         onToggled: isOn => settings.Toggle60FPS(isOn)
                     }
@@ -342,18 +344,18 @@ WindowFrame {
             }
         }
 
-            SecondaryButton {
-                id: toMenu
-                Layout.fillWidth: true
-                key: "@G_MainMenu"
-                onClicked: settings.OnBackToMenu()
-            }
-            DangerButton {
-                id: abandon
-                Layout.fillWidth: true
-                key: "@G_AbandonPlanet"
-                onClicked: settings.OnBackToMenu()
-            }
+        SecondaryButton {
+            id: toMenu
+            Layout.fillWidth: true
+            key: "@G_MainMenu"
+            onClicked: settings.OnBackToMenu()
+        }
+        DangerButton {
+            id: abandon
+            Layout.fillWidth: true
+            key: "@G_AbandonPlanet"
+            onClicked: settings.OnBackToMenu()
+        }
         SecondaryButton {
             id: allPages
             Layout.fillWidth: true

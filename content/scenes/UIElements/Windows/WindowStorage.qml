@@ -1,17 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import ".."
+import "Storage"
 import Starstead
 
 // All rows fit without scrolling, since a swipe that began on a slider would be a sale.
 WindowFrame {
     id: frame
-
-    component Rows: GridLayout {
-        columnSpacing: Theme.gap
-        columns: Display.portrait ? 1 : 2
-        rowSpacing: Theme.tight
-    }
 
     readonly property int productCount: 9
 
@@ -47,7 +42,7 @@ WindowFrame {
                 visible: sliderRows.visible
             }
         }
-        Rows {
+        StorageRows {
             id: sliderRows
 
             Repeater {
@@ -57,7 +52,7 @@ WindowFrame {
                 }
             }
         }
-        Rows {
+        StorageRows {
             id: readerRows
             visible: false
 
