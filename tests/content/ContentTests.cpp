@@ -40,7 +40,7 @@ TEST_F(AllContent, EverySpriteDraws) {
     }
 }
 
-TEST_F(AllContent, EveryKeyHasOneRowAndNoCellIsEmpty) {
+TEST_F(AllContent, EveryKeyHasOneRowInALanguageAndNoCellIsEmpty) {
     QHash<QString, QString> homes;
     for (const QString& file : Content::List("texts", "*.csv")) {
         const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
@@ -48,7 +48,7 @@ TEST_F(AllContent, EveryKeyHasOneRowAndNoCellIsEmpty) {
             const QString where = file + ": " + row.front();
             EXPECT_EQ(row.size(), rows.front().size()) << where.toStdString();
             EXPECT_FALSE(row.contains(QString())) << where.toStdString();
-            EXPECT_EQ(std::exchange(homes[row.front()], file), QString()) << where.toStdString();
+            EXPECT_EQ(std::exchange(homes[row.front() + rows.front().back()], file), QString()) << where.toStdString();
         }
     }
 }

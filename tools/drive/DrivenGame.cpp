@@ -49,6 +49,7 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
         LaunchOptions::Refuse(fault);
     }
     LaunchOptions::Apply(options, {});
+    m_Surroundings.m_Locale = QLocale(options.value("locale"));
     m_Surroundings.Advance(options.value("elapsed").toDouble());
     Random::Seed(options.value("seed").toUInt() + RoundToInt<quint32>(m_Surroundings.m_Elapsed));
 

@@ -1,0 +1,66 @@
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "accessibility/reader/ReaderTexts.h"
+#include "platform/text/Content.h"
+#include "platform/text/Csv.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using Texts = QHash<QString, QString>;
+
+/// All texts of one language, the screen reader's own included.
+Texts TextsOf(const QString& language) {
+    Texts texts = ReaderTexts::ReadColumn(Content::ReadText("texts/Ormlyn_InternalLocalization.txt"), language);
+    for (const QString& file : Content::List("texts", "*.csv")) {
+        const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
+        const qsizetype column = rows.front().indexOf(language);
+        for (const QStringList& row : rows | std::views::drop(column < 0 ? rows.size() : 1)) {
+            texts[row.front()] = row.value(column);
+        }
+    }
+    return texts;
+}
+
+/// What the code replaces or interprets in a text. Some spoken texts use a digit or a letter as a placeholder.
+QString Placeholders(const QString& key, const QString& text) {
+    QString pattern = R"(XX|YY|PP|BB|CC|SS|AA|TT|777|888|999|\{\d\}|\[(?:[0-9A-Fa-f]{6}|-|/?b)\])";
+    if (key.contains(QRegularExpression("^@A_(Tradeport|Shop|ProductName)"))) {
+        pattern += "|5|6";
+    } else if (key == "Keyboard_CapitalLetter") {
+        pattern += "|X";
+    }
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text)) {
+        found.append(match.captured());
+    }
+    found.sort();
+    return found.join(' ');
+}
+
+using Translations = SceneTest;
+
+TEST_F(Translations, EachHasEveryKeyWithItsPlaceholders) {
+    const Texts english = TextsOf("English");
+    for (const QString& file : Content::List("texts/translations", "*.csv")) {
+        const QString language = QFileInfo(file).baseName();
+        Texts texts = TextsOf(language);
+        QStringList faults;
+        qsizetype untranslated = 0;
+        for (const auto& [key, source] : english.asKeyValueRange()) {
+            const QString text = texts.take(key);
+            untranslated += text == source ? 1 : 0;
+            if (text.trimmed().isEmpty()) {
+                faults.append(key + " is missing");
+            } else if (Placeholders(key, text) != Placeholders(key, source)) {
+                faults.append(QString("%1 has the placeholders '%2' for '%3'").arg(key, Placeholders(key, text), Placeholders(key, source)));
+            }
+        }
+        EXPECT_EQ(faults.join('\n'), QString()) << language.toStdString();
+        EXPECT_EQ(texts.keys().join(' '), QString()) << language.toStdString() << " has keys that English lacks";
+        EXPECT_LT(untranslated, english.size() / 8) << language.toStdString() << " is largely English";
+    }
+}
+
+}  // namespace
