@@ -101,14 +101,14 @@ Item {
             TweenScale {
                 id: shrink
 
-                duration: flight.duration
+                duration: 0.25
                 from: 1
                 to: 0.4
             }
             TweenAlpha {
                 id: vanish
 
-                duration: 1.5 * flight.duration
+                duration: 0.4
                 easing.type: Easing.InQuint
                 from: 1
                 to: 0
