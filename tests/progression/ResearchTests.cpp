@@ -12,7 +12,10 @@ const QString FOUR_HOUR_TASK = "farm-cost-2";
 
 class Research : public WorldTest {
 protected:
-    Research() { Add<ResearchManager>()->LoadResearchTasks(); }
+    Research() {
+        SaveGame::saveGame->SaveAll();
+        Add<ResearchManager>()->LoadResearchTasks();
+    }
 
     static ResearchManager& Lab() { return *ResearchManager::instance; }
     static float FarmCost() {

@@ -1,5 +1,7 @@
 #include <QJsonDocument>
 
+#include "foundation/GameManager.h"
+#include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
 #include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
@@ -43,7 +45,14 @@ void PrepareItems(DrivenGame& game, const QVariantList& arguments) {
     }
 }
 
+void SkipTutorials(DrivenGame& game, const QVariantList& /*arguments*/) {
+    game.Step();
+    GameManager::SkipTutorialsMode = true;
+    GameSettings::SaveSettings();
+}
+
 const DriverCommands COMMANDS = {
+    {"prepareNoTutorials", DriverCommands::Do(SkipTutorials)},
     {"preparePlayer", DriverCommands::Do(PreparePlayer)},
     {"prepareItems", DriverCommands::Do(PrepareItems)},
 };

@@ -4,7 +4,6 @@
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
-#include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "online/GameAnalytics.h"
@@ -21,10 +20,9 @@
 #include "progression/award/AwardRewardSlot.h"
 #include "progression/award/AwardTexts.h"
 #include "progression/award/MissionEndAward.h"
-#include "space/hud/SpaceMapScreen.h"
+#include "progression/award/WindowMissionComplete.h"
 #include "ui/ScreenSystem.h"
 #include "ui/SpriteManager.h"
-#include "world/boosts/ArtifactEffects.h"
 
 using namespace progression;
 
@@ -208,11 +206,6 @@ void PlayerLevelUpDisplay::LeavePlanet() {
     ++SaveGame::saveGame->playerData->m_CompletedPlanets;
     m_Mission.AwardRewards(m_PlayerWatchedAnAd);
     GameManager::AddPlayerXP(SaturateToInt(m_XPRewards.totalXP));
-    GameSettings::SaveSettings();
-    GameManager::SaveGame_Full();
-
-    SpaceMapScreen::m_SpaceObjectToComplete = GameManager::ActivePlanetID();
-    GameWorld::DeleteWorld(GameWorld::ELeaveReason::MissionComplete);
-    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
+    WindowMissionComplete::LeavePlanet();
     Object()->Destroy();
 }

@@ -29,6 +29,8 @@ void CargoSlot::SetSlotState(const std::optional<SInventoryItem>& stack, bool is
     m_AmountLabel->SetActive(isFull);
     ReaderOf(m_Toggle).SetEnabled(isFull && isConnected);
     if (m_TutorialHighlightHelper) {
+        // It lives until the end of the frame, by when another slot may have asked for its name.
+        m_TutorialHighlightHelper->m_UniqueObjectName.clear();
         m_TutorialHighlightHelper->RemoveComponent();
     }
     if (!isFull) {

@@ -49,7 +49,7 @@ void CountIntoHud(SceneRef<Label> HudStatusBar::*figure, const QString& text) {
     if (const GameWorldScreen* hud = GameWorldScreen::Instance) {
         Label& label = *(hud->m_StatusBar->*figure);
         label.SetText(text);
-        if (Tween* pop = Tween::Find(label.Object(), "Pop")) {
+        if (Tween* pop = Tween::Find(label.Object()->Parent(), "Pop")) {
             pop->Restart();
         }
     }
@@ -207,6 +207,7 @@ Task ItemUseAnimations::PresentExperience() {
     LevelRun run(sPrevPlayerXP, GameManager::GetPlayerXP());
     const QString bonus =
         "+" + Grouped(Inventory::GetItemValue(EITemType::XPBoost)) + "% " + Localization::Get("@G_XP");
+    AnnounceGain(bonus);
     m_XPProgressbar->SetValue(run.Progress());
     m_CurrentLabel->SetText(LevelText(run.Level()));
     m_XPBonusLabel->SetText(bonus);
@@ -239,7 +240,7 @@ Task ItemUseAnimations::PresentCargoBox(EITemType content) {
     Ormlyn_AccessibilityManager::PauseAccessibility(false, false);
     AnnounceGain("1 " + name);
 
-    m_RewardTapped = IsScreenReaderOn();
+    m_RewardTapped = false;
     m_RewardContainer->Prepare("cargobox");
     co_await Seconds(0.5f);
     m_RewardContainer->ShowSprite();
@@ -247,7 +248,7 @@ Task ItemUseAnimations::PresentCargoBox(EITemType content) {
     m_RewardButton->SetActive(true);
     co_await Seconds(0.75f);
     m_RewardContainer->SetPulsing(true);
-    co_await Until([this] { return m_RewardTapped; });
+    co_await Until([this] { return m_RewardTapped || IsScreenReaderOn(); });
 
     m_RewardButton->SetActive(false);
     m_RewardGlow->SetActive(false);

@@ -13,6 +13,7 @@ using namespace progression;
 void QuestButton::OnCreate() {
     using Source = Ormlyn_BaseElement::EHighlightSource;
     Ormlyn_BaseElement& reader = ReaderOf(this);
+    m_ButtonVisuals->m_Button_Access = &reader;
     reader.m_CallbackOnHighlight.Subscribe(this, [this](bool highlighted, Source source) {
         if (highlighted) {
             OnReaderFocus(source == Source::TouchExplore);

@@ -99,7 +99,7 @@ void ResearchTaskButtonViz::ShowTimeRemaining(int progressInSeconds) {
 }
 
 void ResearchTaskButtonViz::UpdateAccessibleDescription() {
-    if (!IsScreenReaderOn() || !m_Button_Access || !m_ResearchTask) {
+    if (!m_Button_Access || !m_ResearchTask) {
         return;
     }
     const State state = ResearchManager::GetTaskState(m_ResearchTask);

@@ -22,8 +22,6 @@ public:
     SCENE_REF(ProgressBar, m_ProgressBar)
     SCENE_REF(SceneObject, m_ActiveGlow)
     SCENE_FIELD(bool, m_UseGlowWhenActive, false)
-    /// The screen reader's element of the button; the overlay has none.
-    SCENE_OPTIONAL_REF(Ormlyn_BaseElement, m_Button_Access)
 
     // For the card's colours.
     NOTIFYING_FIELD(bool, locked, Locked, false)
@@ -37,6 +35,9 @@ public:
 
     /// What the screen reader says for a task in a state.
     static QString SpokenDescription(const ResearchTaskData& task, ResearchManager::ETaskState state);
+
+    /// The screen reader's element of the button; the overlay has none.
+    SceneRef<Ormlyn_BaseElement> m_Button_Access;
 
 private:
     const ResearchTaskData* m_ResearchTask = nullptr;

@@ -350,10 +350,8 @@ void ResearchTreeScreen::OnTutorialEvent(const QString& eventName) {
     }
     m_Tree->CenterOnTaskButton(next->GetResearchTaskID(), true);
     SetRunningTaskOverlay(false);
-    if (m_HighlightHelper && m_HighlightHelper->Object() == next->Object()) {
-        return;
-    }
     if (m_HighlightHelper) {
+        m_HighlightHelper->m_UniqueObjectName.clear();
         m_HighlightHelper->RemoveComponent();
     }
     m_HighlightHelper = next->Object()->AddComponent<TutorialHighlightObject2D>("Next Research Task");

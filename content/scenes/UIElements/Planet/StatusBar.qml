@@ -78,6 +78,10 @@ Panel {
                     ink: Theme.money
                     label.objectName: "Money"
                     spokenKey: "@A_Hud_Money"
+
+                    Bump {
+                        name: "Pop"
+                    }
                 }
                 Caption {
                     id: income
@@ -149,6 +153,10 @@ Panel {
                 icon: "energy_cell"
                 ink: Theme.energy
                 label.objectName: "Energy Cells"
+
+                Bump {
+                    name: "Pop"
+                }
             }
         }
     }

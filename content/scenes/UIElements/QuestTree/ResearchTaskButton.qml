@@ -33,6 +33,5 @@ Button {
         id: card
 
         anchors.fill: parent
-        visuals.m_Button_Access: button.reader
     }
 }

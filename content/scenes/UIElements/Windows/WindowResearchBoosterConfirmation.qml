@@ -1,68 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
+import "ResearchTree"
 import Starstead
 
 WindowFrame {
-    // One way to shorten the research: what it does or costs, what the player has, and its button.
-    component Offer: Card {
-        id: offer
-
-        readonly property alias action: action
-        readonly property alias amount: amount
-        property string icon
-        readonly property alias owned: owned.label
-        readonly property var refusal: [bump, flash]
-
-        signal shopRequested
-
-        Layout.preferredWidth: 1
-
-        RowLayout {
-            spacing: Theme.gap
-
-            Sprite {
-                name: offer.icon
-                size: Theme.largeIcon
-            }
-            Title {
-                id: amount
-
-                Layout.fillWidth: true
-            }
-            Caption {
-                key: "@R_YouHave"
-                reader.enabled: false
-            }
-            Figure {
-                id: owned
-
-                icon: offer.icon
-                spokenKey: "@R_YouHave"
-
-                Bump {
-                    id: bump
-                }
-                TweenColor {
-                    id: flash
-
-                    from: Theme.bad
-                    target: owned.label
-                }
-            }
-            IconButton {
-                icon: "icon_plus"
-                key: "@R_GetMore"
-
-                onClicked: offer.shopRequested()
-            }
-        }
-        PrimaryButton {
-            id: action
-
-            Layout.fillWidth: true
-        }
-    }
-
     preferredHeight: body.implicitHeight
     preferredWidth: Display.portrait ? 400 : 680
     titleKey: "@R_BoostTitle"
@@ -127,7 +68,7 @@ WindowFrame {
                 }
             }
         }
-        Offer {
+        SpeedUpOffer {
             id: useBooster
 
             action.objectName: "UseBooster"
@@ -136,7 +77,7 @@ WindowFrame {
             action.onClicked: booster.OnUseResearchBooster()
             onShopRequested: booster.OnGoToShopResearchBooster()
         }
-        Offer {
+        SpeedUpOffer {
             id: finishNow
 
             action.objectName: "FinishNow"

@@ -3,8 +3,6 @@ import Starstead
 
 // It has no frame: it comes and goes through black, over its own backdrop.
 Item {
-    readonly property real iconSize: 2.5 * Theme.hugeIcon
-
     anchors.fill: parent
 
     AccessibleUIGroupRoot {
@@ -42,7 +40,7 @@ Item {
             height: width
             objectName: "ResearchContainer"
             reader.key: "@R_Container"
-            width: main.parent.iconSize
+            width: 2.5 * Theme.hugeIcon
 
             onClicked: unlock.IconClicked()
         }

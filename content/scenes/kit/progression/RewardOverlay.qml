@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Starstead
 
-// Presents gained rewards over the HUD. It is shown only while a presentation runs.
+// Presents gained rewards over the HUD. It is shown only while a presentation runs. The screen reader
+// announces each gain, so it is not to read the labels as well.
 Item {
     id: overlay
 
@@ -167,6 +168,7 @@ Item {
 
         anchors.fill: parent
         objectName: "CargoBox"
+        reader.enabled: false
         visible: false
 
         onClicked: animations.RewardTapped()
@@ -176,6 +178,7 @@ Item {
             anchors.verticalCenterOffset: 0.8 * box.spriteSize
             key: "@I_TapToOpen"
             outline: true
+            reader.enabled: false
         }
     }
     Card {
@@ -209,6 +212,7 @@ Item {
 
             Layout.alignment: Qt.AlignHCenter
             ink: Theme.experience
+            reader.enabled: false
             size: Theme.displaySize
 
             PopIn {
@@ -227,6 +231,7 @@ Item {
             id: level
 
             Layout.alignment: Qt.AlignHCenter
+            reader.enabled: false
         }
     }
 }

@@ -5,6 +5,8 @@ import Starstead
 GridLayout {
     id: tab
 
+    // Switches off level-up boxes and all leaderboards but the all-time one.
+    property bool brief: false
     required property var owner
 
     component Section: Card {
@@ -135,6 +137,7 @@ GridLayout {
 
             Layout.fillWidth: true
             icon: "level_reward_box"
+            interactable: !tab.brief
             key: "@G_OpenLevelUpReward"
             reader.key: "@A_LevelUpRewardReady"
 
@@ -218,6 +221,7 @@ GridLayout {
                 id: thisWeek
 
                 nameKey: "@G_ThisWeekLeaderboard"
+                interactable: !tab.brief
 
                 onClicked: tab.owner.ShowWeeklyLeaderboards()
             }
@@ -225,6 +229,7 @@ GridLayout {
                 id: friends
 
                 nameKey: "@G_FriendsLeaderboard"
+                interactable: !tab.brief
 
                 onClicked: tab.owner.ShowFriendsHighscores()
             }

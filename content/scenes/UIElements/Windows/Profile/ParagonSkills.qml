@@ -3,58 +3,6 @@ import QtQuick.Layouts
 import Starstead
 
 ColumnLayout {
-    component Paragon: Card {
-        readonly property alias button: button
-        property alias icon: icon.name
-        readonly property alias level: level
-        property alias nameKey: name.key
-        readonly property alias value: value
-
-        Layout.preferredWidth: 1
-        fill: Theme.panel
-        padding: Theme.margin
-
-        RowLayout {
-            spacing: Theme.radius
-
-            Sprite {
-                id: icon
-
-                size: Theme.touch + Theme.gap
-            }
-            ColumnLayout {
-                spacing: 0
-
-                Label {
-                    id: name
-
-                    Layout.fillWidth: true
-                    bold: true
-                }
-                Title {
-                    id: value
-
-                    ink: Theme.good
-                }
-                RowLayout {
-                    AccessibleLabel {
-                    }
-                    Caption {
-                        key: "@G_Level"
-                    }
-                    Caption {
-                        id: level
-                    }
-                }
-            }
-            PrimaryButton {
-                id: button
-
-                text: "+1"
-            }
-        }
-    }
-
     spacing: Theme.radius
     visible: false
     width: parent.width
@@ -91,7 +39,7 @@ ColumnLayout {
         columns: Display.portrait ? 1 : 3
         rowSpacing: Theme.radius
 
-        Paragon {
+        ParagonCard {
             id: residential
 
             button.objectName: "ParagonResidential"
@@ -100,7 +48,7 @@ ColumnLayout {
 
             button.onClicked: page.UpgradeParagon(0)
         }
-        Paragon {
+        ParagonCard {
             id: commercial
 
             icon: "more_tax_income"
@@ -108,7 +56,7 @@ ColumnLayout {
 
             button.onClicked: page.UpgradeParagon(1)
         }
-        Paragon {
+        ParagonCard {
             id: industrial
 
             icon: "ore"

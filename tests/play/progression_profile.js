@@ -1,0 +1,122 @@
+// The profile window: level boxes, the stamp card, skills, statistics and leaderboards.
+include("lib/progression.js");
+
+function openProfile() {
+    waitFor("SpaceMap Level Button");
+    tap("SpaceMap Level Button");
+    waitFor("@G_ProfileTabSkills");
+    wait(0.5);
+}
+
+function close() {
+    tap("Window Close Button");
+    wait(1);
+}
+
+function learn(skill) {
+    tap("Skill_" + skill);
+    tap("@SK_Assign");
+}
+
+function openStampCard() {
+    openProfile();
+    tap("DailyRewardButton");
+    waitFor("Stamp1");
+    wait(0.5);
+}
+
+startInSpace({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedResearchTasks: ["FFE76F76"] } });
+prepareItems("LevelUpRewardBox");
+openProfile();
+expect(textOf("ProfileLevel") === "4" && shown("25%"), "level and progress are shown");
+inspectBothWays("profile_level");
+
+tap("@G_OpenLevelUpReward");
+expectShown("Level 4 reward");
+inspectBothWays("profile_box");
+tap("LevelUpBox");
+waitFor("@G_Great");
+expectShown("~1 x ");
+inspect("profile_box_open");
+tap("@G_Great");
+expect(!shown("@G_OpenLevelUpReward"), "the only box is gone");
+
+tap("@G_ProfileTabSkills");
+expectShown("@SK_LockedUntilLevel");
+
+tap("@G_ProfileTabStats");
+inspectBothWays("profile_statistics");
+tap("@B_Category_Industrial");
+tap("Stats_Farm");
+expect(shown("-10%") && shown("±0%"), "the claimed research is in force after the restart");
+tap("@B_Category_Commercial");
+tap("Stats_TradePort");
+expectShown("120 " + text("@G_MinutesLong"));
+
+tap("@G_ProfileTabLevel");
+tap("@G_LeaderboardSignIn");
+press("Sign-In Name");
+type("Ada");
+press("Sign-In Passphrase");
+type("correct horse battery");
+press("@G_SignInCreate");
+waitFor("@G_AllTimeLeaderboard");
+expectShown("#1");
+inspectBothWays("profile_ranks");
+tap("@G_AllTimeLeaderboard");
+expect(shown("Level: 4") && !canTap("LowerRanks") && !canTap("BetterRanks"), "the player is alone on the only page");
+inspectBothWays("profile_leaderboard");
+close();
+
+// One stamp a day.
+openStampCard();
+inspectBothWays("daily_card");
+tap("DailyClaim");
+wait(2);
+expectShown("@G_ComeBackTomorrow");
+inspectBothWays("daily_claimed");
+tap("Stamp2");
+expect(!canTap("DailyClaim") && shown("@G_ComeBackTomorrow"), "the next stamp must wait");
+close();
+restart(86400);
+continueInSpace();
+openStampCard();
+tap("DailyClaim");
+wait(2);
+expectShown("XP Boost");
+close();
+
+// Skills open their successors, and the seventieth point opens the paragon skills.
+const levels = [0, 5, 5, 5, 5, 5, 5, 0, 5, 5, 0, 5, 3, 1, 5, 5, 0, 0, 0, 0, 0, 0, 0, 3, 1, 5];
+preparePlayer({ player: { m_XP: xpOfLevel(5), m_AvailableSkillPoints: 1 } });
+kill();
+continueInSpace();
+openProfile();
+tap("@G_ProfileTabSkills");
+tap("Skill_HigherTaxIncome");
+expect(!canTap("@SK_Assign"), "a skill waits for its predecessor");
+learn("StartingCash");
+expect(textOf("SkillLevel") === "1/5" && shown("~+500") && !canTap("@SK_Assign"), "the only point is spent");
+inspectBothWays("profile_skills");
+close();
+expect(shown("@G_RateHeader"), "raising a skill leads to the rating offer");
+
+preparePlayer({ player: { m_XP: xpOfLevel(76), m_AvailableSkillPoints: 3, m_SkillUpgrades: levels } });
+kill();
+continueInSpace();
+openProfile();
+tap("@G_ProfileTabSkills");
+learn("StartingCash");
+tap("ParagonButton");
+expect(shown("69/70") && shown("@SK_ParagonLocked"), "one point is missing");
+toggleReader();
+activate("Seed Money");
+expect(listen().some(said => said.includes(text("@A_SkillLeveledUp"))), "with the reader, activating a skill raises it");
+toggleReader();
+tap("ParagonButton");
+tap("ParagonResidential");
+expectShown("0.5%");
+sounds();
+tap("ParagonResidential");
+expectHeard("error_01");
+inspectBothWays("profile_paragon");

@@ -1,0 +1,111 @@
+// The research lab: starting, switching, waiting, boosting, buying out and claiming.
+include("lib/progression.js");
+
+const FIRST = "FFE76F76";
+
+function enterLab() {
+    tap("SpaceMap Research Button");
+    waitFor("ResearchBack");
+    wait(1.5);
+}
+
+function select(task) {
+    tap("@B_Category_Industrial");
+    scrollTo(task);
+    tap(task);
+    wait(1);
+}
+
+function openContainer() {
+    waitFor("ResearchContainer");
+    tap("ResearchContainer");
+    waitFor("@R_Collect", 3);
+}
+
+function collect() {
+    tap("@R_Collect");
+    waitFor("ResearchBack");
+}
+
+prepareItems("ResearchBoost_Medium", 1);
+startInSpace({ research: { m_CompletedResearchTasks: ["ore-output-1", "farm-workers-1", "saline-plant-unlock", "farm-speed", "industrial-speed-2"] } });
+enterLab();
+expect(textOf("ResearchCompletion") === "5/84", "the completed tasks are counted");
+select("industrial-speed-1");
+expect(!shown("@R_Start"), "a locked task cannot be started");
+select("pollution-1");
+expect(shown("@R_Start"), "any one claimed prerequisite opens a task");
+select(FIRST);
+inspectBothWays("research_tree");
+
+// Time runs while the game is closed, and the back key leaves the reward unclaimed.
+tap("@R_Start");
+expectHeard("research_Task_selected");
+kill(200);
+continueInSpace();
+enterLab();
+expect(textOf("ResearchTimer") === "00h 00m 00s", "the task has finished meanwhile");
+tap("ResearchClaim");
+waitFor("ResearchContainer");
+wait(1);
+inspectBothWays("research_container");
+key("Escape");
+waitFor("ResearchBack");
+expect(saved("Player").m_ResearchTasksCompleted === 0, "nothing was claimed");
+select(FIRST);
+tap("ResearchClaim");
+openContainer();
+expectShown("~costs 10% less");
+inspectBothWays("research_reward");
+collect();
+expect(textOf("ResearchCompletion") === "6/84" && saved("Player").m_ResearchTasksCompleted === 1, "it was claimed once");
+select("industrial-speed-1");
+expectShown("@R_Start");
+
+// Starting another task asks first.
+select("farm-cost-2");
+expect(textOf("ResearchTimer") === "04h 00m 00s", "the whole duration is shown");
+tap("@R_Start");
+select("ore-output-2");
+tap("@R_Start");
+waitFor("Dialog Cancel Button");
+tap("Dialog Cancel Button");
+expect(saved("Research").m_ActiveResearchID === "farm-cost-2", "cancelling keeps the running task");
+waitFor("@R_Start");
+tap("@R_Start");
+waitFor("Dialog OK Button");
+tap("Dialog OK Button");
+expect(saved("Research").m_ActiveResearchID === "ore-output-2", "the new task has taken its place");
+
+// Six hours cost sixty cells; after a booster, twenty.
+waitFor("@R_Boost");
+tap("@R_Boost");
+waitFor("FinishNow");
+expect(textOf("FinishCost") === "60", "a cell for every started six minutes");
+inspectBothWays("research_booster");
+sounds();
+tap("FinishNow");
+expectHeard("error_01");
+tap("UseBooster");
+wait(2.5);
+expect(textOf("BoosterTimeLeft").startsWith("01h 59m") && textOf("FinishCost") === "20", "four hours are off");
+tap("UseBooster");
+expectHeard("error_01");
+
+// The price follows time spent away, and buying out leads straight to the claim.
+away(5400);
+wait(3);
+expect(textOf("FinishCost") === "5", "the price has fallen");
+tap("FinishNow");
+openContainer();
+collect();
+key("Escape");
+waitFor("SpaceMap Level Button");
+expect(textOf("SpaceMap Energy Cells") === "5", "five cells were paid");
+
+// The screen reader starts a task by activating it.
+wait(2);
+enterLab();
+toggleReader();
+activate("Faster Building 1");
+expect(saved("Research").m_ActiveResearchID === "industrial-speed-1", "activating a task starts it");
