@@ -307,18 +307,10 @@ void GameWorldScreen::GoBackToSpace() {
     }
     m_ReasonToLeave = GameWorld::ELeaveReason::BackToSpace;
     ScreenSystem::FadeToBlack();
-    CallAfter(LEAVE_DELAY, [this] { GoBackToSpaceAfterDelay(); });
+    CallAfter(LEAVE_DELAY, [] { GameManager::Instance->LeavePlanet(); });
     BottomMenu::Show(false);
     BottomMenu::DisableCompletely();
     TutorialSystem::OnPlanet_BackToSpace();
-}
-
-void GameWorldScreen::GoBackToSpaceAfterDelay() {
-    GameManager::Instance->LeavePlanet();
-    // After a broken save there is no current planet left to leave, but the player must still get away.
-    if (!m_IsClosing && ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::GameWorld) {
-        ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
-    }
 }
 
 void GameWorldScreen::AbandonPlanetAfterDelay() {

@@ -134,7 +134,6 @@ protected:
 private:
     void ShowEarnedButtons();
     void Fade();
-    void GoBackToSpaceAfterDelay();
     void OnTutorialEvent(const QString& eventName, const QList<GamePlayEventParameter>& parameters);
 
     void EnterConnectionMode(Building& supplier);

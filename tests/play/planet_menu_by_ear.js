@@ -26,8 +26,7 @@ startOnPlanet({
 });
 toggleReader();
 wait(2);
-touch("tap", 3, 1);
-wait(1);
+activate("@B_BaseStation_Name");
 expectPage("@B_BaseStation_Name");
 pressBack();
 
@@ -43,12 +42,12 @@ expectText("Menu Header", /remaining$/);
 wait(30);
 
 // The list takes the back key alone, and links the farm when a storage is chosen.
-activate("@G_Connect");
+activate(/^Connect$/);
 expectShown("@A_OutgoingConnections");
 pressBack();
 expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
 openRegionByEar(text("@B_Farm_Name"));
-activate("@G_Connect");
+activate(/^Connect$/);
 activate(text("@B_Storage_Name"));
 expect(!shown("@A_OutgoingConnections") && !shown("Menu Header"), "choosing closes the list and the menu");
 openRegionByEar(text("@B_Farm_Name"));

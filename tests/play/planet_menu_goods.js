@@ -12,7 +12,7 @@ startOnPlanet({
         { at: [11, 12], building: "RoboticsCenter", content: 25 },
         { at: [13, 12], building: "Storage", product: "Ore", content: 41 },
         { at: [12, 14], building: "CommercialComplex", content: 25 },
-        { at: [14, 12], building: "TradePort" },
+        { at: [14, 12], building: "TradePort", content: 5000 },
     ],
 });
 
@@ -78,13 +78,22 @@ wait(5);
 expectText("Commercial Income", "450 / min");
 expectText("Ring Amount", /^4:5\d$/);
 
-// A new offer at the trade port costs five energy cells.
+// The trade port: another offer for five cells, a delivery for a reward, and the wait that follows.
 openRegion(14, 12);
-expect(!canTap("@B_Menu_Deliver") && !shown("Upgrade Button"), "an empty port delivers nothing and has no levels");
+expect(!shown("Upgrade Button"), "the port has no levels");
 const cellsBefore = energyCells();
 press("New Offer Button");
 wait(1);
 expect(energyCells() === cellsBefore - 5, "the offer is paid for");
+press("@B_Menu_Deliver");
+wait(12);
+print(texts());
+openRegion(14, 12);
+expectText("Trade Wait", /^01:59:\d\d$/);
+expect(!canTap("@B_Menu_Deliver"), "there is nothing to deliver while the port waits");
+press("New Offer Button");
+wait(1);
+expectShown("Trade Offer");
 
 // The mission is done, so it can be turned in.
 press("Menu Close Button");

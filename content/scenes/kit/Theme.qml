@@ -33,12 +33,19 @@ QtObject {
             "#ffeb04": warning,
             "#00ffff": accent,
             "#0000ff": superior,
+            "#209d20": superior,
+            "#2c73bf": rare,
+            "#af2dbe": epic,
             "#808080": muted,
             "#7f7f7f": muted
         })
 
-    readonly property LocalizedFont titleFace: LocalizedFont { authored: "Play" }
-    readonly property LocalizedFont bodyFace: LocalizedFont { authored: "Inter" }
+    readonly property LocalizedFont titleFace: LocalizedFont {
+        authored: "Play"
+    }
+    readonly property LocalizedFont bodyFace: LocalizedFont {
+        authored: "Inter"
+    }
     readonly property string titleFont: titleFace.family
     readonly property string bodyFont: bodyFace.family
     readonly property int captionSize: 13

@@ -21,8 +21,8 @@ void ProductionRing::Show(const QString& spriteName, Role role) {
     SetEfficiency({});
     SetSpokenText(Localization::Get("@A_Menu_Details"));
     m_LastFrameCircleProgressValue = 0;
-    m_ProductionInfoButton->SetInteractable(role != Role::Picture);
-    MenuText::ReaderOf(m_ProductionInfoButton).SetEnabled(role == Role::SpokenButton);
+    m_ProductionInfoButton->SetInteractable(role == Role::Button);
+    MenuText::ReaderOf(m_ProductionInfoButton).SetEnabled(role == Role::Button);
     Object()->SetActive(true);
 }
 

@@ -30,8 +30,8 @@ public:
     /// Added to the time that is left, so that the label does not read zero while the ring still moves.
     static constexpr float TIME_LABEL_LEAD = 0.4f;
 
-    /// What a tap on the ring does, and whether the screen reader stops on it.
-    enum class Role { Picture, Button, SpokenButton };
+    /// As a button, the ring leads to the building's details.
+    enum class Role { Picture, Button };
 
     /// Shows an empty ring around an icon.
     void Show(const QString& spriteName, Role role);

@@ -109,7 +109,7 @@ QString NumberFormat::Format(double value, const QString& pattern, const QLocale
 QString NumberFormat::FormatDigits(const QString& digits, const QString& pattern, const QLocale& culture) {
     const bool isNegative = digits.startsWith('-');
     const QString magnitude = digits.sliced(isNegative ? 1 : 0);
-    const QString general = "0." + QString(magnitude.section('.', 1).size(), '#');
+    const QString general = "0.#" + QString(magnitude.section('.', 1).size(), '#');
     const QStringList sections = (pattern == "G" ? general : pattern).split(';');
 
     const bool hasOwnSection = isNegative && sections.size() > 1;

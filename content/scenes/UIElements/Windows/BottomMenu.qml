@@ -34,7 +34,7 @@ Item {
         visible: false
 
         AccessibleUIGroupRoot {
-            m_PopUp: true
+            m_Priority: 1
         }
         TweenPosition {
             autoPlay: true
@@ -54,114 +54,113 @@ Item {
             anchors.bottomMargin: Theme.gap
             // Opaque, because the mission bar lies behind it.
             fill: Qt.alpha(Theme.panel, 1)
-            height: Math.max(content.implicitHeight + Theme.margin, Display.portrait ? 300 : 260)
+            height: Math.max(content.implicitHeight + content.anchors.topMargin + content.anchors.bottomMargin, Display.portrait ? 300 : 260)
             width: Display.portrait ? parent.width - Theme.margin : Math.min(parent.width / 2, 520) - Theme.gap
             x: Theme.gap
 
-            ColumnLayout {
+            RowLayout {
+                id: bar
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.tight
+                spacing: 0
+
+                IconButton {
+                    objectName: "Menu Back Button"
+                    fill: "transparent"
+                    icon: "icon_back"
+                    key: "@A_Menu_Back"
+                    reader.m_ManualPositionOrder: 1
+                    reader.m_ManualPositionParent: foot
+                    onClicked: bottomMenu.GoBack()
+                }
+                Heading {
+                    id: header
+                    objectName: "Menu Header"
+                    Layout.fillWidth: true
+                    reader.m_ManualPositionOrder: 0
+                    reader.m_ManualPositionParent: head
+                }
+                IconButton {
+                    objectName: "Menu Help Button"
+                    fill: "transparent"
+                    icon: "icon_help"
+                    key: "@A_Menu_Help"
+                    reader.m_ManualPositionOrder: 0
+                    reader.m_ManualPositionParent: foot
+                    onClicked: bottomMenu.OpenHelpWindow()
+                }
+                IconButton {
+                    id: close
+                    objectName: "Menu Close Button"
+                    fill: "transparent"
+                    icon: "icon_close"
+                    key: "@A_Menu_Close"
+                    reader.m_ManualPositionOrder: 2
+                    reader.m_ManualPositionParent: foot
+                    onClicked: bottomMenu.CloseWindow()
+
+                    TutorialHighlightObject2D {
+                    }
+                }
+            }
+            RowLayout {
                 id: content
                 anchors.fill: parent
-                anchors.bottomMargin: Theme.radius
-                anchors.margins: Theme.tight
-                spacing: Theme.tight
+                anchors.leftMargin: Theme.radius
+                anchors.topMargin: bar.y + bar.height
+                anchors.rightMargin: Theme.radius + (Display.portrait ? 0 : actions.room)
+                anchors.bottomMargin: Theme.radius + (Display.portrait ? actions.room : 0)
+                spacing: Theme.radius
 
-                RowLayout {
-                    Layout.fillHeight: false
-                    spacing: 0
-
-                    IconButton {
-                        objectName: "Menu Back Button"
-                        fill: "transparent"
-                        icon: "icon_back"
-                        key: "@A_Menu_Back"
-                        reader.m_ManualPositionOrder: 1
-                        reader.m_ManualPositionParent: foot
-                        onClicked: bottomMenu.GoBack()
-                    }
-                    Heading {
-                        id: header
-                        objectName: "Menu Header"
-                        Layout.fillWidth: true
-                        reader.m_ManualPositionOrder: 0
-                        reader.m_ManualPositionParent: head
-                    }
-                    IconButton {
-                        objectName: "Menu Help Button"
-                        fill: "transparent"
-                        icon: "icon_help"
-                        key: "@A_Menu_Help"
-                        reader.m_ManualPositionOrder: 0
-                        reader.m_ManualPositionParent: foot
-                        onClicked: bottomMenu.OpenHelpWindow()
-                    }
-                    IconButton {
-                        id: close
-                        objectName: "Menu Close Button"
-                        fill: "transparent"
-                        icon: "icon_close"
-                        key: "@A_Menu_Close"
-                        reader.m_ManualPositionOrder: 2
-                        reader.m_ManualPositionParent: foot
-                        onClicked: bottomMenu.CloseWindow()
-
-                        TutorialHighlightObject2D {
-                        }
-                    }
+                Ring {
+                    id: ring
+                    onClicked: bottomMenu.ShowProductionDetails()
                 }
-                GridLayout {
-                    Layout.leftMargin: Theme.gap
-                    Layout.rightMargin: Theme.gap
-                    columnSpacing: Theme.radius
-                    columns: Display.portrait ? 1 : 2
-                    rowSpacing: Theme.gap
+                ColumnLayout {
+                    Layout.preferredWidth: 1
+                    spacing: Theme.gap
 
-                    RowLayout {
-                        spacing: Theme.radius
-
-                        Ring {
-                            id: ring
-                            onClicked: bottomMenu.ShowProductionDetails()
-                        }
-                        ColumnLayout {
-                            Layout.preferredWidth: 1
-                            spacing: Theme.gap
-
-                            Pages {
-                                menu: bottomMenu
-                            }
-                            Links {
-                                id: links
-                                wide: !ring.visible
-                                button.onClicked: bottomMenu.EnterConnectionMode()
-                            }
-                            Tile {
-                                id: finishNow
-                                objectName: "Finish Now Button"
-                                onClicked: instaComplete.InstaComplete()
-
-                                InstaCompleteButton {
-                                    id: instaComplete
-                                    m_InstaCompleteECTween: price.flash
-                                }
-                                Sprite {
-                                    name: "insta_complete"
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    bold: true
-                                    key: "@B_Menu_FinishNow"
-                                }
-                                CellPrice {
-                                    id: price
-                                }
-                            }
-                        }
-                    }
-                    BuildingActions {
-                        id: actions
+                    Pages {
                         menu: bottomMenu
                     }
+                    Links {
+                        id: links
+                        wide: !ring.visible
+                        button.onClicked: bottomMenu.EnterConnectionMode()
+                    }
+                    Tile {
+                        id: finishNow
+                        objectName: "Finish Now Button"
+                        onClicked: instaComplete.InstaComplete()
+
+                        InstaCompleteButton {
+                            id: instaComplete
+                            m_InstaCompleteECTween: price.flash
+                        }
+                        Sprite {
+                            name: "insta_complete"
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            bold: true
+                            key: "@B_Menu_FinishNow"
+                        }
+                        CellPrice {
+                            id: price
+                        }
+                    }
                 }
+            }
+            BuildingActions {
+                id: actions
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.margins: Theme.radius
+                height: Display.portrait ? thickness : content.height
+                menu: bottomMenu
+                width: Display.portrait ? content.width : thickness
             }
             Burst {
                 id: burst

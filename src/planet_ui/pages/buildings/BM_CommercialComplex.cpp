@@ -19,7 +19,7 @@ void BM_CommercialComplex::Open() {
     BottomMenu::ShowUpgradeButtons(true);
     BottomMenu::ShowWorkerSettings(true);
     BottomMenu::ShowBoostSelectionContainer(true);
-    BottomMenu::Ring().Show({}, ProductionRing::Role::SpokenButton);
+    BottomMenu::Ring().Show({}, ProductionRing::Role::Button);
 }
 
 void BM_CommercialComplex::UpdateUIElements() {

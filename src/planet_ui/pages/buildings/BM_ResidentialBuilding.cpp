@@ -16,7 +16,7 @@ void BM_ResidentialBuilding::Open() {
     BottomMenu::ShowBoostSelectionContainer(true);
     BottomMenu::ShowConnectionContainer(true, true, false);
     BottomMenu::Ring().Show(SpriteManager::GetSpriteName(EResourceType::Population),
-                            ProductionRing::Role::SpokenButton);
+                            ProductionRing::Role::Button);
 }
 
 void BM_ResidentialBuilding::UpdateUIElements() {

@@ -8,14 +8,18 @@ GridLayout {
     id: root
 
     required property BottomMenu menu
+    readonly property real thickness: Display.portrait ? Theme.touch + Theme.tight : 2 * Theme.touch + Theme.gap
+    // What the sheet must leave free for it.
+    readonly property real room: workers.visible || upgrade.visible || boost.visible ? thickness + Theme.radius : 0
     readonly property alias workers: workers
     readonly property alias upgrade: upgrade
     readonly property alias upgradeSprite: upgradeSprite
     readonly property alias boost: boost
 
     component Action: Tile {
-        Layout.minimumWidth: 2 * Theme.touch + Theme.gap
-        implicitHeight: Theme.touch + Theme.tight
+        Layout.fillHeight: true
+        Layout.maximumHeight: Theme.hugeIcon
+        Layout.alignment: Qt.AlignTop
 
         TutorialHighlightObject2D {
         }
@@ -26,9 +30,6 @@ GridLayout {
         size: Theme.captionSize
     }
 
-    Layout.alignment: Qt.AlignTop
-    Layout.fillHeight: false
-    Layout.fillWidth: Display.portrait
     columnSpacing: Theme.gap
     flow: Display.portrait ? GridLayout.LeftToRight : GridLayout.TopToBottom
     rowSpacing: Theme.gap
@@ -68,6 +69,9 @@ GridLayout {
         }
         ActionLabel {
             key: "@B_Menu_Upgrade"
+        }
+        Chevron {
+            visible: upgrade.width > 3 * Theme.touch
         }
     }
     Action {

@@ -6,6 +6,7 @@ import Starstead
 ColumnLayout {
     Layout.fillHeight: true
     Layout.fillWidth: true
+    Layout.maximumHeight: Infinity
     spacing: Theme.gap
     visible: false
 }

@@ -8,6 +8,7 @@ ColumnLayout {
 
     required property BottomMenu menu
 
+    Layout.maximumHeight: Infinity
     spacing: 0
 
     UnexploredView {

@@ -7,6 +7,7 @@ RowLayout {
     default property alias lines: column.data
     readonly property alias sprite: sprite
 
+    Layout.maximumHeight: Infinity
     spacing: Theme.radius
 
     data: [

@@ -7,6 +7,8 @@ ColumnLayout {
 
     signal clicked
 
+    Layout.alignment: Qt.AlignTop
+    Layout.topMargin: Theme.gap
     Layout.fillHeight: false
     Layout.fillWidth: false
     Layout.preferredWidth: button.implicitWidth
@@ -98,6 +100,7 @@ ColumnLayout {
         Layout.preferredHeight: Theme.sheetRadius
         align: Text.AlignHCenter
         bold: true
+        visible: text !== ""
     }
     Caption {
         id: efficiency
@@ -105,5 +108,6 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.margin
         align: Text.AlignHCenter
+        visible: text !== ""
     }
 }
