@@ -28,7 +28,9 @@ toggleReader();
 wait(2);
 activate("@B_BaseStation_Name");
 expectPage("@B_BaseStation_Name");
+expect(focused() === text("@B_BaseStation_Name"), "the reader starts at the header, not on " + focused());
 pressBack();
+expect(focused().includes(text("@B_BaseStation_Name")), "the reader is back on the base");
 
 openRegionByEar(text("@G_EmptyRegionHeader"));
 activate("@B_Category_Industrial");
@@ -40,6 +42,7 @@ key("Return");
 wait(1);
 expectText("Menu Header", /remaining$/);
 wait(30);
+const farm = [[12, 13], [11, 11], [11, 12], [11, 13], [13, 11], [13, 13]].find(at => regionState(...at).building === "Farm");
 
 // The list takes the back key alone, and links the farm when a storage is chosen.
 activate(/^Connect$/);
@@ -52,6 +55,7 @@ activate(text("@B_Storage_Name"));
 expect(!shown("@A_OutgoingConnections") && !shown("Menu Header"), "choosing closes the list and the menu");
 openRegionByEar(text("@B_Farm_Name"));
 goTo("1 of 1");
+expect(regionState(...farm).links.length === 1, "the farm is linked");
 
 // On the first planet the superior level is free; the others want a kit.
 activate("@B_Menu_Upgrade");
@@ -60,4 +64,12 @@ activate("@B_EpicLevel");
 expect(listen().includes(text("@A_MissingUpgradeKit")), "the reader tells of the missing kit");
 activate("@B_SuperiorLevel");
 wait(6);
-expect(!shown("Menu Header"), "the upgrade closes the menu");
+expect(regionState(...farm).level === 2, "the farm is upgraded");
+
+// Selling by button.
+activate("@B_Storage_Name");
+activate("@B_Menu_Sell");
+goTo("@B_Menu_SellAll");
+spoken();
+key("Return");
+expect(listen().some(line => line.startsWith(text("@A_YouReceive") + " $")), "the reader tells the proceeds");

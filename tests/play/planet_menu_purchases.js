@@ -1,10 +1,12 @@
-// What is bought with kits, energy cells and adverts: upgrades, boosts and the artifact.
+// What is bought with kits, energy cells and adverts: upgrades, the artifact, boosts and a quick finish.
 include("lib/colony.js");
 include("lib/menu.js");
 
 wait(1);
 prepareItems("UpgradeKitMedium", 1);
 wait(1);
+const INSTA_COMPLETE = 24;
+const SKILLS = Array.from({ length: INSTA_COMPLETE + 1 }, (_, skill) => skill === INSTA_COMPLETE ? 1 : 0);
 const COLONY = {
     id: ORDINARY_PLANET, completedPlanets: 4, scenery: false,
     regions: [
@@ -43,6 +45,7 @@ press("Boost Offer 0");
 expect(sounds().includes("error_01") && shown("Boost Offer 0"), "no cell, no boost");
 option("data-dir", newFolder());
 restart();
+preparePlayer({ player: { m_SkillUpgrades: SKILLS } });
 startOnPlanet(COLONY);
 tapRegion(12, 11);
 press("Boost Button");
@@ -52,6 +55,16 @@ expectText("Boost Timer", /^4:5\d$/);
 press("Boost Button");
 press("Dialog OK Button");
 expect(!shown("Boost Timer"), "the boost is cancelled");
+
+// With the skill, a cell ends a construction.
+openRegion(13, 13);
+press("Category Commercial Button");
+press("Build Storage Button");
+press("Construct Button");
+press("Finish Now Button");
+wait(1.5);
+expectPage("@B_Storage_Name");
+expect(energyCells() === 8, "the boost and the quick finish took a cell each");
 
 // The second planet-boost slot opens at level 5; the first takes a boost for an advert.
 press("Boost Slot 2");

@@ -80,12 +80,14 @@ void GameWorldScreen::EnterConnectionMode(Building& supplier) {
     if (Ormlyn_AccessibilityManager::IsEnabled()) {
         Accessibility_SelectConnectionTarget::ShowAccessibilityConnectionTargetSelector(
             supplier.m_LandscapeTile);
+    } else {
+        ScreenSystem::ShowPopUpText(
+            true, Localization::ToUpper(
+                      Localization::Get(IsStorage(supplier) ? "@B_SelectTarget" : "@B_SelectWarehouse")));
     }
     m_ConnectionRangeOverlay =
         RegionAnchors::Place("Misc/CutOutRange0" + QString::number(GameWorld::GetBuildingConnectionRange()),
                              *supplier.m_LandscapeTile);
-    ScreenSystem::ShowPopUpText(true, Localization::ToUpper(Localization::Get(
-                                          IsStorage(supplier) ? "@B_SelectTarget" : "@B_SelectWarehouse")));
     MarkPotentialReceivers(supplier);
 }
 

@@ -8,6 +8,9 @@ Button {
     required property BoostBar bar
 
     objectName: "Boost Slot " + (slot + 1)
+    // The slots are read together, not in turns with the buttons across the screen.
+    reader.m_ManualPositionOrder: slot
+    reader.m_ManualPositionParent: parent
     onClicked: bar.BoostSlotClick(slot)
 
     BoostSlotButton {

@@ -70,6 +70,9 @@ Panel {
                 anchors.centerIn: parent
                 spacing: 0
                 width: parent.width - Theme.gap
+                AccessibleLabel {
+                    m_Prefix: "@A_Hud_Money"
+                }
 
                 Figure {
                     id: money
@@ -77,7 +80,6 @@ Panel {
                     icon: "topbar_icon_cash"
                     ink: Theme.money
                     label.objectName: "Money"
-                    spokenKey: "@A_Hud_Money"
 
                     Bump {
                         name: "Pop"

@@ -34,6 +34,8 @@ Item {
         visible: false
 
         AccessibleUIGroupRoot {
+            // It must be active by the time the menu moves the focus to the top of its page.
+            m_DoubleCheckUIElementsPositions: false
             m_Priority: 1
         }
         TweenPosition {

@@ -7,10 +7,9 @@ MenuPage {
         m_HeaderKey: "@B_ConstructionSite"
         m_BuildingNameLabel: name
     }
-    Spacer {
-    }
     Heading {
         id: name
+        Layout.topMargin: Theme.wide
         Layout.fillWidth: true
     }
     Note {
