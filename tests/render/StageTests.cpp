@@ -1,0 +1,174 @@
+#include <QRegularExpression>
+
+#include "platform/device/Display.h"
+#include "platform/render/Animator.h"
+#include "platform/render/FogOfWar.h"
+#include "platform/render/Models.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SphereCollider.h"
+#include "platform/render/StrategyCamera.h"
+#include "platform/render/Transform.h"
+#include "platform/render/UIFollowTarget.h"
+#include "platform/text/Content.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+#define EXPECT_AT(actual, ...) EXPECT_LT((actual).distanceToPoint(QVector3D(__VA_ARGS__)), 0.05f)
+
+/// A planet's stage on a screen where a unit of the interface is not a pixel.
+class StageTest : public SceneTest {
+protected:
+    StageTest() {
+        Display::SetSize({1080, 1920});
+        m_Stage = Scene::Instantiate("kit/stage/PlanetStage");
+        m_Camera = m_Stage->GetComponentInChildren<SceneCamera>();
+        m_Rig = m_Stage->GetComponentInChildren<StrategyCamera>();
+        m_Rig->lookOffset = {};
+        RunFrames(1);
+    }
+
+    SceneObject* NodeAt(QVector3D position, SceneObject* parent = nullptr) {
+        SceneObject* node = Scene::Create("Node", parent ? parent : m_Stage);
+        Transform(node).SetPosition(position);
+        return node;
+    }
+
+    SceneObject* m_Stage;
+    SceneCamera* m_Camera;
+    StrategyCamera* m_Rig;
+};
+
+TEST(Rotations, AreLeftHandedAndEulerAnglesComeBack) {
+    EXPECT_AT(Rotation::Euler(0, 90, 0) * Vector::Forward, 1, 0, 0);
+    EXPECT_AT(Rotation::Euler(90, 0, 0) * Vector::Forward, 0, -1, 0);
+    EXPECT_AT(Rotation::Look({1, 0, 0}) * Vector::Right, 0, 0, -1);
+    for (const QVector3D angles : {QVector3D(10, 200, 30), QVector3D(300, 45, 350), QVector3D(90, 40, 0)}) {
+        EXPECT_AT(Rotation::ToEuler(Rotation::Euler(angles)), angles);
+    }
+}
+
+TEST_F(StageTest, WorldPlacementHoldsBelowATurnedAndScaledParent) {
+    SceneObject* parent = NodeAt({10, 0, 0});
+    Transform(parent).SetRotation(Rotation::Euler(0, 90, 0));
+    Transform(parent).SetLocalScale({2, 2, 2});
+    Transform child(NodeAt({14, 0, 0}, parent));
+    child.LookAt({14, 0, 9});
+    EXPECT_AT(child.LocalPosition(), 0, 0, 2);
+    EXPECT_AT(child.Forward(), 0, 0, 1);
+}
+
+TEST_F(StageTest, ScreenPointsArePixelsWithYUpAndRaysLeadBack) {
+    EXPECT_AT(QVector3D(m_Camera->WorldToScreen({}).toVector2D()), 540, 960, 0);
+    EXPECT_GT(m_Camera->WorldToScreen({10, 0, 10}).y(), 1000);
+    EXPECT_GT(m_Camera->WorldToScreen({10, 0, -10}).x(), 600);
+    for (const bool orthographic : {false, true}) {
+        m_Camera->orthographic = orthographic;
+        const QVector2D screen = m_Camera->WorldToScreen({7, 0, -3}).toVector2D();
+        EXPECT_AT(m_Camera->ScreenToRay(screen).HitPlane().value(), 7, 0, -3);
+        EXPECT_TRUE(m_Camera->View().Sees({60, 0, -60}, 85));
+        EXPECT_FALSE(m_Camera->View().Sees({60, 0, -60}, 20));
+    }
+}
+
+TEST_F(StageTest, TheRigGlidesAfterItsTarget) {
+    const auto focus = [&] { return m_Camera->ScreenToRay({540, 960}).HitPlane().value(); };
+    Transform(m_Rig->followTarget).SetPosition({100, 0, 0});
+    RunFrames(1);
+    EXPECT_GT(focus().x(), 5);
+    EXPECT_LT(focus().x(), 50);
+    RunSeconds(3);
+    EXPECT_AT(focus(), 100, 0, 0);
+}
+
+TEST_F(StageTest, RaysHitTheNearestActiveSphere) {
+    auto* far = NodeAt({0, 0, 20})->AddComponent<SphereCollider>();
+    auto* near = NodeAt({0, 1, 10})->AddComponent<SphereCollider>();
+    const Ray ray{{}, Vector::Forward};
+    EXPECT_EQ(SphereCollider::Raycast(ray, m_Stage).value().collider, far);
+    Transform(near).SetLocalScale({4, 4, 4});
+    EXPECT_EQ(SphereCollider::Raycast(ray, m_Stage).value().collider, near);
+    near->Object()->SetActive(false);
+    EXPECT_AT(SphereCollider::Raycast(ray, m_Stage).value().point, 0, 0, 19.5f);
+    EXPECT_FALSE(SphereCollider::Raycast({{}, -Vector::Forward}, m_Stage));
+}
+
+TEST_F(StageTest, AFollowerHidesOffScreenOrKeepsToTheEdgeAndDiesWithItsTarget) {
+    const QPointer<SceneObject> marker = Scene::Create("Marker", Scene::Root());
+    const SceneObject* label = Scene::Create("Label", marker);
+    auto* follower = marker->AddComponent<UIFollowTarget>();
+    follower->target = NodeAt({});
+    RunFrames(1);
+    EXPECT_NEAR(marker->Item()->mapToScene({}).x(), 540, 1);
+    Transform(follower->target).SetPosition({90, 0, -90});
+    RunFrames(1);
+    EXPECT_FALSE(label->IsActiveSelf());
+    follower->alwaysFollow = true;
+    RunFrames(1);
+    EXPECT_TRUE(label->IsActiveSelf());
+    EXPECT_NEAR(marker->Item()->mapToScene({}).x(), 1080 * 0.95, 1);
+    follower->target->DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(marker.isNull());
+}
+
+TEST_F(StageTest, FogOnlyEverThinsUntilItIsReset) {
+    auto* fog = m_Stage->GetComponentInChildren<FogOfWar>();
+    fog->SetAlpha({100, 0, 200}, 18, 0);
+    fog->SetAlpha({100, 0, 200}, 18, 0.8f);
+    fog->SetAlpha({-500, 0, 9000}, 18, 0);
+    fog->SetAlpha({200, 0, 100}, 0, 0);
+    EXPECT_EQ(fog->AlphaAt({105, 0, 200}), 0);
+    EXPECT_EQ(fog->AlphaAt({130, 0, 200}), 1);
+    EXPECT_EQ(fog->AlphaAt({200, 0, 100}), 1);
+    fog->Reset();
+    EXPECT_EQ(fog->AlphaAt({100, 0, 200}), 1);
+}
+
+TEST_F(StageTest, TriggersPlayClipsOneAfterAnother) {
+    const SceneObject* port = Scene::Instantiate("TradePort_Dynamic", m_Stage);
+    auto* animator = port->GetComponentInChildren<Animator>();
+    ParticleSystem* exhaust = port->GetComponentsInChildren<ParticleSystem>().back();
+    EXPECT_FALSE(exhaust->IsPlaying());
+    animator->SetTrigger("Liftoff");
+    RunSeconds(5);
+    EXPECT_GT(Transform(exhaust).Position().y(), 200);
+    EXPECT_TRUE(exhaust->IsPlaying());
+    RunSeconds(9);
+    EXPECT_LT(Transform(exhaust).Position().y(), 2);
+    EXPECT_FALSE(exhaust->IsPlaying());
+    animator->SetTrigger("Explode");
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+/// Most of these are only shown late in a game, and materials are only loaded when something is drawn.
+TEST_F(StageTest, EveryPlanetTemplateRunsAndOneShotEffectsRemoveThemselves) {
+    const QRegularExpression planetTemplate("_Dynamic|Drone_|LandingBase|CutOut|/(Particles|StatusIcons|Tiles)/");
+    const QRegularExpression oneShot("FX_(?!Epic|Connection|.*Waiting)");
+    std::vector<QPointer<SceneObject>> effects;
+    for (const QString& file : Content::List("scenes", "*.qml").filter(planetTemplate)) {
+        SceneObject* object = Scene::Instantiate(file.section('/', 1).chopped(4), m_Stage);
+        if (file.contains(oneShot)) {
+            effects.emplace_back(object);
+        }
+    }
+    RunSeconds(4);
+    EXPECT_GE(effects.size(), 8);
+    EXPECT_EQ(std::ranges::count(effects, nullptr), effects.size());
+}
+
+TEST_F(StageTest, EveryMeshAndMaterialThatASceneNamesExists) {
+    const QRegularExpression mesh("mesh: \"([^\"]+)\"(?! \\+)");
+    const QRegularExpression material("\"(Materials/[^\"]+)\"(?! \\+)");
+    for (const QString& file : Content::List("scenes", "*.qml")) {
+        const QString text = Content::ReadText(file);
+        for (const QRegularExpressionMatch& match : mesh.globalMatch(text)) {
+            EXPECT_TRUE(Models::Exists(match.captured(1))) << qPrintable(file + ": " + match.captured(1));
+        }
+        for (const QRegularExpressionMatch& match : material.globalMatch(text)) {
+            EXPECT_TRUE(Scene::HasTemplate(match.captured(1))) << qPrintable(file + ": " + match.captured(1));
+        }
+    }
+}
+
+}  // namespace
