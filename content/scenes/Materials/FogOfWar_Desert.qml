@@ -1,8 +1,8 @@
 import QtQuick
 import Starstead
 
-// Warm dust.
+// Sunlit haze.
 FogMaterial {
-    light: Qt.vector3d(1, 0.94, 0.82)
-    shade: Qt.vector3d(0.76, 0.56, 0.52)
+    light: Qt.vector3d(1, 0.97, 0.9)
+    shade: Qt.vector3d(0.62, 0.62, 0.76)
 }

@@ -3,6 +3,6 @@ import Starstead
 
 // Bright sea cloud.
 FogMaterial {
-    light: Qt.vector3d(0.98, 0.98, 0.97)
-    shade: Qt.vector3d(0.5, 0.68, 0.82)
+    light: Qt.vector3d(1, 1, 0.98)
+    shade: Qt.vector3d(0.52, 0.7, 0.88)
 }

@@ -3,5 +3,5 @@ import Starstead
 
 // The drained look of a region that nobody has visited.
 Baked {
-    greyness: 0.7
+    greyness: 0.62
 }

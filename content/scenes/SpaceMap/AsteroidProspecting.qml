@@ -27,13 +27,11 @@ Item {
     AsteroidProspecting {
         m_Camera: lens
         m_Beam: beam
-        m_BeamEnd: impact
         m_BeamStartPos: laser
-        m_Line: line
+        m_MiningBeam: miningBeam
         m_Explosion: explosion
         m_Shake: cameraShake
         m_Asteroids: [rock1, rock2, rock3, rock4]
-        beamEndOffset: 0.2
     }
     AccessibleUIGroupRoot { m_ContainerName: "@S_AsteroidField"; m_Priority: 1 }
 
@@ -73,6 +71,7 @@ Item {
                 id: beam
                 visible: false
 
+                MiningBeam { id: miningBeam; enabled: false; m_BeamStart: laser; m_BeamEnd: impact; m_Line: line; beamEndOffset: 0.2 }
                 LineRenderer { id: line; width: 0.9; color: "#ff6a3c"; material: "Materials/Space/Beam" }
                 FlatDisc { radius: 1.1; billboard: true; color: "#ffa060" }
 

@@ -4,7 +4,7 @@
 
 class ParticleSystem;
 
-/// Lets dry spells and showers take turns. The rain swells and dies away slowly.
+/// Lets dry spells and showers take turns. The rain swells and dies away over half a minute.
 class RainControl : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -14,8 +14,7 @@ public:
     FogMask();
 };
 
-/// A tile of billowing cloud that repeats without a seam: red is its height, green how much sun it
-/// catches, and blue a smooth noise.
+/// The picture of PaintClouds, for a material to sample.
 class CloudTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/CameraShake.h"
-#include "platform/render/LineRenderer.h"
+#include "planet_ui/weather/MiningBeam.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/SphereCollider.h"
@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* BEAM_SOUND = "mining_laser_01_loop";
 constexpr float BEAM_SOUND_DELAY = 0.2f;
-constexpr float BEAM_RANGE = 100;
 
 }  // namespace
 
@@ -138,16 +137,7 @@ void AsteroidProspecting::SwitchBeam(bool on) {
 
 void AsteroidProspecting::ShootBeamAt(QVector3D point) {
     const QVector3D start = Transform(m_BeamStartPos).Position();
-    const Ray beam{start, Vector::Normalized(point - start)};
-    const auto hit = SphereCollider::Raycast(beam, Object());
-    const QVector3D end = beam.PointAt(hit ? hit->distance - beamEndOffset : BEAM_RANGE);
-
-    Transform(m_BeamStartPos).LookAt(end);
-    Transform(m_BeamEnd).SetPosition(end);
-    Transform(m_BeamEnd).LookAt(start);
-    m_Line->SetPoints({start, end});
-    m_Line->textureScale = start.distanceToPoint(end) / textureLengthScale;
-    m_Line->textureOffset = std::fmod(m_Line->textureOffset - FrameClock::Delta() * textureScrollSpeed, 1.0f);
+    m_MiningBeam->ShootBeamInDir(start, point - start);
 }
 
 void AsteroidProspecting::HeatOnly(Asteroid* target) {

@@ -9,7 +9,7 @@ class Asteroid;
 class AsteroidField;
 class AsteroidProspectingDisplay;
 class CameraShake;
-class LineRenderer;
+class MiningBeam;
 class SceneCamera;
 
 /// The scene in which an asteroid field is prospected. The backend decides the items; the player burns the
@@ -24,15 +24,11 @@ public:
 
     SCENE_REF(SceneCamera, m_Camera)
     SCENE_REF(SceneObject, m_Beam)
-    SCENE_REF(SceneObject, m_BeamEnd)
     SCENE_REF(SceneObject, m_BeamStartPos)
-    SCENE_REF(LineRenderer, m_Line)
+    SCENE_REF(MiningBeam, m_MiningBeam)
     SCENE_REF(SceneObject, m_Explosion)
     SCENE_REF(CameraShake, m_Shake)
     SCENE_LIST(Asteroid, m_Asteroids)
-    SCENE_FIELD(float, beamEndOffset, 1)
-    SCENE_FIELD(float, textureScrollSpeed, 8)
-    SCENE_FIELD(float, textureLengthScale, 3)
 
     void InitAsteroidProspecting(AsteroidField* asteroidField);
     void BackToSpaceMap();
