@@ -1,8 +1,8 @@
 import QtQuick
 import Starstead
 
-// Ash in the light of the lava.
+// Ash.
 FogMaterial {
-    light: Qt.vector3d(0.74, 0.6, 0.58)
-    shade: Qt.vector3d(0.22, 0.19, 0.31)
+    light: Qt.vector3d(0.72, 0.68, 0.74)
+    shade: Qt.vector3d(0.27, 0.24, 0.36)
 }

@@ -52,7 +52,7 @@ Stage {
 
     Node {
         objectName: "FogOfWar"
-        y: 1.2
+        y: 1.8
 
         FogOfWar {
             id: fog

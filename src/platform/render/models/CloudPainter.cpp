@@ -21,7 +21,8 @@ void AddBillows(Field& heights, int cellsAcross, float showing, Dice& dice) {
         const int middleX = int((float(index % cellsAcross) + dice.Fraction()) * cell);
         const int middleY = int((float(row) + dice.Fraction()) * cell);
         const float radius = cell * (0.5f + dice.Fraction() * 0.5f);
-        const float middleHeight = below[At(middleX, middleY)] - radius * (1 - showing * (0.4f + dice.Fraction()));
+        const float middleHeight =
+            below[At(middleX, middleY)] - radius * (1 - showing * (0.4f + dice.Fraction()));
         for (int y = -int(radius); y <= int(radius); ++y) {
             for (int x = -int(radius); x <= int(radius); ++x) {
                 const float riseSquared = radius * radius - float(x * x + y * y);
@@ -58,8 +59,9 @@ QByteArray PaintClouds() {
     Field heights(size_t(CLOUD_SIZE) * CLOUD_SIZE);
     AddBillows(heights, 4, 0.4f, dice);
     AddBillows(heights, 11, 0.5f, dice);
-    AddBillows(heights, 26, 0.4f, dice);
-    heights = Blurred(heights, 1);
+    AddBillows(heights, 24, 0.45f, dice);
+    AddBillows(heights, 52, 0.22f, dice);
+    heights = Blurred(Blurred(heights, 2), 1);
     const Field nearby = Blurred(Blurred(heights, 7), 7);
     const Field broad = Blurred(nearby, 30);
     const float highest = std::ranges::max(heights);
@@ -68,10 +70,12 @@ QByteArray PaintClouds() {
     for (int y = 0; y < CLOUD_SIZE; ++y) {
         for (int x = 0; x < CLOUD_SIZE; ++x) {
             const float height = heights[At(x, y)];
-            const QVector3D normal(heights[At(x - 1, y)] - heights[At(x + 1, y)], 2, heights[At(x, y - 1)] - heights[At(x, y + 1)]);
+            const QVector3D normal(heights[At(x - 1, y)] - heights[At(x + 1, y)], 2,
+                                   heights[At(x, y - 1)] - heights[At(x, y + 1)]);
             const float light = 0.36f + QVector3D::dotProduct(normal.normalized(), toSun) * 0.46f +
                                 (height - nearby[At(x, y)]) * 0.018f + (height - broad[At(x, y)]) * 0.009f;
-            const float relief = 0.5f + (height - broad[At(x, y)]) * 0.012f + (height - nearby[At(x, y)]) * 0.045f;
+            const float relief =
+                0.5f + (height - broad[At(x, y)]) * 0.012f + (height - nearby[At(x, y)]) * 0.045f;
             for (const float channel : {relief, light, nearby[At(x, y)] / highest, 1.0f}) {
                 pixels.append(char(quint8(Clamp01(channel) * 255)));
             }
