@@ -111,8 +111,9 @@ void AccountLinking::LinkDevice(const OnlineServicesLoginCallback& callback) {
                 "Device ID linked successfully. From now on, logging in with this device id will connect to "
                 "the "
                 "correct account.");
-            callback(true, {});
+            // The caller looks for the new account's backup at once, so it hears only when that is known.
             m_Services.UpdatePlayerData();
+            Backend().AfterPendingAnswers(&m_Services, [callback] { callback(true, {}); });
         },
         [callback](const BackendError& error) {
             Fail(callback,

@@ -52,14 +52,11 @@ expect(stored("BackendID") !== playerId, "a new device has an account of its own
 press("Dialog OK Button");
 signIn("@G_SignIn", "open barley");
 waitFor("@G_SignInWrong");
-press("@G_Cancel");
-openSettings("@G_SettingsAccount");
-press("Account Button");
-signIn("@G_SignIn", "open sesame");
-waitFor("Signed in as Ada");
-closeWindow();
-restart();
+press("Sign-In Passphrase");
+type("open sesame");
+key("Return");
 waitFor("@G_LoadFromCloudHeader");
+print(texts());
 screenshot("build/screenshots/backup-offer.png");
 press("Dialog OK Button");
 wait(5);

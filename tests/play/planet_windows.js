@@ -73,7 +73,8 @@ expectShown("@G_ShopWatch");
 closeWindow();
 
 // After a long absence the earnings can be doubled, once.
-startOnPlanet({ id: "SecondPlanetSector1", grown: 12 });
+restart();
+startOnPlanet({ id: "SecondPlanetSector1", grown: 12, completedPlanets: 5 });
 function expectDoubling(double) {
     away(1000);
     waitFor("@G_NoThanks", 60);

@@ -57,11 +57,10 @@ function weekendDealIsShown() {
     return isShown;
 }
 function comeBackAfterDays(days) {
-    away(days * 86400);
-    waitForPlanet();
-    if (shown("@G_NoThanks"))
-        press("@G_NoThanks");
+    restart(days * 86400);
+    continuePlanet();
 }
+option("platform", "desktop"); // a phone would estimate the time from its up-time, and trust that
 comeBackAfterDays(5);
 expect(!weekendDealIsShown(), "no deal on the device's own Saturday");
 serveNetworkTime();
@@ -88,4 +87,5 @@ expect(shownCells() === 10, "the counter ends on the balance");
 closeWindow();
 
 comeBackAfterDays(2);
+serveNetworkTime();
 expect(!weekendDealIsShown(), "no deal on Monday");

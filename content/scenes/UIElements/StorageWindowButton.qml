@@ -61,6 +61,7 @@ Rectangle {
             Layout.leftMargin: Theme.tight
             fill: Theme.money
             objectName: "Sell " + name.text
+            reader.m_NameLabel: name
             onChanged: row.SellSliderMovement()
             onThumbReleased: row.ThumbReleased()
 

@@ -45,7 +45,9 @@ void SignInSheet::Submit(bool isNewUser) {
     SignInService::SignIn(
         isNewUser ? SignInService::EMode::NewUser : SignInService::EMode::KnownUser, name, passphrase, this,
         [this] { Finish(true); },
-        [this](const BackendError& error) { ShowProblem(ProblemKey(error.number)); });
+        [this](const BackendError& error) {
+ if (error.number == EBackendError::BadCredentials) { m_PassphraseField->SetText({}); }
+ ShowProblem(ProblemKey(error.number)); });
 }
 
 void SignInSheet::ShowProblem(const QString& key) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double PROBE_INTERVAL = 2;
 constexpr const char* ECONOMY_FILE = "data/economy.json";
+const BackendRequest STATUS_REQUEST{BackendRequest::EMethod::Get, "status", {}, {}};
 
 Economy LoadEconomy() {
     try {
@@ -82,6 +83,11 @@ void BackendClient::LogIn(const QString& operation, Json fields, QObject* owner,
     Call<LoginResult>(operation, fields, owner, keepSession, onError);
 }
 
+void BackendClient::AfterPendingAnswers(QObject* owner, const std::function<void()>& callback) {
+    const auto call = [callback](const auto&) { callback(); };
+    Send(STATUS_REQUEST, owner, call, call);
+}
+
 void BackendClient::GetFile(const QString& address, QObject* owner, ResultHandler<QByteArray> onResult,
                             ErrorHandler onError) {
     Send({BackendRequest::EMethod::Get, address, m_Session, {}}, owner, std::move(onResult),
@@ -146,6 +152,6 @@ void BackendClient::Deliver(Exchange exchange) {
 void BackendClient::ProbeWhileUnreachable() {
     if (!m_IsReachable && m_Exchanges.empty() && FrameClock::UnscaledNow() >= m_NextProbeTime) {
         m_NextProbeTime = FrameClock::UnscaledNow() + PROBE_INTERVAL;
-        Send({BackendRequest::EMethod::Get, "status", {}, {}}, this, {}, {});
+        Send(STATUS_REQUEST, this, {}, {});
     }
 }

@@ -56,6 +56,9 @@ public:
     void LogIn(const QString& operation, Json fields, QObject* owner,
                const ResultHandler<LoginResult>& onResult, const ErrorHandler& onError);
 
+    /// Calls back once every request sent so far has been answered.
+    void AfterPendingAnswers(QObject* owner, const std::function<void()>& callback);
+
     void GetFile(const QString& address, QObject* owner, ResultHandler<QByteArray> onResult,
                  ErrorHandler onError);
     void PutFile(const QString& address, const QByteArray& content, QObject* owner,

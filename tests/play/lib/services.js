@@ -36,11 +36,11 @@ function expectShown(target) {
     expect(shown(target), `"${target}" on screen`);
 }
 
-// Lands on a prepared colony with the tutorials switched off. It needs colony.js.
+// Lands on a prepared colony with the whole HUD earned and the tutorials switched off. It needs colony.js.
 function startQuietly(plan) {
     reachMainMenu();
     openSettings("@G_SettingsGame");
     press("@G_SettingsTutorials");
     closeWindow();
-    startOnPlanet(plan);
+    startOnPlanet(Object.assign({ completedPlanets: 5 }, plan));
 }
