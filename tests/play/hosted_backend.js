@@ -56,7 +56,6 @@ press("Sign-In Passphrase");
 type("open sesame");
 key("Return");
 waitFor("@G_LoadFromCloudHeader");
-print(texts());
 screenshot("build/screenshots/backup-offer.png");
 press("Dialog OK Button");
 wait(5);
