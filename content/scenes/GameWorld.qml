@@ -20,6 +20,7 @@ PlanetStage {
     }
     PlanetCamera {
         id: planetCamera
+        cameraHelperOffset: Qt.vector3d(36, 0, 38)
         m_GameCamera: stage.sceneCamera
         m_RTSCamera: stage.rig
         m_CameraShake: stage.shake

@@ -369,7 +369,7 @@ private:
     void LoadCounters();
     Task LoadGameWorld(QString landscape);
     void FinishLoading();
-    void AbandonBrokenPlanet();
+    void AbandonBrokenPlanet(const QString& fault);
     void IncreaseLoadingProgress(float amount);
     Task _CatchUpOfflineTime();
     double BookMissedTicks();

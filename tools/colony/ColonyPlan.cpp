@@ -205,6 +205,16 @@ void UnlockEverything() {
 
 }  // namespace
 
+void ColonyPlan::WritePlayer() const {
+    SaveGame& save = *SaveGame::saveGame;
+    save.playerData->m_CurrentPlanetID = id;
+    save.playerData->m_CompletedPlanets = completedPlanets;
+    save.generalData->m_InitialShipJumpedIn = 1;
+    if (unlocked) {
+        UnlockEverything();
+    }
+}
+
 void ColonyPlan::Write() const {
     SaveGame& save = *SaveGame::saveGame;
     if (save.HasActivePlanetSave(id)) {
@@ -212,12 +222,7 @@ void ColonyPlan::Write() const {
     }
     save.AddActivePlanetSave(id, true);
     GameManager::SetActivePlanetID(id);
-    save.playerData->m_CurrentPlanetID = id;
-    save.playerData->m_CompletedPlanets = completedPlanets;
-    save.generalData->m_InitialShipJumpedIn = 1;
-    if (unlocked) {
-        UnlockEverything();
-    }
+    WritePlayer();
 
     SaveGame::PlanetData_UltraLowFrequency& planet = *save.planetData_UltraLowFrequency;
     planet.m_Climate = climate;

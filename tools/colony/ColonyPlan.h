@@ -33,6 +33,8 @@ struct ColonyPlan {
 
     /// Makes this the current planet of `SaveGame`, and stores it.
     void Write() const;
+    /// Only the part that concerns the player, who is then about to play this planet.
+    void WritePlayer() const;
 
     QString id = "FirstPlanetSector1";
     EPlanetClimate climate = EPlanetClimate::Tropical;

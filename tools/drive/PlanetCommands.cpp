@@ -132,15 +132,30 @@ QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
                        {"explored", world->GetExploredTileCount()}};
 }
 
-void PrepareColony(DrivenGame& /*game*/, const QVariantList& arguments) {
+/// Reads a script's description of a planet, and gets the newcomer's questions and lessons out of the way.
+template <class Description>
+Description BeginPreparing(const QVariantList& arguments) {
     if (GameWorld::Instance) {
-        throw StepFailure("a colony can be prepared only while no planet is loaded");
+        throw StepFailure("a planet can be prepared only while none is loaded");
     }
-    const QString text = QJsonDocument::fromVariant(arguments.value(0).toMap()).toJson();
     GameManager::SkipTutorialsMode = true;
     KeyValueStore::SetInt("Menu_WasAskedToRecoverAccount", 1);
     GameSettings::SaveSettings();
-    Content::Read<ColonyPlan>(ParseJson(text).value_or(Json::object()), "the colony plan").Write();
+    const QString text = QJsonDocument::fromVariant(arguments.value(0).toMap()).toJson();
+    return Content::Read<Description>(ParseJson(text).value_or(Json::object()), "the script's planet");
+}
+
+void PrepareColony(DrivenGame& /*game*/, const QVariantList& arguments) {
+    BeginPreparing<ColonyPlan>(arguments).Write();
+}
+
+/// Hands a planet over as the space map would, so that Play lands on it. It does not outlast a restart.
+void PrepareLanding(DrivenGame& /*game*/, const QVariantList& arguments) {
+    GameWorld::sPlanetGenerationParams = BeginPreparing<PlanetGenerationParams>(arguments);
+    const ColonyPlan plan{.id = "SecondPlanetSector1"};
+    plan.WritePlayer();
+    GameWorld::sMissionTasks = plan.tasks;
+    GameWorld::sMissionRewards = plan.rewards;
 }
 
 const DriverCommands COMMANDS{
@@ -149,6 +164,7 @@ const DriverCommands COMMANDS{
     {"regionState", RegionState},
     {"planet", PlanetState},
     {"prepareColony", DriverCommands::Do(PrepareColony)},
+    {"prepareLanding", DriverCommands::Do(PrepareLanding)},
 };
 
 }  // namespace

@@ -218,5 +218,4 @@ void Building::LoadBuildingData(int tileIndex) {
     }
     m_OutgoingPorts = data.OutgoingTiles;
     OnLoad(data);
-    RaiseAllFlags();
 }

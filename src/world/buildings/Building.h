@@ -62,7 +62,7 @@ public:
     void UpdateWorkerCapacity();
     void AssignWorker(int count) {
         m_WorkerCount += count;
-        RaiseAllFlags();
+        m_ReevaluateProducing = true;
     }
     void RemoveWorkers(int count) { AssignWorker(-std::min(count, m_WorkerCount)); }
 
@@ -191,6 +191,9 @@ protected:
 
     GameWorld& m_World;
     EResourceType m_Product;
+    /// What a tick would yield with every place filled. Workers come and go in every tick of a hungry colony,
+    /// so their share is applied afterwards.
+    float m_OutputWhenStaffed = 0;
     bool m_RecalculateProduction = true;
     bool m_ReevaluateProducing = false;
     bool m_DetermineErrorStatus = true;
@@ -198,7 +201,6 @@ protected:
     std::array<float, RESOURCE_TYPE_COUNT> m_IngredientStorage{};
 
 private:
-    void RaiseAllFlags() { m_RecalculateProduction = m_ReevaluateProducing = m_DetermineErrorStatus = true; }
     void AddIncomingPort(Building* supplier);
     void RemoveIncomingPort(Building* supplier);
     bool Accepts(const Building& receiver, bool countBuildingsInConstruction, bool allowFullStorage) const;

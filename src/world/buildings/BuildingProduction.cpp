@@ -69,15 +69,12 @@ void Building::UpdateTick() {
 }
 
 void Building::CalculateTickProductionData() {
-    const bool canProduce = m_Product != EResourceType::None && m_WorkerCount > 0;
-    m_ProductionData.perTickOutput = canProduce
-                                         ? GetWorkerProductionScale() * GetOutputScale() *
-                                               Database::GetProductionPerTick(m_Product, m_UpgradeLevel)
-                                         : 0;
+    m_OutputWhenStaffed = GetOutputScale() * Database::GetProductionPerTick(m_Product, m_UpgradeLevel);
 }
 
 // The step of the farms and extractors: they need no ingredients and deliver every fraction as they make it.
 void Building::OnUpdateTick() {
+    m_ProductionData.perTickOutput = GetWorkerProductionScale() * m_OutputWhenStaffed;
     const bool produces = m_ProductionData.perTickOutput != 0 && HasValidReceivers(false, true);
     m_ProducedLastTick = produces ? m_ProductionData.perTickOutput : 0;
     m_ProductAmountPushedLastTick = m_ProducedLastTick;

@@ -15,12 +15,12 @@ void CommercialComplex::CalculateTickProductionData() {
     if (const auto task = Database::GetCommercialTaskInfo(m_World.GetCommercialCenterActiveTaskIndex())) {
         const float levelScale =
             Database::GetProductionScaleFromBuildingLevel(m_UpgradeLevel, GetBuildingType());
-        m_ProductionData.perTickOutput =
-            levelScale * GetWorkerProductionScale() * GetOutputScale() * task->CashPerTickOutput;
+        m_OutputWhenStaffed = levelScale * GetOutputScale() * task->CashPerTickOutput;
     }
 }
 
 void CommercialComplex::OnUpdateTick() {
+    m_ProductionData.perTickOutput = GetWorkerProductionScale() * m_OutputWhenStaffed;
     m_ProducedLastTick = HasActiveTask() ? m_ProductionData.perTickOutput : 0;
     if (m_ProducedLastTick > 0) {
         m_World.AddMoneyFromTickProduction(m_ProducedLastTick);

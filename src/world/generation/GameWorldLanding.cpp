@@ -79,11 +79,12 @@ void GameWorld::StartNewPlanetRecords(EPlanetClimate climate) {
 
 Task GameWorld::_GeneratePlanetMap() {
     if (!sPlanetGenerationParams) {
-        WORLD_LOG.Error(
-            "No planet generation parameters set. This is a serious issue, please fix the cause, properly.");
+        // The game was killed during a landing: it knows the planet's id and nothing else.
+        co_await NextFrame();
+        AbandonBrokenPlanet("No planet generation parameters set.");
+        co_return;
     }
-    // A plain planet is better than a player stranded behind the loading overlay.
-    const PlanetGenerationParams params = sPlanetGenerationParams.value_or(PlanetGenerationParams());
+    const PlanetGenerationParams params = *sPlanetGenerationParams;
     m_LoadingProgress = 0;
     m_NeedToCatchup = false;
     StartNewPlanetRecords(params.m_Climate);

@@ -173,7 +173,7 @@ void GameWorld::StartLoading() {
     const auto* planet = PlanetSave::UltraLowFrequency();
     const QString landscape = planet ? ReadLandscape(*planet) : QString();
     if (landscape.isEmpty()) {
-        AbandonBrokenPlanet();
+        AbandonBrokenPlanet("Error Loading Landscape.");
         return;
     }
     m_MapSizeX = planet->m_MapSizeX;
@@ -181,11 +181,10 @@ void GameWorld::StartLoading() {
     StartTask(LoadGameWorld(landscape));
 }
 
-void GameWorld::AbandonBrokenPlanet() {
+void GameWorld::AbandonBrokenPlanet(const QString& fault) {
     SAVE_LOG.Error(
-        "Error Loading Landscape. Savegame for this planet seems broken. Trying to throw you back into space "
-        "in "
-        "order to recover.");
+        fault +
+        " Savegame for this planet seems broken. Trying to throw you back into space in order to recover.");
     DeleteWorld(ELeaveReason::AbandonPlanet);
     GameManager::IsLoading = false;
     ScreenSystem::ShowLoadingWindow(false);

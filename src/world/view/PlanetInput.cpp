@@ -35,6 +35,8 @@ void PlanetInput::OnCreate() {
     Gestures::OnPinch.Subscribe(this, &PlanetInput::OnPinch);
     Gestures::OnLongTapStart.Subscribe(this, &PlanetInput::OnLongTapStart);
     Gestures::OnLongTapEnd.Subscribe(this, &PlanetInput::OnLongTapEnd);
+    Ormlyn_AccessibilityManager::m_OnThreeFingerSingleTapCallbacks.Subscribe(this,
+                                                                             &PlanetInput::ReturnToBase);
 }
 
 int PlanetInput::GetRequiredPanTouchCount() {
@@ -64,11 +66,7 @@ LandscapeTile* PlanetInput::GetLandscapeTileUnder(QVector2D screen) const {
 }
 
 void PlanetInput::OnTap(const Gesture& gesture) {
-    if (!TakesInput()) {
-        return;
-    }
-    if (Ormlyn_AccessibilityManager::IsEnabled()) {
-        OnReaderTap(gesture);
+    if (!TakesInput() || Ormlyn_AccessibilityManager::IsEnabled()) {
         return;
     }
     GameWorldScreen* hud = GameWorldScreen::Instance;
@@ -86,11 +84,9 @@ void PlanetInput::OnTap(const Gesture& gesture) {
     }
 }
 
-// Three fingers, or a click with Alt and Control, lead home to the base. Every other tap is the reader's.
-void PlanetInput::OnReaderTap(const Gesture& gesture) {
-    const bool leadsHome =
-        gesture.m_TouchCount == 3 || (Input::IsKeyHeld(Qt::Key_Alt) && Input::IsKeyHeld(Qt::Key_Control));
-    if (leadsHome && !BottomMenu::IsOpen()) {
+// With the screen reader a three-finger tap leads home. Every other tap is the reader's own.
+void PlanetInput::ReturnToBase() {
+    if (TakesInput() && !BottomMenu::IsOpen()) {
         LandscapeTile* base = GameWorld::Instance->GetCenterTile();
         m_Camera->CenterOnTile(base->xPos, base->yPos, false);
         GameWorld::Instance->SelectTile(base);

@@ -27,7 +27,7 @@ private:
     LandscapeTile* GetLandscapeTileUnder(QVector2D screen) const;
 
     void OnTap(const Gesture& gesture);
-    void OnReaderTap(const Gesture& gesture);
+    void ReturnToBase();
     void OnSwipe(const Gesture& gesture);
     void OnPinch(const Gesture& gesture);
     void OnLongTapStart(const Gesture& gesture);

@@ -92,7 +92,7 @@ void RegionView::SetInView(bool inView) {
 void RegionView::Refresh() {
     RefreshSelection();
     RefreshGround();
-    AddAccessibilityToRegion();
+    RefreshSpokenText();
     if (m_IsInView) {
         RefreshDecoration();
         RefreshBuilding(m_Region.HasBuilding() ? m_Region.GetBuilding() : nullptr);
@@ -216,11 +216,14 @@ void RegionView::TriggerAnimation(const QString& trigger) {
     }
 }
 
-void RegionView::AddAccessibilityToRegion() {
-    if (!Ormlyn_AccessibilityManager::IsEnabled() || !m_Region.CanBeSelected() ||
-        Root()->GetComponent<AccessibleButton_3D>()) {
-        return;
+void RegionView::RefreshSpokenText() {
+    if (Ormlyn_AccessibilityManager::IsEnabled() && m_Region.CanBeSelected()) {
+        auto* element = Root()->GetComponent<AccessibleButton_3D>();
+        (element ? element : AddAccessibilityToRegion())->SetCustomText(RegionSpeech::Describe(m_Region));
     }
+}
+
+AccessibleButton_3D* RegionView::AddAccessibilityToRegion() {
     auto* element = Root()->AddComponent<AccessibleButton_3D>();
     element->m_CameraRenderingThisObject = GameWorld::GetGameCamera();
     const bool isBase = &m_Region == GameWorld::Instance->GetCenterTile();
@@ -237,4 +240,5 @@ void RegionView::AddAccessibilityToRegion() {
             GameWorld::Instance->SelectTile(&m_Region);
         }
     });
+    return element;
 }

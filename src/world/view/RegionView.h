@@ -5,6 +5,7 @@
 
 #include "platform/scene/SceneObject.h"
 
+class AccessibleButton_3D;
 class Building;
 class LandscapeTile;
 class PlanetView;
@@ -48,7 +49,8 @@ private:
     void RefreshDecoration();
     void RefreshBuilding(const Building* building);
     void RotateDynamicObjects();
-    void AddAccessibilityToRegion();
+    void RefreshSpokenText();
+    AccessibleButton_3D* AddAccessibilityToRegion();
 
     PlanetView& m_Planet;
     LandscapeTile& m_Region;

@@ -27,6 +27,18 @@ function startOnPlanet(plan = {}) {
     continuePlanet();
 }
 
+// From a first start to the moment when the base begins its descent onto a new planet, which is
+// generated from these PlanetGenerationParams.
+function startLanding(params = {}) {
+    waitFor("Cancel");
+    tap("Cancel");
+    prepareLanding(params);
+    waitFor("Play");
+    tap("Play");
+    for (const end = now() + 20; !sounds().includes("spaceship_landing"); wait(0.1))
+        expect(now() < end, "the landing begins");
+}
+
 function tapRegion(x, y) {
     tap(region(x, y));
     wait(0.5);

@@ -1,0 +1,39 @@
+// The regions of a planet with the screen reader.
+include("lib/colony.js");
+include("lib/ear.js");
+
+startOnPlanet({
+    id: "SecondPlanetSector1", scenery: false,
+    regions: [
+        { at: [12, 13], building: "Storage" },
+        { at: [13, 12], deposit: "Ore" },
+        { at: [12, 14], terrain: "Mountain", explored: false },
+        { at: [12, 15], terrain: "Lake", explored: false },
+    ],
+});
+toggleReader();
+listen();
+
+goTo(/Colony Base, upgrade level 1/);
+const reached = new Set();
+for (const arrow of ["Up", "Right", "Down", "Left"]) {
+    key(arrow);
+    wait(0.3);
+    reached.add(focused());
+}
+expect(reached.size >= 3, `the arrows move over the regions: ${[...reached]}`);
+
+sounds();
+goTo(/Warehouse 1, No product selected, Error/);
+expect(sounds().includes("error_01"), "a problem can be heard at once");
+goTo(/^Ore/);
+
+activate(/Unexplored Mountain/);
+activate(/^Explore$/);
+key("Escape");
+wait(6);
+goTo(/Unexplored Lake/);
+
+touch("tap", 3);
+wait(1);
+expect(regionState(12, 12).selected && shown("Menu Close Button"), "three fingers lead home to the base");
