@@ -60,11 +60,11 @@ TEST_F(PlanetUnlocksTest, CompletedPlanetsOpenTheInterfaceStepByStep) {
 }
 
 TEST_F(PlanetUnlocksTest, WhatWasEarnedOrTaughtIsStored) {
+    m_Save->SaveAll();
     SetProgress(2, 0, 6);
     Earned();
     PlanetUnlocks::Grant(PlanetUnlocks::Element::BuildingConnections);
 
-    m_Save->Reset();
     m_Save->LoadAll();
     SetProgress(2, 0, 0);
     EXPECT_EQ(Earned(), "links upgrades boosts orb");

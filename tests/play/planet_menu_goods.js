@@ -9,7 +9,7 @@ startOnPlanet({
         { at: [12, 13], building: "Residential", level: 4, content: 150 },
         { at: [12, 11], building: "Factory", content: 25 },
         { at: [12, 10], building: "Factory", content: 25, product: "ComputerParts" },
-        { at: [11, 12], building: "RoboticsCenter", content: 25 },
+        { at: [11, 13], building: "RoboticsCenter", content: 25 },
         { at: [13, 12], building: "Storage", product: "Ore", content: 41 },
         { at: [12, 14], building: "CommercialComplex", content: 25 },
         { at: [14, 12], building: "TradePort", content: 5000 },
@@ -35,11 +35,16 @@ press("Change Product Button");
 press("Factory Product Accept Button");
 expect(regionState(12, 10).product === "ComputerParts", "the product stays");
 
-openRegion(11, 12);
+openRegion(11, 13);
 press("Robotics Product Button");
 press("Robotics Product Robots");
 press("Robotics Product Accept Button");
-expect(regionState(11, 12).product === "Robots", "the robotics centre has its product");
+expect(regionState(11, 13).product === "Robots", "the robotics centre has its product");
+
+// The house next to it suffers from its fumes.
+openRegion(12, 13);
+press("Malus Button");
+expect(texts().some(line => /^-\d+%$/.test(line)), "a sticker tells the penalty");
 
 // Selling by slider and by button.
 openRegion(13, 12);

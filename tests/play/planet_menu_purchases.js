@@ -78,3 +78,16 @@ wait(5);
 expectText("Income", /^\+1,\d\d\d\/min$/);
 press("Boost Slot 1");
 expectShown("@G_CancelBoostConfirmation");
+press("Dialog Cancel Button");
+
+// Without the backend a boost is refused with a message, and the button works again afterwards.
+option("backend", "http://127.0.0.1:1");
+restart();
+continuePlanet();
+tapRegion(12, 11);
+press("Boost Button");
+press("Boost Offer 0");
+expectShown("@G_Error_CouldNotConnectLong");
+press("Dialog OK Button");
+press("Boost Button");
+expectShown("Boost Offer 0");

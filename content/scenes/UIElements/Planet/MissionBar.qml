@@ -10,6 +10,7 @@ Button {
         readonly property alias label: label
         readonly property alias checkmark: checkmark
 
+        Layout.maximumHeight: label.visible ? Theme.smallIcon : 0
         spacing: Theme.tight
 
         Sprite {

@@ -36,7 +36,8 @@ MenuPage {
             anchors.top: icon.bottom
             ink: lock.visible ? Theme.muted : Theme.text
             size: Theme.smallestSize + 1
-            width: parent.width
+            width: parent.width - Theme.tight
+            x: Theme.tight / 2
             wrap: true
         }
         Sprite {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Starstead
 
 // The ring and the links say nearly all; the page adds what the building is for.
 MenuPage {
