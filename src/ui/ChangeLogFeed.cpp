@@ -1,9 +1,16 @@
 #include "ui/ChangeLogFeed.h"
 
-#include "ui/InterfaceConfig.h"
+#include "platform/text/Config.h"
 #include "ui/InterfaceLog.h"
 
 namespace {
+
+struct InterfaceConfig {
+    /// Empty for no change log.
+    QString versionURL;
+
+    JSON_FIELDS(versionURL)
+};
 
 QString Flag(bool value) {
     return value ? "True" : "False";
@@ -13,7 +20,7 @@ QString Flag(bool value) {
 
 void ChangeLogFeed::Fetch() {
     m_Response.reset();
-    const QString address = InterfaceConfig::Get().versionURL;
+    const QString address = Config::Get<InterfaceConfig>("interface").versionURL;
     if (address.isEmpty()) {
         m_Response.emplace();
         return;

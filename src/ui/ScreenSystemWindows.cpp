@@ -1,6 +1,7 @@
 // The manager's windows and dialogs, the back key and the input gate.
 
 #include "accessibility/Ormlyn_BackCloseEventListener.h"
+#include "foundation/GameManager.h"
 #include "planet_ui/BottomMenu.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -13,7 +14,6 @@
 #include "space/windows/WindowSpaceObject.h"
 #include "tutorials/TutorialWindow.h"
 #include "ui/GameScreen.h"
-#include "ui/InterfaceConfig.h"
 #include "ui/InterfaceLog.h"
 #include "ui/LoadingWindow.h"
 #include "ui/ScreenSystem.h"
@@ -79,7 +79,7 @@ void ScreenSystem::CreateWindows() {
     m_LoadingWindow =
         Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
     Scene::Instantiate("UIElements/HelpArrow", m_OverlayUI);
-    if (InterfaceConfig::Get().developerTools) {
+    if (!GameManager::IsRelease()) {
         CreateDeveloperTools();
     }
 }

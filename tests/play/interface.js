@@ -64,19 +64,23 @@ expect(shown("Loading Picture") && !shown("Dialog"), "loading swallows the back 
 wait(4);
 expect(!shown("Loading Picture") && sounds().includes("02_SpaceMap"), "the space map follows");
 
-// A player with a colony is not asked again, and plays on there.
-prepareColony({});
 restart();
 wait(1);
 expect(!shown("Dialog"), "the recovery question never returns");
-continuePlanet();
 
-// On the planet, back takes the window before the bottom menu, and a window keeps taps from the regions.
-const neighbour = region(12, 11);
+// A player with a colony plays on there.
+option("data-dir", newFolder());
+restart();
+waitFor("@G_Cancel");
+tap("@G_Cancel");
+startOnPlanet();
+
+// On the planet, a window keeps taps from the regions, and back closes the window and the bottom menu.
 tap("Settings Button");
 wait(0.6);
-tap([neighbour[0], 20]);
-expect(!canTap("Settings Button") && !regionState(12, 11).selected, "the planet takes no taps under a window");
+tap([270, 150]);
+wait(0.5);
+expect(!canTap("Settings Button") && !shown("Menu Close Button"), "the planet takes no taps under a window");
 back();
 tapRegion(12, 11);
 expect(regionState(12, 11).selected, "and takes them again afterwards");

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <QCoreApplication>
+
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
@@ -27,6 +29,8 @@ SceneTest::SceneTest() : m_Scene(std::make_unique<Scene>()) {
 
 SceneTest::~SceneTest() {
     m_Scene.reset();
+    // Repeaters let go of their items only through the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     KeyValueStore::Close();
     EXPECT_EQ(m_Errors.join('\n'), QString()) << "unexpected errors in the log";
 }

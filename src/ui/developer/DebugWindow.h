@@ -8,7 +8,7 @@ class Slider;
 class TextField;
 class Toggle;
 
-/// The developers' cheats. The window exists only when the configuration sets "interface.developerTools".
+/// The developers' cheats. The window exists only when the configuration sets "game.developerTools".
 class DebugWindow : public GameWindow {
     Q_OBJECT
     QML_ELEMENT
