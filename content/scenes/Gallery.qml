@@ -71,6 +71,10 @@ Rectangle {
                 Heading {
                     text: "A card"
                 }
+                CurvedLabel {
+                    Layout.fillWidth: true
+                    text: "An arch"
+                }
                 RowLayout {
                     Figure {
                         icon: "icon_money"

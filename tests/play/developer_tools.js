@@ -40,3 +40,17 @@ tap("Reset everything");
 waitFor("@G_Cancel");
 expect(shown("@G_RecoverPlayerAccount_Header"), "the game starts as a fresh installation");
 expect(shown("Log Lines"), "and the log outlives the reload");
+
+tap("@G_Cancel");
+preparePlayer({ general: { m_InitialShipJumpedIn: 1 } });
+kill();
+waitFor("@G_Play");
+tap("@G_Play");
+waitFor("SpaceMap Settings Button");
+key("F12");
+waitFor("Ten sectors on");
+tap("Ten sectors on");
+waitFor("Jump to the next sector", 30);
+tap("Jump to the next sector");
+waitFor("SpaceMap Settings Button", 30);
+expect(shown("Sector 11") || shown("SECTOR 11"), "the ship has come ten sectors on");

@@ -6,6 +6,11 @@ function waitUntil(time) {
     wait(time - now());
 }
 
+function selectFarm() {
+    if (!regionState(12, 11).selected)
+        tapRegion(12, 11);
+}
+
 function back() {
     key("Escape");
     wait(0.6);
@@ -73,7 +78,9 @@ option("data-dir", newFolder());
 restart();
 waitFor("@G_Cancel");
 tap("@G_Cancel");
-startOnPlanet();
+startOnPlanet({
+    regions: [{ at: [12, 11], building: "Farm", deposit: "Ore" }, { at: [13, 12], building: "Storage" }]
+});
 
 // On the planet, a window keeps taps from the regions, and back closes the window and the bottom menu.
 tap("Settings Button");
@@ -82,10 +89,46 @@ tap([270, 150]);
 wait(0.5);
 expect(!canTap("Settings Button") && !shown("Menu Close Button"), "the planet takes no taps under a window");
 back();
-tapRegion(12, 11);
-expect(regionState(12, 11).selected, "and takes them again afterwards");
+tapRegion(12, 12);
+tap("Base Planet Button");
+expect(shown("~Food output: +"), "the dialog tells the climate's bonus");
+inspect("climate_dialog");
 back();
-expect(!regionState(12, 11).selected, "back closes the bottom menu");
+expect(!shown("Dialog") && regionState(12, 12).selected, "back takes the dialog first");
+back();
+expect(!regionState(12, 12).selected, "and then the bottom menu");
+
+selectFarm();
+tap("Resource Button");
+expect(shown("This region is rich in Ore.") && shown("Build a Mine here to dig it up."), "the dialog names the deposit");
+inspect("deposit_dialog");
+tap("@G_OK");
+
+// Linking two buildings is announced, and so is parting them.
+tap("Connect Button");
+wait(1);
+tapRegion(13, 12);
+expect(shown("@B_BuildingConnected"), "the link is announced");
+screenshot("build/screenshots/BuildingConnected.png");
+wait(2);
+tap("Connect Button");
+wait(0.5);
+expect(shown("@B_BuildingDisconnected") && !shown("@B_BuildingConnected"), "and so is its end");
+screenshot("build/screenshots/BuildingDisconnected.png");
+
+prepareItems("UpgradeKitMedium", 1);
+wait(2);
+selectFarm();
+for (const button of ["Upgrade Button", "Upgrade Rare Button", "Perform Upgrade Button"]) {
+    waitFor(button);
+    tap(button);
+}
+for (const end = now() + 10; !shown("@B_NewBuildingLevel"); wait(0.1))
+    expect(now() < end, "the upgrade is announced");
+expect(!shown("RARE"), "its level comes half a second later");
+wait(0.8);
+expect(shown("RARE"), "in capitals");
+screenshot("build/screenshots/BuildingUpgraded.png");
 
 // The screen reader finds its way through the menu and the dialog.
 restart();

@@ -6,7 +6,8 @@
 
 class SceneCamera;
 
-/// Saves what a camera sees as an icon. Give its stage a magenta background, which becomes transparent.
+/// Saves what a camera sees as an icon. Give its stage a magenta background, which becomes transparent, and no
+/// `smoothEdges`, which would leave a fringe.
 class BuildingIconHelper : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -44,6 +44,8 @@ Item {
         sourceItem: smallest
     }
     Step {
+        // Pushes the rim, which each step thins a little, off the screen.
+        scale: 1.07
         shrink: 5
         sourceItem: grown
         visible: true

@@ -14,17 +14,10 @@ Item {
     readonly property alias research: research
     readonly property alias planetCompleted: planetCompleted
 
-    component Announcement: AnimatedText {
-        size: Theme.displaySize
-        width: parent.width - 2 * Theme.margin
-        x: Theme.margin
-        y: 0.3 * parent.height
-    }
-
     anchors.fill: parent
 
     Announcement { id: boost; ink: Theme.money }
-    Announcement { id: upgrade; duration: 2.5; size: Theme.titleSize; y: 0.3 * texts.height - Theme.wide }
+    Announcement { id: upgrade; duration: 2.5; size: Theme.titleSize; y: 0.25 * texts.height - Theme.wide }
     Announcement { id: upgradeLevel }
     Announcement { id: artifact; duration: 3; ink: Theme.energy }
     Announcement { id: connection; duration: 1.5 }
