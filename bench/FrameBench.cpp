@@ -7,6 +7,10 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/SimulatedSurroundings.h"
 #include "platform/scene/SceneWindow.h"
+#include "foundation/SaveGame.h"
+#include "space/map/SpaceMap.h"
+#include "space/sector/SectorData.h"
+#include "space/sector/SpaceMapEditorTools.h"
 #include "tools/colony/ColonyPlan.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
@@ -17,8 +21,27 @@ constexpr float FRAME = 1.0f / 30;
 /// Long enough for the planet to load, the veil to lift and the HUD to fade in.
 constexpr int SETTLING_FRAMES = 240;
 
-/// The whole game, on a grown colony at the default zoom.
-void MeasureFrames(benchmark::State& state, bool draws) {
+void GoToColony(const benchmark::State& state) {
+    ColonyPlan{.grown = static_cast<int>(state.range(0))}.Write();
+    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::GameWorld);
+}
+
+/// The largest sector that we ship, with every object discovered and the ship in its middle.
+void GoToSpace() {
+    SaveGame::SpaceMap_Data& record = *SaveGame::saveGame->spaceMapData;
+    record.m_CurrentSectorIndex = SpaceMapEditorTools::GetSectorCount() - 1;
+    record.m_CurrentSectorAsString = SpaceMapEditorTools::MakeSectorText(record.m_CurrentSectorIndex);
+    record.m_ShipLocation = "SpaceStationSector4";
+    const std::optional<SectorData> sector = SectorData::LoadFromString(record.m_CurrentSectorAsString);
+    for (const SectorData::SObjData& object : sector->m_SpaceObjectListMaster) {
+        record.SetSpaceObjectData(object.uniqueID, static_cast<int>(ESpaceObjectState::Discovered));
+    }
+    SaveGame::saveGame->generalData->m_InitialShipJumpedIn = 1;
+    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
+}
+
+/// The whole game at the default zoom, wherever `prepare` takes it.
+void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
     if (draws && !qEnvironmentVariableIsSet("DISPLAY")) {
         state.SkipWithError("needs a display; run under xvfb-run");
         return;
@@ -43,14 +66,13 @@ void MeasureFrames(benchmark::State& state, bool draws) {
         Scene::Load("Main");
         step();
         GameManager::SkipTutorialsMode = true;
-        ColonyPlan{.grown = static_cast<int>(state.range(0))}.Write();
-        ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::GameWorld);
+        prepare();
         for (int count = 0; count < SETTLING_FRAMES; ++count) {
             step();
         }
         frame();
-        if (!GameWorld::Instance || !GameWorld::Instance->IsTicking()) {
-            state.SkipWithError("the planet did not load");
+        if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
+            state.SkipWithError("the view did not load");
         }
         for ([[maybe_unused]] auto iteration : state) {
             frame();
@@ -63,14 +85,19 @@ void MeasureFrames(benchmark::State& state, bool draws) {
 }
 
 void Frame(benchmark::State& state) {
-    MeasureFrames(state, true);
+    MeasureFrames(state, true, [&state] { GoToColony(state); });
 }
 
 void Logic(benchmark::State& state) {
-    MeasureFrames(state, false);
+    MeasureFrames(state, false, [&state] { GoToColony(state); });
+}
+
+void SpaceMapFrame(benchmark::State& state) {
+    MeasureFrames(state, true, GoToSpace);
 }
 
 }  // namespace
 
 BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceMapFrame)->Name("Frame/SpaceMap")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);

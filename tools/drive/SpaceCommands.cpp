@@ -1,3 +1,10 @@
+#include <QJsonDocument>
+
+#include "foundation/GameManager.h"
+#include "foundation/GameSettings.h"
+#include "foundation/SaveGame.h"
+#include "platform/text/Content.h"
+#include "space/sector/SpaceMapEditorTools.h"
 #include "platform/device/Display.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/widgets/Widget.h"
@@ -54,6 +61,53 @@ QVariant ShipLocation(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return stands ? ship->m_CurrLocation->m_UniqueID : QString();
 }
 
-const DriverCommands COMMANDS{{"spaceObject", PanToSpaceObject}, {"shipLocation", ShipLocation}};
+/// A player who has come some way through a sector.
+struct SpacePlan {
+    int sector = 0;
+    QString at;
+    QStringList completed;
+    QStringList discovered;
+
+    JSON_FIELDS(sector, at, completed, discovered)
+};
+
+void RevealNeighbours(SaveGame::SpaceMap_Data& record, QStringList reached) {
+    const std::optional<SectorData> sector = SectorData::LoadFromString(record.m_CurrentSectorAsString);
+    reached << std::ranges::find(sector->m_SpaceObjectListMaster, true, &SectorData::SObjData::startingWormhole)->uniqueID;
+    for (const auto& [start, end] : sector->m_LineConnectorsMaster) {
+        if (reached.contains(start) != reached.contains(end)) {
+            record.SetSpaceObjectData(reached.contains(start) ? end : start, static_cast<int>(ESpaceObjectState::Undiscovered));
+        }
+    }
+}
+
+/// Writes the plan into the data folder, with the tutorials off. The game has it after its next start.
+void PrepareSpace(DrivenGame& game, const QVariantList& arguments) {
+    game.Step();
+    const QString text = QJsonDocument::fromVariant(arguments.value(0).toMap()).toJson();
+    const auto plan = Content::Read<SpacePlan>(ParseJson(text).value_or(Json::object()), "the space plan");
+    SaveGame& save = *SaveGame::saveGame;
+    SaveGame::SpaceMap_Data& record = *save.spaceMapData;
+    record.m_CurrentSectorIndex = plan.sector;
+    record.m_CurrentSectorAsString = SpaceMapEditorTools::MakeSectorText(plan.sector);
+    record.m_ShipLocation = plan.at;
+    record.ResetSpaceObjectData();
+    for (const QString& id : plan.discovered) {
+        record.SetSpaceObjectData(id, static_cast<int>(ESpaceObjectState::Discovered));
+    }
+    for (const QString& id : plan.completed) {
+        record.SetCompletedPlanetStats(id, {.xpGained = 66, .buildingCount = 12, .regionCount = 19, .colonistCount = 240});
+    }
+    RevealNeighbours(record, plan.completed + plan.discovered);
+    save.playerData->m_CompletedPlanets = static_cast<int>(plan.completed.size());
+    save.generalData->m_InitialShipJumpedIn = 1;
+    save.SaveAll();
+    GameManager::SkipTutorialsMode = true;
+    GameSettings::SaveSettings();
+}
+
+const DriverCommands COMMANDS{{"spaceObject", PanToSpaceObject},
+                              {"shipLocation", ShipLocation},
+                              {"prepareSpace", DriverCommands::Do(PrepareSpace)}};
 
 }  // namespace

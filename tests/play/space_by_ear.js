@@ -1,0 +1,72 @@
+// Space with the screen reader alone: a flight, an asteroid field, a ship, a jump and a landing.
+include("lib/space.js");
+include("lib/colony.js");
+
+function flyByEar(words, id) {
+    activate(words);
+    wait(2);
+    goTo("@A_TravelHere");
+    expect(/duration \d+ seconds/.test(focused()), "the flight's duration is told: " + focused());
+    key("Return");
+    waitForShipAt(id);
+    wait(1);
+}
+
+function actHere(action) {
+    activate("@A_YourColonyShipIsHere");
+    wait(2);
+    activate(action);
+    wait(1);
+}
+
+prepareEnergyCells(40);
+preparePlayer({ player: { m_XP: 400 } });
+startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR });
+toggleReader();
+wait(2);
+const order = readingOrder();
+expect(order.filter(stop => stop.includes("Colonized")).length === 5, "every planet is read: " + order.join(" | "));
+expect(order.filter(stop => stop.includes(text("@A_UndiscoveredSpaceObject"))).length === 3, "and every unknown object");
+
+flyByEar("@A_UndiscoveredSpaceObject", "AsteroidFieldSector1");
+expect(listen().includes(text("@S_AsteroidFieldDiscovered")), "the discovery is announced");
+actHere("@S_Prospect");
+activate("@A_AsteroidFieldProspectButton");
+wait(3);
+for (let rock = 1; rock <= 4; ++rock) {
+    activate("Asteroid " + rock);
+    wait(1.6);
+    expect(listen().some(line => line.includes("You found")), "the find is announced");
+}
+activate("@S_BackToSpace");
+wait(1);
+
+flyByEar("@A_UndiscoveredSpaceObject", "SpaceStationSector1");
+expect(!listen().includes(text("@S_AsteroidFieldDiscovered")), "a station is no asteroid field");
+actHere("@S_Visit");
+activate("@S_TabShips");
+activate("Orion class, can be built");
+wait(4);
+activate("@G_Continue");
+activate("@S_TabPaints");
+activate("Skyward");
+expect(listen().includes(text("@A_SpaceStationPaintApplied")), "choosing a paint applies it");
+activate("@S_BackToSpace");
+wait(2);
+
+flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
+actHere("@S_Hyperjump");
+goTo("5 of 5 Planets");
+activate("@S_Hyperjump");
+wait(11);
+goTo("@S_ColonistsInSector");
+activate("@S_NextSector");
+wait(12);
+
+while (shown("Tutorial Button"))
+    activate(textOf("Tutorial Button"));
+flyByEar("@A_UndiscoveredSpaceObject", "FirstPlanetSector2");
+actHere("@S_Details");
+goTo("Ore, Common");
+activate(/^Colonize/);
+waitForPlanet();

@@ -1,0 +1,64 @@
+// Through the wormhole into the next sector, and on into a generated one.
+include("lib/space.js");
+
+const EXIT = "ExitWormholeSector1";
+
+function jumpIntoTunnel(exit) {
+    openInfo(exit);
+    tap("Jump");
+    wait(1.6);
+    screenshot("build/screenshots/space/warp_out.png");
+    key("Escape");
+    wait(3);
+    key("Escape");
+    wait(1);
+    expect(shown("~ COMPLETED") && !shown("@S_NextSector"), "the tunnel shows the sector's end");
+}
+
+startInSpace({ at: FIRST_SECTOR[4], completed: FIRST_SECTOR.slice(0, 3), discovered: FIRST_SECTOR.slice(3).concat(EXIT) });
+travelTo(EXIT);
+screenshot("build/screenshots/space/wormhole.png");
+openInfo(EXIT);
+expect(shown("3 / 5 Planets") && !canTap("Jump"), "the wormhole is still shut");
+inspectAllSizes("wormhole_window");
+
+// Quitting in the tunnel earns nothing.
+restart();
+startInSpace({ at: EXIT, completed: FIRST_SECTOR, discovered: [EXIT] });
+jumpIntoTunnel(EXIT);
+restart();
+playInSpace();
+expectCells(10, "after a jump that was given up");
+
+jumpIntoTunnel(EXIT);
+waitFor("@S_NextSector", 6);
+expect(shown("SECTOR 1 COMPLETED") && shown("1200") && shown("330"), "the sector's figures are summed");
+inspectAllSizes("sector_end");
+tap("@S_NextSector");
+wait(0.9);
+screenshot("build/screenshots/space/tunnel_light.png");
+wait(3);
+key("Escape");
+waitForShipAt("StartWormholeSector2");
+wait(1);
+expectShown("SECTOR 2");
+expectCells(35, "after the jump");
+expect(!mapRecord().m_SpaceObjData.some(object => object.m_ID === FIRST_SECTOR[0]), "the old sector is forgotten");
+
+// After the last hand-made sector; here the back key serves as the jump button.
+option("data-dir", newFolder());
+restart();
+const FOURTH_SECTOR = ["First", "Second", "Third", "Fourth", "Fifth", "Sixth"].map(name => name + "PlanetSector4");
+startInSpace({ sector: 3, at: "ExitWormholeSector4", completed: FOURTH_SECTOR, discovered: ["ExitWormholeSector4"] });
+jumpIntoTunnel("ExitWormholeSector4");
+key("Escape");
+wait(12);
+const generated = mapRecord().m_CurrentSectorAsString;
+const sector = JSON.parse(generated);
+expect(sector.m_SectorID.startsWith("RAND_") && shown("SECTOR 5"), "a sector is generated");
+travelTo(sector.m_LineConnectorsMaster[0].end_ID);
+wait(2);
+screenshot("build/screenshots/space/generated.png");
+restart();
+playInSpace();
+expect(mapRecord().m_CurrentSectorAsString === generated, "it is the same after a restart");

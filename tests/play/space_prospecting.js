@@ -1,0 +1,58 @@
+// An asteroid field is paid for and burnt open, once.
+include("lib/space.js");
+
+const FIELD = "AsteroidFieldSector1";
+const PLAN = { at: FIELD, completed: FIRST_SECTOR.slice(0, 3), discovered: [FIELD] };
+// Where the four rocks float on a 540 x 960 screen.
+const ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
+
+startInSpace(PLAN);
+select(FIELD);
+inspectAllSizes("field");
+press("Info");
+inspectAllSizes("field_window");
+tap("Prospect");
+wait(0.6);
+key("Escape");
+waitFor("@S_ProspectingHint");
+wait(1.5);
+expectCells(5, "after paying");
+expect(stateOf(FIELD) === COMPLETED, "the field is spent once its items are granted");
+inspectAllSizes("prospecting");
+
+hold(ROCKS[0], 1.5);
+wait(2);
+hold(ROCKS[0], 1.5);
+expect(!sounds().includes("asteroid_explosion_01"), "a rock cools down when the beam leaves it");
+for (const rock of ROCKS) {
+    expect(!shown("@S_BackToSpace"), "there is more to find");
+    hold(rock, 2.2);
+    expect(sounds().includes("asteroid_explosion_01"), "the rock bursts");
+}
+screenshot("build/screenshots/space/burst.png");
+expect(shown("@S_ProspectingComplete") && !shown("?"), "four items are found");
+inspectAllSizes("prospected");
+press("@S_BackToSpace");
+select(FIELD);
+expect(shown("@G_Completed") && !shown("Info"), "the field is done");
+
+// A run that is left half way does not spoil the next, and an empty purse buys nothing.
+key("Escape");
+startInSpace(PLAN);
+const cells = energyCells();
+for (let left = cells; left >= 5; left = energyCells()) {
+    openInfo(FIELD);
+    tap("Prospect");
+    wait(3);
+    hold(ROCKS[0], 1);
+    key("Escape");
+    waitFor("SpaceMap Ship Button");
+    wait(1);
+    key("Escape");
+    startInSpace(PLAN);
+}
+openInfo(FIELD);
+sounds();
+tap("Prospect");
+wait(2);
+expect(sounds().includes("error_01") && canTap("Prospect"), "the price is refused");
