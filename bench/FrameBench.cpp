@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 
 #include "foundation/GameManager.h"
+#include "foundation/SaveGame.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/SimulatedSurroundings.h"
 #include "platform/scene/SceneWindow.h"
-#include "foundation/SaveGame.h"
 #include "space/map/SpaceMap.h"
 #include "space/sector/SectorData.h"
 #include "space/sector/SpaceMapEditorTools.h"
@@ -99,5 +99,9 @@ void SpaceMapFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SpaceMapFrame)->Name("Frame/SpaceMap")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceMapFrame)
+    ->Name("Frame/SpaceMap")
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,7 @@ function flyByEar(words, id) {
 function actHere(action) {
     activate("@A_YourColonyShipIsHere");
     wait(2);
-    activate(action);
+    activate(new RegExp("^" + text(action)));
     wait(1);
 }
 
@@ -57,7 +57,7 @@ wait(2);
 flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
 actHere("@S_Hyperjump");
 goTo("5 of 5 Planets");
-activate("@S_Hyperjump");
+activate(/^Hyperjump/);
 wait(11);
 goTo("@S_ColonistsInSector");
 activate("@S_NextSector");

@@ -19,6 +19,8 @@ inspectAllSizes("hangar");
 drag([150, 400], [400, 300]);
 pinch(2);
 screenshot("build/screenshots/space/hangar_turned.png");
+pinch(0.4);
+drag([400, 300], [150, 400]);
 
 press("@S_TabShips");
 press("???");

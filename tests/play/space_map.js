@@ -38,7 +38,7 @@ wait(1);
 drag([40, 400], [400, 400]);
 wait(1);
 const before = now();
-spaceObject(FIRST);
+print(spaceObject(FIRST)); print(now()-before);
 expect(now() === before, "panning stops just beyond the known objects");
 
 // Selecting, and a flight that goes on in the background.

@@ -15,7 +15,8 @@ using Object = SectorData::SObjData;
 std::vector<SectorData> ReadFile(const QString& name) {
     std::vector<SectorData> sectors;
     for (const QString& line : Content::ReadText("data/SpaceMap/" + name + ".jsonl").trimmed().split('\n')) {
-        SectorData& sector = sectors.emplace_back(Content::Read<SectorData>(ParseJson(line).value_or(Json()), name));
+        SectorData& sector =
+            sectors.emplace_back(Content::Read<SectorData>(ParseJson(line).value_or(Json()), name));
         std::erase_if(sector.m_SpaceObjectListMaster,
                       [](const Object& object) { return object.uniqueID == SectorData::CAMERA_HELPER; });
     }
@@ -26,7 +27,8 @@ void ExpectSoundGraph(const SectorData& sector) {
     const std::vector<Object>& objects = sector.m_SpaceObjectListMaster;
     ASSERT_EQ(std::ranges::count(objects, true, &Object::startingWormhole), 1);
     EXPECT_TRUE(std::ranges::any_of(objects, [](const Object& object) {
-        return object.sObjType == ESpaceObjectTypes::Wormhole && object.isJumpable && !object.startingWormhole;
+        return object.sObjType == ESpaceObjectTypes::Wormhole && object.isJumpable &&
+               !object.startingWormhole;
     }));
 
     QSet<QString> reached{std::ranges::find(objects, true, &Object::startingWormhole)->uniqueID};
@@ -67,7 +69,8 @@ TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
         std::ranges::copy(ReadFile("TemplateSectors"), std::back_inserter(sectors));
         QStringList ids;
         for (const SectorData& sector : sectors) {
-            std::ranges::transform(sector.m_SpaceObjectListMaster, std::back_inserter(ids), &Object::uniqueID);
+            std::ranges::transform(sector.m_SpaceObjectListMaster, std::back_inserter(ids),
+                                   &Object::uniqueID);
         }
         EXPECT_EQ(ids.removeDuplicates(), 0);
     }

@@ -12,7 +12,8 @@ namespace {
 class SectorLoading : public SpaceTest {};
 
 TEST_F(SectorLoading, AnUnreadableSavedSectorIsMadeAnewWithoutLosingProgress) {
-    for (const char* text : {"{\"m_SpaceObjectListMaster\":[", "[]", "{}", "{\"m_SpaceObjectListMaster\":7}"}) {
+    for (const char* text :
+         {"{\"m_SpaceObjectListMaster\":[", "[]", "{}", "{\"m_SpaceObjectListMaster\":7}"}) {
         SpaceMap::DeleteSpaceMap();
         RunFrames(1);
         MapRecord().m_CurrentSectorIndex = 1;
@@ -36,7 +37,8 @@ TEST_F(SectorLoading, FaultyObjectsAndLinesAreReportedAndTheRestLoads) {
         "m_LineConnectorsMaster": [{"start_ID": "W", "end_ID": "P"}, {"start_ID": "W", "end_ID": "Q"}]})";
     OpenMap();
     const QString errors = TakeErrors().join('\n');
-    for (const char* fault : {"Cannot load space object of type 9", "No mission found", "No rewards", "id Q"}) {
+    for (const char* fault :
+         {"Cannot load space object of type 9", "No mission found", "No rewards", "id Q"}) {
         EXPECT_TRUE(errors.contains(fault)) << fault;
     }
     const QList<SpaceObject*> objects = SpaceMap::GetAllSpaceObjects();
@@ -47,7 +49,8 @@ TEST_F(SectorLoading, FaultyObjectsAndLinesAreReportedAndTheRestLoads) {
 
 TEST_F(SectorLoading, AJumpFromTheLastHandMadeSectorGivesUpColoniesAndGeneratesTheNext) {
     MapRecord().m_CurrentSectorIndex = SpaceMapEditorTools::GetSectorCount() - 1;
-    MapRecord().m_CurrentSectorAsString = SpaceMapEditorTools::MakeSectorText(MapRecord().m_CurrentSectorIndex);
+    MapRecord().m_CurrentSectorAsString =
+        SpaceMapEditorTools::MakeSectorText(MapRecord().m_CurrentSectorIndex);
     OpenMap();
     SaveGame::saveGame->AddActivePlanetSave("FirstPlanetSector4", false);
     MapRecord().SetCompletedPlanetStats("SecondPlanetSector4", {.xpGained = 1});
@@ -69,7 +72,8 @@ TEST_F(SectorLoading, AJumpThatFindsNoSectorChangesNothing) {
     OpenMap();
     SaveGame::saveGame->AddActivePlanetSave("FirstPlanetSector1", false);
     const QString before = MapRecord().m_CurrentSectorAsString;
-    const QScopedValueRollback noTemplates(SpaceMapEditorTools::m_TemplateSectorFile, QString("SpaceMap/Missing"));
+    const QScopedValueRollback noTemplates(SpaceMapEditorTools::m_TemplateSectorFile,
+                                           QString("SpaceMap/Missing"));
     SpaceMapEditorTools::sSectorFilePath = "SpaceMap/Missing";
 
     SpaceMapEditorTools::instance->LoadNewSector();
@@ -80,7 +84,8 @@ TEST_F(SectorLoading, AJumpThatFindsNoSectorChangesNothing) {
 }
 
 TEST_F(SectorLoading, GenerationDependsOnTheSeedAloneAndLeavesTheRandomSourceAsItWas) {
-    const SectorData layout = *SectorData::LoadFromString(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(3));
+    const SectorData layout =
+        *SectorData::LoadFromString(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(3));
     const Random::State state = Random::GetState();
     const SectorData first = *SectorGenerator::Generate(layout, 4, 255);
     EXPECT_EQ(Random::GetState(), state);
@@ -94,8 +99,10 @@ TEST_F(SectorLoading, GeneratedRequirementsGrowWithThePlanetsAndTheSector) {
     for (const auto [planets, sectorIndex, required, cells] :
          {std::array{5, 4, 3, 10}, std::array{10, 21, 8, 10}, std::array{12, 30, 9, 15}}) {
         SectorData sector;
-        sector.m_SpaceObjectListMaster.assign(static_cast<size_t>(planets), {.sObjType = ESpaceObjectTypes::Planet});
-        const SectorRequirements requirements = SectorGenerator::GenerateSectorRequirements(sector, sectorIndex);
+        sector.m_SpaceObjectListMaster.assign(static_cast<size_t>(planets),
+                                              {.sObjType = ESpaceObjectTypes::Planet});
+        const SectorRequirements requirements =
+            SectorGenerator::GenerateSectorRequirements(sector, sectorIndex);
         EXPECT_EQ(requirements.m_TaskValue, required);
         EXPECT_EQ(requirements.m_SectorRewards[0].m_Amount, cells);
     }

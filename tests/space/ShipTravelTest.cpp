@@ -40,7 +40,8 @@ TEST(RouteSearch, TakesTheFewestObjectsThatTheShipMayPass) {
              {"not from unknown to unknown", "uu", {{0, 1}}, {}},
              {"not to a hidden object", "dh", {{0, 1}}, {}},
              {"not to where the ship is", "d", {}, {}}}) {
-        EXPECT_EQ(FindRoute(Graph(test.kinds, test.lanes), 0, test.kinds.size() - 1), test.routeToLast) << test.rule;
+        EXPECT_EQ(FindRoute(Graph(test.kinds, test.lanes), 0, test.kinds.size() - 1), test.routeToLast)
+            << test.rule;
     }
 }
 
@@ -130,7 +131,7 @@ TEST_F(ShipTravel, AFlightGoesOnWhileTheMapIsHiddenAndEndsInOrbit) {
     ColonyShip::EventDestinationArrival.Subscribe(&Ship(), [&arrivals](SpaceObject*) { ++arrivals; });
     Ship().TravelToPlanet(At(FIRST));
     SpaceMap::Show(false);
-    m_Surroundings.Advance(3 * 86400);
+    RunSeconds(30);
     SpaceMap::Show(true);
     EXPECT_TRUE(SpaceMap::IsColonyShipAtObject(At(FIRST)));
     EXPECT_TRUE(Ship().IsOrbiting());

@@ -3,12 +3,12 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
-#include "platform/text/Content.h"
-#include "space/sector/SpaceMapEditorTools.h"
 #include "platform/device/Display.h"
 #include "platform/render/SceneCamera.h"
+#include "platform/text/Content.h"
 #include "platform/widgets/Widget.h"
 #include "space/map/SpaceMap.h"
+#include "space/sector/SpaceMapEditorTools.h"
 #include "space/ship/ColonyShip.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
@@ -73,10 +73,13 @@ struct SpacePlan {
 
 void RevealNeighbours(SaveGame::SpaceMap_Data& record, QStringList reached) {
     const std::optional<SectorData> sector = SectorData::LoadFromString(record.m_CurrentSectorAsString);
-    reached << std::ranges::find(sector->m_SpaceObjectListMaster, true, &SectorData::SObjData::startingWormhole)->uniqueID;
+    reached << std::ranges::find(sector->m_SpaceObjectListMaster, true,
+                                 &SectorData::SObjData::startingWormhole)
+                   ->uniqueID;
     for (const auto& [start, end] : sector->m_LineConnectorsMaster) {
         if (reached.contains(start) != reached.contains(end)) {
-            record.SetSpaceObjectData(reached.contains(start) ? end : start, static_cast<int>(ESpaceObjectState::Undiscovered));
+            record.SetSpaceObjectData(reached.contains(start) ? end : start,
+                                      static_cast<int>(ESpaceObjectState::Undiscovered));
         }
     }
 }
@@ -96,7 +99,8 @@ void PrepareSpace(DrivenGame& game, const QVariantList& arguments) {
         record.SetSpaceObjectData(id, static_cast<int>(ESpaceObjectState::Discovered));
     }
     for (const QString& id : plan.completed) {
-        record.SetCompletedPlanetStats(id, {.xpGained = 66, .buildingCount = 12, .regionCount = 19, .colonistCount = 240});
+        record.SetCompletedPlanetStats(
+            id, {.xpGained = 66, .buildingCount = 12, .regionCount = 19, .colonistCount = 240});
     }
     RevealNeighbours(record, plan.completed + plan.discovered);
     save.playerData->m_CompletedPlanets = static_cast<int>(plan.completed.size());

@@ -3,7 +3,10 @@ import QtQuick3D
 import Starstead
 
 Node {
-    LineRenderer { id: line; width: 1.3 }
+    LineRenderer {
+        id: line
+        width: 1.3
+    }
     LineConnector {
         m_thisLine: line
         m_DefaultMaterial: "Materials/Space/Lane"

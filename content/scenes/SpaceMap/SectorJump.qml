@@ -6,15 +6,23 @@ import Starstead
 Item {
     anchors.fill: parent
 
-    SectorJump { id: jump; m_JumpCamera: stage }
+    SectorJump {
+        id: jump
+        m_JumpCamera: stage
+    }
 
     Stage {
         id: stage
         smoothEdges: false
 
         Node {
-            SceneCamera { fieldOfView: 40 }
-            SkyCard { material: "Materials/Space/Tunnel"; shaderData: Qt.vector4d(jump.tunnelOpacity, jump.lightFalloff, 0, 0) }
+            SceneCamera {
+                fieldOfView: 40
+            }
+            SkyCard {
+                material: "Materials/Space/Tunnel"
+                shaderData: Qt.vector4d(jump.tunnelOpacity, jump.lightFalloff, 0, 0)
+            }
         }
     }
 }

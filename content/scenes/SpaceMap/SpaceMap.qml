@@ -14,19 +14,39 @@ Item {
         m_CompletedEffect: completion
         m_Backgrounds: [sky0, sky1, sky2, sky3, sky4, sky5]
     }
-    AccessibleUIGroupRoot { m_ContainerName: "@A_SpaceMap" }
+    AccessibleUIGroupRoot {
+        m_ContainerName: "@A_SpaceMap"
+    }
 
     Stage {
         Node {
-            Sector { id: sector; m_ConnectionLinesRoot: lines }
-            SpaceMapEditorTools { m_CurrentSector: sector }
-            Node { id: lines; objectName: "Lines" }
+            Sector {
+                id: sector
+                m_ConnectionLinesRoot: lines
+            }
+            SpaceMapEditorTools {
+                m_CurrentSector: sector
+            }
+            Node {
+                id: lines
+                objectName: "Lines"
+            }
         }
 
-        StarBurst { id: discovery; color: "#7fe3ff" }
-        StarBurst { id: completion; color: "#ffd977"; sparks: 70 }
+        StarBurst {
+            id: discovery
+            color: "#7fe3ff"
+        }
+        StarBurst {
+            id: completion
+            color: "#ffd977"
+            sparks: 70
+        }
 
-        Node { id: followHelper; objectName: "FollowHelper" }
+        Node {
+            id: followHelper
+            objectName: "FollowHelper"
+        }
 
         Node {
             SpaceMapCamera {
@@ -34,24 +54,74 @@ Item {
                 m_RTSCamera: rig
                 m_PlanetCamera: lens
                 m_FollowHelper: followHelper
-                m_PlanetCamMaxDist_Portrait: 35
-                m_PlanetCamMinDist_Portrait: -45
-                m_PlanetCamMaxDist_Landscape: 78
-                m_PlanetCamMinDist_Landscape: 30
+                m_PlanetCamMaxDist_Portrait: 45
+                m_PlanetCamMinDist_Portrait: -30
+                m_PlanetCamMaxDist_Landscape: 84
+                m_PlanetCamMinDist_Landscape: 36
             }
-            StrategyCamera { id: rig; followTarget: followHelper; lookOffset: Qt.vector3d(0, -8, 0); distance: 150; tilt: -12; minTilt: -12; moveDampening: 5 }
+            StrategyCamera {
+                id: rig
+                followTarget: followHelper
+                lookOffset: Qt.vector3d(0, -8, 0)
+                distance: 150
+                tilt: -12
+                minTilt: -12
+                moveDampening: 5
+            }
 
             Node {
-                SceneCamera { id: lens; fieldOfView: 40; nearClip: 10 }
-                SkyCard { id: sky0; first: "#173f78"; second: "#4b2470" }
-                SkyCard { id: sky1; visible: false; first: "#0f4f52"; second: "#1c2f78"; seed: 0.17 }
-                SkyCard { id: sky2; visible: false; first: "#5c2140"; second: "#613a1c"; seed: 0.33 }
-                SkyCard { id: sky3; visible: false; first: "#3a2578"; second: "#11505e"; seed: 0.5 }
-                SkyCard { id: sky4; visible: false; first: "#5e3320"; second: "#1b3570"; seed: 0.67 }
-                SkyCard { id: sky5; visible: false; first: "#1d5238"; second: "#47245e"; seed: 0.83 }
+                SceneCamera {
+                    id: lens
+                    fieldOfView: 40
+                    nearClip: 10
+                }
+                SkyCard {
+                    id: sky0
+                    first: "#173f78"
+                    second: "#4b2470"
+                }
+                SkyCard {
+                    id: sky1
+                    visible: false
+                    first: "#0f4f52"
+                    second: "#1c2f78"
+                    seed: 0.17
+                }
+                SkyCard {
+                    id: sky2
+                    visible: false
+                    first: "#5c2140"
+                    second: "#613a1c"
+                    seed: 0.33
+                }
+                SkyCard {
+                    id: sky3
+                    visible: false
+                    first: "#3a2578"
+                    second: "#11505e"
+                    seed: 0.5
+                }
+                SkyCard {
+                    id: sky4
+                    visible: false
+                    first: "#5e3320"
+                    second: "#1b3570"
+                    seed: 0.67
+                }
+                SkyCard {
+                    id: sky5
+                    visible: false
+                    first: "#1d5238"
+                    second: "#47245e"
+                    seed: 0.83
+                }
             }
         }
     }
 
-    Item { id: panels; objectName: "Selectors"; anchors.fill: parent }
+    Item {
+        id: panels
+        objectName: "Selectors"
+        anchors.fill: parent
+    }
 }

@@ -5,6 +5,14 @@ import Starstead
 // What hangs on a space object: its state below its ring and, once selected, a card. The card is below the
 // object in portrait and beside it in landscape.
 Item {
+    component CardButton: SecondaryButton {
+        property bool main
+
+        edge: main ? fill : Theme.line
+        fill: main ? Theme.accent : Theme.raised
+        ink: main ? Theme.accentInk : Theme.text
+    }
+
     SpaceObjectSelector {
         id: selector
         m_RingState: stateLine
@@ -23,15 +31,29 @@ Item {
     }
 
     Item {
-        UIFollowTarget { offset: Qt.vector3d(0, -8.4, 0); destroyWithTarget: false }
+        UIFollowTarget {
+            offset: Qt.vector3d(0, -8.4, 0)
+            destroyWithTarget: false
+        }
 
         Item {
-            Caption { id: stateLine; x: -width / 2; bold: true; ink: Theme.text; outline: true; outlineColor: Theme.ground; reader.enabled: false }
+            Caption {
+                id: stateLine
+                x: -width / 2
+                bold: true
+                ink: Theme.text
+                outline: true
+                outlineColor: Theme.ground
+                reader.enabled: false
+            }
         }
     }
 
     Item {
-        UIFollowTarget { offset: Display.portrait ? Qt.vector3d(0, -8.4, 0) : Qt.vector3d(9, 0, 0); destroyWithTarget: false }
+        UIFollowTarget {
+            offset: Display.portrait ? Qt.vector3d(0, -8.4, 0) : Qt.vector3d(9, 0, 0)
+            destroyWithTarget: false
+        }
 
         Item {
             Panel {
@@ -42,7 +64,10 @@ Item {
                 height: rows.implicitHeight + 2 * Theme.radius
                 visible: false
 
-                TweenAlpha { duration: Theme.slideSeconds; autoPlay: true }
+                TweenAlpha {
+                    duration: Theme.slideSeconds
+                    autoPlay: true
+                }
 
                 ColumnLayout {
                     id: rows
@@ -50,8 +75,19 @@ Item {
                     anchors.margins: Theme.radius
                     spacing: Theme.gap
 
-                    Heading { id: name; Layout.alignment: Qt.AlignHCenter; reader.enabled: false }
-                    Paragraph { id: outOfReach; key: "@S_OutOfReach"; align: Text.AlignHCenter; ink: Theme.bad; size: Theme.captionSize; reader.enabled: false }
+                    Heading {
+                        id: name
+                        Layout.alignment: Qt.AlignHCenter
+                        reader.enabled: false
+                    }
+                    Paragraph {
+                        id: outOfReach
+                        key: "@S_OutOfReach"
+                        align: Text.AlignHCenter
+                        ink: Theme.bad
+                        size: Theme.captionSize
+                        reader.enabled: false
+                    }
 
                     Figure {
                         id: badge
@@ -59,7 +95,10 @@ Item {
                         size: Theme.captionSize
                         reader.enabled: false
 
-                        SpaceObjectInformation { m_StateText: badge.label; m_StateSprite: badge.sprite }
+                        SpaceObjectInformation {
+                            m_StateText: badge.label
+                            m_StateSprite: badge.sprite
+                        }
                     }
 
                     RowLayout {
@@ -67,25 +106,56 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         spacing: Theme.margin
 
-                        AccessibleLabel {}
-                        CaptionedValue { id: progress; key: "@MG_Mission" }
-                        CaptionedValue { id: buildings; key: "@G_Buildings" }
-                        CaptionedValue { id: colonists; key: "@PR_Product_Population" }
+                        AccessibleLabel {
+                        }
+                        CaptionedValue {
+                            id: progress
+                            key: "@MG_Mission"
+                        }
+                        CaptionedValue {
+                            id: buildings
+                            key: "@G_Buildings"
+                        }
+                        CaptionedValue {
+                            id: colonists
+                            key: "@PR_Product_Population"
+                        }
                     }
 
                     RowLayout {
                         spacing: Theme.gap
 
-                        PrimaryButton { id: travel; objectName: "Travel"; Layout.fillWidth: true; key: "@S_Travel"; onClicked: selector.TravelToSpaceObject() }
-                        SecondaryButton { id: info; objectName: "Info"; Layout.fillWidth: true; onClicked: selector.ActionButtonClicked() }
+                        CardButton {
+                            id: travel
+                            main: !selector.shipIsHere
+                            objectName: "Travel"
+                            Layout.fillWidth: true
+                            key: "@S_Travel"
+                            onClicked: selector.TravelToSpaceObject()
+                        }
+                        CardButton {
+                            id: info
+                            main: selector.shipIsHere
+                            objectName: "Info"
+                            Layout.fillWidth: true
+                            onClicked: selector.ActionButtonClicked()
+                        }
                     }
 
                     RowLayout {
                         id: debugButtons
                         spacing: Theme.gap
 
-                        SecondaryButton { Layout.fillWidth: true; key: "@S_DebugComplete"; onClicked: selector.DebugColonize() }
-                        SecondaryButton { Layout.fillWidth: true; key: "@S_DebugDiscover"; onClicked: selector.DebugDiscover() }
+                        SecondaryButton {
+                            Layout.fillWidth: true
+                            key: "@S_DebugComplete"
+                            onClicked: selector.DebugColonize()
+                        }
+                        SecondaryButton {
+                            Layout.fillWidth: true
+                            key: "@S_DebugDiscover"
+                            onClicked: selector.DebugDiscover()
+                        }
                     }
                 }
             }

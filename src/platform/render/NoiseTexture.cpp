@@ -26,9 +26,9 @@ void AddOctave(std::vector<float>& field, int cells, float weight, Dice& dice) {
             const int column = x / span;
             const int row = y / span;
             const float across = Ease(float(x % span) / float(span));
-            field[size_t(y * SIZE + x)] +=
-                Lerp(Lerp(at(column, row), at(column + 1, row), across),
-                     Lerp(at(column, row + 1), at(column + 1, row + 1), across), Ease(float(y % span) / float(span)));
+            field[size_t(y * SIZE + x)] += Lerp(Lerp(at(column, row), at(column + 1, row), across),
+                                                Lerp(at(column, row + 1), at(column + 1, row + 1), across),
+                                                Ease(float(y % span) / float(span)));
         }
     }
 }

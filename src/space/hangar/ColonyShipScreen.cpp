@@ -50,7 +50,8 @@ void ColonyShipScreen::UpdateSelectedShipData() {
 }
 
 void ColonyShipScreen::ShowTab(const SceneObject* tab) {
-    for (SceneObject* candidate : {m_ShipListContainer->Object(), m_HullContainer.get(), m_FlagContainer.get()}) {
+    for (SceneObject* candidate :
+         {m_ShipListContainer->Object(), m_HullContainer.get(), m_FlagContainer.get()}) {
         candidate->SetActive(candidate == tab);
     }
     m_TopContainer->SetActive(true);

@@ -61,7 +61,8 @@ void ColonyShipView::OnCreate() {
     SetTilt(m_RotationUpDownHelper);
     OnSelectedSpaceShipChanged();
 
-    const SceneObject* station = Scene::Instantiate(SpaceStation::GetSpaceStationModelName(), m_SpaceStationRotationPivot);
+    const SceneObject* station =
+        Scene::Instantiate(SpaceStation::GetSpaceStationModelName(), m_SpaceStationRotationPivot);
     for (MeshRenderer* part : station->GetComponentsInChildren<MeshRenderer>()) {
         part->SetMaterial(m_SpaceStationMaterial);
     }
@@ -78,8 +79,10 @@ void ColonyShipView::OnFrame() {
 void ColonyShipView::SetZoom(float level) {
     m_CurrentZoomLevel = Clamp01(level);
     Transform(m_CameraTilting)
-        .SetLocalRotation(Rotation::Euler(Lerp(m_ZoomedInCameraTiltAngle, m_ZoomedOutCameraTiltAngle, level), 0, 0));
-    Transform(m_CameraDistance).SetLocalPosition({0, 0, Lerp(m_ZoomedInCameraDistance, m_ZoomedOutCameraDistance, level)});
+        .SetLocalRotation(
+            Rotation::Euler(Lerp(m_ZoomedInCameraTiltAngle, m_ZoomedOutCameraTiltAngle, level), 0, 0));
+    Transform(m_CameraDistance)
+        .SetLocalPosition({0, 0, Lerp(m_ZoomedInCameraDistance, m_ZoomedOutCameraDistance, level)});
 }
 
 void ColonyShipView::SetTilt(float degrees) {
@@ -117,9 +120,10 @@ void ColonyShipView::On_Swipe(const Gesture& gesture) {
     }
     m_RotationDragTimer = 0;
     const auto* camera = m_CameraDistance->GetComponentInChildren<SceneCamera>();
-    const float shortSide = ScreenSystem::IsInPortraitOrientation() ? camera->PixelWidth() : camera->PixelHeight();
-    SetTilt(m_RotationUpDownHelper +
-            gesture.m_DeltaPosition.y() / shortSide * TILT_PER_SCREEN * FrameClock::Delta() / REFERENCE_FRAME_TIME);
+    const float shortSide =
+        ScreenSystem::IsInPortraitOrientation() ? camera->PixelWidth() : camera->PixelHeight();
+    SetTilt(m_RotationUpDownHelper + gesture.m_DeltaPosition.y() / shortSide * TILT_PER_SCREEN *
+                                         FrameClock::Delta() / REFERENCE_FRAME_TIME);
     RotateCameraPivot(gesture.m_DeltaPosition.x() * TURN_PER_PIXEL);
 }
 

@@ -57,10 +57,10 @@ void ShipListTab::BuildChosenShip() {
         m_BuildPrice->HighlightTooHigh();
         return;
     }
-    ColonyShipManager::BuildShip(m_HighlightedShip,
-                                 Guarded(this, [this, ship = m_HighlightedShip](OnlineServices_ErrorCodes result) {
-                                     OnShipBuildPurchaseResult(ship, result);
-                                 }));
+    ColonyShipManager::BuildShip(
+        m_HighlightedShip, Guarded(this, [this, ship = m_HighlightedShip](OnlineServices_ErrorCodes result) {
+            OnShipBuildPurchaseResult(ship, result);
+        }));
     UpdateChosenShip(m_HighlightedShip);
 }
 
@@ -70,8 +70,8 @@ void ShipListTab::OnShipBuildPurchaseResult(const ColonyShipData& ship, OnlineSe
         m_BuildPrice->HighlightTooHigh();
     } else if (result != OnlineServices_ErrorCodes::NoError) {
         ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::None, {}, {},
-                                             Text("@G_ShipConstructionFailed"), Text("@G_ShipConstructionFailedDesc"),
-                                             -1, true);
+                                             Text("@G_ShipConstructionFailed"),
+                                             Text("@G_ShipConstructionFailedDesc"), -1, true);
     } else {
         if (m_HighlightedShip.m_ShipType == ship.m_ShipType) {
             SwitchToSelectedShip();

@@ -37,13 +37,14 @@ QString ShipSelectionButton::GetSpokenText() const {
         return Text("@A_SpaceStationHiddenShip", Grouped(m_ShipData.m_UnlockLevel));
     }
     const auto figure = [](const char* key, int value) { return Text(key) + ": " + QString::number(value); };
-    QStringList parts{
-        Text("@A_SpaceStationShipClass", m_ShipData.GetShipName()),
-        Text(status == Owned ? "@A_SpaceStationDiscoveredAndPurchased" : "@A_SpaceStationDiscoveredButNotPurchased"),
-        figure("@A_SpaceStationShipSpeed", m_ShipData.m_SpeedPoints),
-        figure("@A_SpaceStationShipColonyPods", m_ShipData.m_LandingPods)};
+    QStringList parts{Text("@A_SpaceStationShipClass", m_ShipData.GetShipName()),
+                      Text(status == Owned ? "@A_SpaceStationDiscoveredAndPurchased"
+                                           : "@A_SpaceStationDiscoveredButNotPurchased"),
+                      figure("@A_SpaceStationShipSpeed", m_ShipData.m_SpeedPoints),
+                      figure("@A_SpaceStationShipColonyPods", m_ShipData.m_LandingPods)};
     if (status == Discovered) {
-        parts.append(figure("@A_SpaceStationShipCost", m_ShipData.m_Price) + " " + Text("@I_Item_Name_VirtualCurrency"));
+        parts.append(figure("@A_SpaceStationShipCost", m_ShipData.m_Price) + " " +
+                     Text("@I_Item_Name_VirtualCurrency"));
     }
     return parts.join(", ");
 }
@@ -55,7 +56,9 @@ void ShipSelectionButton::OnShipSelectedInList() {
         return;
     }
     switch (m_ShipData.GetShipStatus()) {
-        case Owned: Ormlyn_AccessibilityManager::Say(Text("@A_SpaceStationCurrentShip", m_ShipData.GetShipName())); break;
+        case Owned:
+            Ormlyn_AccessibilityManager::Say(Text("@A_SpaceStationCurrentShip", m_ShipData.GetShipName()));
+            break;
         case Discovered: list->SwitchToSelectedShip(); break;
         case Undiscovered: Ormlyn_AccessibilityManager::Say(GetSpokenText()); break;
     }

@@ -15,7 +15,8 @@ void SkinButton::InitSkinButton(EShipSkins skin) {
     // Default has "ship_skin_default", Skin01 "ship_skin_01".
     m_SkinTexture->SetSpriteName("Textures/ShipSkins/ship_skin_" + EnumName(skin).remove("Skin").toLower());
     m_SkinNameLabel->SetText(name);
-    SetSpokenText(this, Text("@A_SpaceStationShipPaint") + ": " + name + ", " + Text("@A_SpaceStationPaintUse"));
+    SetSpokenText(this,
+                  Text("@A_SpaceStationShipPaint") + ": " + name + ", " + Text("@A_SpaceStationPaintUse"));
 }
 
 void SkinButton::OnClick() {

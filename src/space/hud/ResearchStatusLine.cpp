@@ -12,7 +12,8 @@ QString ResearchStatusLine::FormatRemainingTime(int seconds) {
         return {};
     }
     const auto part = [](int amount, const char* shortUnit, const char* spokenUnit) {
-        return QString("%1 %2 ").arg(amount).arg(Text(Ormlyn_AccessibilityManager::IsEnabled() ? spokenUnit : shortUnit));
+        return QString("%1 %2 ").arg(amount).arg(
+            Text(Ormlyn_AccessibilityManager::IsEnabled() ? spokenUnit : shortUnit));
     };
     const QString minutes = part(seconds / 60 % 60, "@G_MinutesShort", "@G_MinutesLong");
     return seconds < 3600 ? minutes + part(seconds % 60, "@G_SecondsShort", "@G_SecondsLong")
@@ -23,8 +24,9 @@ void ResearchStatusLine::ShowHideResearchAttentionMarker() {
     const bool isIdle = !ResearchManager::HasActiveResearchTask();
     const bool isReady = ResearchManager::IsActiveTaskReadyToClaim();
     const bool needsPlayer = isReady || SaveGame::saveGame->researchData->m_ActiveResearchID.isEmpty();
-    m_ResearchAttentionMarker->SetActive(needsPlayer && ResearchManager::GetNumberOfCompletedTasks() <
-                                                            ResearchManager::GetNumberOfAllResearchTaskData());
+    m_ResearchAttentionMarker->SetActive(needsPlayer &&
+                                         ResearchManager::GetNumberOfCompletedTasks() <
+                                             ResearchManager::GetNumberOfAllResearchTaskData());
 
     const QString status = isIdle    ? UpperText("@R_NoTaskSet")
                            : isReady ? UpperText("@R_ReadyToClaim")

@@ -8,6 +8,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
 #include "progression/daily/DailyRewards.h"
 #include "progression/research/ResearchManager.h"
@@ -65,7 +66,8 @@ bool IsResearchButtonUnlocked() {
     if (!UsesFirstTutorialVersion()) {
         return PlayerRecord().m_CompletedPlanets > 1;
     }
-    return SaveGame::saveGame->unlockData->IsUIElementUnlocked(SaveGame::UnlockData::EUIUnlocks::ResearchTree) ||
+    return SaveGame::saveGame->unlockData->IsUIElementUnlocked(
+               SaveGame::UnlockData::EUIUnlocks::ResearchTree) ||
            GameManager::GetPlayerLevelInfo().m_Level > 1 || PlayerRecord().m_CompletedPlanets > 0;
 }
 
@@ -195,7 +197,9 @@ void SpaceMapScreen::OnTutorialEvent(const QString& eventName) {
     if (eventName == "GameStart_TriggerColonyShip") {
         TriggerFirstJumpIn();
     } else if (eventName == "GameStart_EnsureColonyShipPresent" && !HasShipEverJumpedIn()) {
-        LOG.Warning("Colony Ship should have been there but isn't! Forcing a jump in so that the game doesn't break!");
+        LOG.Warning(
+            "Colony Ship should have been there but isn't! Forcing a jump in so that the game doesn't "
+            "break!");
         CallAfter(FORCED_JUMP_IN_DELAY, TriggerFirstJumpIn);
     } else if (eventName == "CenterOnColonyShip") {
         SpaceMap::CenterPlanetCameraOnShip(false, false);
@@ -234,8 +238,9 @@ void SpaceMapScreen::UpdateShipClassName() {
 void SpaceMapScreen::UpdateIAPAndLvlCount() {
     if (Instance) {
         Instance->m_IAPCount->SetText(Grouped(OnlineServices::GetVirtualCurrencyAmount()));
-        Instance->m_PlayerLevel->SetText(UpperText(Ormlyn_AccessibilityManager::IsEnabled() ? "@G_Level" : "@S_Lvl") +
-                                         " " + Grouped(GameManager::GetPlayerLevelInfo().m_Level));
+        Instance->m_PlayerLevel->SetText(
+            UpperText(Ormlyn_AccessibilityManager::IsEnabled() ? "@G_Level" : "@S_Lvl") + " " +
+            Grouped(GameManager::GetPlayerLevelInfo().m_Level));
     }
 }
 
@@ -244,6 +249,7 @@ void SpaceMapScreen::ShowShipFigures() {
     const int pods = GameManager::GetLandingPodCount();
     m_AvailableLandingPods->SetText(
         QString("%1/%2").arg(pods - SaveGame::saveGame->GetActivePlanetSavesCount()).arg(pods));
+    m_ShipIcon->SetSpriteName(ship.m_ShipIcon);
     m_EnginesNumberLabel->SetText(QString::number(ship.m_SpeedPoints));
     m_PodsNumberLabel->SetText(QString::number(ship.m_LandingPods));
     UpdateShipClassName();

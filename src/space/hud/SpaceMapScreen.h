@@ -6,6 +6,7 @@ class Label;
 class ShipSelector;
 class ShipTravelTimer;
 class SpaceObject;
+class Sprite;
 class Tween;
 
 /// The HUD over the space map. It creates the map, shows the sector, the ship and the player's standing, and
@@ -30,6 +31,7 @@ public:
     SCENE_REF(SceneObject, m_NewRewardMarker)
     SCENE_REF(SceneObject, m_ResearchUI)
     SCENE_REF(SceneObject, m_ColonyShipUI)
+    SCENE_REF(Sprite, m_ShipIcon)
     SCENE_REF(Label, m_ColonyShipClassName)
     SCENE_REF(Label, m_EnginesNumberLabel)
     SCENE_REF(Label, m_PodsNumberLabel)
@@ -64,8 +66,8 @@ public:
     /// Opens the window of the selected object.
     static void OpenSpaceObjectWindow();
     void OnGoToPlanet(SpaceObject* object);
-    /// The map is about to give way to another view. Until the screen is shown again it takes no input, and the
-    /// back key does not tear the map down under the running sequence.
+    /// The map is about to give way to another view. Until the screen is shown again it takes no input, and
+    /// the back key does not tear the map down under the running sequence.
     static void BeginHandOver();
 
     Q_INVOKABLE void ShowShopScreen();

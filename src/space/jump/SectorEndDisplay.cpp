@@ -34,7 +34,8 @@ void SectorEndDisplay::Init(SectorJump* jump) {
     m_PlanetsValue->SetText(QString::number(stats.numPlanetsCompleted));
     m_ColonistsValue->SetText(QString::number(stats.totalColonistCount));
     m_XPValue->SetText(QString::number(stats.totalXpGained));
-    for (size_t row = 0; const auto& reward : SpaceMap::Instance->m_Sector->m_SectorRequirements.GetSectorRewards()) {
+    for (size_t row = 0;
+         const auto& reward : SpaceMap::Instance->m_Sector->m_SectorRequirements.GetSectorRewards()) {
         m_Rewards.at(row++)->Show(reward.m_Reward, reward.GetDescription());
     }
     ShowLeaderboardRow();

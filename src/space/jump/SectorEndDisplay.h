@@ -6,8 +6,8 @@ class Label;
 class RewardLine;
 class SectorJump;
 
-/// What the tunnel shows of the sector just left: its figures, its rewards and the player's ranking, and after a
-/// while the button that jumps on.
+/// What the tunnel shows of the sector just left: its figures, its rewards and the player's ranking, and
+/// after a while the button that jumps on.
 class SectorEndDisplay : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -195,8 +195,8 @@ SpaceObject* SpaceMap::GetSpaceObjectByID(const QString& id) {
 }
 
 int SpaceMap::GetNumCompletedSpaceObjects() {
-    return static_cast<int>(
-        std::ranges::count(GetAllSpaceObjects(), ESpaceObjectState::Completed, &SpaceObject::GetSpaceObjectState));
+    return static_cast<int>(std::ranges::count(GetAllSpaceObjects(), ESpaceObjectState::Completed,
+                                               &SpaceObject::GetSpaceObjectState));
 }
 
 void SpaceMap::OnTap(const Gesture& gesture) {

@@ -41,7 +41,8 @@ void SpaceMapCamera::OnCreate() {
     Gestures::OnSwipeStart.Subscribe(this, &SpaceMapCamera::OnSwipeStart);
     Gestures::OnSwipe.Subscribe(this, &SpaceMapCamera::OnSwipe);
     Gestures::OnPinch.Subscribe(this, &SpaceMapCamera::OnPinch);
-    ColonyShip::EventDestinationArrival.Subscribe(this, [this](SpaceObject*) { m_FollowingColonyShip = false; });
+    ColonyShip::EventDestinationArrival.Subscribe(this,
+                                                  [this](SpaceObject*) { m_FollowingColonyShip = false; });
 }
 
 void SpaceMapCamera::OnFrame() {
@@ -115,7 +116,8 @@ bool SpaceMapCamera::TakesInput() const {
 }
 
 float SpaceMapCamera::ShortScreenSide() const {
-    return ScreenSystem::IsInPortraitOrientation() ? m_PlanetCamera->PixelWidth() : m_PlanetCamera->PixelHeight();
+    return ScreenSystem::IsInPortraitOrientation() ? m_PlanetCamera->PixelWidth()
+                                                   : m_PlanetCamera->PixelHeight();
 }
 
 void SpaceMapCamera::OnSwipeStart(const Gesture& gesture) {
@@ -130,7 +132,8 @@ void SpaceMapCamera::OnSwipe(const Gesture& gesture) {
     }
     m_SwipeValid = m_SwipeValid && gesture.m_TouchCount == GetRequiredPanTouchCount();
     if (m_SwipeValid) {
-        const float step = PAN_STEPS_PER_SCREEN / ShortScreenSide() * (PAN_STEP + PAN_STEP_PER_ZOOM * m_ZoomLevel);
+        const float step =
+            PAN_STEPS_PER_SCREEN / ShortScreenSide() * (PAN_STEP + PAN_STEP_PER_ZOOM * m_ZoomLevel);
         Transform helper(m_FollowHelper);
         helper.SetPosition(helper.Position() - QVector3D(gesture.m_DeltaPosition * step));
     }
@@ -145,7 +148,8 @@ void SpaceMapCamera::OnPinch(const Gesture& gesture) {
 
 void SpaceMapCamera::ZoomByWheel() {
     if (Input::WheelDelta() != 0 && TakesInput() && !Widget::At(Input::PointerPosition())) {
-        const float step = ScreenSystem::IsInPortraitOrientation() ? WHEEL_STEP_PORTRAIT : WHEEL_STEP_LANDSCAPE;
+        const float step =
+            ScreenSystem::IsInPortraitOrientation() ? WHEEL_STEP_PORTRAIT : WHEEL_STEP_LANDSCAPE;
         SetZoomLevel(m_ZoomLevel - std::copysign(step, Input::WheelDelta()));
     }
 }

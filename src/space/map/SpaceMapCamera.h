@@ -9,8 +9,8 @@ class SpaceObject;
 class StrategyCamera;
 struct Gesture;
 
-/// The view of the space map. A rig glides after a helper object, which the player pans, and which follows the
-/// ship or drifts to the selection of its own accord.
+/// The view of the space map. A rig glides after a helper object, which the player pans, and which follows
+/// the ship or drifts to the selection of its own accord.
 class SpaceMapCamera : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +33,8 @@ public:
     void SetZoomLevel(float level);
     float ZoomLevel() const { return m_ZoomLevel; }
 
-    /// Puts the helper on the point at once. While the ship jumps in the camera is held on it, and only a call
-    /// that ignores this override moves it.
+    /// Puts the helper on the point at once. While the ship jumps in the camera is held on it, and only a
+    /// call that ignores this override moves it.
     void CenterOn(QVector3D point, bool ignoreOverride);
     /// `instant` also skips the rig's glide.
     void CenterOnShip(bool ignoreOverride, bool instant);

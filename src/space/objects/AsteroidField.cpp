@@ -9,5 +9,6 @@ void AsteroidField::SetProspected() {
 }
 
 QString AsteroidField::GetSpokenDescription() const {
-    return SpaceObject::GetSpokenDescription() + (HasBeenProspected() ? QString() : space::Text("@A_NotProspected"));
+    return SpaceObject::GetSpokenDescription() +
+           (HasBeenProspected() ? QString() : space::Text("@A_NotProspected"));
 }

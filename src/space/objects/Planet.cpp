@@ -69,6 +69,8 @@ void Planet::EnsureMission() {
 
 QString Planet::GetSpokenDescription() const {
     const QString biome = BIOME_WORDS.contains(Climate()) ? Text(BIOME_WORDS.at(Climate())) : QString();
-    const char* state = IsCompleted() ? "@S_Colonized" : IsActivePlanet() ? "@A_ActiveColony" : "@S_NotColonized";
+    const char* state = IsCompleted()      ? "@S_Colonized"
+                        : IsActivePlanet() ? "@A_ActiveColony"
+                                           : "@S_NotColonized";
     return biome + " " + GetSpaceObjectName() + ", " + Text(state);
 }

@@ -34,15 +34,13 @@ void SpaceObject::LoadFromSObjData(Sector* sector, const SectorData::SObjData& d
     Object()->AddComponent<TutorialHighlightObject3D>(m_UniqueID)->m_CameraRenderingThisObject =
         SpaceMap::GetPlanetCamera();
     m_UndiscoveredPrefab = Scene::Instantiate("SpaceMap/Undiscovered_Object", Object());
-    AddReaderElement(m_UndiscoveredPrefab, [] { return Text("@A_UndiscoveredSpaceObject"); });
+    AddReaderElement(m_UndiscoveredPrefab)->SetKey("@A_UndiscoveredSpaceObject");
     if (!GetSpokenDescription().isEmpty()) {
-        AddReaderElement(m_SpaceObjModelRef, [this] {
-            const bool hasShip = SpaceMap::IsColonyShipAtObject(this);
-            return GetSpokenDescription() + (hasShip ? ", " + Text("@A_YourColonyShipIsHere") : QString());
-        });
+        m_ReaderElement = AddReaderElement(m_SpaceObjModelRef);
+        ColonyShip::EventDestinationArrival.Subscribe(this, [this](SpaceObject*) { UpdateSpokenText(); });
     }
-    m_Selector =
-        Scene::Instantiate<SpaceObjectSelector>("SpaceMap/SpaceObject_Selector", SpaceMap::Instance->m_Panels);
+    m_Selector = Scene::Instantiate<SpaceObjectSelector>("SpaceMap/SpaceObject_Selector",
+                                                         SpaceMap::Instance->m_Panels);
     m_Selector->SetSpaceObject(this);
 }
 
@@ -52,23 +50,31 @@ void SpaceObject::OnDestroy() {
     }
 }
 
-void SpaceObject::AddReaderElement(SceneObject* model, std::function<QString()> spokenText) {
+Ormlyn_BaseElement* SpaceObject::AddReaderElement(SceneObject* model) {
     using EHighlightSource = Ormlyn_BaseElement::EHighlightSource;
     auto* element = model->AddComponent<AccessibleButton_3D>();
     element->m_CameraRenderingThisObject = SpaceMap::GetPlanetCamera();
     element->m_ManualPositionOrder = GetReadingOrder();
-    element->SetCustomText(spokenText());
     element->m_OnInteractionStart.Subscribe(this, [this] { Object()->Send("OnClick"); });
-    element->m_CallbackOnHighlight.Subscribe(this, [=, this](bool hasFocus, EHighlightSource source) {
+    element->m_CallbackOnHighlight.Subscribe(this, [this](bool hasFocus, EHighlightSource source) {
         if (!hasFocus) {
             return;
         }
-        element->SetCustomText(spokenText());
+        UpdateSpokenText();
         // Moving the map would take the object away from under the exploring finger.
         if (source != EHighlightSource::TouchExplore) {
             SpaceMap::CenterCameraOnSpaceObject(this);
         }
     });
+    return element;
+}
+
+void SpaceObject::UpdateSpokenText() {
+    if (m_ReaderElement) {
+        const bool hasShip = SpaceMap::IsColonyShipAtObject(this);
+        m_ReaderElement->SetCustomText(GetSpokenDescription() +
+                                       (hasShip ? ", " + Text("@A_YourColonyShipIsHere") : QString()));
+    }
 }
 
 int SpaceObject::GetReadingOrder() const {
@@ -171,6 +177,7 @@ void SpaceObject::UpdateObjectAndConnectionForState() {
     if (m_SphereCollider) {
         m_SphereCollider->SetEnabled(!IsHidden());
     }
+    UpdateSpokenText();
     SelectSpaceObject(SpaceMap::GetSelectedSpaceObject() == this);
     for (LineConnector* line : GetOutGoingLines()) {
         line->UpdateLineStatus();

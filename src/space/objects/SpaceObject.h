@@ -6,6 +6,7 @@
 #include "space/sector/SectorData.h"
 
 class LineConnector;
+class Ormlyn_BaseElement;
 class Sector;
 class SpaceObjectSelector;
 class SphereCollider;
@@ -80,7 +81,8 @@ private:
     void OnObjectDiscovered();
     void OnObjectCompleted();
     void RevealNeighbours();
-    void AddReaderElement(SceneObject* model, std::function<QString()> spokenText);
+    Ormlyn_BaseElement* AddReaderElement(SceneObject* model);
+    void UpdateSpokenText();
 
     const ESpaceObjectTypes m_ObjectType;
     ESpaceObjectState m_State = ESpaceObjectState::Hidden;
@@ -88,4 +90,5 @@ private:
     Sector* m_Sector = nullptr;
     SceneRef<SpaceObjectSelector> m_Selector;
     QPointer<SceneObject> m_UndiscoveredPrefab;
+    SceneRef<Ormlyn_BaseElement> m_ReaderElement;
 };

@@ -61,15 +61,17 @@ void SpaceObjectSelector::SetSpaceObject(SpaceObject* object) {
     }
     m_TutorialHighlightHelper_Travel = m_TravelButton->AddComponent<TutorialHighlightObject2D>(
         "SpaceObjectSelector_Travel_" + object->m_UniqueID);
-    m_TutorialHighlightHelper_Info =
-        m_InfoButton->AddComponent<TutorialHighlightObject2D>("SpaceObjectSelector_Info_" + object->m_UniqueID);
+    m_TutorialHighlightHelper_Info = m_InfoButton->AddComponent<TutorialHighlightObject2D>(
+        "SpaceObjectSelector_Info_" + object->m_UniqueID);
     SetUpScreenReader();
 }
 
 void SpaceObjectSelector::SetUpScreenReader() {
     if (int order = m_SpaceObject->GetReadingOrder(); order >= 0) {
         for (const SceneObject* stop : {m_TravelButton.get(), m_InfoButton.get(), m_ObjectInfoText.get()}) {
-            stop->GetComponent<Ormlyn_BaseElement>()->m_ManualPositionOrder = ++order;
+            auto* element = stop->GetComponent<Ormlyn_BaseElement>();
+            element->m_ManualPositionParent = m_SpaceObject->Object();
+            element->m_ManualPositionOrder = ++order;
         }
     }
     auto* travel = m_TravelButton->GetComponent<Ormlyn_BaseElement>();
@@ -84,7 +86,8 @@ QString SpaceObjectSelector::GetSpokenTravelOffer() const {
     if (SpaceMap::IsColonyShipAtObject(m_SpaceObject)) {
         return Text("@A_AlreadyAtLocation");
     }
-    const int seconds = CeilToInt(SpaceMap::GetColonyShip()->GetEstimatedTravelTimeToSpaceObject(m_SpaceObject));
+    const int seconds =
+        CeilToInt(SpaceMap::GetColonyShip()->GetEstimatedTravelTimeToSpaceObject(m_SpaceObject));
     return QString("%1 %2 %3").arg(Text("@A_Duration"), QString::number(seconds), Text("@G_SecondsLong"));
 }
 
@@ -102,6 +105,7 @@ void SpaceObjectSelector::SetSelectionState(bool selected, bool sendTutorialUpda
         m_TutorialHighlightHelper_Travel->ObjectSelected(false);
         m_TutorialHighlightHelper_Info->ObjectSelected(false);
     }
+    SetShipIsHere(SpaceMap::IsColonyShipAtObject(m_SpaceObject));
     HideEverything();
     if (m_SpaceObject->IsDiscovered()) {
         DrawDiscovered();
@@ -119,16 +123,17 @@ void SpaceObjectSelector::SetSelectionState(bool selected, bool sendTutorialUpda
 }
 
 void SpaceObjectSelector::HideEverything() {
-    for (SceneObject* part : {m_RingState->Object(), m_UndiscoveredText->Object(), m_StateBadge->Object(),
-                              m_ObjectInfoText.get(), m_InfoButton.get(), m_Rings->m_InnerRing_UnSelected.get()}) {
+    for (SceneObject* part :
+         {m_RingState->Object(), m_UndiscoveredText->Object(), m_StateBadge->Object(), m_ObjectInfoText.get(),
+          m_InfoButton.get(), m_Rings->m_InnerRing_UnSelected.get()}) {
         part->SetActive(false);
     }
     m_Rings->m_OuterRing->SetColor(m_Rings->m_RingMaterial_Normal);
 }
 
 void SpaceObjectSelector::DrawUnknown() {
-    const bool isReachable =
-        !SpaceMap::GetColonyShip()->GetPath(m_SpaceObject).isEmpty() || SpaceMap::IsColonyShipAtObject(m_SpaceObject);
+    const bool isReachable = !SpaceMap::GetColonyShip()->GetPath(m_SpaceObject).isEmpty() ||
+                             SpaceMap::IsColonyShipAtObject(m_SpaceObject);
     m_ObjectName->SetText(Text("@S_Unknown"));
     m_TravelButton->SetActive(isReachable);
     if (isReachable) {

@@ -32,6 +32,9 @@ public:
     SCENE_REF(Label, m_ActionText)
     SCENE_REF(SceneObject, m_DebugButtons)
 
+    /// Then travelling is no longer the main action.
+    NOTIFYING_FIELD(bool, shipIsHere, ShipIsHere, false)
+
     void SetSpaceObject(SpaceObject* object);
     bool SelectionState() const { return m_SelectionState; }
     void SetSelectionState(bool selected, bool sendTutorialUpdates);

@@ -5,8 +5,8 @@
 class MeshRenderer;
 class Tween;
 
-/// One rock of the prospecting scene. Under the beam it glows red, then shakes, then bursts; left alone it cools
-/// down again.
+/// One rock of the prospecting scene. Under the beam it glows red, then shakes, then bursts; left alone it
+/// cools down again.
 class Asteroid : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -5,10 +5,10 @@
 #include "foundation/GameManager.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
+#include "planet_ui/weather/MiningBeam.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/CameraShake.h"
-#include "planet_ui/weather/MiningBeam.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/SphereCollider.h"
@@ -55,7 +55,8 @@ void AsteroidProspecting::InitAsteroidProspecting(AsteroidField* asteroidField) 
     }
 
     const auto onAnswer = [this, field = QPointer(asteroidField), display = m_ProspectingDisplay](
-                              const QStringList& itemIds, OnlineServices_ErrorCodes result, const QString& /*message*/) {
+                              const QStringList& itemIds, OnlineServices_ErrorCodes result,
+                              const QString& /*message*/) {
         const bool succeeded = result == OnlineServices_ErrorCodes::NoError;
         // The items are the player's now, also if they have not stayed to see them.
         if (succeeded && field) {
@@ -80,7 +81,8 @@ void AsteroidProspecting::ReportFailure() {
     m_ProspectingDisplay->ShowCloseButton(true);
     const QString text = Text("@S_ProspectingFailedHeader");
     ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::None,
-                                         Guarded(this, &AsteroidProspecting::BackToSpaceMap), {}, text, text, -1, true);
+                                         Guarded(this, &AsteroidProspecting::BackToSpaceMap), {}, text, text,
+                                         -1, true);
 }
 
 void AsteroidProspecting::BackToSpaceMap() {
@@ -114,7 +116,8 @@ void AsteroidProspecting::OnFrame() {
     if (m_LockedAsteroid) {
         ShootBeamAt(Transform(m_LockedAsteroid).Position());
         HeatOnly(m_LockedAsteroid);
-    } else if (const auto hit = SphereCollider::Raycast(m_Camera->ScreenToRay(Input::PointerPosition()), Object())) {
+    } else if (const auto hit =
+                   SphereCollider::Raycast(m_Camera->ScreenToRay(Input::PointerPosition()), Object())) {
         ShootBeamAt(hit->point);
         HeatOnly(hit->collider->GetComponent<Asteroid>());
     }
@@ -167,7 +170,9 @@ void AsteroidProspecting::AsteroidHasExploded(Asteroid* asteroid) {
 
 void AsteroidProspecting::RevealItem() {
     if (m_ItemsToReward.isEmpty()) {
-        LOG.Error("[Asteroid Prospecting] There are no more items to award. Number of asteroids must match number of rewards!!");
+        LOG.Error(
+            "[Asteroid Prospecting] There are no more items to award. Number of asteroids must match number "
+            "of rewards!!");
         return;
     }
     const EITemType item = ListExtension::RemoveRandom(m_ItemsToReward);

@@ -90,7 +90,8 @@ QList<MissionRewards> BuildRewardPool(int planetCount, int sectorIndex) {
     }
     while (pool.size() < planetCount) {
         MissionRewards& pair = pool.emplace_back();
-        pair.m_Reward1 = {ListExtension::PickRandom(std::array{CashContainer, XPBoost, TimeOrb, UpgradeKitSmall}), 1};
+        pair.m_Reward1 = {
+            ListExtension::PickRandom(std::array{CashContainer, XPBoost, TimeOrb, UpgradeKitSmall}), 1};
         if (Percentile() < BONUS_CELLS_PERCENT) {
             pair.m_Reward2 = {VirtualCurrency, 1 + Random::Range(0, sectorIndex / 10 + 1)};
         }
@@ -206,8 +207,9 @@ ESpaceObjectTypes SectorGenerator::ChooseKind(bool isLastObject) {
 
 /// No mission template is used twice, until only one is left.
 void SectorGenerator::GiveMission(SectorData::SObjData& planet) {
-    const MissionGoalTemplate* pattern =
-        m_MissionTemplates.size() > 1 ? ListExtension::RemoveRandom(m_MissionTemplates) : m_MissionTemplates.value(0);
+    const MissionGoalTemplate* pattern = m_MissionTemplates.size() > 1
+                                             ? ListExtension::RemoveRandom(m_MissionTemplates)
+                                             : m_MissionTemplates.value(0);
     if (!pattern) {
         return;
     }

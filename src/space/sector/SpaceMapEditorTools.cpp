@@ -118,8 +118,9 @@ void SpaceMapEditorTools::BuildSector(const SectorData& data) {
     sector.ResetEverything();
     sector.m_SectorID = data.m_SectorID;
     sector.UpdateName();
-    sector.m_SectorNameIndices = data.m_SectorNameIndices == NameIndices{} ? Database::GenerateSectorNameIndices()
-                                                                           : data.m_SectorNameIndices;
+    sector.m_SectorNameIndices = data.m_SectorNameIndices == NameIndices{}
+                                     ? Database::GenerateSectorNameIndices()
+                                     : data.m_SectorNameIndices;
     sector.m_SectorRequirements =
         data.m_Requirements.AreRequirementsValid()
             ? data.m_Requirements

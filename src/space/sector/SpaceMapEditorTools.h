@@ -29,7 +29,8 @@ public:
     /// The hand-made sector of this index or, after the last of those, a generated one.
     static QString MakeSectorText(int index);
 
-    /// Replaces the sector in the scene. A text that holds no playable sector changes nothing and gives false.
+    /// Replaces the sector in the scene. A text that holds no playable sector changes nothing and gives
+    /// false.
     bool LoadSectorFromJSON(const QString& text);
     /// Grants the sector's rewards, gives up its colonies and puts the ship into the next sector.
     void LoadNewSector();

@@ -253,7 +253,8 @@ void ColonyShip::StartOrbiting() {
 void ColonyShip::UpdateOrbiting(float seconds) {
     Orbit& orbit = *m_OrbitHelper;
     orbit.blend = Clamp01(orbit.blend + seconds);
-    orbit.bearing = std::fmod(orbit.bearing - m_RadianRotationRate * ORBIT_DEGREES_PER_SECOND * seconds, 360.0f);
+    orbit.bearing =
+        std::fmod(orbit.bearing - m_RadianRotationRate * ORBIT_DEGREES_PER_SECOND * seconds, 360.0f);
     ShipPose pose = ShipPose::OnOrbit(orbit.centre, m_OrbitDistance, orbit.bearing);
     pose.heading = m_Pose.Blended(pose, orbit.blend).heading;
     SetPose(pose);
@@ -270,8 +271,8 @@ void ColonyShip::SaveTimestampForOfflineTravel() {
 
 void ColonyShip::CatchupOfflineTravel() {
     if (IsTraveling() && !MapRecord().m_ShipTravelTimestamp.isEmpty()) {
-        const double missed =
-            TimeCheatPrevention::GetSecondsSinceTimeStamp(MapRecord().m_ShipTravelTimestamp, LONGEST_CATCH_UP);
+        const double missed = TimeCheatPrevention::GetSecondsSinceTimeStamp(MapRecord().m_ShipTravelTimestamp,
+                                                                            LONGEST_CATCH_UP);
         for (int steps = CeilToInt(missed / CATCH_UP_STEP); steps > 0 && IsTraveling(); --steps) {
             UpdateTravel(CATCH_UP_STEP);
         }

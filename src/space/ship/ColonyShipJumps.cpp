@@ -112,7 +112,8 @@ void ColonyShip::FrameSector() {
         return;
     }
     SpaceMapCamera* camera = SpaceMap::Instance->m_Camera;
-    camera->CenterOn(sector.GetSpaceObjectByID(SectorData::CAMERA_HELPER)->GetPosition() + FRAMING_OFFSET, true);
+    camera->CenterOn(sector.GetSpaceObjectByID(SectorData::CAMERA_HELPER)->GetPosition() + FRAMING_OFFSET,
+                     true);
     camera->m_RTSCamera->moveDampening = FRAMING_DAMPENING;
     camera->CallAfter(FRAMING_DURATION, [camera] { camera->m_RTSCamera->moveDampening = USUAL_DAMPENING; });
 }

@@ -61,8 +61,9 @@ EShipTypes ColonyShipManager::GetShipType(int index) {
 }
 
 const ColonyShipData& ColonyShipManager::GetColonyShipDataByIndex(int index) {
-    return index >= 0 && index < GetShipTypeCount() ? instance->m_AllColonyShipClasses[static_cast<size_t>(index)]
-                                                    : NO_SUCH_CLASS;
+    return index >= 0 && index < GetShipTypeCount()
+               ? instance->m_AllColonyShipClasses[static_cast<size_t>(index)]
+               : NO_SUCH_CLASS;
 }
 
 const ColonyShipData& ColonyShipManager::GetColonyShipDataByID(EShipTypes type) {
@@ -83,7 +84,7 @@ const ColonyShipData& ColonyShipManager::GetSelectedColonyShipData() {
     }
     EShipTypes& selected = PlayerRecord().m_SelectedShipData.m_ShipType;
     if (selected <= EShipTypes::NotSet || selected >= EShipTypes::MAX) {
-        LOG.Warning("Ship Type not set, defaulting back to ship 01");
+        LOG.Info("Ship Type not set, defaulting back to ship 01");
         selected = EShipTypes::Ship01;
         GameManager::SavePlayerData();
     }
@@ -96,7 +97,9 @@ EShipTypeStatus ColonyShipManager::GetShipTypeStatus(EShipTypes type) {
 }
 
 EShipSkins ColonyShipManager::GetSelectedSkin() {
-    return GetSelectedColonyShipData().GetShipSkin(PlayerRecord().m_SelectedShipData.m_ShipSkin).m_ShipSkinType;
+    return GetSelectedColonyShipData()
+        .GetShipSkin(PlayerRecord().m_SelectedShipData.m_ShipSkin)
+        .m_ShipSkinType;
 }
 
 QString ColonyShipManager::GetShipSkinName(EShipSkins skin) {

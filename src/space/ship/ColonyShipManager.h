@@ -34,9 +34,10 @@ public:
     /// Each paint has a sound of its own.
     static void PlaySelectionSound();
 
-    /// Pays for the class and makes it the player's, also if whoever asked is gone by then. One class is built
-    /// at a time: while an answer is awaited nothing is sent.
-    static void BuildShip(const ColonyShipData& ship, std::function<void(OnlineServices_ErrorCodes)> onResult);
+    /// Pays for the class and makes it the player's, also if whoever asked is gone by then. One class is
+    /// built at a time: while an answer is awaited nothing is sent.
+    static void BuildShip(const ColonyShipData& ship,
+                          std::function<void(OnlineServices_ErrorCodes)> onResult);
 
     static bool IsBuildingShip() { return instance && instance->m_IsBuilding; }
 

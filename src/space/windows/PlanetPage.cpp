@@ -81,13 +81,15 @@ void PlanetPage::UpdateTravelHint() {
     m_TravelUpdateInterval = TRAVEL_HINT_INTERVAL;
     const bool hasColony = m_Planet->IsActivePlanet();
     const bool isHere = SpaceMap::IsColonyShipAtObject(m_Planet);
-    const bool canLand = isHere && (hasColony || GameManager::HasFreeLandingPods() || SpaceMap::IsInDebugMode());
+    const bool canLand =
+        isHere && (hasColony || GameManager::HasFreeLandingPods() || SpaceMap::IsInDebugMode());
 
     ScreenSystem::EnableButton(m_ColonizeButton, canLand);
     m_ButtonTextLabel->SetKey(hasColony ? "@G_Continue" : "@S_Colonize");
     m_InProgressLabel->SetActive(canLand && hasColony);
     m_CannotColonizeLabel->SetActive(!canLand);
-    m_CannotColonizeLabel->SetText(isHere ? UpperText("@S_NotEnoughColonizationPods") : Text("@S_YouMustTravelFirst"));
+    m_CannotColonizeLabel->SetText(isHere ? UpperText("@S_NotEnoughColonizationPods")
+                                          : Text("@S_YouMustTravelFirst"));
 }
 
 void PlanetPage::ExplainDeposit(EResourceType product) const {

@@ -9,8 +9,8 @@ class Planet;
 class RatingBar;
 class RewardLine;
 
-/// The page of a planet that is still to be completed: its climate, its deposits, its mission, and whether the
-/// player can land.
+/// The page of a planet that is still to be completed: its climate, its deposits, its mission, and whether
+/// the player can land.
 class PlanetPage : public Component {
     Q_OBJECT
     QML_ELEMENT

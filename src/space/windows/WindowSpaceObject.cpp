@@ -132,7 +132,8 @@ void WindowSpaceObject::ShowAsteroidProspectingObject() {
         ScreenSystem::ShowWaitingScreen(true);
         OnlineServices::PurchaseItemForVirtualCurrency(
             AsteroidProspecting::CONTAINER_ID, OnlineServices::ENERGY_CELLS,
-            Guarded(this, [this](const QString& /*item*/, OnlineServices_ErrorCodes result, const QString& /*message*/) {
+            Guarded(this, [this](const QString& /*item*/, OnlineServices_ErrorCodes result,
+                                 const QString& /*message*/) {
                 AsteroidProspectingStartResult(result == OnlineServices_ErrorCodes::NoError);
             }));
     }

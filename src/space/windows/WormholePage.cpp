@@ -17,12 +17,13 @@ void WormholePage::Show(const Wormhole& wormhole) {
     const SectorRequirements& requirements = wormhole.GetParentSector()->m_SectorRequirements;
     QString progress = requirements.GetRequirementsDescription();
     m_SectorRequirement_01Label->SetText(progress);
-    SetSpokenText(m_SectorRequirement_01Label, progress.replace("/", Text("@A_Of")) + " " + Text("@G_Completed"));
+    SetSpokenText(m_SectorRequirement_01Label,
+                  progress.replace("/", Text("@A_Of")) + " " + Text("@G_Completed"));
     m_Requirement_01_Completed->SetActive(requirements.AreRequirementsMet());
 
     for (size_t row = 0; const auto& reward : requirements.GetSectorRewards()) {
-        const bool announcesUnlock =
-            reward.m_Reward == EMissionRewardType::UnlockCrystalExtractor && Ormlyn_AccessibilityManager::IsEnabled();
+        const bool announcesUnlock = reward.m_Reward == EMissionRewardType::UnlockCrystalExtractor &&
+                                     Ormlyn_AccessibilityManager::IsEnabled();
         const QString prefix = announcesUnlock ? Text("@R_Task_RewardTypeUnlockBuilding") + " " : QString();
         m_SectorRewards.at(row++)->Show(reward.m_Reward, prefix + reward.GetDescription());
     }

@@ -3,8 +3,8 @@ include("lib/ear.js");
 include("lib/guide.js");
 include("lib/services.js");
 
-const FIRST_SECTOR = ["First", "Second", "Third", "Fourth", "Fifth"].map(name => name + "PlanetSector1");
-const HIDDEN = 0, UNDISCOVERED = 1, DISCOVERED = 2, COMPLETED = 3;
+var FIRST_SECTOR = ["First", "Second", "Third", "Fourth", "Fifth"].map(name => name + "PlanetSector1");
+var HIDDEN = 0, UNDISCOVERED = 1, DISCOVERED = 2, COMPLETED = 3;
 
 function mapRecord() {
     return JSON.parse(stored("Save_SpaceMapData"));

@@ -1,4 +1,7 @@
 import QtQuick
 
 // A lane into the unknown that a colony has yet to open.
-Lane { tint: "#a8647a"; dashed: 1 }
+Lane {
+    tint: "#a8647a"
+    dashed: 1
+}

@@ -1,3 +1,6 @@
 import Starstead
 
-TurningModel { mesh: "Space/Station01"; period: 70 }
+TurningModel {
+    mesh: "Space/Station01"
+    period: 70
+}

@@ -1,3 +1,6 @@
 import Starstead
 
-TurningModel { mesh: "Space/Station02"; period: 70 }
+TurningModel {
+    mesh: "Space/Station02"
+    period: 70
+}

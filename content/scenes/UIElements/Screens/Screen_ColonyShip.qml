@@ -8,7 +8,10 @@ ScreenFrame {
         id: paint
 
         group: "Hangar paints"
-        data: SkinButton { m_SkinTexture: paint.picture; m_SkinNameLabel: paint.label }
+        data: SkinButton {
+            m_SkinTexture: paint.picture
+            m_SkinNameLabel: paint.label
+        }
     }
 
     component Flag: HangarSwatch {
@@ -19,7 +22,10 @@ ScreenFrame {
         group: "Hangar flags"
         label.text: number
         reader.m_Prefix: "@S_Flag"
-        data: FlagButton { m_FlagID: flag.number; m_FlagTexture: flag.picture }
+        data: FlagButton {
+            m_FlagID: flag.number
+            m_FlagTexture: flag.picture
+        }
     }
 
     nameKey: "@S_Hangar"
@@ -41,8 +47,23 @@ ScreenFrame {
         m_UnlockedShipNameLabel: unlockedName
         m_ShipUnlockContinueButton: proceed
     }
-    TweenAlpha { duration: 2 * Theme.slideSeconds; autoPlay: true }
-    TweenAlpha { id: fadeOut; from: 1; to: 0; duration: Theme.slideSeconds; onFinished: screen.GoToNextScreen() }
+    TweenAlpha {
+        duration: 2 * Theme.slideSeconds
+        autoPlay: true
+    }
+    TweenAlpha {
+        id: fadeOut
+        from: 1
+        to: 0
+        duration: Theme.slideSeconds
+        onFinished: screen.GoToNextScreen()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        visible: shipTab.visible
+    }
 
     RowLayout {
         id: top
@@ -51,10 +72,29 @@ ScreenFrame {
         width: parent.width - 2 * Theme.gap
         spacing: Theme.gap
 
-        IconButton { objectName: "Hangar Back Button"; icon: "icon_back"; key: "@S_BackToSpace"; onClicked: screen.GoBackToSpaceMap() }
-        Title { Layout.fillWidth: true; key: "@S_Hangar"; reader.enabled: false }
-        IconButton { objectName: "Hangar Cargo Button"; icon: "icon_cargo"; key: "@S_Cargo"; onClicked: screen.OnCargoWindow() }
-        IconButton { objectName: "Hangar Bridge Button"; icon: "crew_seat"; key: "@S_Bridge"; onClicked: screen.OnBridgeWindow() }
+        IconButton {
+            objectName: "Hangar Back Button"
+            icon: "icon_back"
+            key: "@S_BackToSpace"
+            onClicked: screen.GoBackToSpaceMap()
+        }
+        Title {
+            Layout.fillWidth: true
+            key: "@S_Hangar"
+            reader.enabled: false
+        }
+        IconButton {
+            objectName: "Hangar Cargo Button"
+            icon: "icon_cargo"
+            key: "@S_Cargo"
+            onClicked: screen.OnCargoWindow()
+        }
+        IconButton {
+            objectName: "Hangar Bridge Button"
+            icon: "crew_seat"
+            key: "@S_Bridge"
+            onClicked: screen.OnBridgeWindow()
+        }
     }
 
     Panel {
@@ -77,42 +117,89 @@ ScreenFrame {
                 Layout.preferredWidth: 1
                 spacing: Theme.gap
 
-                Sprite { id: shipPicture; size: Theme.touch + Theme.gap }
-                Title { id: shipName; objectName: "Hangar Ship Name"; Layout.fillWidth: true }
-                ShipRatings { id: ratings }
+                Sprite {
+                    id: shipPicture
+                    size: Theme.touch + Theme.gap
+                }
+                Title {
+                    id: shipName
+                    objectName: "Hangar Ship Name"
+                    Layout.fillWidth: true
+                }
+                ShipRatings {
+                    id: ratings
+                }
             }
 
             RowLayout {
                 Layout.preferredWidth: 1
                 spacing: Theme.gap
 
-                PrimaryButton { Layout.fillWidth: true; key: "@S_TabShips"; onClicked: screen.OnTabShip() }
-                SecondaryButton { Layout.fillWidth: true; key: "@S_TabPaints"; onClicked: screen.OnTabHull() }
-                SecondaryButton { Layout.fillWidth: true; key: "@S_TabFlags"; onClicked: screen.OnTabFlags() }
+                PrimaryButton {
+                    Layout.fillWidth: true
+                    key: "@S_TabShips"
+                    onClicked: screen.OnTabShip()
+                }
+                SecondaryButton {
+                    Layout.fillWidth: true
+                    key: "@S_TabPaints"
+                    onClicked: screen.OnTabHull()
+                }
+                SecondaryButton {
+                    Layout.fillWidth: true
+                    key: "@S_TabFlags"
+                    onClicked: screen.OnTabFlags()
+                }
             }
         }
     }
-
-    Rectangle { anchors.fill: parent; color: Theme.scrim; visible: shipTab.visible }
 
     HangarSheet {
         id: shipTab
         onDismissed: screen.CloseTab()
 
-        ShipClassCard { id: class1 }
-        ShipClassCard { id: class2 }
-        ShipClassCard { id: class3 }
-        ShipClassCard { id: class4 }
-        ShipClassCard { id: class5 }
-        PrimaryButton { id: select; objectName: "Select Ship"; Layout.fillWidth: true; onClicked: shipList.SwitchToSelectedShip() }
+        ShipClassCard {
+            id: class1
+        }
+        ShipClassCard {
+            id: class2
+        }
+        ShipClassCard {
+            id: class3
+        }
+        ShipClassCard {
+            id: class4
+        }
+        ShipClassCard {
+            id: class5
+        }
+        PrimaryButton {
+            id: select
+            objectName: "Select Ship"
+            Layout.fillWidth: true
+            onClicked: shipList.SwitchToSelectedShip()
+        }
 
         RowLayout {
             id: purchase
             spacing: Theme.gap
 
-            SecondaryButton { key: "@S_GetEnergyCells"; icon: "icon_shop"; onClicked: screen.GoToShop() }
-            SpacePrice { id: price; size: Theme.headingSize }
-            PrimaryButton { id: build; objectName: "Build Ship"; Layout.fillWidth: true; key: "@S_Build"; onClicked: shipList.SwitchToSelectedShip() }
+            SecondaryButton {
+                key: "@S_GetEnergyCells"
+                icon: "icon_shop"
+                onClicked: screen.GoToShop()
+            }
+            SpacePrice {
+                id: price
+                size: Theme.headingSize
+            }
+            PrimaryButton {
+                id: build
+                objectName: "Build Ship"
+                Layout.fillWidth: true
+                key: "@S_Build"
+                onClicked: shipList.SwitchToSelectedShip()
+            }
         }
 
         data: ShipListTab {
@@ -138,16 +225,31 @@ ScreenFrame {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            Paint {}
-            Paint {}
-            Paint {}
-            Paint {}
-            Paint {}
-            Paint {}
+            Paint {
+            }
+            Paint {
+            }
+            Paint {
+            }
+            Paint {
+            }
+            Paint {
+            }
+            Paint {
+            }
         }
 
-        Caption { id: paintDescription; Layout.fillWidth: true; align: Text.AlignHCenter }
-        PrimaryButton { objectName: "Select Paint"; Layout.fillWidth: true; key: "@G_Select"; onClicked: screen.OnMakeSkinActive() }
+        Caption {
+            id: paintDescription
+            Layout.fillWidth: true
+            align: Text.AlignHCenter
+        }
+        PrimaryButton {
+            objectName: "Select Paint"
+            Layout.fillWidth: true
+            key: "@G_Select"
+            onClicked: screen.OnMakeSkinActive()
+        }
     }
 
     HangarSheet {
@@ -158,9 +260,15 @@ ScreenFrame {
         RowLayout {
             spacing: Theme.gap
 
-            Flag { number: FlagButton.Flag1 }
-            Flag { number: FlagButton.Flag2 }
-            Flag { number: FlagButton.Flag3 }
+            Flag {
+                number: FlagButton.Flag1
+            }
+            Flag {
+                number: FlagButton.Flag2
+            }
+            Flag {
+                number: FlagButton.Flag3
+            }
         }
     }
 
@@ -169,7 +277,12 @@ ScreenFrame {
         anchors.fill: parent
         visible: false
 
-        Heading { id: unlockedName; anchors.bottom: proceed.top; anchors.bottomMargin: Theme.margin; anchors.horizontalCenter: parent.horizontalCenter }
+        Heading {
+            id: unlockedName
+            anchors.bottom: proceed.top
+            anchors.bottomMargin: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
         PrimaryButton {
             id: proceed
             anchors.bottom: parent.bottom

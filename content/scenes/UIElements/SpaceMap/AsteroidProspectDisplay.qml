@@ -11,8 +11,19 @@ Item {
         color: Theme.panel
         border.color: picture.visible ? Theme.accent : Theme.line
 
-        ProspectingSlot { m_RewardsQuestionmark: mark; m_RewardsSprite: picture; m_NameLabel: name }
-        Title { id: mark; anchors.centerIn: parent; text: "?"; size: Theme.displaySize; ink: Theme.muted; reader.enabled: false }
+        ProspectingSlot {
+            m_RewardsQuestionmark: mark
+            m_RewardsSprite: picture
+            m_NameLabel: name
+        }
+        Title {
+            id: mark
+            anchors.centerIn: parent
+            text: "?"
+            size: Theme.displaySize
+            ink: Theme.muted
+            reader.enabled: false
+        }
 
         Sprite {
             id: picture
@@ -21,11 +32,26 @@ Item {
             size: Theme.touch
             visible: false
 
-            TweenScale { duration: 0.5; easing.type: Easing.OutBack; autoPlay: true }
-            Sparkles { anchors.fill: parent; rate: 5 }
+            TweenScale {
+                duration: 0.5
+                easing.type: Easing.OutBack
+                autoPlay: true
+            }
+            Sparkles {
+                anchors.fill: parent
+                rate: 5
+            }
         }
 
-        Caption { id: name; anchors.fill: parent; anchors.margins: Theme.tight / 2; anchors.topMargin: picture.y + picture.height; align: Text.AlignHCenter; size: Theme.smallestSize + 1; wrap: true }
+        Caption {
+            id: name
+            anchors.fill: parent
+            anchors.margins: Theme.tight / 2
+            anchors.topMargin: picture.y + picture.height
+            align: Text.AlignHCenter
+            size: Theme.smallestSize + 1
+            wrap: true
+        }
     }
 
     anchors.fill: parent
@@ -37,7 +63,8 @@ Item {
         m_CompletedLabel: completed
         m_CloseButton: close
     }
-    AccessibleUIGroupRoot {}
+    AccessibleUIGroupRoot {
+    }
 
     RowLayout {
         id: slots
@@ -46,13 +73,32 @@ Item {
         width: Math.min(parent.width - Theme.margin, 9 * Theme.touch)
         spacing: Theme.tight
 
-        Slot { id: first }
-        Slot { id: second }
-        Slot { id: third }
-        Slot { id: fourth }
+        Slot {
+            id: first
+        }
+        Slot {
+            id: second
+        }
+        Slot {
+            id: third
+        }
+        Slot {
+            id: fourth
+        }
     }
 
-    Label { id: hint; anchors.top: slots.bottom; anchors.topMargin: Theme.gap; x: slots.x; width: slots.width; key: "@S_ProspectingHint"; align: Text.AlignHCenter; wrap: true; outline: true; outlineColor: Theme.ground }
+    Label {
+        id: hint
+        anchors.top: slots.bottom
+        anchors.topMargin: Theme.gap
+        x: slots.x
+        width: slots.width
+        key: "@S_ProspectingHint"
+        align: Text.AlignHCenter
+        wrap: true
+        outline: true
+        outlineColor: Theme.ground
+    }
 
     Title {
         id: completed
@@ -63,7 +109,11 @@ Item {
         outline: true
         outlineColor: Theme.ground
 
-        TweenScale { duration: 0.5; easing.type: Easing.OutBack; autoPlay: true }
+        TweenScale {
+            duration: 0.5
+            easing.type: Easing.OutBack
+            autoPlay: true
+        }
     }
 
     PrimaryButton {

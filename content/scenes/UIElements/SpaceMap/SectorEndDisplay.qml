@@ -12,7 +12,11 @@ Item {
         fill: Theme.panel
         padding: Theme.margin
 
-        TweenAlpha { id: fade; duration: 0.5; autoPlay: true }
+        TweenAlpha {
+            id: fade
+            duration: 0.5
+            autoPlay: true
+        }
     }
 
     anchors.fill: parent
@@ -31,7 +35,9 @@ Item {
         m_LeaderboardLevelLabel: playerLevel
         m_JumpButton: jump
     }
-    AccessibleUIGroupRoot { m_PopUp: true }
+    AccessibleUIGroupRoot {
+        m_PopUp: true
+    }
 
     Title {
         id: header
@@ -44,7 +50,11 @@ Item {
         outline: true
         outlineColor: Theme.ground
 
-        TweenAlpha { delay: 0.6; duration: 0.6; autoPlay: true }
+        TweenAlpha {
+            delay: 0.6
+            duration: 0.6
+            autoPlay: true
+        }
     }
 
     GridLayout {
@@ -59,17 +69,37 @@ Item {
         Section {
             delay: 1.4
 
-            StatLine { id: planets; icon: "icon_JunglePlanet"; key: "@S_PlanetsCompleted" }
-            StatLine { id: colonists; icon: "population"; key: "@S_ColonistsInSector" }
-            StatLine { id: xp; icon: "icon_xp"; key: "@S_XPEarned"; ink: Theme.experience }
+            StatLine {
+                id: planets
+                icon: "icon_JunglePlanet"
+                key: "@S_PlanetsCompleted"
+            }
+            StatLine {
+                id: colonists
+                icon: "population"
+                key: "@S_ColonistsInSector"
+            }
+            StatLine {
+                id: xp
+                icon: "icon_xp"
+                key: "@S_XPEarned"
+                ink: Theme.experience
+            }
         }
 
         Section {
             delay: 2.4
 
-            Caption { key: "@S_Rewards"; bold: true }
-            SpaceReward { id: firstReward }
-            SpaceReward { id: secondReward }
+            Caption {
+                key: "@S_Rewards"
+                bold: true
+            }
+            SpaceReward {
+                id: firstReward
+            }
+            SpaceReward {
+                id: secondReward
+            }
         }
 
         Section {
@@ -77,17 +107,34 @@ Item {
             Layout.columnSpan: Display.portrait ? 1 : 2
             delay: 3.4
 
-            Caption { key: "@S_Leaderboard"; bold: true }
+            Caption {
+                key: "@S_Leaderboard"
+                bold: true
+            }
 
             RowLayout {
                 spacing: Theme.gap
 
-                AccessibleLabel {}
-                Sprite { name: "trophy" }
-                Heading { id: position; ink: Theme.money }
-                Label { id: player; Layout.fillWidth: true; plain: true }
-                Caption { id: playerXp }
-                Caption { id: playerLevel }
+                AccessibleLabel {
+                }
+                Sprite {
+                    name: "trophy"
+                }
+                Heading {
+                    id: position
+                    ink: Theme.money
+                }
+                Label {
+                    id: player
+                    Layout.fillWidth: true
+                    plain: true
+                }
+                Caption {
+                    id: playerXp
+                }
+                Caption {
+                    id: playerLevel
+                }
             }
         }
     }
@@ -101,6 +148,10 @@ Item {
         key: "@S_NextSector"
         onClicked: display.OnJumpButton()
 
-        TweenAlpha { target: jump; duration: Theme.slideSeconds; autoPlay: true }
+        TweenAlpha {
+            target: jump
+            duration: Theme.slideSeconds
+            autoPlay: true
+        }
     }
 }

@@ -5,7 +5,6 @@ import Starstead
 WindowFrame {
     id: frame
 
-
     preferredWidth: 8 * Theme.touch
     preferredHeight: rows.implicitHeight
     window: WindowShipInfo {
@@ -24,14 +23,35 @@ WindowFrame {
         anchors.fill: parent
         spacing: Theme.gap
 
-        Sprite { id: picture; Layout.alignment: Qt.AlignHCenter; size: 2.5 * Theme.hugeIcon }
-
-        Card {
-            ShipRatingRow { id: speed; icon: "ship_speed"; key: "@S_ShipSpeed" }
-            ShipRatingRow { id: pods; icon: "colony_pod"; key: "@S_ShipColonyPods" }
+        Sprite {
+            id: picture
+            Layout.alignment: Qt.AlignHCenter
+            size: 2.5 * Theme.hugeIcon
         }
 
-        Paragraph { key: "@S_ShipInfoDesc"; ink: Theme.muted; size: Theme.captionSize }
-        PrimaryButton { id: ok; Layout.fillWidth: true; key: "@G_OK"; onClicked: window.CloseWindow() }
+        Card {
+            ShipRatingRow {
+                id: speed
+                icon: "ship_speed"
+                key: "@S_ShipSpeed"
+            }
+            ShipRatingRow {
+                id: pods
+                icon: "colony_pod"
+                key: "@S_ShipColonyPods"
+            }
+        }
+
+        Paragraph {
+            key: "@S_ShipInfoDesc"
+            ink: Theme.muted
+            size: Theme.captionSize
+        }
+        PrimaryButton {
+            id: ok
+            Layout.fillWidth: true
+            key: "@G_OK"
+            onClicked: window.CloseWindow()
+        }
     }
 }

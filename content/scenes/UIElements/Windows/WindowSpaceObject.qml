@@ -20,22 +20,52 @@ WindowFrame {
         id: pages
         anchors.fill: parent
 
-        PlanetOffer { id: planet; onColonize: window.ColonizePlanet() }
+        PlanetOffer {
+            id: planet
+            onColonize: window.ColonizePlanet()
+        }
 
         ColumnLayout {
             id: completed
             visible: false
             spacing: Theme.gap
 
-            CompletedPlanetPage { m_Colonists: colonists.label; m_Buildings: buildings.label; m_Regions: regions.label; m_XPEarned: xp.label }
-            Figure { icon: "checkmark"; ink: Theme.good; label.key: "@S_Colonized" }
+            CompletedPlanetPage {
+                m_Colonists: colonists.label
+                m_Buildings: buildings.label
+                m_Regions: regions.label
+                m_XPEarned: xp.label
+            }
+            Figure {
+                icon: "checkmark"
+                ink: Theme.good
+                label.key: "@S_Colonized"
+            }
 
             Card {
-                StatLine { id: colonists; icon: "population"; key: "@PR_Product_Population" }
-                StatLine { id: buildings; icon: "icon_build"; key: "@G_Buildings" }
-                StatLine { id: regions; icon: "hexes"; key: "@S_Regions" }
-                Divider {}
-                StatLine { id: xp; icon: "icon_xp"; key: "@S_XPEarned"; ink: Theme.experience }
+                StatLine {
+                    id: colonists
+                    icon: "population"
+                    key: "@PR_Product_Population"
+                }
+                StatLine {
+                    id: buildings
+                    icon: "icon_build"
+                    key: "@G_Buildings"
+                }
+                StatLine {
+                    id: regions
+                    icon: "hexes"
+                    key: "@S_Regions"
+                }
+                Divider {
+                }
+                StatLine {
+                    id: xp
+                    icon: "icon_xp"
+                    key: "@S_XPEarned"
+                    ink: Theme.experience
+                }
             }
         }
 
@@ -51,27 +81,57 @@ WindowFrame {
                 m_JumpButton: jump
                 m_TravelWarningJumpLabel: jumpWarning
             }
-            Paragraph { key: "@S_WormholeDesc"; ink: Theme.muted }
+            Paragraph {
+                key: "@S_WormholeDesc"
+                ink: Theme.muted
+            }
 
             Card {
-                Caption { key: "@S_Requirement" }
+                Caption {
+                    key: "@S_Requirement"
+                }
                 RowLayout {
                     spacing: Theme.gap
 
-                    Sprite { name: "icon_JunglePlanet"; size: Theme.wide + Theme.gap }
-                    Heading { id: requirement; Layout.fillWidth: true }
-                    Sprite { id: met; name: "checkmark" }
+                    Sprite {
+                        name: "icon_JunglePlanet"
+                        size: Theme.wide + Theme.gap
+                    }
+                    Heading {
+                        id: requirement
+                        Layout.fillWidth: true
+                    }
+                    Sprite {
+                        id: met
+                        name: "checkmark"
+                    }
                 }
             }
 
             Card {
-                Caption { key: "@S_Rewards" }
-                SpaceReward { id: firstReward }
-                SpaceReward { id: secondReward }
+                Caption {
+                    key: "@S_Rewards"
+                }
+                SpaceReward {
+                    id: firstReward
+                }
+                SpaceReward {
+                    id: secondReward
+                }
             }
 
-            Paragraph { id: jumpWarning; align: Text.AlignHCenter; ink: Theme.warning }
-            PrimaryButton { id: jump; objectName: "Jump"; Layout.fillWidth: true; key: "@S_Hyperjump"; onClicked: window.JumpThroughWormhole() }
+            Paragraph {
+                id: jumpWarning
+                align: Text.AlignHCenter
+                ink: Theme.warning
+            }
+            PrimaryButton {
+                id: jump
+                objectName: "Jump"
+                Layout.fillWidth: true
+                key: "@S_Hyperjump"
+                onClicked: window.JumpThroughWormhole()
+            }
         }
 
         ColumnLayout {
@@ -79,26 +139,58 @@ WindowFrame {
             visible: false
             spacing: Theme.gap
 
-            AsteroidFieldPage { m_EnergyCellCostLabel: price; m_ProspectingCostInfoLabel: costInfo; m_ProspectButton: prospect; m_ProspectTravelWarningJumpLabel: fieldWarning }
-            Paragraph { key: "@S_AsteroidFieldDesc"; ink: Theme.muted }
+            AsteroidFieldPage {
+                m_EnergyCellCostLabel: price
+                m_ProspectingCostInfoLabel: costInfo
+                m_ProspectButton: prospect
+                m_ProspectTravelWarningJumpLabel: fieldWarning
+            }
+            Paragraph {
+                key: "@S_AsteroidFieldDesc"
+                ink: Theme.muted
+            }
 
             Card {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Sprite { name: "resources"; size: Theme.touch }
-                    Paragraph { id: costInfo }
-                    SpacePrice { id: price; size: Theme.titleSize }
+                    Sprite {
+                        name: "resources"
+                        size: Theme.touch
+                    }
+                    Paragraph {
+                        id: costInfo
+                    }
+                    SpacePrice {
+                        id: price
+                        size: Theme.titleSize
+                    }
                 }
             }
 
-            Paragraph { id: fieldWarning; key: "@S_YouMustTravelFirst"; align: Text.AlignHCenter; ink: Theme.warning }
+            Paragraph {
+                id: fieldWarning
+                key: "@S_YouMustTravelFirst"
+                align: Text.AlignHCenter
+                ink: Theme.warning
+            }
 
             RowLayout {
                 spacing: Theme.gap
 
-                SecondaryButton { key: "@S_GetEnergyCells"; icon: "icon_shop"; onClicked: window.OpenShopScreen() }
-                PrimaryButton { id: prospect; objectName: "Prospect"; Layout.fillWidth: true; key: "@S_Prospect"; reader.key: "@A_AsteroidFieldProspectButton"; onClicked: window.ShowAsteroidProspectingObject() }
+                SecondaryButton {
+                    key: "@S_GetEnergyCells"
+                    icon: "icon_shop"
+                    onClicked: window.OpenShopScreen()
+                }
+                PrimaryButton {
+                    id: prospect
+                    objectName: "Prospect"
+                    Layout.fillWidth: true
+                    key: "@S_Prospect"
+                    reader.key: "@A_AsteroidFieldProspectButton"
+                    onClicked: window.ShowAsteroidProspectingObject()
+                }
             }
         }
     }

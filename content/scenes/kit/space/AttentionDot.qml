@@ -14,5 +14,11 @@ Rectangle {
     border.width: 2
     visible: false
 
-    TweenAlpha { from: 1; to: 0.45; duration: 0.7; style: Tween.PingPong; autoPlay: true }
+    TweenAlpha {
+        from: 1
+        to: 0.45
+        duration: 0.7
+        style: Tween.PingPong
+        autoPlay: true
+    }
 }

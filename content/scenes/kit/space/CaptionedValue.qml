@@ -11,6 +11,13 @@ ColumnLayout {
 
     spacing: 0
 
-    Caption { id: caption; Layout.alignment: Qt.AlignHCenter }
-    Label { id: value; Layout.alignment: Qt.AlignHCenter; bold: true }
+    Caption {
+        id: caption
+        Layout.alignment: Qt.AlignHCenter
+    }
+    Label {
+        id: value
+        Layout.alignment: Qt.AlignHCenter
+        bold: true
+    }
 }

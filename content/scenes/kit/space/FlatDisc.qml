@@ -12,5 +12,9 @@ Node {
 
     scale: Qt.vector3d(2 * radius, 2 * radius, 1)
 
-    MeshRenderer { id: quad; mesh: "Shapes/Quad"; material: "Materials/Glow" }
+    MeshRenderer {
+        id: quad
+        mesh: "Shapes/Quad"
+        material: "Materials/Glow"
+    }
 }

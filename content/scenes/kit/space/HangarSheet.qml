@@ -18,8 +18,13 @@ Panel {
     visible: false
 
     data: [
-        AccessibleUIGroupRoot { m_PopUp: true },
-        TweenAlpha { duration: Theme.slideSeconds; autoPlay: true },
+        AccessibleUIGroupRoot {
+            m_Priority: 1
+        },
+        TweenAlpha {
+            duration: Theme.slideSeconds
+            autoPlay: true
+        },
         ColumnLayout {
             id: frame
             anchors.fill: parent
@@ -27,11 +32,22 @@ Panel {
             spacing: Theme.tight
 
             RowLayout {
-                Heading { id: header; Layout.fillWidth: true }
-                IconButton { objectName: "Tab Close Button"; icon: "icon_close"; key: "@G_Close"; onClicked: sheet.dismissed() }
+                Heading {
+                    id: header
+                    Layout.fillWidth: true
+                }
+                IconButton {
+                    objectName: "Tab Close Button"
+                    icon: "icon_close"
+                    key: "@G_Close"
+                    onClicked: sheet.dismissed()
+                }
             }
 
-            ColumnLayout { id: column; spacing: Theme.gap }
+            ColumnLayout {
+                id: column
+                spacing: Theme.gap
+            }
         }
     ]
 }

@@ -13,8 +13,21 @@ Button {
     implicitHeight: Math.max(Theme.touch, row.implicitHeight + 2 * Theme.gap)
 
     content: [
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.panel; border.color: Theme.line },
-        RowLayout { id: row; anchors.fill: parent; anchors.leftMargin: Theme.radius; anchors.rightMargin: Theme.radius; spacing: Theme.gap },
-        AttentionDot { id: dot }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.panel
+            border.color: Theme.line
+        },
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.leftMargin: Theme.radius
+            anchors.rightMargin: Theme.radius
+            spacing: Theme.gap
+        },
+        AttentionDot {
+            id: dot
+        }
     ]
 }

@@ -10,7 +10,11 @@ Node {
     Node {
         eulerRotation: Qt.vector3d(-12, 0, -16)
 
-        TurningModel { id: globe; mesh: "Shapes/Sphere"; scale: Qt.vector3d(9, 9, 9) }
+        TurningModel {
+            id: globe
+            mesh: "Shapes/Sphere"
+            scale: Qt.vector3d(9, 9, 9)
+        }
     }
 
     FlatDisc {

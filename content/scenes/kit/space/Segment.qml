@@ -5,5 +5,11 @@ import Starstead
 Sprite {
     id: segment
 
-    Rectangle { anchors.fill: parent; anchors.margins: 3; radius: width / 2; color: Theme.good; visible: segment.name === "button_small_normal" }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 3
+        radius: width / 2
+        color: Theme.good
+        visible: segment.name === "button_small_normal"
+    }
 }

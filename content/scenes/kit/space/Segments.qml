@@ -12,10 +12,29 @@ RowLayout {
     Layout.fillWidth: false
     spacing: Theme.tight
 
-    RatingBar { m_Segments: [first, second, third, fourth, fifth] }
-    Segment { id: first; size: bar.size }
-    Segment { id: second; size: bar.size }
-    Segment { id: third; size: bar.size }
-    Segment { id: fourth; size: bar.size; visible: bar.five }
-    Segment { id: fifth; size: bar.size; visible: bar.five }
+    RatingBar {
+        m_Segments: [first, second, third, fourth, fifth]
+    }
+    Segment {
+        id: first
+        size: bar.size
+    }
+    Segment {
+        id: second
+        size: bar.size
+    }
+    Segment {
+        id: third
+        size: bar.size
+    }
+    Segment {
+        id: fourth
+        size: bar.size
+        visible: bar.five
+    }
+    Segment {
+        id: fifth
+        size: bar.size
+        visible: bar.five
+    }
 }

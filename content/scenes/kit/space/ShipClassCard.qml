@@ -30,11 +30,25 @@ Toggle {
         anchors.rightMargin: Theme.radius
         spacing: Theme.gap
 
-        Sprite { id: picture; size: card.height - Theme.tight }
-        Heading { id: name }
-        Sprite { id: owned; name: "checkmark"; size: Theme.smallIcon }
-        Spacer {}
-        Caption { id: secret }
-        ShipRatings { id: ratings }
+        Sprite {
+            id: picture
+            size: card.height - Theme.tight
+        }
+        Heading {
+            id: name
+        }
+        Sprite {
+            id: owned
+            name: "checkmark"
+            size: Theme.smallIcon
+        }
+        Spacer {
+        }
+        Caption {
+            id: secret
+        }
+        ShipRatings {
+            id: ratings
+        }
     }
 }

@@ -6,12 +6,18 @@ import Starstead
 Node {
     property alias mesh: renderer.mesh
 
-    ColonyShipVisualization { m_Hull: hull; m_ShipSelectionPlane: ring }
+    ColonyShipVisualization {
+        m_Hull: hull
+        m_ShipSelectionPlane: ring
+    }
 
     Node {
         id: hull
 
-        MeshRenderer { id: renderer; material: "Materials/Lit" }
+        MeshRenderer {
+            id: renderer
+            material: "Materials/Lit"
+        }
     }
 
     FlatDisc {

@@ -12,8 +12,18 @@ GridLayout {
     columnSpacing: Theme.tight
     rowSpacing: 0
 
-    Sprite { name: "ship_speed"; size: Theme.smallIcon }
-    Segments { id: speed }
-    Sprite { name: "colony_pod"; size: Theme.smallIcon }
-    Segments { id: pods }
+    Sprite {
+        name: "ship_speed"
+        size: Theme.smallIcon
+    }
+    Segments {
+        id: speed
+    }
+    Sprite {
+        name: "colony_pod"
+        size: Theme.smallIcon
+    }
+    Segments {
+        id: pods
+    }
 }

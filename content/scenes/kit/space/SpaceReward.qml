@@ -6,7 +6,15 @@ import Starstead
 RowLayout {
     spacing: Theme.gap
 
-    RewardLine { m_Sprite: icon; m_Label: description }
-    Sprite { id: icon; size: Theme.wide + Theme.gap }
-    Paragraph { id: description }
+    RewardLine {
+        m_Sprite: icon
+        m_Label: description
+    }
+    Sprite {
+        id: icon
+        size: Theme.wide + Theme.gap
+    }
+    Paragraph {
+        id: description
+    }
 }

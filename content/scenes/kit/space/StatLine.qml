@@ -11,8 +11,17 @@ RowLayout {
 
     spacing: Theme.gap
 
-    AccessibleLabel {}
-    Sprite { id: sprite }
-    Label { id: caption; Layout.fillWidth: true; ink: Theme.muted }
-    Heading { id: value }
+    AccessibleLabel {
+    }
+    Sprite {
+        id: sprite
+    }
+    Label {
+        id: caption
+        Layout.fillWidth: true
+        ink: Theme.muted
+    }
+    Heading {
+        id: value
+    }
 }

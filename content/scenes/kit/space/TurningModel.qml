@@ -9,6 +9,15 @@ Node {
     property alias period: spin.duration
     readonly property alias renderer: renderer
 
-    MeshRenderer { id: renderer; material: "Materials/Lit" }
-    TweenRotation { id: spin; to: Qt.vector3d(0, 360, 0); duration: 60; style: Tween.Loop; autoPlay: true }
+    MeshRenderer {
+        id: renderer
+        material: "Materials/Lit"
+    }
+    TweenRotation {
+        id: spin
+        to: Qt.vector3d(0, 360, 0)
+        duration: 60
+        style: Tween.Loop
+        autoPlay: true
+    }
 }

@@ -1,3 +1,6 @@
 import Starstead
 
-PlanetGlobe { surface: "Materials/Space/DesertSurface"; air: "#ffa860" }
+PlanetGlobe {
+    surface: "Materials/Space/DesertSurface"
+    air: "#ffa860"
+}

@@ -1,3 +1,6 @@
 import Starstead
 
-PlanetGlobe { surface: "Materials/Space/IceSurface"; air: "#9fdcff" }
+PlanetGlobe {
+    surface: "Materials/Space/IceSurface"
+    air: "#9fdcff"
+}

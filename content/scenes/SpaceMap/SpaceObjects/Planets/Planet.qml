@@ -4,6 +4,11 @@ import Starstead
 
 // The model is added by climate.
 Node {
-    Planet { m_SphereCollider: collider }
-    SphereCollider { id: collider; radius: 8 }
+    Planet {
+        m_SphereCollider: collider
+    }
+    SphereCollider {
+        id: collider
+        radius: 8
+    }
 }

@@ -1,3 +1,6 @@
 import Starstead
 
-PlanetGlobe { surface: "Materials/Space/TropicalSurface"; air: "#5fc4ff" }
+PlanetGlobe {
+    surface: "Materials/Space/TropicalSurface"
+    air: "#5fc4ff"
+}

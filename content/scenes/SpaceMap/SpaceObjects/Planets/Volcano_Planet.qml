@@ -1,3 +1,6 @@
 import Starstead
 
-PlanetGlobe { surface: "Materials/Space/VolcanoSurface"; air: "#ff5a2a" }
+PlanetGlobe {
+    surface: "Materials/Space/VolcanoSurface"
+    air: "#ff5a2a"
+}
