@@ -61,7 +61,8 @@ activate(/^Hyperjump/);
 wait(11);
 goTo("@S_ColonistsInSector");
 activate("@S_NextSector");
-wait(12);
+waitForShipAt("StartWormholeSector2");
+wait(5);
 
 while (shown("Tutorial Button"))
     activate(textOf("Tutorial Button"));

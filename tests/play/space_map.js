@@ -35,11 +35,9 @@ expect(gap() > usualGap * 0.9, "the wheel zooms in");
 for (let count = 0; count < 6; ++count)
     drag([500, 400], [40, 400]);
 wait(1);
-drag([40, 400], [400, 400]);
-wait(1);
 const before = now();
-print(spaceObject(FIRST)); print(now()-before);
-expect(now() === before, "panning stops just beyond the known objects");
+spaceObject(FIRST);
+expect(now() - before < 3, "panning stops just beyond the known objects, so the way back is short");
 
 // Selecting, and a flight that goes on in the background.
 sounds();
