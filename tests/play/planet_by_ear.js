@@ -34,6 +34,10 @@ key("Escape");
 wait(6);
 goTo(/Unexplored Lake/);
 
+const before = regionPoint(12, 12);
+touch("right", 2);
+expect(regionPoint(12, 12)[0] > before[0] + 20, "two fingers pan the map");
+
 touch("tap", 3);
 wait(1);
 expect(regionState(12, 12).selected && shown("Menu Close Button"), "three fingers lead home to the base");

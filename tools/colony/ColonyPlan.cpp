@@ -123,7 +123,7 @@ Map LayOut(const ColonyPlan& plan) {
     for (int index = 0; index < MAP_SIZE * MAP_SIZE; ++index) {
         Region& region =
             map.emplace_back(Region{.at = {index % MAP_SIZE, index / MAP_SIZE}, .explored = false});
-        if (plan.scenery && DistanceFromBase(region.at) > HexGrid::TILE_WIDTH) {
+        if (plan.scenery && DistanceFromBase(region.at) > HexGrid::sTileWidth) {
             AddScenery(region);
         }
     }

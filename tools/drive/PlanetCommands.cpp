@@ -83,6 +83,17 @@ QVariantList CellOf(const LandscapeTile& region) {
     return {region.xPos, region.yPos};
 }
 
+/// The names of what moves or glows on the region; "working" follows the name of parts that are in motion.
+QStringList AttachmentsOf(const LandscapeTile& region) {
+    QStringList names;
+    const SceneObject* holder = region.GetPivotAttachPoint()->Find("Attachments");
+    for (const SceneObject* part :
+         holder && holder->IsActiveSelf() ? holder->Children() : std::vector<SceneObject*>()) {
+        names.append(part->Name() + (part->GetHost()->property("working").toBool() ? " working" : ""));
+    }
+    return names;
+}
+
 QVariant RegionState(DrivenGame& /*game*/, const QVariantList& arguments) {
     const LandscapeTile& region = RegionAt(arguments);
     QVariantMap state{{"state", EnumName(region.GetLandscapeState())},
@@ -91,6 +102,7 @@ QVariant RegionState(DrivenGame& /*game*/, const QVariantList& arguments) {
                       {"explorable", region.CanBeExplored()},
                       {"building", EnumName(region.GetBuildingType())},
                       {"model", region.GetTileName(false)},
+                      {"shows", AttachmentsOf(region)},
                       {"selected", region.IsSelected()},
                       {"timer", region.GetRemainingTimer()}};
     const Building* building = region.GetBuilding();

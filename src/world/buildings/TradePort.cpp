@@ -81,6 +81,7 @@ void TradePort::GenerateTradeportQuest() {
         Database::GetTradePortQuestTaskAmountForProduct(product, PlanetSave::Space().m_CurrentSectorIndex);
     m_CurrentQuest = {product, TruncateToInt(amount)};
     m_LandscapeTile->StopTradePortTimer();
+    GameWorld::SaveLowFrequencyPlanetData_NextUpdate();
 }
 
 bool TradePort::CanCompleteQuest() const {

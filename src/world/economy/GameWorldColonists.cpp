@@ -27,7 +27,7 @@ void GameWorld::CalculateColonistCapacity() {
                     "Employed: %1 Total: %2")
                 .arg(employed)
                 .arg(count));
-        m_Workforce->Dismiss(employed - count);
+        m_Workforce->RemoveWorkersFromBuildings(employed - count);
         employed = count;
     }
     m_CurrentColonistCapacity = capacity;
@@ -57,7 +57,7 @@ void GameWorld::RemoveColonists(quint32 count) {
     m_CurrentColonistCount -= std::min(count, m_CurrentColonistCount);
     m_CurrentColonistsUnemployed -= idle;
     if (count > idle) {
-        m_Workforce->Dismiss(count - idle);
+        m_Workforce->RemoveWorkersFromBuildings(count - idle);
     }
     UpdatePopulationDisplay();
 }

@@ -78,7 +78,7 @@ quint32 Workforce::Employ(quint32 unemployed, EBuildingCategory preferred) {
     return employed;
 }
 
-void Workforce::Dismiss(quint32 count) {
+void Workforce::RemoveWorkersFromBuildings(quint32 count) {
     Gather([](const Building& building) {
         if (building.GetCurrentWorkerCount() == 0) {
             return Tier::Neither;

@@ -16,7 +16,7 @@ public:
     /// Fills open places, those of the preferred category first. Answers how many found work.
     quint32 Employ(quint32 unemployed, EBuildingCategory preferred);
     /// Takes workers away; farms lose theirs last.
-    void Dismiss(quint32 count);
+    void RemoveWorkersFromBuildings(quint32 count);
     /// Takes workers from other buildings, last from farms and from the target's own kind. Answers how many
     /// are missing.
     int MoveWorkersTo(Building& target, int count);

@@ -29,7 +29,7 @@ constexpr float RING_TO_TOUCHDOWN = 1.1f;
 constexpr float TOUCHDOWN = 0.7f;
 constexpr float SETTLING = 3;
 
-constexpr float CENTER_FOG_SPREAD = HexGrid::TILE_WIDTH * 1.75f;
+constexpr float CENTER_FOG_SPREAD = HexGrid::sTileWidth * 1.75f;
 /// Too small to see: the ring's fog is faded afterwards.
 constexpr float NO_FOG_SPREAD = 0.001f;
 

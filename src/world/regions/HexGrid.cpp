@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr float COLUMN_SPACING = HexGrid::TILE_WIDTH * 0.75f;
+constexpr float COLUMN_SPACING = HexGrid::sTileWidth * 0.75f;
 
 /// The six sides of a ring, as steps of one column and of half a row.
-constexpr std::array<QPoint, 6> RING_SIDES{{{1, -1}, {0, -2}, {-1, -1}, {-1, 1}, {0, 2}, {1, 1}}};
+constexpr std::array<QPoint, 6> sDirectionalWalkers{{{1, -1}, {0, -2}, {-1, -1}, {-1, 1}, {0, 2}, {1, 1}}};
 
 bool IsShifted(int x) {
     return x % 2 == 0;
@@ -17,12 +17,12 @@ bool IsShifted(int x) {
 
 QVector3D HexGrid::WorldPosition(int x, int y) {
     return {COLUMN_SPACING * static_cast<float>(x), 0,
-            TILE_HEIGHT * (static_cast<float>(y) + (IsShifted(x) ? 0.5f : 0))};
+            sTileHeight * (static_cast<float>(y) + (IsShifted(x) ? 0.5f : 0))};
 }
 
 QPoint HexGrid::CellAt(const QVector3D& position) {
     const int x = RoundToInt(position.x() / COLUMN_SPACING);
-    return {x, RoundToInt((position.z() - (IsShifted(x) ? TILE_HEIGHT / 2 : 0)) / TILE_HEIGHT)};
+    return {x, RoundToInt((position.z() - (IsShifted(x) ? sTileHeight / 2 : 0)) / sTileHeight)};
 }
 
 QList<QPoint> HexGrid::Ring(QPoint center, int distance) {
@@ -31,7 +31,7 @@ QList<QPoint> HexGrid::Ring(QPoint center, int distance) {
     }
     QList<QPoint> cells;
     QPoint walker(center.x(), 2 * (center.y() + distance) + (IsShifted(center.x()) ? 1 : 0));
-    for (const QPoint side : RING_SIDES) {
+    for (const QPoint side : sDirectionalWalkers) {
         for (int step = 0; step < distance; ++step, walker += side) {
             cells.append({walker.x(), walker.y() >> 1});
         }

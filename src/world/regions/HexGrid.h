@@ -7,8 +7,8 @@
 /// The geometry of a planet: hexagons in columns, the even ones shifted by half a region along z.
 namespace HexGrid {
 
-inline constexpr float TILE_WIDTH = 21.5f;
-inline constexpr float TILE_HEIGHT = 18.820507f;
+inline constexpr float sTileWidth = 21.5f;
+inline constexpr float sTileHeight = 18.820507f;
 
 QVector3D WorldPosition(int x, int y);
 /// The cell under a point of the ground, taking each cell as a rectangle.

@@ -19,10 +19,9 @@ struct DistanceRange {
 constexpr DistanceRange PORTRAIT_DISTANCES{60, 85};
 constexpr DistanceRange LANDSCAPE_DISTANCES{40, 65};
 
-/// World units that a drag across the screen's short side moves the view.
-constexpr float PAN_FORWARD = 0.25f * 630 * 0.85f;
-constexpr float PAN_SIDEWAYS = 0.25f * 630 * 0.55f;
-constexpr float PAN_DAMPENING = 12;
+/// World units that a drag across the screen's short side moves the view, at a pan speed of 1.
+constexpr float PAN_FORWARD = 630 * 0.85f;
+constexpr float PAN_SIDEWAYS = 630 * 0.55f;
 constexpr float GLIDE_DAMPENING = 3;
 /// A view that strays too far is put back to this share of the allowed distance.
 constexpr float PULL_BACK = 0.9f;
@@ -38,6 +37,11 @@ struct ShakeStrength {
 /// By `GameWorld::EShake`.
 constexpr std::array<ShakeStrength, 6> SHAKES{
     {{2, 1, 50}, {2, 0.4f, 50}, {2, 0.07f, 40}, {10, 1, 50}, {10, 0.4f, 50}, {10, 0.1f, 40}}};
+
+QVector3D ClampFollowHelperPosition(const QVector3D& position) {
+    return {std::clamp(position.x(), LOWEST_FOLLOW_POINT.x(), HIGHEST_FOLLOW_POINT.x()), 0,
+            std::clamp(position.z(), LOWEST_FOLLOW_POINT.z(), HIGHEST_FOLLOW_POINT.z())};
+}
 
 QVector3D Level(QVector3D direction) {
     direction.setY(0);
@@ -68,9 +72,7 @@ QVector3D PlanetCamera::FollowPoint() const {
 }
 
 void PlanetCamera::MoveFollowPoint(const QVector3D& position) {
-    Transform(m_FollowHelper)
-        .SetPosition({std::clamp(position.x(), LOWEST_FOLLOW_POINT.x(), HIGHEST_FOLLOW_POINT.x()), 0,
-                      std::clamp(position.z(), LOWEST_FOLLOW_POINT.z(), HIGHEST_FOLLOW_POINT.z())});
+    Transform(m_FollowHelper).SetPosition(ClampFollowHelperPosition(position));
 }
 
 void PlanetCamera::Pan(QVector2D movement) {
@@ -78,8 +80,8 @@ void PlanetCamera::Pan(QVector2D movement) {
     const Transform camera(m_GameCamera);
     const QVector3D shift = Level(camera.Forward()) * (share.y() * PAN_FORWARD) +
                             Level(camera.Right()) * (share.x() * PAN_SIDEWAYS);
-    m_RTSCamera->moveDampening = PAN_DAMPENING;
-    MoveFollowPoint(LimitToVisibleArea(FollowPoint() - shift));
+    m_RTSCamera->moveDampening = m_CameraPanMoveDampening;
+    MoveFollowPoint(LimitToVisibleArea(FollowPoint() - shift * m_CameraPanSpeed));
 }
 
 QVector3D PlanetCamera::LimitToVisibleArea(const QVector3D& target) const {
@@ -100,7 +102,7 @@ QVector3D PlanetCamera::LimitToVisibleArea(const QVector3D& target) const {
 void PlanetCamera::CenterOnTile(int x, int y, bool menuOffset) {
     if (!menuOffset) {
         // The rig looks this far past its follow point.
-        MoveFollowPoint(HexGrid::WorldPosition(x - 4, y - 4) + QVector3D(1.5f, 0, 2) * HexGrid::TILE_HEIGHT);
+        MoveFollowPoint(HexGrid::WorldPosition(x - 4, y - 4) + QVector3D(1.5f, 0, 2) * HexGrid::sTileHeight);
         return;
     }
     const QVector3D region = HexGrid::WorldPosition(x, y);

@@ -21,6 +21,8 @@ public:
     SCENE_REF(StrategyCamera, m_RTSCamera)
     SCENE_REF(CameraShake, m_CameraShake)
     SCENE_REF(SceneObject, m_FollowHelper)
+    SCENE_FIELD(float, m_CameraPanSpeed, 0.25f)
+    SCENE_FIELD(float, m_CameraPanMoveDampening, 12)
     /// How far the middle of the view may stray from the nearest explored region.
     SCENE_FIELD(float, maxCameraBoundingDistance, 60)
     /// From the follow point to the middle of the view.

@@ -7,8 +7,9 @@
 #include "world/regions/HexGrid.h"
 
 namespace {
-constexpr float UNCOVER_RADIUS = HexGrid::TILE_WIDTH * 0.85f;
-}
+constexpr float sUncoverFogScale = 0.85f;
+constexpr float UNCOVER_RADIUS = HexGrid::sTileWidth * sUncoverFogScale;
+}  // namespace
 
 void PlanetFog::Reset(EPlanetClimate climate) {
     const bool isKnown = climate >= EPlanetClimate::Tropical && climate <= EPlanetClimate::Volcano;

@@ -51,11 +51,16 @@ bool PlanetInput::TakesInput() const {
 void PlanetInput::OnFrame() {
     m_WaitForFingersOffScreen =
         Input::TouchCount() > (m_WaitForFingersOffScreen ? 0 : GetRequiredPanTouchCount());
+    const bool isHomeClick =
+        Input::WasPointerReleased() && Input::IsKeyHeld(Qt::Key_Alt) && Input::IsKeyHeld(Qt::Key_Control);
+    if (isHomeClick && Ormlyn_AccessibilityManager::IsEnabled()) {
+        ReturnToBase();
+    }
     const float wheel = TakesInput() ? Input::WheelDelta() : 0;
     m_Camera->ChangeZoom(wheel == 0 ? 0 : std::copysign(WHEEL_ZOOM_STEP, wheel));
 }
 
-LandscapeTile* PlanetInput::GetLandscapeTileUnder(QVector2D screen) const {
+LandscapeTile* PlanetInput::GetLandscapeTileUnderMouse(QVector2D screen) const {
     const std::optional<QVector3D> ground = m_Camera->GroundUnder(screen);
     if (!ground) {
         return nullptr;
@@ -70,7 +75,7 @@ void PlanetInput::OnTap(const Gesture& gesture) {
         return;
     }
     GameWorldScreen* hud = GameWorldScreen::Instance;
-    LandscapeTile* target = GetLandscapeTileUnder(gesture.m_Position);
+    LandscapeTile* target = GetLandscapeTileUnderMouse(gesture.m_Position);
     if (!target || !target->CanBeSelected()) {
         GameWorld::Instance->SelectTile(nullptr);
     } else if (hud && hud->GetConnectionModeStatus()) {
@@ -84,7 +89,7 @@ void PlanetInput::OnTap(const Gesture& gesture) {
     }
 }
 
-// With the screen reader a three-finger tap leads home. Every other tap is the reader's own.
+// With the screen reader, a three-finger tap or a click with Alt and Control leads home.
 void PlanetInput::ReturnToBase() {
     if (TakesInput() && !BottomMenu::IsOpen()) {
         LandscapeTile* base = GameWorld::Instance->GetCenterTile();
@@ -113,7 +118,7 @@ void PlanetInput::OnLongTapStart(const Gesture& gesture) {
         return;
     }
     m_LongTapActive = true;
-    LandscapeTile* region = GetLandscapeTileUnder(gesture.m_Position);
+    LandscapeTile* region = GetLandscapeTileUnderMouse(gesture.m_Position);
     if (region && region->GetBuilding() && !region->IsMainBase()) {
         GameWorldScreen::ShowBuildingDestructionPopUp(region);
     }

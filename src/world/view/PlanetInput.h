@@ -24,7 +24,7 @@ private:
     /// With the screen reader one finger belongs to the reader.
     static int GetRequiredPanTouchCount();
     bool TakesInput() const;
-    LandscapeTile* GetLandscapeTileUnder(QVector2D screen) const;
+    LandscapeTile* GetLandscapeTileUnderMouse(QVector2D screen) const;
 
     void OnTap(const Gesture& gesture);
     void ReturnToBase();

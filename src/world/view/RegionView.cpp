@@ -23,9 +23,6 @@ constexpr QVector3D MISSION_LIGHT_OFFSET(-0.26f, 5.8f, -0.67f);
 /// Decorations run up to this much faster or slower, so that they do not move in step.
 constexpr float DECORATION_SPEED_SPREAD = 0.2f;
 
-/// The place in the screen reader's order that the next region gets. The base has place 0.
-int s_Acc_TileIndex = 10;
-
 QString DeselectCallName(const LandscapeTile& region) {
     return "DeselectTweenDone " + QString::number(region.TileIndex());
 }
@@ -227,7 +224,7 @@ AccessibleButton_3D* RegionView::AddAccessibilityToRegion() {
     auto* element = Root()->AddComponent<AccessibleButton_3D>();
     element->m_CameraRenderingThisObject = GameWorld::GetGameCamera();
     const bool isBase = &m_Region == GameWorld::Instance->GetCenterTile();
-    element->m_ManualPositionOrder = isBase ? 0 : std::exchange(s_Acc_TileIndex, s_Acc_TileIndex + 10);
+    element->m_ManualPositionOrder = isBase ? 0 : std::exchange(m_Acc_TileIndex, m_Acc_TileIndex + 10);
     element->m_CallbackOnHighlight.Subscribe(
         this, [this, element](bool highlighted, Ormlyn_BaseElement::EHighlightSource) {
             if (highlighted) {
