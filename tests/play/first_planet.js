@@ -3,6 +3,6 @@ include("lib/guide.js");
 
 pressPlay();
 const start = now();
-followGuide(() => completedPlanets() === 1 && shown("Sector Name"), step => print(step + " " + Math.round(now() - start)));
+followGuide(() => completedPlanets() === 1 && shown("Sector Name"));
 expect(sounds().includes("tutorial_done"), "finished tasks are ticked off");
 print(`The first planet took ${Math.round(now() - start)} s.`);

@@ -1,0 +1,129 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtEndian>
+
+#include "foundation/TimeCheatPrevention.h"
+#include "foundation/clock/TimeStamp.h"
+#include "platform/text/Config.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using Clock = TimeCheatPrevention;
+
+const QDateTime NETWORK_TIME(QDate(2030, 6, 5), QTime(13, 0, 7), Qt::UTC);
+
+class ClockTest : public SceneTest {
+protected:
+    ~ClockTest() override { Clock::sUseThreads = true; }
+
+    void StartClock() {
+        Clock::OnCheatFreeTimeAvailable.Subscribe(Add<Clock>(), [this] { ++m_Announcements; });
+        RunFrames(1);
+    }
+
+    void BeAway(double seconds) {
+        Device::SetInForeground(false);
+        m_Surroundings.Advance(seconds);
+        Device::SetInForeground(true);
+    }
+
+    /// A server on loopback. It gives the queued replies in turn, an empty one being silence.
+    void Serve(const QList<QByteArray>& replies, const QString& poolHost) {
+        ASSERT_TRUE(m_Server.bind(QHostAddress::LocalHost));
+        m_Replies = replies;
+        QObject::connect(&m_Server, &QUdpSocket::readyRead, [this] {
+            const QNetworkDatagram request = m_Server.receiveDatagram();
+            EXPECT_EQ(request.data(), QByteArray("\x1B").leftJustified(48, 0));
+            if (const QByteArray reply = m_Replies.isEmpty() ? "" : m_Replies.takeFirst(); !reply.isEmpty()) {
+                m_Server.writeDatagram(request.makeReply(reply));
+            }
+        });
+        ASSERT_EQ(Config::Override({{"clock",
+                                     {{"poolHost", poolHost.toStdString()},
+                                      {"fallbackAddresses", {"127.0.0.1"}},
+                                      {"port", m_Server.localPort()},
+                                      {"replyTimeoutMs", 300}}}}),
+                  "");
+    }
+
+    static QByteArray Reply(const QDateTime& time) {
+        QByteArray reply(48, 0);
+        qToBigEndian<quint32>(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC).secsTo(time),
+                              reply.data() + 40);
+        return reply;
+    }
+
+    static void WaitForServerTime() {
+        for (const QDeadlineTimer deadline(20'000); !Clock::HasServerTime() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents();
+            Scene::Step(0);
+        }
+    }
+
+    int m_Announcements = 0;
+    QUdpSocket m_Server;
+    QList<QByteArray> m_Replies;
+};
+
+TEST_F(ClockTest, StampsReadBackAndBadOnesCountAsNow) {
+    const std::vector<std::pair<QTime, const char*>> cases = {{{0, 5, 9}, "3/1/2027 0:05:09 AM"},
+                                                              {{12, 0, 0}, "3/1/2027 12:00:00 PM"},
+                                                              {{23, 59, 59}, "3/1/2027 11:59:59 PM"}};
+    for (const auto& [time, text] : cases) {
+        const QDateTime moment(QDate(2027, 3, 1), time, Qt::UTC);
+        EXPECT_EQ(time_stamp::Format(moment), text);
+        EXPECT_EQ(time_stamp::Parse(text), moment);
+    }
+    for (const char* bad : {"", "yesterday", "2/30/2027 1:00:00 AM", "3/1/2027 25:00:00"}) {
+        EXPECT_EQ(Clock::GetSecondsSinceTimeStamp(bad, -1), 0);
+        EXPECT_EQ(TakeErrors().size(), 1);
+    }
+    EXPECT_EQ(Clock::GetSecondsSinceTimeStamp("2/1/2027 9:00:00 AM", 86400), 86400);
+    EXPECT_EQ(Clock::GetSecondsSinceTimeStamp("3/1/2027 10:00:00 AM", 86400), -3600);
+}
+
+TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {
+    StartClock();
+    const QString stamp = Clock::GetTimeStamp();
+    m_Surroundings.m_Start = m_Surroundings.m_Start.addDays(3);
+    BeAway(600);
+    EXPECT_TRUE(Clock::IsUsingEstimatedTime());
+    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 600, 1);
+
+    m_Surroundings.m_UpTimeAtStart = -500;
+    BeAway(0);
+    EXPECT_TRUE(Clock::IsUsingLocalDeviceTime());
+    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 3 * 86400 + 600, 1);
+}
+
+TEST_F(ClockTest, ASilentServerHoldsNothingUpBeyondTheTimeout) {
+    Serve({}, "127.0.0.1");
+    Clock::sUseThreads = false;
+    StartClock();
+    RunSeconds(2.8F);
+    EXPECT_EQ(m_Announcements, 0);
+    RunSeconds(0.4F);
+    EXPECT_EQ(m_Announcements, 1);
+}
+
+class NetworkTimeTest : public ClockTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NetworkTimeTest, PassesOverBadAnswersAndAnchorsOnTheGoodOne) {
+    Serve({"short", QByteArray(48, 0), "", Reply(NETWORK_TIME)}, "127.0.0.1");
+    Clock::sUseThreads = GetParam();
+    StartClock();
+    WaitForServerTime();
+    ASSERT_TRUE(Clock::HasServerTime());
+    EXPECT_EQ(Clock::GetDateTimeUTC(), NETWORK_TIME);
+    EXPECT_EQ(m_Announcements, 1);
+
+    BeAway(100);
+    EXPECT_NEAR(NETWORK_TIME.secsTo(Clock::GetDateTimeUTC()), 100, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOffAWorker, NetworkTimeTest, testing::Bool());
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "foundation/Database.h"
+#include "foundation/SaveGame.h"
+#include "foundation/tables/ModifierEffectsTable.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using DatabaseTest = SceneTest;
+
+TEST_F(DatabaseTest, TheShippedTablesAreSoundAndFaultsAreNamed) {
+    BalanceTables tables = BalanceTables::Load();
+    EXPECT_EQ(tables.VerifyDataIntegrity(), QStringList());
+
+    tables.m_BuildTimeDataTable.Farm_Cost = {100};
+    tables.m_ProductionDataTable.m_ProductionDetails.last().AddIngredient(EResourceType::Gas, 1);
+    tables.m_PlanetGenerationTable.SetTerrainTypeAmountForRing(ETerrainType::Lake, 0, 0, 1, 6);
+    const QString faults = tables.VerifyDataIntegrity().join('\n');
+    for (const char* place : {"build_times.json: Farm_Cost", "production.json: FusionEngines",
+                              "planet_generation.json: ring 1"}) {
+        EXPECT_TRUE(faults.contains(place)) << place;
+    }
+}
+
+TEST_F(DatabaseTest, TablesAnswerPastTheirEnds) {
+    BalanceTables tables;
+    tables.m_BuildTimeDataTable.Farm_Cost = {100, 150, 225};
+    for (const auto& [count, cost] : {std::pair(-1, 0), {2, 225}, {3, 300}, {5, 450}}) {
+        EXPECT_EQ(tables.m_BuildTimeDataTable.GetBuildCostForBuilding(count, EBuildingType::Farm), cost);
+    }
+    tables.m_TradePortDataTable.AddQuestTargets(EResourceType::Ore, {1, 2, 3, 4, 5});
+    for (const auto& [sector, amount] : {std::pair(0, 1), {9, 1}, {37, 4}, {99, 5}}) {
+        EXPECT_EQ(tables.m_TradePortDataTable.GetQuestTaskAmountForProduct(EResourceType::Ore, sector),
+                  amount);
+    }
+    tables.m_GRSDataTable.SetTaxModifier(1.1F, 1.2F, 1.3F, 1.4F);
+    EXPECT_FLOAT_EQ(tables.m_GRSDataTable.GetTaxModifierForLevel(5), 2.8F);
+    EXPECT_EQ(Database::GetProductionPerTick(EResourceType::Ore, 9),
+              2.5F * Database::GetProductionPerTick(EResourceType::Ore, 1));
+    EXPECT_EQ(Database::GetProductionPerTick(EResourceType::Ore, 0), 0);
+}
+
+TEST_F(DatabaseTest, SectorsGiveMoreExperienceAsTheyGo) {
+    const SaveGame* save = Add<SaveGame>();
+    for (const quint32 expected : {66, 76, 86, 110, 170}) {
+        EXPECT_EQ(Database::GetSectorBaseXP(), expected);
+        ++save->spaceMapData->m_CurrentSectorIndex;
+    }
+}
+
+TEST_F(DatabaseTest, DurationsAreRoundedBeforeTheyAreSplit) {
+    for (const auto& [seconds, text] :
+         {std::pair(59.6F, "1:00"), {65, "1:05"}, {3599.7F, "1:00:00"}, {3725, "1:02:05"}}) {
+        EXPECT_EQ(Database::GetFormattedTimeStringMinSec(seconds), text);
+    }
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(119.6F, true), "2 minutes 0 seconds");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(0, false), "1 seconds");
+}
+
+TEST_F(DatabaseTest, EveryBuildingProductAndSectorHasItsTexts) {
+    // A missing key is an error in the log, which fails the test.
+    for (int index = 1; index < BUILDING_TYPE_COUNT; ++index) {
+        Database::GetBuildingName(EBuildingType(index));
+        EXPECT_NE(Database::GetBuildingDescription(EBuildingType(index)), "Building Description Not Found");
+    }
+    for (int index = 0; index < RESOURCE_TYPE_COUNT; ++index) {
+        Database::GetProductName(EResourceType(index));
+        EXPECT_FALSE(Database::GetBottomMenuProductDescription(EResourceType(index)).contains("PP"));
+    }
+    for (int index = 0; index < Database::sectorNameCount; ++index) {
+        Database::GetSectorNameFromIndices({index + 1, index % Database::sectorPostfixCount + 1, 1});
+    }
+}
+
+TEST_F(DatabaseTest, AnEffectIsWordedAndConverted) {
+    const auto effect = Database::GetModifierEffectsTable().GetModifierEffectByID("StorageAdjacency");
+    EXPECT_EQ(effect.GetEffectDescription(), "+10% capacity");
+    EXPECT_EQ(effect.GetModifierBoostEffectID(),
+              BoostManagement::EModifierBoostEffect::BuildingAdjacencyBonus);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "foundation/SaveGame.h"
+#include "foundation/save/ExportText.h"
+#include "platform/device/KeyValueStore.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using Money = SaveGame::PlanetData_HighFrequency;
+constexpr quint64 CAP = Money::ACCOUNT_CAP;
+
+class SaveGameTest : public SceneTest {
+protected:
+    SaveGame* m_Save = Add<SaveGame>();
+};
+
+TEST_F(SaveGameTest, EveryColonySurvivesALoadExactly) {
+    m_Save->SelectActivePlanetSave("A");
+    m_Save->planetData_HighFrequency->AddToAccounts(std::numeric_limits<quint64>::max());
+    const SaveGame::Building_Data factory{.UpgradeLevel = 3,
+                                          .WorkerTarget = 0.29F,
+                                          .IntValue = 250,
+                                          .product = EResourceType::ComputerParts,
+                                          .OutgoingTiles = {7},
+                                          .IngredientStorage = {{1.5F, EResourceType::Ore}}};
+    m_Save->planetData_HighFrequency->SaveBuildingData({}, 12, EBuildingType::Factory);
+    m_Save->planetData_HighFrequency->SaveBuildingData(factory, 12, EBuildingType::Factory);
+    m_Save->SaveAll();
+    m_Save->SelectActivePlanetSave("B");
+    m_Save->SaveAll();
+
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->planetData_HighFrequency, nullptr);
+    EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A", "B"}));
+    Money& planet = m_Save->GetActivePlanetSave("A")->dataHF;
+    EXPECT_EQ(planet.m_Accounts, QList<quint64>({CAP, 10000}));
+    EXPECT_TRUE(planet.bD.isEmpty());
+    SaveGame::Building_Data loaded;
+    planet.GetBuildingData(12, loaded, EBuildingType::Factory);
+    EXPECT_EQ(ToJson(loaded.IngredientStorage), ToJson(factory.IngredientStorage));
+    EXPECT_EQ(std::tie(loaded.UpgradeLevel, loaded.WorkerTarget, loaded.IntValue, loaded.product,
+                       loaded.OutgoingTiles),
+              std::tie(factory.UpgradeLevel, factory.WorkerTarget, factory.IntValue, factory.product,
+                       factory.OutgoingTiles));
+}
+
+TEST_F(SaveGameTest, DeletingTheCurrentPlanetByItsOwnIdLeavesNothingOfIt) {
+    m_Save->SelectActivePlanetSave("A");
+    m_Save->SaveAll();
+    m_Save->DeleteActivePlanetSave(m_Save->playerData->m_CurrentPlanetID);
+    EXPECT_EQ(m_Save->planetData_LowFrequency, nullptr);
+    EXPECT_TRUE(KeyValueStore::Keys().filter("PlanetData").isEmpty());
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_CurrentPlanetID, "");
+    EXPECT_EQ(m_Save->GetActivePlanetSavesCount(), 0);
+}
+
+TEST_F(SaveGameTest, ADamagedRecordIsKeptAsideAndCostsNoOther) {
+    m_Save->playerData->m_XP = 500;
+    m_Save->SaveAll();
+    const QMap<QString, QString> damaged = {
+        {"Save_ResearchData", "{not json"},
+        {"Save_GeneralData", R"({"m_TutorialVersion":99,"m_GooglePromptShown":1})"},
+        {"Save_UnlockData", R"({"bus":[1],"f":1,"cb":"yes"})"},
+        {"Save_PellarinData", R"({"tutSaveID":["a","b"],"tutSaveData":["x"]})"},
+    };
+    for (const QString& key : damaged.keys()) {
+        KeyValueStore::SetString(key, damaged[key]);
+    }
+    m_Save->LoadAll();
+    m_Save->SaveAll();
+
+    EXPECT_EQ(m_Save->playerData->m_XP, 500);
+    EXPECT_EQ(m_Save->generalData->m_TutorialVersion, 2);
+    EXPECT_TRUE(m_Save->unlockData->IsBuildingUnlocked(EBuildingType::Factory));
+    EXPECT_EQ(m_Save->unlockData->bus.size(), BUILDING_TYPE_COUNT);
+    m_Save->pellarinData->SetTutorialSaveData("b", "y");
+    EXPECT_EQ(m_Save->pellarinData->tutSaveData, QStringList({"x", "y"}));
+    for (const QString& key : damaged.keys()) {
+        EXPECT_EQ(KeyValueStore::GetString(key + "_Damaged"), damaged[key]);
+    }
+}
+
+TEST_F(SaveGameTest, AnExportComesBackWholeOrNotAtAll) {
+    EXPECT_EQ(export_text::Checksum(u"abc"), 1099313834);
+    EXPECT_EQ(export_text::Checksum(u""), 371857150);
+    EXPECT_EQ(m_Save->SaveToExportString(false).count('\n'), 14);
+
+    const QString awkward = QString("^^^```|||>>>???\n#,~") + QChar(0xFFFD) + QString::fromUtf8("\U0001F3FF");
+    m_Save->SelectActivePlanetSave("A");
+    m_Save->planetData_UltraLowFrequency->m_CompressedLandscape = awkward;
+    const QString exported = QString::fromUtf8(m_Save->SaveToExportString(true).toUtf8());
+    KeyValueStore::DeleteAll();
+
+    for (const QString& refused :
+         {QString(exported).replace(40, 1, '*'), exported + "x", exported.left(100), QString()}) {
+        EXPECT_FALSE(m_Save->LoadFromImportString(refused, true));
+        EXPECT_TRUE(KeyValueStore::Keys().isEmpty());
+    }
+    ASSERT_TRUE(m_Save->LoadFromImportString(" " + exported + "\n", true));
+    EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataULF.m_CompressedLandscape, awkward);
+}
+
+TEST_F(SaveGameTest, ThePreferredFileWinsAtLoadButNotOverAnImport) {
+    m_Save->m_PreferSaveFileOverPreferences = true;
+    m_Save->playerData->m_XP = 900;
+    const QString backup = m_Save->SaveToExportString(true);
+    m_Save->playerData->m_XP = 100;
+    m_Save->SaveAll();
+    KeyValueStore::DeleteAll();
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_XP, 100);
+
+    m_Save->LoadFromImportString(backup, true);
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_XP, 900);
+}
+
+TEST_F(SaveGameTest, TheDemoSaveLoadsUndamaged) {
+    m_Save->LoadDemoSaveFile();
+    EXPECT_GT(m_Save->playerData->m_CompletedPlanets, 0);
+    EXPECT_TRUE(KeyValueStore::Keys().filter("_Damaged").isEmpty());
+}
+
+TEST_F(SaveGameTest, CompletedPlanetsAddUpToTheSector) {
+    SaveGame::SpaceMap_Data& map = *m_Save->spaceMapData;
+    map.SetCompletedPlanetStats("A", {300, 12, 20, 1500});
+    map.SetCompletedPlanetStats("B", {100, 1, 1, 500});
+    map.SetSpaceObjectData("C", 2);
+    EXPECT_EQ(map.GetSpaceObjectData("A").m_Stats, "12C,C,14,5DC");
+    const SCompletedSectorStats sector = map.GetCompletedSectorStats();
+    EXPECT_EQ(std::tie(sector.numPlanetsCompleted, sector.totalXpGained, sector.totalColonistCount),
+              std::tuple(2U, 400U, 2000U));
+}
+
+TEST_F(SaveGameTest, MoneyIsSpentAcrossAccountsWithoutOverflow) {
+    Money money;
+    money.m_Accounts = {CAP, CAP, 5};
+    EXPECT_TRUE(money.CanAfford(std::numeric_limits<quint64>::max()));
+    EXPECT_TRUE(money.SubtractFromAccounts(15));
+    EXPECT_EQ(money.m_Accounts, QList<quint64>({CAP, CAP - 10}));
+
+    money.m_Accounts = {30};
+    EXPECT_FALSE(money.CanAfford(31));
+    EXPECT_FLOAT_EQ(money.GetMoneyFraction(120), 0.25F);
+}
+
+TEST_F(SaveGameTest, MoneyIsShownWholeUpToAMillion) {
+    const std::vector<std::pair<QList<quint64>, const char*>> cases = {
+        {{}, "0"},
+        {{1500}, "1,500"},
+        {{1'000'999}, "1,000,999"},
+        {{1'001'000}, "1  Million"},
+        {{1'234'567}, "1.23  Million"},
+        {{CAP, CAP}, "36.89  Quintillion"},
+        {QList<quint64>(100, CAP), "1.84  Sextillion"},
+    };
+    for (const auto& [accounts, expected] : cases) {
+        EXPECT_EQ(Money::ConvertAccountsToMoneyString(accounts), expected);
+    }
+}
+
+}  // namespace
