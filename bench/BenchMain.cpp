@@ -1,15 +1,13 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include "platform/scene/SceneWindow.h"
 #include "platform/text/Config.h"
 #include "platform/text/Log.h"
 
 int main(int argc, char** argv) {
     // The benchmarks that draw need a display; the others run without one.
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
+    SceneWindow::PrepareQt(qEnvironmentVariableIsSet("DISPLAY"));
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     Log::Install();

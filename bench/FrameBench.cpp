@@ -20,6 +20,8 @@ namespace {
 constexpr float FRAME = 1.0f / 30;
 /// Long enough for the planet to load, the veil to lift and the HUD to fade in.
 constexpr int SETTLING_FRAMES = 240;
+/// Long enough for the meshes to be built and the stage to settle on what this machine can draw.
+constexpr int WARM_UP_FRAMES = 25;
 
 void GoToColony(const benchmark::State& state) {
     ColonyPlan{.grown = static_cast<int>(state.range(0))}.Write();
@@ -70,7 +72,9 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
         for (int count = 0; count < SETTLING_FRAMES; ++count) {
             step();
         }
-        frame();
+        for (int count = 0; count < WARM_UP_FRAMES; ++count) {
+            frame();
+        }
         if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
             state.SkipWithError("the view did not load");
         }
@@ -98,10 +102,10 @@ void SpaceMapFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
     ->Iterations(120)
-    ->UseRealTime()
+    ->MeasureProcessCPUTime()->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,13 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Models.h"
 #include "platform/render/SceneCamera.h"
+#include "platform/scene/FrameClock.h"
+
+namespace {
+/// A picture that takes longer misses even the lower of the game's two frame rates.
+constexpr qint64 SLOW_PICTURE_MILLISECONDS = 40;
+constexpr int SLOW_PICTURES_IN_A_ROW = 20;
+}  // namespace
 
 StageRenderer::StageRenderer() = default;
 
@@ -64,6 +71,19 @@ void StageRenderer::Prepare() {
         Drawable::DrawAll(m_Stage->scene(), *m_List);
     }
     m_List->End();
+    WatchPace();
+}
+
+void StageRenderer::WatchPace() {
+    const bool followsLast =
+        std::exchange(m_LastPictureFrame, FrameClock::FrameCount()) + 1 >= FrameClock::FrameCount();
+    const bool isSlow =
+        m_SinceLastPicture.isValid() && m_SinceLastPicture.elapsed() > SLOW_PICTURE_MILLISECONDS;
+    m_SinceLastPicture.start();
+    m_SlowPictures = followsLast && isSlow ? m_SlowPictures + 1 : 0;
+    if (m_SlowPictures >= SLOW_PICTURES_IN_A_ROW) {
+        SetOverloaded(true);
+    }
 }
 
 void StageRenderer::AimLens(const ViewVolume& view) {

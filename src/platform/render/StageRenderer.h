@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "platform/scene/Component.h"
 
 class DrawList;
@@ -19,6 +21,9 @@ public:
     /// The view that Qt really draws. The stage itself only holds the nodes.
     SCENE_REF(QQuickItem, m_Picture)
 
+    /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
+    NOTIFYING_FIELD(bool, overloaded, Overloaded, false)
+
     StageRenderer();
     ~StageRenderer() override;
 
@@ -30,10 +35,14 @@ protected:
 private:
     void FollowWindow();
     void Prepare();
+    void WatchPace();
     void AimLens(const ViewVolume& view);
 
     QQuick3DViewport* m_Stage = nullptr;
     QQuick3DCustomCamera* m_Lens = nullptr;
     std::unique_ptr<DrawList> m_List;
     QMetaObject::Connection m_BeforePicture;
+    QElapsedTimer m_SinceLastPicture;
+    qint64 m_LastPictureFrame = 0;
+    int m_SlowPictures = 0;
 };

@@ -8,12 +8,13 @@ View3D {
     id: stage
 
     property color background: "black"
-    // Costs about a third of a frame on a software rasteriser.
+    // Half the cost of a frame on a software rasteriser, so it is given up when frames stay slow.
     property bool smoothEdges: true
 
     anchors.fill: parent
 
     StageRenderer {
+        id: renderer
         m_Picture: picture
     }
 
@@ -30,7 +31,7 @@ View3D {
         transformOrigin: Item.TopLeft
 
         environment: SceneEnvironment {
-            antialiasingMode: stage.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+            antialiasingMode: stage.smoothEdges && !renderer.overloaded ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
             antialiasingQuality: SceneEnvironment.High
             backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
             clearColor: stage.background

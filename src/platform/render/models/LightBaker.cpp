@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/render/Math3D.h"
+#include "platform/render/models/HiddenFaces.h"
 #include "platform/render/models/Rasterize.h"
 
 namespace {
@@ -15,11 +16,9 @@ constexpr float DEEPEST_CREASE = 0.5f;
 constexpr int SUN_MAP_SIZE = 256;
 constexpr int SKY_MAP_SIZE = 80;
 constexpr int SKY_DIRECTIONS = 18;
-/// Facets turned further from the planet's camera than this are hidden at every zoom and screen edge.
-constexpr float NEVER_SEEN = -0.42f;
 /// About six pixels at the planet's usual zoom.
 constexpr float SHORTEST_SPLIT_EDGE = 1.15f;
-constexpr float VISIBLE_LIGHT_ERROR = 0.075f;
+constexpr float VISIBLE_LIGHT_ERROR = 0.09f;
 
 float Dot(QVector3D a, QVector3D b) {
     return QVector3D::dotProduct(a, b);
@@ -168,7 +167,7 @@ private:
                                                    corners[2].vertex.position - corners[0].vertex.position)
                                .length() /
                            2;
-        const bool worthDividing = area > m_ShortestEdge * m_ShortestEdge * 0.22f;
+        const bool worthDividing = area > m_ShortestEdge * m_ShortestEdge * 0.3f;
         for (const auto& [length, i] : edges) {
             const LitVertex& a = corners[i];
             const LitVertex& b = corners[(i + 1) % 3];
@@ -209,10 +208,8 @@ std::vector<MeshTriangle> BakeLight(const std::vector<MeshTriangle>& triangles, 
         return {};
     }
     Baker baker(triangles, light);
-    for (const MeshTriangle& triangle : triangles) {
-        if (!facingViewer || Dot(triangle[0].normal, TO_VIEWER) > NEVER_SEEN) {
-            baker.Add(triangle);
-        }
+    for (const MeshTriangle& triangle : facingViewer ? SeenByPlanetCamera(triangles) : triangles) {
+        baker.Add(triangle);
     }
     return baker.TakeResult();
 }
