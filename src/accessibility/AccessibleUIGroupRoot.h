@@ -18,6 +18,8 @@ public:
 
     /// A pop-up suspends all other containers while it is active.
     SCENE_FIELD(bool, m_PopUp, false)
+    /// For a pop-up that is drawn above all windows: only a later one of its kind takes the reader from it.
+    SCENE_FIELD(bool, m_StaysOnTop, false)
     SCENE_FIELD(bool, m_AllowExternalJoining, false)
     /// Reads the whole container when it gets the focus.
     SCENE_FIELD(bool, m_AutoRead, false)

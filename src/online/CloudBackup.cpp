@@ -83,14 +83,15 @@ void CloudBackup::RetrieveCloudSaves() {
             "Entity ID not ready, cannot check for cloud saves. Will try again later.");
         return;
     }
-    Backend().Call<FileListResult>("files/list", FileFields(), &m_Services,
-                                   UnlessOutdated([this](const FileListResult& list) { Download(list); }),
-                                   OnlineServices::OnGenericBackendError);
+    Backend().Call<FileListResult>(
+        "files/list", FileFields(), &m_Services,
+        UnlessOutdated([this](const FileListResult& list) { OnGetFileMeta_TT(list); }),
+        OnlineServices::OnGenericBackendError);
     Backend().Call<DataResult>("data/read", KeyFields(METADATA_KEY), &m_Services,
                                UnlessOutdated([this](const DataResult& result) { Compare(result); }));
 }
 
-void CloudBackup::Download(const FileListResult& list) {
+void CloudBackup::OnGetFileMeta_TT(const FileListResult& list) {
     const auto file = std::ranges::find(list.files, QString(FILE_NAME), &FileAddress::name);
     m_IsListed = file != list.files.end();
     m_Payload.reset();
@@ -111,25 +112,25 @@ void CloudBackup::Download(const FileListResult& list) {
 
 void CloudBackup::Compare(const DataResult& result) {
     const auto onServer = MetaDataIn(result);
-    m_ForeignMetaData.reset();
+    m_CloudBackup_ForeignMetaData.reset();
     m_IsOwnedByThisInstallation = onServer && onServer->m_CloudBackupHash == m_CloudBackupHash;
     if (!onServer) {
         return;
     }
     if (!m_IsOwnedByThisInstallation && !onServer->m_CloudBackupHash.isEmpty()) {
         OnlineServices::Log("Hash values are different.");
-        m_ForeignMetaData = onServer;
+        m_CloudBackup_ForeignMetaData = onServer;
     } else if (IsAhead(*onServer)) {
         OnlineServices::Log("Cloud Save appear newer");
-        m_ForeignMetaData = onServer;
+        m_CloudBackup_ForeignMetaData = onServer;
     } else {
         OnlineServices::Log("Hash values are the same.");
     }
 }
 
 std::optional<CloudSaveMetaData> CloudBackup::ForeignMetaData() const {
-    if (m_ForeignMetaData || m_IsOwnedByThisInstallation || !m_Payload) {
-        return m_ForeignMetaData;
+    if (m_CloudBackup_ForeignMetaData || m_IsOwnedByThisInstallation || !m_Payload) {
+        return m_CloudBackup_ForeignMetaData;
     }
     const auto inFile = ReadRecord<CloudSaveMetaData>(m_Payload->metaData);
     const bool isForeign =
@@ -141,7 +142,7 @@ void CloudBackup::Create(const QString& saveText, const CloudSaveMetaData& metaD
     if (!HasEntity()) {
         return;
     }
-    if (std::exchange(m_IsBusy, true)) {
+    if (std::exchange(CloudSaveIsBusy, true)) {
         OnlineServices::Log("Cloud Backup busy. Aborting.");
         return;
     }
@@ -166,7 +167,7 @@ void CloudBackup::Create(const QString& saveText, const CloudSaveMetaData& metaD
         "data/read", KeyFields(METADATA_KEY), &m_Services, UnlessOutdated(writeUnlessForeign),
         [this](const BackendError& error) {
             OnlineServices::LogError("Could not do a cloud backup. Error: " + error.message);
-            m_IsBusy = false;
+            CloudSaveIsBusy = false;
         });
 }
 
@@ -179,8 +180,8 @@ void CloudBackup::RefuseToOverwrite(const CloudSaveMetaData& onServer) {
         "Existing cloud save on server was not created from the current game installation, or data was "
         "reset. "
         "Will not overwrite.");
-    m_ForeignMetaData = onServer;
-    m_IsBusy = false;
+    m_CloudBackup_ForeignMetaData = onServer;
+    CloudSaveIsBusy = false;
     RetrieveCloudSaves();
 }
 
@@ -189,13 +190,13 @@ void CloudBackup::WriteMetaData(const CloudSaveMetaData& metaData, std::function
         "data/write", {{"values", {{METADATA_KEY, ToJson(JsonText(ToJson(metaData)))}}}}, &m_Services,
         [this, onWritten = std::move(onWritten)](const EmptyResult&) {
             OnlineServices::Log("Updated cloud backup meta data on server.");
-            m_IsBusy = false;
+            CloudSaveIsBusy = false;
             Answer(onWritten);
         },
         [this](const BackendError& error) {
             OnlineServices::LogError("Couldn't update cloud save meta data on server. Error: " +
                                      error.message);
-            m_IsBusy = false;
+            CloudSaveIsBusy = false;
         });
 }
 
@@ -257,9 +258,10 @@ void CloudBackup::TakeOwnership(bool deleteFileOnServer) {
         QString("Setting this installation's hash file as master for cloud backups on the server. "
                 "Deleting file on server? ") +
         (deleteFileOnServer ? "True" : "False"));
-    CloudSaveMetaData metaData = std::exchange(m_ForeignMetaData, std::nullopt).value_or(CloudSaveMetaData());
+    CloudSaveMetaData metaData =
+        std::exchange(m_CloudBackup_ForeignMetaData, std::nullopt).value_or(CloudSaveMetaData());
     ++m_OwnershipChanges;
-    m_IsBusy = false;
+    CloudSaveIsBusy = false;
     m_IsListed = false;
     m_Payload.reset();
 

@@ -37,7 +37,7 @@ private:
     template <class Handler>
     auto UnlessOutdated(Handler handler);
 
-    void Download(const FileListResult& list);
+    void OnGetFileMeta_TT(const FileListResult& list);
     void Compare(const DataResult& result);
 
     void RefuseToOverwrite(const CloudSaveMetaData& onServer);
@@ -48,12 +48,12 @@ private:
 
     OnlineServices& m_Services;
     QString m_CloudBackupHash;
-    bool m_IsBusy = false;
+    bool CloudSaveIsBusy = false;
     QDateTime m_LastSuccessfulCloudSaveThisSession;
 
     bool m_IsListed = false;
     std::optional<CloudSavePayload> m_Payload;
-    std::optional<CloudSaveMetaData> m_ForeignMetaData;
+    std::optional<CloudSaveMetaData> m_CloudBackup_ForeignMetaData;
     /// After a restore the file still names the installation that wrote it, while the metadata name this one.
     bool m_IsOwnedByThisInstallation = false;
     int m_OwnershipChanges = 0;

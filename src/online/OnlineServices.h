@@ -195,7 +195,7 @@ private:
     void UpdateCatalogItems();
 
     void UpdatePlayerInventory();
-    static void AddInventoryItem(const ItemInstance& item);
+    static void AddInventoryItem_Internal(const ItemInstance& item);
     /// Takes over a stack's new total and answers by how much it grew.
     static int ReceiveItem(const ItemInstance& item);
     static void RemoveItem(const QString& itemInstanceID);

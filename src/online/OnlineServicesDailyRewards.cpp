@@ -36,7 +36,7 @@ QList<SDailyReward> ReadTable(const Json& days) {
     return table;
 }
 
-SDailyRewardsPlayerProgress ProgressOf(const PunchCard& card, const QDateTime& now) {
+SDailyRewardsPlayerProgress HandleDailyRewardTimeStamp(const PunchCard& card, const QDateTime& now) {
     const QDateTime lastStamp = QDateTime::fromString(card.lastStampTimestamp, Qt::ISODate).toUTC();
     const int stamps = std::max(card.stampCount, 0);
     if (!lastStamp.isValid()) {
@@ -93,8 +93,8 @@ void OnlineServices::UpdateDailyRewardPlayerProgress() {
     }
     const auto onResult = [](const DataResult& result) {
         const auto card = ReadRecord<PunchCard>(result.Find(CARD_KEY).value_or(QString()));
-        m_DailyRewardPlayerProgress =
-            card ? ProgressOf(*card, Device::UtcNow()) : SDailyRewardsPlayerProgress{0, true, 0};
+        m_DailyRewardPlayerProgress = card ? HandleDailyRewardTimeStamp(*card, Device::UtcNow())
+                                           : SDailyRewardsPlayerProgress{0, true, 0};
         KeyValueStore::SetString(MIRROR_KEY, JsonText(ToJson(m_DailyRewardPlayerProgress)));
     };
     m_DailyRewardPlayerProgress.CanPunch = false;

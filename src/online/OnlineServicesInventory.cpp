@@ -38,7 +38,7 @@ void OnlineServices::UpdatePlayerInventory() {
     const auto onResult = [](InventoryResult result) {
         ReplaceInventory({});
         for (const ItemInstance& item : result.items) {
-            AddInventoryItem(item);
+            AddInventoryItem_Internal(item);
         }
         m_VirtualCurrencyBalances.clear();
         for (const auto& [code, amount] : result.balances) {
@@ -55,7 +55,7 @@ void OnlineServices::UpdatePlayerInventory() {
     });
 }
 
-void OnlineServices::AddInventoryItem(const ItemInstance& item) {
+void OnlineServices::AddInventoryItem_Internal(const ItemInstance& item) {
     const SInventoryItem entry{item.instanceId, item.itemId, item.itemClass, item.uses};
     if (const CatalogItem* info = GetCatalogItemInfo(item.itemId);
         info && info->tags.contains("InventoryIgnore")) {
@@ -75,7 +75,7 @@ void OnlineServices::AddInventoryItem(const ItemInstance& item) {
 int OnlineServices::ReceiveItem(const ItemInstance& item) {
     const int gained = item.uses - GetItemCountInInventory(item.itemId);
     RemoveItem(item.instanceId);
-    AddInventoryItem(item);
+    AddInventoryItem_Internal(item);
     Log(QString("Received %1 %2").arg(gained).arg(item.itemId));
     return gained;
 }

@@ -3,9 +3,9 @@
 
 class Backup : public OnlineTest {
 protected:
-    bool Connect(SignInService::EMode mode) {
+    bool Connect(SignInService::EMode mode, const QString& name = "Ada") {
         SignInService::SignIn(
-            mode, "Ada", "open sesame", OnlineServices::Instance, [] {}, [](const BackendError&) {});
+            mode, name, "open sesame", OnlineServices::Instance, [] {}, [](const BackendError&) {});
         RunFrames(2);
         bool isConnected = false;
         OnlineServices::ConnectWithRecoverableAccount(
@@ -59,6 +59,22 @@ TEST_F(Backup, ASecondInstallationGetsTheAccountAndIsOfferedTheBackupOnce) {
     EXPECT_EQ(OnlineServices::BACKENDID(), firstId) << "the device was linked too";
     EXPECT_TRUE(OnlineServices::HasCloudSave());
     EXPECT_FALSE(OnlineServices::HasForeignCloudBackup());
+}
+
+TEST_F(Backup, TheLeaderboardsListEveryConnectedPlayerAndNoAnonymousOne) {
+    SaveGame::saveGame->playerData->m_XP = 1000;
+    Connect(SignInService::EMode::NewUser);
+    StartFreshInstallation();
+    EXPECT_EQ(OnlineServices::GetLeaderBoard_AllTime(false)->m_Leaderboard.size(), 1);
+    Connect(SignInService::EMode::NewUser, "Bea");
+
+    for (const SLeaderboard* board :
+         {OnlineServices::GetLeaderBoard_AllTime(false), OnlineServices::GetLeaderBoard_ShortTerm()}) {
+        ASSERT_EQ(board->m_Leaderboard.size(), 2);
+        EXPECT_EQ(board->m_Leaderboard[0].displayName, "Ada");
+        EXPECT_EQ(board->m_Leaderboard[1].backendID, OnlineServices::BACKENDID());
+        EXPECT_EQ(board->m_PlayerPosition, 2);
+    }
 }
 
 TEST_F(Backup, DecliningDeletesItEvenWhileADownloadIsUnderWay) {

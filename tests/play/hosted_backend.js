@@ -54,7 +54,7 @@ signIn("@G_SignIn", "open barley");
 waitFor("@G_SignInWrong");
 press("Sign-In Passphrase");
 type("open sesame");
-key("Return");
+press("@G_SignIn");
 waitFor("@G_LoadFromCloudHeader");
 screenshot("build/screenshots/backup-offer.png");
 press("Dialog OK Button");

@@ -13,9 +13,10 @@ function fillIn(field, value) {
 option("config", "tests/play/lib/consent-config.json");
 wait(1);
 toggleReader();
-print(listen(), readingOrder());
+goTo("short adverts");
 activate("@G_ConsentDeny");
-activate("@G_Cancel");
+activate(/^cancel$/i);
+wait(3);
 
 activate("@G_Settings");
 activate("@G_SettingsGame");

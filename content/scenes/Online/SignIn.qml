@@ -29,7 +29,6 @@ SheetFrame {
         key: "@G_SignInPassphrase"
         objectName: "Sign-In Passphrase"
         password: true
-        onSubmitted: sheet.SignIn()
     }
     Paragraph {
         id: status

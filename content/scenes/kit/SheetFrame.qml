@@ -20,6 +20,7 @@ Item {
         AccessibleUIGroupRoot {
             m_AutoRead: true
             m_PopUp: true
+            m_StaysOnTop: true
         },
         Ormlyn_BackCloseEventListener {
             onBack: frame.back()

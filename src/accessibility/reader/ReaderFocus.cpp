@@ -23,7 +23,8 @@ bool IsUnder(const Ormlyn_BaseElement* element, QVector2D position) {
 }  // namespace
 
 void ReaderFocus::ActivateContainer(AccessibleUIGroupRoot* container, bool activate) {
-    READER_LOG.Info((activate ? "Activating UI Container " : "Deactivating UI Container ") + container->Object()->Name());
+    READER_LOG.Info((activate ? "Activating UI Container " : "Deactivating UI Container ") +
+                    container->Object()->Name());
     std::erase(m_ContainersToActivate, container);
     if (activate) {
         m_ContainersToActivate.emplace_back(container);
@@ -96,7 +97,8 @@ void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
 ReaderFocus::Containers ReaderFocus::ActiveContainers() const {
     const AccessibleUIGroupRoot* popUp = nullptr;
     for (const OpenContainer& open : m_OpenContainers) {
-        if (open.m_Container && open.m_Container->m_PopUp) {
+        if (open.m_Container && open.m_Container->m_PopUp &&
+            (!popUp || !popUp->m_StaysOnTop || open.m_Container->m_StaysOnTop)) {
             popUp = open.m_Container;
         }
     }
@@ -118,13 +120,16 @@ bool ReaderFocus::IsActive(const AccessibleUIGroupRoot* container) const {
 
 void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
     Containers candidates = ActiveContainers();
-    if (const auto current = std::ranges::find(candidates, m_CurrentContainer.data()); current != candidates.end()) {
+    if (const auto current = std::ranges::find(candidates, m_CurrentContainer.data());
+        current != candidates.end()) {
         std::ranges::rotate(candidates, current);
     }
-    const auto found = std::ranges::find_if(candidates, [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
+    const auto found = std::ranges::find_if(
+        candidates, [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
     m_CurrentContainer = found == candidates.end() ? nullptr : *found;
 
-    const QPointer<Ormlyn_BaseElement> item = m_CurrentContainer ? m_CurrentContainer->GetCurrentElement() : nullptr;
+    const QPointer<Ormlyn_BaseElement> item =
+        m_CurrentContainer ? m_CurrentContainer->GetCurrentElement() : nullptr;
     const QPointer<Ormlyn_BaseElement> previous = std::exchange(m_CurrentItem, item);
     if (item == previous || !Manager::IsEnabled()) {
         return;
@@ -146,7 +151,8 @@ AccessibleUIGroupRoot* ReaderFocus::Neighbour(int step, bool mayWrap) const {
         if (!mayWrap && (index < 0 || index >= count)) {
             break;
         }
-        if (AccessibleUIGroupRoot* container = active[(index + count) % count]; container->GetCurrentElement()) {
+        if (AccessibleUIGroupRoot* container = active[(index + count) % count];
+            container->GetCurrentElement()) {
             return container;
         }
     }
@@ -190,7 +196,8 @@ void ReaderFocus::Navigate(const std::function<void()>& move) {
 void ReaderFocus::MoveByElement(int step) {
     Navigate([&] {
         const bool isCyclic = m_Manager.m_CyclicMenus;
-        if (!(step > 0 ? m_CurrentContainer->IncrementCurrentItem(isCyclic) : m_CurrentContainer->DecrementCurrentItem(isCyclic))) {
+        if (!(step > 0 ? m_CurrentContainer->IncrementCurrentItem(isCyclic)
+                       : m_CurrentContainer->DecrementCurrentItem(isCyclic))) {
             EnterNeighbour(step, isCyclic);
         }
     });
@@ -207,7 +214,8 @@ void ReaderFocus::MoveByContainer(int step) {
 
 void ReaderFocus::Navigate2DUIElement(ESDirection direction) {
     Navigate([&] {
-        if (!m_CurrentContainer->MoveFocus2D(direction) && !m_CurrentContainer->IsConstrainedToContainer(direction) &&
+        if (!m_CurrentContainer->MoveFocus2D(direction) &&
+            !m_CurrentContainer->IsConstrainedToContainer(direction) &&
             !EnterNeighbour(1, m_Manager.m_CyclicMenus)) {
             // Swipes are a touch player's only way out, also of a map that comes last.
             EnterNeighbour(-1, false);
@@ -221,7 +229,8 @@ void ReaderFocus::SelectElementUnderFinger(QVector2D position) {
     }
     for (AccessibleUIGroupRoot* container : ActiveContainers()) {
         const auto& entries = container->GetElements();
-        const auto hit = std::ranges::find_if(entries, [&](const auto& entry) { return IsUnder(entry.m_Object, position); });
+        const auto hit = std::ranges::find_if(
+            entries, [&](const auto& entry) { return IsUnder(entry.m_Object, position); });
         if (hit == entries.end()) {
             continue;
         }
