@@ -69,6 +69,23 @@ expect(shown("Loading Picture") && !shown("Dialog"), "loading swallows the back 
 wait(4);
 expect(!shown("Loading Picture") && sounds().includes("02_SpaceMap"), "the space map follows");
 
+// The menu comes in faster on a later visit.
+option("data-dir", newFolder());
+restart();
+waitFor("@G_Cancel");
+tap("@G_Cancel");
+preparePlayer({ general: { m_InitialShipJumpedIn: 1 } });
+kill();
+waitFor("@G_Play");
+tap("@G_Play");
+waitFor("SpaceMap Settings Button");
+wait(1);
+key("Escape");
+for (const end = now() + 5; !shown("Logo"); wait(0.1))
+    expect(now() < end, "back leads from the space map to the menu");
+wait(1.2);
+expect(canTap("@G_Play") && shown("Logo Text"), "the menu is complete a second after its logo");
+
 restart();
 wait(1);
 expect(!shown("Dialog"), "the recovery question never returns");
