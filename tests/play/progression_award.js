@@ -21,6 +21,7 @@ expect(!shown("@MG_MissionAccomplished"), "the title waits for the fireworks");
 wait(1.5);
 expectShown("@MG_MissionAccomplished");
 expectHeard("firework_01");
+screenshot("build/screenshots/award_fireworks.png");
 waitFor("AwardOk", 20);
 expectShown("+1 " + text("@G_Skillpoints"));
 expectShown("@MG_Reward_NewBuildingDesc");
@@ -44,7 +45,7 @@ expect(!stored("Save_PlanetData_HF_FirstPlanetSector1"), "the planet's save is g
 expect(saved("SpaceMap").m_SpaceObjData.some(o => o.m_ID === "FirstPlanetSector1" && o.m_State === 3), "the planet is completed");
 
 // From the second sector on, an advert doubles the rewards.
-newFolder();
+option("data-dir", newFolder());
 restart();
 preparePlayer({ spaceMap: { m_CurrentSectorIndex: 1 } });
 startOnPlanet({ completedPlanets: 5, tasks: REACHED, rewards: ITEMS });
@@ -61,3 +62,27 @@ expectShown("6 x " + text("@G_VirtualCurrency"));
 tap("AwardOk");
 waitFor("SpaceMap Level Button", 30);
 expect(textOf("SpaceMap Energy Cells") === "16", "six cells were added to the first ten");
+
+// With the screen reader nothing is waited for, and the whole outcome can be read.
+option("data-dir", newFolder());
+option("backend", "http://127.0.0.1:1");
+restart();
+startOnPlanet({ completedPlanets: 1, tasks: REACHED, rewards: ITEMS });
+tap("Mission Bar");
+wait(1);
+toggleReader();
+activate("@B_Menu_Complete");
+goTo(/Mission goals: \d+ XP/);
+goTo("3 " + text("@G_VirtualCurrency"));
+activate("@G_OK");
+wait(3);
+expect(saved("Player").m_CompletedPlanets === 2, "the planet is completed by ear");
+
+// That was without the backend, so the rewards arrive after the next login.
+const waiting = () => JSON.parse(stored("IACache_Timer")).m_CachedObjectsToGain.length;
+expect(waiting() === 2, "both rewards wait");
+option("backend", startHost());
+kill();
+wait(15);
+expect(waiting() === 0, "the queue has been worked off");
+expectCells(13, "with the mission's three");

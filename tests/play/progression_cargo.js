@@ -60,10 +60,32 @@ wait(1);
 expectHeard("double_reward");
 waitFor("Cargo Button");
 
+// With the screen reader, focus selects an item and the box opens by itself.
+toggleReader();
+activate("@A_Hud_Cargo");
+goTo("Cargo Box");
+activate("@I_Use");
+expect(listen().some(said => said.startsWith(text("@A_YouReceive") + " 1 ")), "the content is announced");
+wait(6);
+toggleReader();
+
+// In space, money would be spent for nothing.
+press("Back To Space Button");
+waitFor("SpaceMap Level Button");
+const STATION = "SpaceStationSector1";
+startAsVeteran({ spaceMap: { m_ShipLocation: STATION, m_SpaceObjData: [{ m_ID: STATION, m_State: 2 }] } });
+tap(spaceObject(STATION));
+press("Info");
+press("Hangar Cargo Button");
+press("InventoryItem_Cash");
+expect(!canTap("CargoUse"), "cash needs a planet");
+press("InventoryItem_XPBoost");
+expect(canTap("CargoUse"), "experience does not");
+
 // Without the backend nothing can be used.
 option("backend", "http://127.0.0.1:1");
 restart();
-continuePlanet();
+startOnPlanet({ completedPlanets: 6 });
 tap("Cargo Button");
 wait(1);
 expectShown("@I_CargoOffline");

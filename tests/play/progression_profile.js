@@ -25,7 +25,7 @@ function openStampCard() {
     wait(0.5);
 }
 
-startInSpace({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedResearchTasks: ["FFE76F76"] } });
+startAsVeteran({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedResearchTasks: ["FFE76F76"] } });
 prepareItems("LevelUpRewardBox");
 openProfile();
 expect(textOf("ProfileLevel") === "4" && shown("25%"), "level and progress are shown");
@@ -85,6 +85,14 @@ tap("DailyClaim");
 wait(2);
 expectShown("XP Boost");
 close();
+restart(86400);
+continueInSpace();
+openStampCard();
+toggleReader();
+activate("Day 3,");
+expect(listen().includes(text("@A_DailyRewardClaimed")), "with the reader, selecting today's stamp claims it");
+toggleReader();
+close();
 
 // Skills open their successors, and the seventieth point opens the paragon skills.
 const levels = [0, 5, 5, 5, 5, 5, 5, 0, 5, 5, 0, 5, 3, 1, 5, 5, 0, 0, 0, 0, 0, 0, 0, 3, 1, 5];
@@ -97,6 +105,7 @@ tap("Skill_HigherTaxIncome");
 expect(!canTap("@SK_Assign"), "a skill waits for its predecessor");
 learn("StartingCash");
 expect(textOf("SkillLevel") === "1/5" && shown("~+500") && !canTap("@SK_Assign"), "the only point is spent");
+expectShown("~starts with $500 more");
 inspectBothWays("profile_skills");
 close();
 expect(shown("@G_RateHeader"), "raising a skill leads to the rating offer");

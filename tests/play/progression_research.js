@@ -28,7 +28,7 @@ function collect() {
 }
 
 prepareItems("ResearchBoost_Medium", 1);
-startInSpace({ research: { m_CompletedResearchTasks: ["ore-output-1", "farm-workers-1", "saline-plant-unlock", "farm-speed", "industrial-speed-2"] } });
+startAsVeteran({ research: { m_CompletedResearchTasks: ["ore-output-1", "farm-workers-1", "saline-plant-unlock", "farm-speed", "industrial-speed-2"] } });
 enterLab();
 expect(textOf("ResearchCompletion") === "5/84", "the completed tasks are counted");
 select("industrial-speed-1");
@@ -77,6 +77,15 @@ waitFor("Dialog OK Button");
 tap("Dialog OK Button");
 expect(saved("Research").m_ActiveResearchID === "ore-output-2", "the new task has taken its place");
 
+wait(3);
+inspect("research_running");
+
+// The booster window leads to the shop, and the shop back to the tree.
+press("@R_Boost");
+press("MoreBoosters");
+expect(!shown("ResearchBack"), "the shop has taken the screen");
+closeWindow();
+
 // Six hours cost sixty cells; after a booster, twenty.
 waitFor("@R_Boost");
 tap("@R_Boost");
@@ -103,9 +112,15 @@ key("Escape");
 waitFor("SpaceMap Level Button");
 expect(textOf("SpaceMap Energy Cells") === "5", "five cells were paid");
 
-// The screen reader starts a task by activating it.
+// The screen reader starts and claims a task by activating it, and the container opens by itself.
 wait(2);
 enterLab();
 toggleReader();
 activate("Faster Building 1");
 expect(saved("Research").m_ActiveResearchID === "industrial-speed-1", "activating a task starts it");
+away(400);
+wait(3);
+activate("Faster Building 1");
+wait(4);
+activate("@R_Collect");
+expect(saved("Research").m_CompletedResearchTasks.includes("industrial-speed-1"), "it is claimed by ear");

@@ -41,6 +41,7 @@ TEST_F(SkillTree, EachLevelChangesPlayByWhatItsTextPromises) {
     int allLevels = 0;
     for (const SkillTreePage::Node& node : SkillTreePage::LoadLayout()) {
         allLevels += node.maxLevel;
+        EXPECT_FALSE(SkillSystem::GetSkillDescription(node.skill).contains(QRegularExpression("XX|%%")));
         const auto gauge = gauges.find(node.skill);
         for (int level = 1; level <= node.maxLevel && gauge != gauges.end(); ++level) {
             const auto& [sign, read] = gauge->second;

@@ -17,10 +17,9 @@ Item {
     component Place: Item {
         Layout.fillWidth: true
     }
-    component RewardCard: Card {
+    component RewardCard: OutlinedCard {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
-        fill: Theme.panel
         visible: false
 
         data: AwardRewardSlot {
@@ -104,8 +103,14 @@ Item {
 
         Place {
             Layout.columnSpan: parent.columns
-            implicitHeight: 84
+            implicitHeight: title.implicitHeight + Theme.margin
 
+            Panel {
+                anchors.fill: parent
+                blocksTouches: false
+                opacity: title.entering
+                radius: Theme.radius
+            }
             Line {
                 id: title
 
@@ -237,11 +242,10 @@ Item {
                         id: secondReward
                     }
                 }
-                Card {
+                OutlinedCard {
                     id: newBuilding
 
                     anchors.fill: parent
-                    fill: Theme.panel
                     visible: false
 
                     data: FadeIn {
@@ -266,6 +270,8 @@ Item {
                             Paragraph {
                                 id: buildingText
 
+                                Layout.fillHeight: true
+                                verticalAlign: Text.AlignTop
                                 ink: Theme.muted
                                 size: Theme.captionSize
                             }

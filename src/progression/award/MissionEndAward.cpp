@@ -13,6 +13,7 @@
 namespace {
 
 const QVector3D ABOVE_THE_BASE(0, 30, 0);
+constexpr float SHELL_INTERVAL = 0.35f;
 constexpr float FIREWORK_ENCORE = 10;
 
 }  // namespace
@@ -40,9 +41,7 @@ Task MissionEndAward::PlayAwardSequence() {
     Audio::PlayMusic("07_Planet_Completed");
     co_await Pause(1.5f);
     Audio::Play("firework_01");
-    for (ParticleSystem* rocket : m_Firework) {
-        rocket->Play();
-    }
+    const TaskHandle fireworks = StartTask(LetOffFireworks());
     co_await Pause(1.5f);
     m_LevelUpUIElement->m_Texts->m_MissionAccomplishedText->Play();
     co_await Pause(2.5f);
@@ -53,8 +52,13 @@ Task MissionEndAward::PlayAwardSequence() {
     m_LevelUpUIElement->ShowOkButton();
 
     co_await Seconds(FIREWORK_ENCORE);
-    for (ParticleSystem* rocket : m_Firework) {
-        rocket->Stop();
+    fireworks.Stop();
+}
+
+Task MissionEndAward::LetOffFireworks() {
+    for (size_t shot = 0; !m_Firework.empty(); ++shot) {
+        m_Firework[shot % m_Firework.size()]->Play();
+        co_await Seconds(SHELL_INTERVAL);
     }
 }
 

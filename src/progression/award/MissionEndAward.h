@@ -20,6 +20,7 @@ public:
 
 private:
     Task PlayAwardSequence();
+    Task LetOffFireworks();
     Task PresentExperience();
     Task PresentRewards();
     Task Pause(float seconds) const;

@@ -94,7 +94,7 @@ void ResearchManager::PickActiveResearch(const QString& researchID) {
     if (!researchID.isEmpty()) {
         m_ActiveResearchTaskData = GetResearchTaskDataForID(researchID);
         Record().m_ActiveResearchID = researchID;
-        GenerateTimestampForActiveResearch();
+        GenerateTimestamForActiveResearch();
     }
     SaveAndFlush();
     if (!researchID.isEmpty()) {
@@ -122,14 +122,14 @@ void ResearchManager::ApplyResearchBoost(EITemType researchBoostItemType) {
     }
     SetProgress(m_ActiveResearchTaskTimer +
                 Inventory::GetItemValue(researchBoostItemType) * SECONDS_PER_HOUR);
-    GenerateTimestampForActiveResearch();
+    GenerateTimestamForActiveResearch();
     SaveAndFlush();
 }
 
 void ResearchManager::InstantCompleteActiveResearch() {
     if (CheckCanBoost()) {
         SetProgress(m_ActiveResearchTaskData->GetTaskDurationInSec());
-        GenerateTimestampForActiveResearch();
+        GenerateTimestamForActiveResearch();
         SaveAndFlush();
     }
 }
@@ -139,7 +139,7 @@ void ResearchManager::SetProgress(double seconds) {
         std::clamp<double>(seconds, 0, m_ActiveResearchTaskData->GetTaskDurationInSec());
 }
 
-void ResearchManager::GenerateTimestampForActiveResearch() {
+void ResearchManager::GenerateTimestamForActiveResearch() {
     Record().m_TimeStamp = TimeCheatPrevention::GetTimeStamp();
     Record().m_ActiveResearchProgress = RoundToInt(m_ActiveResearchTaskTimer);
     if (GameManager::TimeDebugOutput) {

@@ -62,7 +62,7 @@ private:
     void ApplyRewardsOnce(const ResearchTaskData& task);
     bool CheckCanBoost() const;
     void SetProgress(double seconds);
-    void GenerateTimestampForActiveResearch();
+    void GenerateTimestamForActiveResearch();
     void RemoveActiveResearchTask();
 
     std::vector<ResearchTaskData> m_AllResearchTaskData;

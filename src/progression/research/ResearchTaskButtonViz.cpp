@@ -36,6 +36,12 @@ QString DurationText(int seconds) {
     return ResearchTreeScreen::FormatResearchTimerAsString(seconds, true, true);
 }
 
+/// A card is narrow, and the numeral must not end up on a line of its own.
+QString CardTitle(const ResearchTaskData& task) {
+    QString name = task.GetTaskDisplayName();
+    return task.m_TaskNamePostfix.isEmpty() ? name : name.replace(name.lastIndexOf(' '), 1, QChar::Nbsp);
+}
+
 /// These rewards concern no single building, or their name would give it away twice.
 bool IsSpokenWithBuilding(const ResearchTaskData::SResearchReward& reward) {
     using enum RewardType;
@@ -68,7 +74,7 @@ void ResearchTaskButtonViz::InitUIElements() {
     const bool isUnderWay = state == State::Running || state == State::ReadyToClaim;
     SetLocked(state == State::Locked);
     SetBegun(isUnderWay || state == State::CompletedAndClaimed);
-    m_TaskHeaderLabel->SetText(m_ResearchTask->GetTaskDisplayName());
+    m_TaskHeaderLabel->SetText(CardTitle(*m_ResearchTask));
     m_TaskTexture->SetSpriteName(m_ResearchTask->m_MainSpriteName);
     m_ModifierSprite->SetSpriteName(m_ResearchTask->m_ModifierSpriteName);
     m_TaskStateSprite->SetSpriteName(LOOKS.at(state).sprite);

@@ -20,7 +20,7 @@ function continueInSpace() {
 }
 
 // A player in the first sector who has come far enough to have every button. `records` go to preparePlayer.
-function startInSpace(records = {}) {
+function startAsVeteran(records = {}) {
     preparePlayer({ general: { m_InitialShipJumpedIn: 1 }, player: { m_CompletedPlanets: 6 } });
     preparePlayer(records);
     prepareNoTutorials();

@@ -85,6 +85,7 @@ WindowFrame {
                 id: offline
 
                 anchors.fill: parent
+                fill: Qt.alpha(Theme.panel, 1)
                 radius: Theme.radius
                 visible: false
 

@@ -73,6 +73,7 @@ WindowFrame {
 
             action.objectName: "UseBooster"
             icon: "research_booster"
+            more.objectName: "MoreBoosters"
 
             action.onClicked: booster.OnUseResearchBooster()
             onShopRequested: booster.OnGoToShopResearchBooster()

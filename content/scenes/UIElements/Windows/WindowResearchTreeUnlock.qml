@@ -96,12 +96,11 @@ Item {
             ink: Theme.muted
             key: "@R_TapToOpen"
         }
-        Card {
+        OutlinedCard {
             id: textArea
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: container.bottom
-            fill: Theme.panel
             width: main.columnWidth
 
             data: PopIn {

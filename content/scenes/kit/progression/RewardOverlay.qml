@@ -181,11 +181,10 @@ Item {
             reader.enabled: false
         }
     }
-    Card {
+    OutlinedCard {
         id: experience
 
         anchors.centerIn: parent
-        fill: Theme.panel
         padding: Theme.wide
         spacing: Theme.radius
         visible: false

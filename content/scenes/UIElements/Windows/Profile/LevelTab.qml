@@ -9,10 +9,9 @@ GridLayout {
     property bool brief: false
     required property var owner
 
-    component Section: Card {
+    component Section: OutlinedCard {
         Layout.fillHeight: Display.landscape
         Layout.preferredWidth: 1
-        fill: Theme.panel
         padding: Theme.margin
         spacing: Theme.radius
     }
@@ -54,7 +53,7 @@ GridLayout {
 
     columnSpacing: Theme.radius
     columns: Display.portrait ? 1 : 3
-    height: Math.max(implicitHeight, Display.portrait ? 0 : 300)
+    height: Display.portrait ? implicitHeight : Math.min(parent.height, 380)
     rowSpacing: Theme.radius
     width: parent.width
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Starstead
 
 // One paragon skill: what it has brought so far, and the button that raises it.
-Card {
+OutlinedCard {
     readonly property alias button: button
     property alias icon: icon.name
     readonly property alias level: level
@@ -11,7 +11,6 @@ Card {
     readonly property alias value: value
 
     Layout.preferredWidth: 1
-    fill: Theme.panel
     padding: Theme.margin
 
     RowLayout {

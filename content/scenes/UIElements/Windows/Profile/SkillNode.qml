@@ -9,7 +9,7 @@ Button {
     readonly property alias learnt: node.learnt
     required property int row
 
-    height: Math.max(Theme.touch, Math.min(parent.height / 5 - Theme.radius, Theme.hugeIcon))
+    height: Math.max(Theme.touch, Math.min(parent.height / 5 - Theme.wide, Theme.hugeIcon))
     width: height
     x: (column + 0.5) * parent.width / 4 - width / 2
     y: row * (parent.height - height - Theme.tight) / 4

@@ -33,11 +33,10 @@ Item {
         m_TreePanel: tree
         m_UpgradeFX: burst
     }
-    Card {
+    OutlinedCard {
         id: locked
 
         anchors.centerIn: parent
-        fill: Theme.panel
         padding: Theme.wide
         width: Math.min(parent.width, 400)
 
@@ -141,11 +140,10 @@ Item {
                 id: burst
             }
         }
-        Card {
+        OutlinedCard {
             id: card
 
             anchors.right: parent.right
-            fill: Theme.panel
             height: Display.portrait ? 148 : 200
             width: content.sideWidth
             y: Display.portrait ? parent.height - height : header.height + Theme.radius

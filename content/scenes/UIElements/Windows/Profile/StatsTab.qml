@@ -40,10 +40,9 @@ GridLayout {
         m_StatsLabels: [row0.caption, row1.caption, row2.caption, row3.caption, row4.caption]
         m_StatsValueLabels: [row0.value, row1.value, row2.value, row3.value, row4.value]
     }
-    Card {
+    OutlinedCard {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: 1
-        fill: Theme.panel
         padding: Theme.gap
 
         RowLayout {
@@ -112,10 +111,9 @@ GridLayout {
             }
         }
     }
-    Card {
+    OutlinedCard {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: 1
-        fill: Theme.panel
         padding: Theme.margin
 
         RowLayout {

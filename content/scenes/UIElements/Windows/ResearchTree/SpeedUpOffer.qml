@@ -9,6 +9,7 @@ Card {
     readonly property alias action: action
     readonly property alias amount: amount
     property string icon
+    readonly property alias more: more
     readonly property alias owned: owned.label
     readonly property var refusal: [bump, flash]
 
@@ -49,6 +50,7 @@ Card {
             }
         }
         IconButton {
+            id: more
             icon: "icon_plus"
             key: "@R_GetMore"
 
