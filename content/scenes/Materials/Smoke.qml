@@ -4,7 +4,7 @@ import Starstead
 
 // Lit and see-through, for puffs of dust and steam.
 BlendedMaterial {
-    property real ambient: 1.12
+    property real ambient: 1.2
     property vector3d tint: Qt.vector3d(1, 1, 1)
 
     order: 10

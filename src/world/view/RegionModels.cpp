@@ -24,7 +24,7 @@ struct BuildingLook {
 
 constexpr std::array<BuildingLook, 17> BUILDING_LOOKS{{
     {EBuildingType::Residential, "Residential", "Residential_L1"},
-    {EBuildingType::CrystalExtractor, "CrystalExtractor", "CrystalExtractor_L1"},
+    {EBuildingType::CrystalExtractor, "CrystalExtractor", "CrystalExtractor_L1", "CrystalExtractor_Dynamic"},
     {EBuildingType::Factory, "Factory", "Factory_L1", "Factory_Dynamic"},
     {EBuildingType::Storage, "Warehouse", "Warehouse_L1"},
     {EBuildingType::CommercialComplex, "Commercial", "Commercial_L1", "Commercial_Dynamic"},
@@ -32,11 +32,11 @@ constexpr std::array<BuildingLook, 17> BUILDING_LOOKS{{
     {EBuildingType::OreExtractor, "Mine", "Mine_L1", "Mine_Dynamic"},
     {EBuildingType::BaseStation, "HQ", "HQ"},
     {EBuildingType::GasHarvester, "GasHarvester", "GasHarvester_L1", "GasHarvester_Dynamic"},
-    {EBuildingType::SensorArray, "Sensor_Array", "Sensor_Array"},
+    {EBuildingType::SensorArray, "Sensor_Array", "Sensor_Array", "SensorArray_Dynamic"},
     {EBuildingType::GRS, "GRS", "GRS_L1"},
-    {EBuildingType::CommunityPark, "CommunityPark", "CommunityPark_L1"},
+    {EBuildingType::CommunityPark, "CommunityPark", "CommunityPark_L1", "CommunityPark_Dynamic"},
     {EBuildingType::Hospital, "Hospital", "Hospital_L1"},
-    {EBuildingType::RoboticsCenter, "RoboticCenter", "RoboticCenter_L1"},
+    {EBuildingType::RoboticsCenter, "RoboticCenter", "RoboticCenter_L1", "RoboticsCenter_Dynamic"},
     {EBuildingType::SalineFiltrationPlant, "SalineFiltrationPlant", "SalineFiltrationPlant_L1",
      "SalineFiltrationPlant_Dynamic"},
     {EBuildingType::TradePort, "Tradeport", "TradePort_L1", "TradePort_Dynamic"},

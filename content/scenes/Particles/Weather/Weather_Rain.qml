@@ -9,7 +9,7 @@ Node {
     RainControl { m_RainParticle: drops }
     ParticleSystem {
         id: drops
-        material: "Materials/Soft"; color: "#b0e4f2ff"; life: 0.95; size: 0.1; stretch: 22
-        box: Qt.vector3d(36, 4, 16); velocity: Qt.vector3d(9, -58, 0)
+        material: "Materials/Soft"; color: "#c0c4dcf8"; life: 0.95; size: 0.15; stretch: 16
+        box: Qt.vector3d(Display.portrait ? 18 : 36, 4, 12); velocity: Qt.vector3d(9, -58, 0)
     }
 }

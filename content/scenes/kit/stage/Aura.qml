@@ -10,5 +10,5 @@ Node {
 
     ParticleSystem { color: aura.color; rate: 9; life: 2.4; size: 1.7; growth: 0.3; radius: 7.6; velocity: Qt.vector3d(0, 4, 0); spread: Qt.vector3d(0.4, 1.5, 0.4) }
 
-    Prop { y: 0.1; scale: Qt.vector3d(8.4, 3, 8.4); mesh: "Markers/Pillar"; material: "Materials/Additive"; color: aura.color }
+    Prop { y: 0.1; scale: Qt.vector3d(8.6, 1.8, 8.6); mesh: "Markers/Pillar"; material: "Materials/Transparent"; color: aura.color }
 }

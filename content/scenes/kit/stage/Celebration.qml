@@ -25,7 +25,7 @@ Node {
             name: "Burst"; duration: effect.windUp + 1
             AnimationTrack { target: ring; property: "scale"; values: [12, 44]; easing: Easing.OutCubic }
             AnimationTrack { target: ring; property: "opacity"; values: [1, 0] }
-            AnimationTrack { target: pillar; property: "opacity"; times: [0, effect.windUp, effect.windUp + 1]; values: [0, 1, 0] }
+            AnimationTrack { target: pillar; property: "opacity"; times: [0, effect.windUp, effect.windUp + 1]; values: [0, 0.65, 0] }
         }
     }
 

@@ -52,7 +52,7 @@ Stage {
 
     Node {
         objectName: "FogOfWar"
-        y: 1.8
+        y: 6.6
 
         FogOfWar {
             id: fog

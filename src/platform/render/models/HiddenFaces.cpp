@@ -6,8 +6,12 @@
 #include "platform/render/models/Rasterize.h"
 
 namespace {
-constexpr int PICTURE_SIZE = 400;
-constexpr size_t NOTHING = std::numeric_limits<size_t>::max();
+constexpr int PICTURE_SIZE = 320;
+
+struct Pixel {
+    float depth = std::numeric_limits<float>::max();
+    int triangle = -1;
+};
 
 /// Pitch and yaw of the lines of sight through the middle, edges and corners of a wide screen.
 constexpr std::array<QVector2D, 8> SIGHT_LINES{
@@ -15,22 +19,23 @@ constexpr std::array<QVector2D, 8> SIGHT_LINES{
 
 void MarkSeen(const std::vector<MeshTriangle>& triangles, const QMatrix4x4& toPicture,
               std::vector<bool>& seen) {
-    std::vector<std::pair<float, size_t>> nearest(size_t(PICTURE_SIZE) * PICTURE_SIZE,
-                                                  {std::numeric_limits<float>::max(), NOTHING});
+    std::vector<Pixel> nearest(size_t(PICTURE_SIZE) * PICTURE_SIZE);
     for (size_t index = 0; index < triangles.size(); ++index) {
         const QVector3D a = toPicture.map(triangles[index][0].position);
         const QVector3D b = toPicture.map(triangles[index][1].position);
         const QVector3D c = toPicture.map(triangles[index][2].position);
         if (QVector3D::crossProduct(b - a, c - a).z() < 0) {
             Rasterize(a, b, c, PICTURE_SIZE, [&](int x, int y, float wa, float wb, float wc) {
-                auto& pixel = nearest[size_t(y * PICTURE_SIZE + x)];
-                pixel = std::min(pixel, {a.z() * wa + b.z() * wb + c.z() * wc, index});
+                Pixel& pixel = nearest[size_t(y * PICTURE_SIZE + x)];
+                if (const float depth = a.z() * wa + b.z() * wb + c.z() * wc; depth < pixel.depth) {
+                    pixel = {depth, int(index)};
+                }
             });
         }
     }
-    for (const auto& [depth, index] : nearest) {
-        if (index != NOTHING) {
-            seen[index] = true;
+    for (const Pixel& pixel : nearest) {
+        if (pixel.triangle >= 0) {
+            seen[size_t(pixel.triangle)] = true;
         }
     }
 }

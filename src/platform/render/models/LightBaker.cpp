@@ -38,7 +38,8 @@ public:
         m_Right = view * Vector::Right / m_Texel;
         m_Up = view * Vector::Up / m_Texel;
         for (const MeshTriangle& triangle : triangles) {
-            if (triangle[0].color.w() < 0.9f) {
+            // What is turned from the light lies behind something that is not, and glass throws no shadow.
+            if (Dot(triangle[0].normal, toLight) < -0.1f || triangle[0].color.w() < 0.9f) {
                 continue;
             }
             const QVector3D a = Project(triangle[0].position);
