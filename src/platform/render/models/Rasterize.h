@@ -15,16 +15,17 @@ void Rasterize(QVector3D a, QVector3D b, QVector3D c, int size, Plot plot) {
     // Each corner's weight is its value at `a` plus these for each pixel away from `a`.
     const QVector3D perColumn = QVector3D(b.y() - c.y(), c.y() - a.y(), a.y() - b.y()) / area;
     const QVector3D perRow = QVector3D(c.x() - b.x(), a.x() - c.x(), b.x() - a.x()) / area;
-    const QVector3D columnsPerWeight = QVector3D(1, 1, 1) / perColumn;
     const int lastRow = std::min(size - 1, int(std::max({a.y(), b.y(), c.y()}) + 0.5f) - 1);
     for (int y = std::max(0, int(std::min({a.y(), b.y(), c.y()}) + 0.5f)); y <= lastRow; ++y) {
         const QVector3D atColumnZero = QVector3D(1, 0, 0) + perRow * (float(y) + 0.5f - a.y()) + perColumn * (0.5f - a.x());
         float left = 0;
         auto right = float(size - 1);
         for (int corner = 0; corner < 3; ++corner) {
-            const float edge = -atColumnZero[corner] * columnsPerWeight[corner];
-            left = perColumn[corner] > 0 ? std::max(left, edge) : left;
-            right = perColumn[corner] < 0 ? std::min(right, edge) : right;
+            if (perColumn[corner] > 0) {
+                left = std::max(left, -atColumnZero[corner] / perColumn[corner]);
+            } else if (perColumn[corner] < 0) {
+                right = std::min(right, -atColumnZero[corner] / perColumn[corner]);
+            }
         }
         // A hair's width more on both sides, so that rounding opens no seam between neighbours.
         for (int x = int(std::min(left, float(size)) + 0.999f); float(x) <= right + 0.001f; ++x) {
