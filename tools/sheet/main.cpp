@@ -20,8 +20,10 @@ QImage PaintSheet(ModelLibrary& library, const QStringList& names, int size, int
         const QPoint corner(i % columns * size, i / columns * (size + CAPTION_HEIGHT));
         const auto mesh = library.Mesh(names[i]);
         painter.drawImage(corner, PaintModel(*mesh, size, library.NeedsLight(names[i]), pose));
+        const QString caption =
+            QString("%1 (%2)").arg(names[i].section('/', -1)).arg(mesh->indices.size() / 3);
         painter.drawText(QRect(corner + QPoint(0, size), QSize(size, CAPTION_HEIGHT)), Qt::AlignCenter,
-                         QString("%1 (%2)").arg(names[i].section('/', -1)).arg(mesh->indices.size() / 3));
+                         painter.fontMetrics().elidedText(caption, Qt::ElideLeft, size - CAPTION_HEIGHT / 2));
     }
     return sheet;
 }

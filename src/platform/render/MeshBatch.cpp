@@ -6,11 +6,6 @@ void MeshBatch::Set(int index, const QString& mesh, QVector3D worldPosition, con
     m_Entries[index] = {mesh, ownMaterial, worldPosition};
 }
 
-QString MeshBatch::MeshAt(int index) const {
-    const auto found = m_Entries.find(index);
-    return found == m_Entries.end() ? QString() : found->second.mesh;
-}
-
 void MeshBatch::Draw(DrawList& list) {
     const QVector4D tint = Tint();
     for (const auto& [index, entry] : m_Entries) {

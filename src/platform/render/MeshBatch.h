@@ -16,8 +16,6 @@ public:
     void Set(int index, const QString& mesh, QVector3D worldPosition, const QString& ownMaterial = {});
     void Hide(int index) { m_Entries.erase(index); }
     void Clear() { m_Entries.clear(); }
-    /// Empty for a hidden model.
-    QString MeshAt(int index) const;
 
 protected:
     void Draw(DrawList& list) override;

@@ -112,6 +112,10 @@ QString RegionModels::Ground(const LandscapeTile& region) {
     return {};
 }
 
+QString RegionModels::Beach() {
+    return "Coasts/" + ClimatePrefix() + "Beach";
+}
+
 QString RegionModels::BareLand() {
     return FOLDER + ClimatePrefix() + "Undiscovered";
 }

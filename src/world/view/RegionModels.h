@@ -14,6 +14,8 @@ QString Ground(const LandscapeTile& region);
 /// Bare land: under the landing base and under a hologram.
 QString BareLand();
 QString MainBase();
+/// Lies under a region on the coast and shows along its sea sides.
+QString Beach();
 /// What moves on a region that has no finished building: the drone, the building site, a gas vent.
 QString Decoration(const LandscapeTile& region);
 /// The moving parts of a finished building.

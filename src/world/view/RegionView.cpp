@@ -144,6 +144,18 @@ void RegionView::RefreshGround() {
     } else {
         m_Planet.m_Regions->Set(m_Region.TileIndex(), model, m_Region.GetWorldPosition(), material);
     }
+    if (!model.isEmpty() && m_Region.GetTerrainType() != ETerrainType::Sea && SeaNeighbour()) {
+        // Beaches take the batch's negative numbers.
+        m_Planet.m_Regions->Set(-1 - m_Region.TileIndex(), RegionModels::Beach(), m_Region.GetWorldPosition(),
+                                material);
+    }
+}
+
+const LandscapeTile* RegionView::SeaNeighbour() const {
+    const QList<LandscapeTile*> neighbours =
+        GameWorld::Instance->GetDirectNeighbors(m_Region.xPos, m_Region.yPos);
+    const auto sea = std::ranges::find(neighbours, ETerrainType::Sea, &LandscapeTile::GetTerrainType);
+    return sea == neighbours.end() ? nullptr : *sea;
 }
 
 void RegionView::RefreshDecoration() {
@@ -193,16 +205,14 @@ void RegionView::RefreshBuilding(const Building* building) {
 
 // The filtration plant's intake points at the sea.
 void RegionView::RotateDynamicObjects() {
-    const QList<LandscapeTile*> neighbours =
-        GameWorld::Instance->GetDirectNeighbors(m_Region.xPos, m_Region.yPos);
-    const auto sea = std::ranges::find(neighbours, ETerrainType::Sea, &LandscapeTile::GetTerrainType);
-    if (sea == neighbours.end()) {
+    const LandscapeTile* sea = SeaNeighbour();
+    if (!sea) {
         WORLD_LOG.Warning("Saline Filtration plant was built NOT next to an ocean. Tile Index " +
                           QString::number(m_Region.TileIndex()));
         return;
     }
     Transform(m_DynamicObjects.Object())
-        .SetLocalRotation(Rotation::Look((*sea)->GetWorldPosition() - m_Region.GetWorldPosition()));
+        .SetLocalRotation(Rotation::Look(sea->GetWorldPosition() - m_Region.GetWorldPosition()));
 }
 
 void RegionView::TriggerAnimation(const QString& trigger) {

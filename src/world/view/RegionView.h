@@ -49,6 +49,7 @@ private:
     void RefreshDecoration();
     void RefreshBuilding(const Building* building);
     void RotateDynamicObjects();
+    const LandscapeTile* SeaNeighbour() const;
     void RefreshSpokenText();
     AccessibleButton_3D* AddAccessibilityToRegion();
 
