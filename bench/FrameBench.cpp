@@ -102,10 +102,12 @@ void SpaceMapFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
     ->Iterations(120)
-    ->MeasureProcessCPUTime()->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);

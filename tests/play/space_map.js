@@ -63,8 +63,8 @@ expect(shown("@S_OutOfReach") && !shown("Travel"), "the object behind the planet
 inspectAllSizes("out_of_reach");
 openInfo(FIRST);
 inspectAllSizes("planet_window");
-press("@PR_Product_Ore");
-expectShown("@S_ResourceCommon");
+press("@PR_Product_Crystals");
+expectShown("@S_ResourceRare");
 press("Dialog OK Button");
 press("@S_Colonize");
 waitForPlanet();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Random.h"
 #include "space/sector/Sector.h"
+#include "space/sector/SectorAuthoring.h"
 #include "space/sector/SectorGenerator.h"
 #include "tests/space/SpaceTest.h"
 
@@ -81,6 +82,23 @@ TEST_F(SectorLoading, AJumpThatFindsNoSectorChangesNothing) {
     EXPECT_EQ(MapRecord().m_CurrentSectorIndex, 0);
     EXPECT_EQ(MapRecord().m_CurrentSectorAsString, before);
     EXPECT_TRUE(At("FirstPlanetSector1")->IsActivePlanet());
+}
+
+TEST_F(SectorLoading, AnEditedSectorIsWrittenBackAsTheRecordThatLoadsIt) {
+    OpenMap();
+    Sector& sector = *SpaceMap::Instance->m_Sector;
+    sector.RemoveConnectionFromTo(At("AsteroidFieldSector1"), At("ThirdPlanetSector1"));
+    SectorAuthoring::ReplaceSpaceObject(
+        At("SecondPlanetSector1"),
+        SectorAuthoring::CreateDummySpaceObject(ESpaceObjectTypes::SpaceStation, {-7, 47, 0}, "Depot"));
+    const QString edited = SectorAuthoring::CreateFromSector(sector).SaveToString();
+
+    MapRecord().m_CurrentSectorAsString = edited;
+    OpenMap();
+    EXPECT_EQ(At("Depot")->GetConnectedSpaceObjects(),
+              (QList{At("FirstPlanetSector1"), At("ThirdPlanetSector1")}));
+    EXPECT_TRUE(At("AsteroidFieldSector1")->GetOutGoingLines().isEmpty());
+    EXPECT_EQ(SectorAuthoring::CreateFromSector(*SpaceMap::Instance->m_Sector).SaveToString(), edited);
 }
 
 TEST_F(SectorLoading, GenerationDependsOnTheSeedAloneAndLeavesTheRandomSourceAsItWas) {

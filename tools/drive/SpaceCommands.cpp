@@ -58,7 +58,8 @@ QVariant PanToSpaceObject(DrivenGame& game, const QVariantList& arguments) {
 /// The id of the object that the ship stands at; empty while it travels or jumps.
 QVariant ShipLocation(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     const ColonyShip* ship = SpaceMap::GetColonyShip();
-    const bool stands = ship && !SectorJump::m_SectorTransitionActive && !ship->IsJumping() && SpaceMap::IsColonyShipAtObject(ship->m_CurrLocation);
+    const bool stands = ship && !SectorJump::m_SectorTransitionActive && !ship->IsJumping() &&
+                        SpaceMap::IsColonyShipAtObject(ship->m_CurrLocation);
     return stands ? ship->m_CurrLocation->m_UniqueID : QString();
 }
 

@@ -14,6 +14,7 @@ Item {
         m_CameraTilting: tilting
         m_CameraDistance: distance
         m_ShipAttachPoint: berth
+        m_HighlightMaterial: "Materials/Hologram"
         m_ZoomedInCameraDistance: -26
         m_ZoomedOutCameraDistance: -56
         m_SpaceStationRotationPivot: station

@@ -123,6 +123,7 @@ Item {
                     }
 
                     RowLayout {
+                        visible: !outOfReach.visible
                         spacing: Theme.gap
 
                         CardButton {

@@ -11,5 +11,6 @@ void MAIN()
     vec2 point = (vUv - 0.5) * 2.0;
     float outside = clamp((1.0 - length(point)) / (1.0 - vData.x), 0.0, 1.0);
     float sun = 0.62 + 0.38 * dot(normalize(point), vec2(-0.8, 0.6));
-    FRAGCOLOR = vec4(vColor.rgb * vColor.a * outside * outside * outside * sun, 0.0);
+    float limb = smoothstep(vData.x * 0.86, vData.x, length(point));
+    FRAGCOLOR = vec4(vColor.rgb * vColor.a * outside * outside * outside * limb * limb * sun, 0.0);
 }

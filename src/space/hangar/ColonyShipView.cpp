@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Widget.h"
 #include "space/objects/SpaceStation.h"
+#include "space/ship/ColonyShipPartHighlightHelper.h"
 #include "space/ship/ColonyShipVisualization.h"
 #include "ui/ScreenSystem.h"
 
@@ -49,6 +50,30 @@ void ColonyShipView::OnBottomMenuOpen(bool isOpen) {
     if (Instance) {
         Instance->m_CameraYOffsetTarget = isOpen ? PANEL_CAMERA_HEIGHT : 0;
         Instance->m_CameraOffsetAnimTimer = PANEL_MOVE_DURATION;
+    }
+}
+
+void ColonyShipView::AddHighlightHelpers(const QList<SceneObject*>& parts) const {
+    for (const SceneObject* part : parts) {
+        for (const MeshRenderer* renderer : part->GetComponentsInChildren<MeshRenderer>()) {
+            renderer->Object()->AddComponent<ColonyShipPartHighlightHelper>()->Init(m_HighlightMaterial);
+        }
+    }
+}
+
+void ColonyShipView::HighlightUpgradeLevel(const QList<SceneObject*>& objects, int level, bool enable) {
+    if (const SceneObject* object = objects.value(level)) {
+        for (ColonyShipPartHighlightHelper* helper :
+             object->GetComponentsInChildren<ColonyShipPartHighlightHelper>()) {
+            helper->Highlight(enable);
+        }
+    }
+}
+
+void ColonyShipView::EnablePivotRotation(bool enable, float angle) {
+    if (!enable) {
+        m_RotationDragTimer = 0;
+        Transform(m_CameraPivot).SetRotation(Rotation::AngleAxis(angle, Vector::Up));
     }
 }
 

@@ -21,6 +21,7 @@ public:
     SCENE_REF(SceneObject, m_ShipAttachPoint)
     SCENE_REF(SceneObject, m_SpaceStationRotationPivot)
     SCENE_FIELD(QString, m_SpaceStationMaterial, {})
+    SCENE_FIELD(QString, m_HighlightMaterial, {})
 
     SCENE_FIELD(float, m_ZoomedInCameraDistance, -8)
     SCENE_FIELD(float, m_ZoomedOutCameraDistance, -25)
@@ -36,6 +37,12 @@ public:
     static void OnSelectedSpaceShipChanged();
     /// Lowers the camera, so that the ship stays in sight above an open panel.
     static void OnBottomMenuOpen(bool isOpen);
+
+    /// Readies these parts of the ship, and all below them, to be highlighted.
+    void AddHighlightHelpers(const QList<SceneObject*>& parts) const;
+    static void HighlightUpgradeLevel(const QList<SceneObject*>& objects, int level, bool enable);
+    /// Switching it off ends any coasting and turns the camera to the angle.
+    void EnablePivotRotation(bool enable, float angle);
 
 private:
     void OnCreate() override;

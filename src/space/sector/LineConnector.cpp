@@ -27,6 +27,11 @@ void LineConnector::Connect(SpaceObject* start, SpaceObject* end) {
     UpdateLineStatus();
 }
 
+void LineConnector::ReplaceTarget(const SpaceObject* previous, SpaceObject* replacement) {
+    const bool isStart = m_StartTarget == previous;
+    Connect(isStart ? replacement : m_StartTarget, isStart ? m_EndTarget : replacement);
+}
+
 bool LineConnector::ConnectsSpaceObject(const SpaceObject* object) const {
     return object == m_StartTarget || object == m_EndTarget;
 }

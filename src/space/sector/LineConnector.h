@@ -19,6 +19,9 @@ public:
     SCENE_FIELD(float, m_PatternLength, 2)
 
     void Connect(SpaceObject* start, SpaceObject* end);
+    void ReplaceTarget(const SpaceObject* previous, SpaceObject* replacement);
+    SpaceObject* GetStart() const { return m_StartTarget; }
+    SpaceObject* GetEnd() const { return m_EndTarget; }
     bool ConnectsSpaceObject(const SpaceObject* object) const;
     SpaceObject* GetOtherConnectedObject(const SpaceObject* object) const;
 

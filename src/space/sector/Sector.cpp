@@ -61,10 +61,7 @@ SpaceObject* Sector::CreateSpaceObjectFromSObjData(SectorData::SObjData data) {
 }
 
 void Sector::RemoveSpaceObject(SpaceObject* object) {
-    for (LineConnector* line : GetConnectionsForSpaceObject(object)) {
-        m_LineConnectorsMaster.removeOne(line);
-        line->Object()->DestroyNow();
-    }
+    RemoveAllConnectionsForSpaceObject(object);
     m_SpaceObjectListMaster.removeOne(object);
     object->Object()->DestroyNow();
 }
@@ -88,8 +85,12 @@ SpaceObject* Sector::GetSpaceObjectByID(const QString& id) const {
 }
 
 QString Sector::GenerateUniqueSpaceObjectID() const {
+    return FirstFreeID([this](const QString& id) { return HasSpaceObjectWithID(id); });
+}
+
+QString Sector::FirstFreeID(const std::function<bool(const QString&)>& isTaken) {
     for (quint32 number = FIRST_MADE_ID;; ++number) {
-        if (const QString id = QString::number(number, 16).toUpper(); !HasSpaceObjectWithID(id)) {
+        if (const QString id = QString::number(number, 16).toUpper(); !isTaken(id)) {
             return id;
         }
     }
@@ -105,6 +106,21 @@ Wormhole* Sector::GetStartingWormhole() const {
     return nullptr;
 }
 
+QList<Wormhole*> Sector::GetJumpableWormholes() const {
+    QList<Wormhole*> exits;
+    for (SpaceObject* object : m_SpaceObjectListMaster) {
+        if (auto* wormhole = qobject_cast<Wormhole*>(object); wormhole && wormhole->CanJumpThrough()) {
+            exits.append(wormhole);
+        }
+    }
+    return exits;
+}
+
+int Sector::GetSpaceObjectCount(ESpaceObjectTypes type) const {
+    return static_cast<int>(
+        std::ranges::count(m_SpaceObjectListMaster, type, &SpaceObject::GetSpaceObjectType));
+}
+
 void Sector::UpdateAllSpaceObjectsAndConnections() {
     for (SpaceObject* object : std::as_const(m_SpaceObjectListMaster)) {
         object->UpdateObjectAndConnectionForState();
@@ -115,6 +131,25 @@ void Sector::CreateConnectionFromTo(SpaceObject* start, SpaceObject* end) {
     auto* line = Scene::Instantiate<LineConnector>("SpaceMap/ConnectionLine", m_ConnectionLinesRoot);
     line->Connect(start, end);
     m_LineConnectorsMaster.append(line);
+}
+
+void Sector::RemoveConnection(LineConnector* line) {
+    m_LineConnectorsMaster.removeOne(line);
+    line->Object()->DestroyNow();
+}
+
+void Sector::RemoveConnectionFromTo(const SpaceObject* a, const SpaceObject* b) {
+    for (LineConnector* line : GetConnectionsForSpaceObject(a)) {
+        if (line->GetOtherConnectedObject(a) == b) {
+            RemoveConnection(line);
+        }
+    }
+}
+
+void Sector::RemoveAllConnectionsForSpaceObject(const SpaceObject* object) {
+    for (LineConnector* line : GetConnectionsForSpaceObject(object)) {
+        RemoveConnection(line);
+    }
 }
 
 QList<LineConnector*> Sector::GetConnectionsForSpaceObject(const SpaceObject* object) const {

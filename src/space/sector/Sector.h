@@ -33,10 +33,17 @@ public:
     /// Warns when there is none.
     SpaceObject* GetSpaceObjectByID(const QString& id) const;
     QString GenerateUniqueSpaceObjectID() const;
+    /// The first of a fixed series of upper-case hexadecimal ids that is not taken.
+    static QString FirstFreeID(const std::function<bool(const QString&)>& isTaken);
     Wormhole* GetStartingWormhole() const;
+    QList<Wormhole*> GetJumpableWormholes() const;
+    int GetSpaceObjectCount(ESpaceObjectTypes type) const;
     void UpdateAllSpaceObjectsAndConnections();
 
     void CreateConnectionFromTo(SpaceObject* start, SpaceObject* end);
+    void RemoveConnectionFromTo(const SpaceObject* a, const SpaceObject* b);
+    void RemoveAllConnectionsForSpaceObject(const SpaceObject* object);
+    const QList<LineConnector*>& GetAllConnections() const { return m_LineConnectorsMaster; }
     QList<LineConnector*> GetConnectionsForSpaceObject(const SpaceObject* object) const;
     /// Each neighbour once, in the order of the lines.
     QList<SpaceObject*> GetConnectedSpaceObjects(const SpaceObject* object) const;
@@ -47,6 +54,7 @@ public:
 
 private:
     SpaceObject* FindSpaceObject(const QString& id) const;
+    void RemoveConnection(LineConnector* line);
 
     // The sector alone creates and destroys what these lists hold.
     QList<SpaceObject*> m_SpaceObjectListMaster;

@@ -16,5 +16,6 @@ MeshMaterial {
     property real cloudiness: 0.5
     property real molten: 0
 
+    vertexShader: shader("space/Planet.vert")
     fragmentShader: shader("space/Planet.frag")
 }

@@ -13,16 +13,16 @@ Node {
         TurningModel {
             id: globe
             mesh: "Shapes/Sphere"
-            scale: Qt.vector3d(9, 9, 9)
+            scale: Qt.vector3d(8.4, 8.4, 8.4)
         }
     }
 
     FlatDisc {
         id: glow
         objectName: "Glow"
-        radius: 6.6
+        radius: 6.3
         billboard: true
         material: "Materials/Space/Atmosphere"
-        shaderData: Qt.vector4d(4.5 / radius, 0, 0, 0)
+        shaderData: Qt.vector4d(4.2 / radius, 0, 0, 0)
     }
 }
