@@ -1,6 +1,7 @@
 #include "platform/services/BackendClient.h"
 
 #include <QDir>
+#include <QQmlEngine>
 
 #include "backend/BackendRefusal.h"
 #include "platform/device/Device.h"
