@@ -1,6 +1,7 @@
 #include "ui/SpriteManager.h"
 
 #include "platform/text/EnumNames.h"
+#include "progression/missions/MissionGoals.h"
 #include "progression/research/ResearchTaskData.h"
 #include "progression/skills/ModifierEffectData.h"
 #include "progression/skills/ModifierEffectManager.h"
@@ -63,30 +64,10 @@ const SpriteTable<EITemType> ITEMS = {
     {EITemType::VirtualCurrency, "energy_cell"},
 };
 
-const std::map<EMissionRewardType, EITemType> REWARD_ITEMS = {
-    {EMissionRewardType::VirtualCurrency, EITemType::VirtualCurrency},
-    {EMissionRewardType::UpgradeKitSmall, EITemType::UpgradeKit_Superior},
-    {EMissionRewardType::UpgradeKitMedium, EITemType::UpgradeKit_Rare},
-    {EMissionRewardType::UpgradeKitLarge, EITemType::UpgradeKit_Epic},
-    {EMissionRewardType::TimeOrb, EITemType::TimeOrb},
-    {EMissionRewardType::ResearchBoost_Medium, EITemType::ResearchBoost_Medium},
-    {EMissionRewardType::CashContainer, EITemType::Cash},
-    {EMissionRewardType::XPBoost, EITemType::XPBoost},
-};
-
-const std::map<EMissionRewardType, EBuildingType> REWARD_BUILDINGS = {
-    {EMissionRewardType::UnlockCommercial, EBuildingType::CommercialComplex},
-    {EMissionRewardType::UnlockStorage, EBuildingType::Storage},
-    {EMissionRewardType::UnlockOreExtractor, EBuildingType::OreExtractor},
-    {EMissionRewardType::UnlockFactory, EBuildingType::Factory},
-    {EMissionRewardType::UnlockCrystalExtractor, EBuildingType::CrystalExtractor},
-    {EMissionRewardType::UnlockGasHarvester, EBuildingType::GasHarvester},
-    {EMissionRewardType::UnlockRoboticsCenter, EBuildingType::RoboticsCenter},
-};
-
 const SpriteTable<EShipTypes> SHIPS = {
-    {EShipTypes::Ship01, "Ship01_Galaxy"}, {EShipTypes::Ship02, "Ship02_Orion"}, {EShipTypes::Ship03, "Ship03_Comet"},
-    {EShipTypes::Ship04, "Ship04_Nova"},   {EShipTypes::Ship05, "Ship04_Titan"},
+    {EShipTypes::Ship01, "Ship01_Galaxy"}, {EShipTypes::Ship02, "Ship02_Orion"},
+    {EShipTypes::Ship03, "Ship03_Comet"},  {EShipTypes::Ship04, "Ship04_Nova"},
+    {EShipTypes::Ship05, "Ship04_Titan"},
 };
 
 const SpriteTable<Skill> SKILLS = {
@@ -171,7 +152,8 @@ QString SpriteManager::GetIconForBuildingType(EBuildingType buildingType) {
     if (!HasRewardIcon(buildingType)) {
         return FailedToFindSprite(EnumName(buildingType));
     }
-    return buildingType == EBuildingType::SensorArray ? "buildingicon_SensorArray" : GetSpriteName(buildingType);
+    return buildingType == EBuildingType::SensorArray ? "buildingicon_SensorArray"
+                                                      : GetSpriteName(buildingType);
 }
 
 QString SpriteManager::GetIconForBuildingCategory(EBuildingCategory category) {
@@ -190,11 +172,13 @@ QString SpriteManager::GetSpriteName(EITemType item) {
 }
 
 QString SpriteManager::GetSpriteName(EMissionRewardType reward) {
-    if (REWARD_ITEMS.contains(reward)) {
-        return GetSpriteName(REWARD_ITEMS.at(reward));
+    if (const EITemType item = MissionGoals::ConvertRewardTypeToInventoryType(reward);
+        item != EITemType::None) {
+        return GetSpriteName(item);
     }
-    if (REWARD_BUILDINGS.contains(reward)) {
-        return GetIconForBuildingType(REWARD_BUILDINGS.at(reward));
+    if (const EBuildingType building = RewardData{reward}.GetBuildingUnlock();
+        building != EBuildingType::None) {
+        return GetIconForBuildingType(building);
     }
     return FailedToFindSprite(EnumName(reward));
 }
@@ -211,20 +195,23 @@ QString SpriteManager::GetSpriteName(ModifierEffectsTable::EModifierEffects ship
     return FindOrWarn({{ModifierEffectsTable::EModifierEffects::StorageBonus, "ship_cargobay"}}, shipEffect);
 }
 
-QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& effect, EBuildingType buildingType,
-                                     ETerrainType terrain, EPlanetClimate /*climate*/) {
+QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& effect,
+                                     EBuildingType buildingType, ETerrainType terrain,
+                                     EPlanetClimate /*climate*/) {
     using Origin = LandscapeTile::EOutgoingEffectOrigin;
     const Origin origin = effect.m_ModifierOrigin;
     if (origin == Origin::Building) {
         const ModifierEffectManager* effects = ModifierEffectManager::instance;
-        const bool isPenalty = effects && !effects->GetModifierEffectByID(effect.m_ModifierEffectID).m_IsBonus;
+        const bool isPenalty =
+            effects && !effects->GetModifierEffectByID(effect.m_ModifierEffectID).m_IsBonus;
         return isPenalty && POLLUTERS.contains(buildingType) ? "icon_pollution" : "icon_residential";
     }
     if (origin == Origin::Terrain && TERRAIN_EFFECTS.contains(terrain)) {
         return TERRAIN_EFFECTS.at(terrain);
     }
     if (origin != Origin::Terrain && origin != Origin::Climate) {
-        INTERFACE_LOG.Warning("Can't find a good sprite for region modifier effect of origin " + EnumName(origin));
+        INTERFACE_LOG.Warning("Can't find a good sprite for region modifier effect of origin " +
+                              EnumName(origin));
     }
     return FailedToFindSprite(EnumName(origin));
 }
@@ -233,13 +220,15 @@ QStringList SpriteManager::GetSpriteName(const ResearchTaskData& task) {
     const ResearchTaskData::SResearchReward& reward = task.m_Reward;
     ResearchIcons icons = Find(RESEARCH_REWARDS, reward.m_RewardType);
     if (icons.m_Main.isEmpty()) {
-        icons.m_Main = HasRewardIcon(reward.m_Building) ? GetIconForBuildingType(reward.m_Building)
-                                                        : GetIconForBuildingCategory(reward.m_BuildingCategory);
+        icons.m_Main = HasRewardIcon(reward.m_Building)
+                           ? GetIconForBuildingType(reward.m_Building)
+                           : GetIconForBuildingCategory(reward.m_BuildingCategory);
     }
     const auto orPlaceholder = [&](const QString& icon, const char* role) {
         return !icon.isEmpty() ? icon
-                               : FailedToFindSprite(QString("Research Task %1 Icon: %2 Reward Type: %3")
-                                                        .arg(role, task.GetTaskFileName(), EnumName(reward.m_RewardType)));
+                               : FailedToFindSprite(
+                                     QString("Research Task %1 Icon: %2 Reward Type: %3")
+                                         .arg(role, task.GetTaskFileName(), EnumName(reward.m_RewardType)));
     };
     return {orPlaceholder(icons.m_Main, "Main"), orPlaceholder(icons.m_Modifier, "Modifier")};
 }

@@ -36,10 +36,10 @@ QString DurationText(int seconds) {
     return ResearchTreeScreen::FormatResearchTimerAsString(seconds, true, true);
 }
 
-/// A card is narrow, and the numeral must not end up on a line of its own.
+/// A card is narrow. Breaking after the first word keeps the numeral from ending up on a line of its own.
 QString CardTitle(const ResearchTaskData& task) {
     QString name = task.GetTaskDisplayName();
-    return task.m_TaskNamePostfix.isEmpty() ? name : name.replace(name.lastIndexOf(' '), 1, QChar::Nbsp);
+    return name.count(' ') == 2 ? name.replace(name.indexOf(' '), 1, '\n') : name;
 }
 
 /// These rewards concern no single building, or their name would give it away twice.
