@@ -36,22 +36,34 @@ press("@S_BackToSpace");
 select(FIELD);
 expect(shown("@G_Completed") && !shown("Info"), "the field is done");
 
-// A run that is left half way does not spoil the next, and an empty purse buys nothing.
-key("Escape");
+// A container that was paid for but never opened makes the next run free, even with an empty purse.
+option("data-dir", newFolder());
+restart();
 startInSpace(PLAN);
-const cells = energyCells();
-for (let left = cells; left >= 5; left = energyCells()) {
-    openInfo(FIELD);
+
+function prospectAndLeaveHalfWay() {
     tap("Prospect");
     wait(3);
     hold(ROCKS[0], 1);
     key("Escape");
     waitFor("SpaceMap Ship Button");
-    wait(1);
-    key("Escape");
+    restart();
     startInSpace(PLAN);
+    openInfo(FIELD);
 }
+
 openInfo(FIELD);
+prospectAndLeaveHalfWay();
+tap("Prospect");
+wait(0.5);
+kill();
+playInSpace();
+expectCells(0, "after two purchases");
+openInfo(FIELD);
+expectShown("~takes 0 ");
+prospectAndLeaveHalfWay();
+
+// Without one, an empty purse buys nothing.
 sounds();
 tap("Prospect");
 wait(2);
