@@ -22,8 +22,11 @@ void HelpArrow::Hide() {
 void HelpArrow::OnLateFrame() {
     const std::optional<QRectF> area = PlaceOfTarget(m_CurrentTarget, m_Widget->parentItem());
     if (area) {
-        m_Widget->setPosition(area->center());
-        m_Widget->setProperty("clearance", std::min(area->width(), area->height()) / 2);
+        MoveArrowTo(*m_Widget, *area);
     }
     m_Widget->setVisible(area.has_value());
+}
+
+QVariant HelpArrow::Aim() const {
+    return AimOfArrow(*m_Widget);
 }

@@ -8,6 +8,7 @@
 class HelpArrow : public Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant aim READ Aim)
 
 public:
     /// Its origin is the arrow's tip.
@@ -19,6 +20,8 @@ public:
     /// target again keeps the first angle.
     static void Show(SceneObject* target, int iAngle);
     static void Hide();
+
+    QVariant Aim() const;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,8 @@
 #include "tutorials/TutorialHighlightObject.h"
 
+#include "platform/render/SceneCamera.h"
 #include "platform/scene/FrameClock.h"
+#include "tutorials/highlight/TargetPlace.h"
 #include "tutorials/highlight/TutorialHighlightingManager.h"
 
 TutorialHighlightObject_Base::~TutorialHighlightObject_Base() {
@@ -21,4 +23,8 @@ void TutorialHighlightObject_Base::ObjectSelected(bool selected) {
     m_LastEventFrameCount = FrameClock::FrameCount();
     m_LastEventSelectionState = selected;
     (selected ? OnObjectSelected : OnObjectDeSelected).Raise(this);
+}
+
+std::optional<QRectF> TutorialHighlightObject_Base::PlaceIn(const QQuickItem* space) const {
+    return PlaceOfTarget(Object(), space, m_CameraRenderingThisObject);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRectF>
+#include <optional>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
@@ -19,12 +22,17 @@ public:
 
     Event<TutorialHighlightObject_Base*> OnObjectSelected;
     Event<TutorialHighlightObject_Base*> OnObjectDeSelected;
+    /// Raised when the arrow comes to the target, with whether that is near or beyond the screen's edge. The
+    /// blocker keeps the player from panning, so whoever owns a world object should bring it into view.
+    Event<bool> OnPointedAt;
 
     explicit TutorialHighlightObject_Base(const QString& name = {}) : m_UniqueObjectName(name) {}
     ~TutorialHighlightObject_Base() override;
 
     /// Reports the same state once a frame at most.
     void ObjectSelected(bool selected);
+    /// Where it is seen, in the coordinates of `space`; none while it is hidden.
+    std::optional<QRectF> PlaceIn(const QQuickItem* space) const;
 
     /// A tap on the control, or its activation by the screen reader.
     Q_INVOKABLE void OnClick() { ObjectSelected(true); }
@@ -44,9 +52,6 @@ class TutorialHighlightObject2D : public TutorialHighlightObject_Base {
 
 public:
     using TutorialHighlightObject_Base::TutorialHighlightObject_Base;
-
-    /// Controls are drawn by no scene camera.
-    void SetUICameraAsRenderCamera() { m_CameraRenderingThisObject = {}; }
 };
 
 /// A highlight target on an object of the planet or the space map.

@@ -18,7 +18,7 @@ Item {
     Rectangle {
         id: line
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.hugeIcon + (Display.portrait ? Theme.wide : Theme.gap)
+        y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight)
         width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)
         height: row.implicitHeight + 2 * Theme.gap
         border.color: tick.visible ? Theme.good : Theme.focus

@@ -4,6 +4,7 @@ import "../Tutorials"
 
 // The pointer of the dialog tutorials, above the windows that it may point into.
 Item {
+    objectName: "Dialog Pointer"
     anchors.fill: parent
     z: 100
 

@@ -31,26 +31,12 @@ Item {
         reader.enabled: false
         onClicked: window.BlockerClicked()
     }
-    Rectangle {
-        anchors.fill: parent
-
-        gradient: Gradient {
-            GradientStop {
-                position: 0.3
-                color: "transparent"
-            }
-            GradientStop {
-                position: 1
-                color: Theme.scrim
-            }
-        }
-    }
     Panel {
         id: card
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Display.portrait ? (parent.width - width) / 2 : Theme.margin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Display.portrait ? 2 * Theme.touch + Theme.gap : Theme.hugeIcon + Theme.margin
-        width: Math.min(parent.width - 2 * Theme.margin, 12 * Theme.touch)
+        anchors.bottomMargin: Display.portrait ? 2 * Theme.touch + Theme.gap : Theme.margin
+        width: Math.min(parent.width - 2 * Theme.margin, (Display.portrait ? 12 : 8) * Theme.touch)
         height: column.implicitHeight + 2 * Theme.margin
 
         Sprite {

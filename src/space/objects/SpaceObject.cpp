@@ -31,8 +31,13 @@ void SpaceObject::LoadFromSObjData(Sector* sector, const SectorData::SObjData& d
     Transform(this).SetLocalPosition(QVector3D(data.transformPos.toVector2D()));
     OnLoadFromSObjData(data);
 
-    Object()->AddComponent<TutorialHighlightObject3D>(m_UniqueID)->m_CameraRenderingThisObject =
-        SpaceMap::GetPlanetCamera();
+    auto* tutorialTarget = Object()->AddComponent<TutorialHighlightObject3D>(m_UniqueID);
+    tutorialTarget->m_CameraRenderingThisObject = SpaceMap::GetPlanetCamera();
+    tutorialTarget->OnPointedAt.Subscribe(this, [this](bool isAtEdge) {
+        if (isAtEdge) {
+            SpaceMap::CenterCameraOnSpaceObject(this);
+        }
+    });
     m_UndiscoveredPrefab = Scene::Instantiate("SpaceMap/Undiscovered_Object", Object());
     AddReaderElement(m_UndiscoveredPrefab)->SetKey("@A_UndiscoveredSpaceObject");
     if (!GetSpokenDescription().isEmpty()) {

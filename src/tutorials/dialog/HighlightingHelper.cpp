@@ -81,7 +81,9 @@ bool IsOn(Screen screen) {
 bool IsSomethingInFront() {
     using enum GameWindow::WindowId;
     constexpr std::array WINDOWS = {DailyRewards, ResearchUnlock, MissionComplete, Cargo, Shop, Character};
-    return AsteroidProspectingDisplay::instance || std::ranges::any_of(WINDOWS, ScreenSystem::GetWindow);
+    const AsteroidProspectingDisplay* prospecting = AsteroidProspectingDisplay::instance;
+    return (prospecting && prospecting->IsActiveAndEnabled()) ||
+           std::ranges::any_of(WINDOWS, ScreenSystem::GetWindow);
 }
 
 // In space

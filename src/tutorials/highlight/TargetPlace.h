@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QRectF>
+#include <QVariant>
 #include <optional>
 
 class QQuickItem;
+class SceneCamera;
 class SceneObject;
 
 /// Where an object is seen, in the coordinates of `space`: a control's area, or the point of a world object.
 /// None for an object that is hidden or that no camera shows.
-std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space);
+std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
+                                    const SceneCamera* camera = nullptr);
+
+// For both tutorial systems' arrows, which are PointingArrow items.
+void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea);
+/// The point of the window that it points at, as a list of x and y; null while it is hidden.
+QVariant AimOfArrow(const QQuickItem& arrow);

@@ -27,6 +27,12 @@ EArrowRotation AutomaticDirection(QPointF target, QSizeF screen) {
     return isHigh ? UpLeft : DownLeft;
 }
 
+/// The bars and the task line lie along the edges.
+bool IsAtEdge(QPointF target, QSizeF screen) {
+    const QRectF clearMiddle(0.15, 0.25, 0.7, 0.55);
+    return !clearMiddle.contains(target.x() / screen.width(), target.y() / screen.height());
+}
+
 }  // namespace
 
 void TutorialHighlightArrow::OnCreate() {
@@ -75,9 +81,12 @@ void TutorialHighlightArrow::OnLateFrame() {
     Follow(TutorialHighlightingManager::GetHighlightTarget(m_CurrentTargetName));
     const bool mayShow = m_CurrentTarget && !m_HighlightingPaused && !TutorialUIBlocker::IsDialogInTheWay();
     const std::optional<QRectF> area =
-        mayShow ? PlaceOfTarget(m_CurrentTarget->Object(), m_Arrow->parentItem()) : std::nullopt;
+        mayShow ? m_CurrentTarget->PlaceIn(m_Arrow->parentItem()) : std::nullopt;
     if (area) {
         Place(*area);
+        if (!m_Arrow->isVisible()) {
+            m_CurrentTarget->OnPointedAt.Raise(IsAtEdge(area->center(), m_Arrow->parentItem()->size()));
+        }
     }
     m_Arrow->setVisible(area.has_value());
 }
@@ -86,12 +95,10 @@ void TutorialHighlightArrow::Place(const QRectF& targetArea) {
     const EArrowRotation direction =
         m_ArrowDirection == Auto ? AutomaticDirection(targetArea.center(), m_Arrow->parentItem()->size())
                                  : m_ArrowDirection;
-    m_Arrow->setPosition(targetArea.center());
+    MoveArrowTo(*m_Arrow, targetArea);
     m_Arrow->setRotation(-DEGREES[direction]);
-    m_Arrow->setProperty("clearance", std::min(targetArea.width(), targetArea.height()) / 2);
 }
 
 QVariant TutorialHighlightArrow::Aim() const {
-    const QPointF point = m_Arrow->mapToScene({});
-    return m_Arrow->isVisible() ? QVariant(QVariantList{point.x(), point.y()}) : QVariant();
+    return AimOfArrow(*m_Arrow);
 }

@@ -13,7 +13,6 @@ class TutorialHighlightObject_Base;
 class TutorialHighlightArrow : public Component {
     Q_OBJECT
     QML_ELEMENT
-    /// What it points at, as a point of the window; null while it is hidden.
     Q_PROPERTY(QVariant aim READ Aim)
 
 public:

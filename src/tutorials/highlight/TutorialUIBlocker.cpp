@@ -4,7 +4,6 @@
 #include "tutorials/Pellarin.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "tutorials/TutorialLog.h"
-#include "tutorials/highlight/TargetPlace.h"
 #include "tutorials/highlight/TutorialHighlightingManager.h"
 #include "ui/ScreenSystem.h"
 
@@ -76,7 +75,7 @@ bool TutorialUIBlocker::UpdateBlockedArea() {
     if (!target) {
         return false;
     }
-    const std::optional<QRectF> area = PlaceOfTarget(target->Object(), m_UITouchBlocker);
+    const std::optional<QRectF> area = target->PlaceIn(m_UITouchBlocker);
     const Button* button = target->GetComponent<Button>();
     m_IsLifted = (m_IsLifted && !isNewTarget) || !area || (button && !button->IsInteractable());
     if (m_IsLifted) {

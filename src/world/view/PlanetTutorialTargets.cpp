@@ -1,11 +1,22 @@
 #include "world/view/PlanetTutorialTargets.h"
 
+#include "planet_ui/BottomMenu.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/view/PlanetView.h"
+
+namespace {
+
+void BringIntoView(const LandscapeTile& region, bool isAtEdge) {
+    if (isAtEdge || BottomMenu::IsOpen()) {
+        GameWorld::Instance->CenterCameraOnTile(region.xPos, region.yPos, BottomMenu::IsOpen());
+    }
+}
+
+}  // namespace
 
 void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* region) {
     if (!region) {
@@ -18,6 +29,9 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
         target.helper->m_CameraRenderingThisObject = GameWorld::GetGameCamera();
     }
     target.tile = region;
+    target.helper->OnPointedAt.Clear();
+    target.helper->OnPointedAt.Subscribe(region,
+                                         [region](bool isAtEdge) { BringIntoView(*region, isAtEdge); });
     Transform(target.helper).SetPosition(region->GetWorldPosition());
 }
 

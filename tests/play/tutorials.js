@@ -1,0 +1,126 @@
+// What the first planet's plain run does not show: the blocker, the pause under windows, the later lessons and the
+// dialog tutorials with their pointer.
+include("lib/space.js");
+include("lib/colony.js");
+include("lib/menu.js");
+
+function readPages() {
+    waitFor("Tutorial Button", 30);
+    while (canTap("Tutorial Button")) {
+        tap("Tutorial Button");
+        wait(0.4);
+    }
+}
+
+function followPointer(isDone) {
+    for (let taps = 0; !isDone(); ++taps) {
+        wait(1.5);
+        const aim = read("HelpArrow", "aim");
+        expect(aim && taps < 8, "the pointer leads on");
+        tap(aim);
+        wait(0.5);
+    }
+}
+
+function completedDialogs() {
+    return JSON.parse(stored("Save_TutorialData")).cTuts;
+}
+
+pressPlay();
+waitFor("Tutorial Button");
+inspect("tutorial-page");
+followGuide(() => taskLine().includes("Habitat") && arrow());
+expect(!canTap("Settings Button") && !canTap("Mission Bar"), "all but the target ignores touch");
+
+key("Escape");
+wait(1);
+expect(!arrow() && !shown("Tutorial Blocker") && taskLine() === "", "the settings hide the lesson");
+tap("Window Close Button");
+wait(1);
+expect(arrow() && shown("Tutorial Blocker") && taskLine().includes("Habitat"), "closing them brings it back");
+
+followGuide(() => tutorialProgress() === "3.1");
+expect(planet().money < 1510 && planet().money >= 1500, "the second planet starts with 1,500");
+
+// On the second planet the guide sets tasks, and points only at what is new.
+function regionsWhere(test) {
+    const near = [10, 11, 12, 13, 14];
+    const fromBase = ([x, y]) => Math.hypot(x - 12, y - 12);
+    return near.reduce((all, x) => all.concat(near.map(y => [x, y])), []).filter(at => test(regionState(...at)))
+        .sort((one, other) => fromBase(one) - fromBase(other));
+}
+
+function pay(button) {
+    waitFor(button, 300);
+    press(button);
+    wait(6);
+}
+
+function freeRegion(deposit = "None") {
+    const isFree = state => state.state === "Explored" && state.building === "None" && state.terrain === "Normal" && state.deposit === deposit;
+    while (regionsWhere(isFree).length === 0) {
+        openRegion(...regionsWhere(state => state.explorable)[0]);
+        pay("Explore Button");
+    }
+    return regionsWhere(isFree)[0];
+}
+
+function build(category, type, deposit) {
+    const at = freeRegion(deposit);
+    openRegion(...at);
+    press(`Category ${category} Button`);
+    press(`Build ${type} Button`);
+    pay("Construct Button");
+    return at;
+}
+
+function connect(from, to) {
+    openRegion(...from);
+    press("Connect Button");
+    tapRegion(...to);
+}
+
+function settle() {
+    const pantry = build("Commercial", "Storage");
+    connect(build("Industrial", "Farm"), pantry);
+    connect(pantry, build("Residential", "Residential"));
+}
+
+function awaitTask(words) {
+    followGuide(() => taskLine().includes(words));
+}
+
+const landedAt = now();
+awaitTask("Feed 10 colonists");
+settle();
+awaitTask("Commercial Complex");
+openRegion(...build("Commercial", "CommercialComplex"));
+press("Commercial Task Button");
+press("Commercial Task 0");
+awaitTask("Build a Mine");
+settle();
+connect(build("Industrial", "OreExtractor", "Ore"), build("Commercial", "Storage"));
+awaitTask("Build a Factory");
+freeRegion();
+awaitTask("Build another Warehouse");
+connect(regionsWhere(state => state.building === "Factory")[0], build("Commercial", "Storage"));
+awaitTask("Time Orb");
+awaitTask("mission's goals");
+settle();
+settle();
+followGuide(() => tutorialProgress() === "3.9" && taskLine() === "");
+print(`The second planet took ${Math.round(now() - landedAt)} s.`);
+
+// The third planet greets with three pages, then walks the player to a Habitat.
+option("data-dir", newFolder());
+restart();
+startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR.slice(0, 2) });
+for (const control of ["SpaceMap Settings Button", "@G_SettingsGame", "@G_SettingsTutorials", "Window Close Button"])
+    press(control);
+openInfo(FIRST_SECTOR[2]);
+tap("WindowSpaceObject_Button");
+waitFor("Tutorial Button", 30);
+expect(shown("1 / 3") && shown("Next"), "the pages are counted");
+readPages();
+followPointer(() => completedDialogs().includes("Climate"));
+expect(!read("HelpArrow", "aim"), "the pointer goes once the building is begun");
