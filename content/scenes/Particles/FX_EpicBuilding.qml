@@ -3,4 +3,6 @@ import QtQuick3D
 import Starstead
 
 // The glow of a building of the highest level, and of an active artifact.
-Aura { color: "#ffb347" }
+Aura {
+    color: "#ffa21f"
+}

@@ -9,6 +9,8 @@ constexpr int CELLS = FogMask::SIZE;
 /// The width of an opening's soft rim, half inside and half outside its radius.
 constexpr float RIM = 14;
 constexpr float LAYER_SIZE = 1600;
+/// While it veils the whole view, the layer lies above the tallest building.
+constexpr float COVER_HEIGHT = 24;
 }  // namespace
 
 FogOfWar::FogOfWar() {
@@ -61,7 +63,8 @@ void FogOfWar::Draw(DrawList& list) {
         SetDepthColor(QColor::fromRgbF(shade.x(), shade.y(), shade.z()));
     }
     QMatrix4x4 matrix;
-    matrix.translate(float(area.center().x()), WorldMatrix()(1, 3), float(area.center().y()));
+    matrix.translate(float(area.center().x()), m_Cover > 0 ? COVER_HEIGHT : WorldMatrix()(1, 3),
+                     float(area.center().y()));
     matrix.scale(LAYER_SIZE);
     list.Add("Shapes/Plane", material, matrix, Tint(),
              QVector4D(float(area.x()), float(area.y()), float(area.width()), float(area.height())));

@@ -8,7 +8,22 @@ Node {
 
     property color color
 
-    ParticleSystem { color: aura.color; rate: 9; life: 2.4; size: 1.7; growth: 0.3; radius: 7.6; velocity: Qt.vector3d(0, 4, 0); spread: Qt.vector3d(0.4, 1.5, 0.4) }
+    ParticleSystem {
+        color: aura.color
+        rate: 16
+        life: 2.4
+        size: 2.3
+        growth: 0.3
+        radius: 7.6
+        velocity: Qt.vector3d(0, 4, 0)
+        spread: Qt.vector3d(0.4, 1.5, 0.4)
+    }
 
-    Prop { y: 0.1; scale: Qt.vector3d(8.6, 1.8, 8.6); mesh: "Markers/Pillar"; material: "Materials/Transparent"; color: aura.color }
+    Prop {
+        y: 0.1
+        scale: Qt.vector3d(8.8, 3.2, 8.8)
+        mesh: "Markers/Pillar"
+        material: "Materials/Transparent"
+        color: aura.color
+    }
 }
