@@ -8,6 +8,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Localization.h"
+#include "tutorials/TutorialDialogPage.h"
 #include "tutorials/TutorialLog.h"
 #include "tutorials/TutorialTicker.h"
 #include "tutorials/TutorialWindow.h"
@@ -195,11 +196,12 @@ void Pellarin::ShowTutorialDialogPages(const QStringList& pageKeys,
     if (TutorialWindow::Instance) {
         TutorialWindow::Instance->Init(pages, std::move(callbackOnFinished));
     } else {
-        callbackOnFinished();
+        TutorialDialogPage::ShowTutorialDialog(pages.join("\n\n"), std::move(callbackOnFinished));
     }
 }
 
 void Pellarin::AbortDialog() {
+    TutorialDialogPage::AbortDialog();
     if (TutorialWindow::Instance) {
         TutorialWindow::Instance->AbortStepPages();
     }

@@ -39,6 +39,17 @@ tap("Window Close Button");
 wait(1);
 expect(arrow() && shown("Tutorial Blocker") && taskLine().includes("Habitat"), "closing them brings it back");
 
+// Abandoning the planet takes the lesson back to its beginning.
+key("Escape");
+wait(1);
+press("@G_AbandonPlanet");
+press("Dialog OK Button");
+waitFor("SpaceMap Ship Button");
+expect(!arrow() && taskLine() === "", "the lesson is left behind with the planet");
+wait(2);
+openInfo(FIRST_SECTOR[0]);
+press("WindowSpaceObject_Button");
+
 followGuide(() => tutorialProgress() === "3.1");
 expect(planet().money < 1510 && planet().money >= 1500, "the second planet starts with 1,500");
 
@@ -107,16 +118,28 @@ connect(regionsWhere(state => state.building === "Factory")[0], build("Commercia
 awaitTask("Time Orb");
 awaitTask("mission's goals");
 settle();
-settle();
-followGuide(() => tutorialProgress() === "3.9" && taskLine() === "");
+for (; taskLine() !== ""; wait(5))
+    expect(now() < landedAt + 1500, "the mission is reached in good time");
 print(`The second planet took ${Math.round(now() - landedAt)} s.`);
 
+if (shown("Menu Close Button"))
+    press("Menu Close Button");
+press("Mission Bar");
+press("Mission Complete Button");
+waitFor("AwardOk", 60);
+press("AwardOk");
+
+// The pointer leads through the research lab.
+readPages();
+followPointer(() => completedDialogs().includes("Research"));
+readPages();
+pressBack();
+waitFor("SpaceMap Ship Button");
+wait(2);
+
 // The third planet greets with three pages, then walks the player to a Habitat.
-option("data-dir", newFolder());
-restart();
-startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR.slice(0, 2) });
-for (const control of ["SpaceMap Settings Button", "@G_SettingsGame", "@G_SettingsTutorials", "Window Close Button"])
-    press(control);
+travelTo(FIRST_SECTOR[2]);
+wait(2);
 openInfo(FIRST_SECTOR[2]);
 tap("WindowSpaceObject_Button");
 waitFor("Tutorial Button", 30);
@@ -124,3 +147,8 @@ expect(shown("1 / 3") && shown("Next"), "the pages are counted");
 readPages();
 followPointer(() => completedDialogs().includes("Climate"));
 expect(!read("HelpArrow", "aim"), "the pointer goes once the building is begun");
+
+settle();
+connect(build("Industrial", "CrystalExtractor", "Crystals"), build("Commercial", "Storage"));
+awaitTask("boosts");
+followGuide(() => shown("Boost Offer 0"));

@@ -1,5 +1,6 @@
 #include "tests/tutorials/TutorialTest.h"
 #include "tutorials/Pellarin.h"
+#include "tutorials/TutorialDialogPage.h"
 #include "tutorials/TutorialTicker.h"
 #include "tutorials/dialog/TutorialData.h"
 #include "tutorials/timeline/TutorialsCollection.h"
@@ -126,6 +127,19 @@ TEST_F(TimelineTest, AFinishingStepLeavesADialogTutorialsPageAlone) {
     TurnPage();
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(Page(), "level up");
+}
+
+TEST_F(TimelineTest, WithoutThePageWindowAPlainPageServes) {
+    TutorialWindow::Instance->Object()->DestroyNow();
+    Pellarin::SendGamePlayEvent("Reset");
+    for (const char* expected : {"hello", "build"}) {
+        auto* page = Scene::Root()->GetComponentInChildren<TutorialDialogPage>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->m_DialogText->Text(), expected);
+        page->OnContinuePressed();
+        RunFrames(1);
+    }
+    EXPECT_EQ(TaskLine(), "Build a farm");
 }
 
 TEST_F(TimelineTest, ATaskSetDuringTheTickWaitsAndShowsOnlyIfStillActive) {

@@ -38,7 +38,9 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
 void PlanetTutorialTargets::PlaceFreeRegion() {
     const QString name = "Free Region";
     const auto current = m_HighlightHelpers.find(name);
-    if (current != m_HighlightHelpers.end() && current->second.tile->CanBuildBuilding()) {
+    // A deposit is given up as soon as plain land comes into reach.
+    if (current != m_HighlightHelpers.end() && current->second.tile->CanBuildBuilding() &&
+        current->second.tile->GetResourceType() == EResourceType::None) {
         return;
     }
     if (const LandscapeTile* next = GameWorld::GetNextFreeTile(EResourceType::None)) {
