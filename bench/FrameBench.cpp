@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,6 +23,8 @@ constexpr float FRAME = 1.0f / 30;
 constexpr int SETTLING_FRAMES = 240;
 /// Long enough for the meshes to be built and the stage to settle on what this machine can draw.
 constexpr int WARM_UP_FRAMES = 25;
+constexpr double SECONDS_PER_DAY = 86400;
+constexpr int MOST_RETURN_FRAMES = 2000;
 
 void GoToColony(const benchmark::State& state) {
     ColonyPlan{.grown = static_cast<int>(state.range(0))}.Write();
@@ -42,50 +45,105 @@ void GoToSpace() {
     ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
 }
 
-/// The whole game at the default zoom, wherever `prepare` takes it.
-void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
-    if (draws && !qEnvironmentVariableIsSet("DISPLAY")) {
+/// The whole game in a 540 x 960 window and simulated time, on its main menu.
+class RunningGame {
+public:
+    RunningGame() {
+        Device::SetDataFolder(m_DataFolder.path());
+        m_Window->show();
+        Scene::Load("Main");
+        Step();
+        GameManager::SkipTutorialsMode = true;
+    }
+
+    ~RunningGame() {
+        m_Window.reset();
+        KeyValueStore::Close();
+    }
+
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            m_Surroundings.Advance(FRAME);
+            QCoreApplication::processEvents();
+            m_Window->Step(FRAME);
+        }
+    }
+
+    void Draw() { benchmark::DoNotOptimize(m_Window->grabWindow()); }
+    void BeAway(double seconds) { m_Surroundings.Advance(seconds); }
+
+private:
+    SimulatedSurroundings m_Surroundings;
+    QTemporaryDir m_DataFolder;
+    std::unique_ptr<SceneWindow> m_Window = std::make_unique<SceneWindow>(QSize(540, 960), SceneWindow::Drawing::OnDemand);
+};
+
+bool HasDisplay(benchmark::State& state) {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
         state.SkipWithError("needs a display; run under xvfb-run");
+    }
+    return !state.error_occurred();
+}
+
+/// Frames at the default zoom, wherever `prepare` takes the game.
+void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
+    if (draws && !HasDisplay(state)) {
         return;
     }
-    SimulatedSurroundings surroundings;
-    const QTemporaryDir dataFolder;
-    Device::SetDataFolder(dataFolder.path());
-    {
-        SceneWindow window({540, 960}, SceneWindow::Drawing::OnDemand);
-        const auto step = [&] {
-            surroundings.Advance(FRAME);
-            QCoreApplication::processEvents();
-            window.Step(FRAME);
-        };
-        const auto frame = [&] {
-            step();
-            if (draws) {
-                benchmark::DoNotOptimize(window.grabWindow());
-            }
-        };
-        window.show();
-        Scene::Load("Main");
-        step();
-        GameManager::SkipTutorialsMode = true;
-        prepare();
-        for (int count = 0; count < SETTLING_FRAMES; ++count) {
-            step();
+    RunningGame game;
+    const auto frame = [&] {
+        game.Step();
+        if (draws) {
+            game.Draw();
         }
-        for (int count = 0; count < WARM_UP_FRAMES; ++count) {
-            frame();
-        }
-        if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
-            state.SkipWithError("the view did not load");
-        }
-        for ([[maybe_unused]] auto iteration : state) {
-            frame();
-        }
+    };
+    prepare();
+    game.Step(SETTLING_FRAMES);
+    for (int count = 0; count < WARM_UP_FRAMES; ++count) {
+        frame();
+    }
+    if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
+        state.SkipWithError("the view did not load");
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        frame();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-    KeyValueStore::Close();
+}
+
+bool IsPlanetPlayable() {
+    return GameWorld::Instance && GameWorld::Instance->IsTicking() && !GameWorld::IsLoading() &&
+           !GameWorld::IsCatchingUp() && !ScreenSystem::IsLoadingWindowOpen();
+}
+
+/// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
+/// work in those frames; the longest frame includes drawing.
+void ReturnAfterADay(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        RunningGame game;
+        game.Draw();
+        ColonyPlan{.grown = 100}.Write();
+        game.BeAway(SECONDS_PER_DAY);
+        Tasks::Run(ScreenSystem::GotToFirstScreen());
+        double work = 0;
+        double longestFrame = 0;
+        int frames = 0;
+        for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
+            timer.start();
+            game.Step();
+            work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            game.Draw();
+            longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
+        }
+        state.SetIterationTime(work);
+        state.counters["frames"] = frames;
+        state.counters["longest frame ms"] = longestFrame;
+    }
 }
 
 void Frame(benchmark::State& state) {
@@ -111,3 +169,4 @@ BENCHMARK(SpaceMapFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnAfterADay)->Name("Return/Day")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

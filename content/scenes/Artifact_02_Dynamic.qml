@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Starstead
 
 // The core of the artifact, which turns once it is active.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Starstead
 
 // A penguin that sways at the edge of the ice.

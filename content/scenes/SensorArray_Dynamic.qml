@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Starstead
 
 // The pulse that the array sends over the land.

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
+#include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
 #include "progression/missions/MissionGoals.h"
 #include "space/sector/SpaceMapEditorTools.h"
@@ -54,7 +55,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    qInfo().noquote() << "Game Version:" << Device::Version();
+    Log("Game Manager").Info("Game Version: " + Device::Version());
     Init();
     CallAfter(CACHED_ITEMS_DELAY, MissionGoals::InitializeCachedItems);
     Ormlyn_AccessibilityManager::RegisterOnTwoFingerSingleTapCallback(this, AccessibilityAnnounceMoneyandEC);

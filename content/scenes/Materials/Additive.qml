@@ -1,5 +1,4 @@
 import QtQuick
-import Starstead
 
 // The mesh's colours as light: beams, rings and flames.
 Transparent {

@@ -1,5 +1,4 @@
 import QtQuick
-import Starstead
 
 // A glowing band with one dash for each repeat of its pattern.
 Line {

@@ -1,5 +1,4 @@
 import QtQuick
-import Starstead
 
 // A soft round light on a quad.
 Soft {

@@ -1,5 +1,4 @@
 import QtQuick
-import Starstead
 
 // The drained look of a region that nobody has visited.
 Baked {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Starstead
 
 // The cloud over one unknown region, when clouds are models instead of fog.

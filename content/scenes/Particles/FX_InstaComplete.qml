@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick3D
 import Starstead
 
 // A timer is finished with energy cells.

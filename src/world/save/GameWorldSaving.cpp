@@ -6,6 +6,8 @@
 #include "progression/missions/MissionGoals.h"
 #include "tutorials/Pellarin.h"
 #include "ui/ScreenSystem.h"
+#include "platform/render/Models.h"
+#include "platform/render/models/ModelLibrary.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/save/LandscapeText.h"
@@ -205,6 +207,14 @@ Task GameWorld::LoadGameWorld(QString landscape) {
     for (int index = 0; index < landscape.size(); ++index) {
         const auto terrain = static_cast<ETerrainType>(landscape.at(index).digitValue());
         GetTile(index)->LoadTile(terrain, ReadResource(*PlanetSave::UltraLowFrequency(), index));
+        // Building a model takes most of a frame; the first picture would otherwise build them all at once.
+        if (m_View && GetTile(index)->m_LandscapeState != ELandscapeState::Unexplored) {
+            const size_t modelsBefore = Models::Library().BuiltCount();
+            m_View->PreloadTileModel(*GetTile(index));
+            if (Models::Library().BuiltCount() != modelsBefore) {
+                co_await NextFrame();
+            }
+        }
         if ((index + 1) % batchSize == 0) {
             IncreaseLoadingProgress(REGIONS_PROGRESS / LOADING_BATCHES);
             co_await NextFrame();

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick3D
-import Starstead
 
 // The root of what moves on a region. The planet keeps its three properties up to date.
 Node {

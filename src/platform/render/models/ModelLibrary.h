@@ -16,6 +16,7 @@ public:
     const QStringList& Names() const { return m_Source.Names(); }
     /// An unknown name is logged once and gives an empty mesh.
     std::shared_ptr<const MeshData> Mesh(const QString& name);
+    size_t BuiltCount() const { return m_Meshes.size(); }
     /// Whether the mesh holds the sun already, or has to be lit as it is drawn.
     bool NeedsLight(const QString& name) const;
     /// The faults of the files and of every model whose name has a folder; the others are only parts.
