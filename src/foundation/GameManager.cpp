@@ -33,18 +33,6 @@ struct GameConfig {
     JSON_FIELDS(developerTools)
 };
 
-void TellPlayerOfStoreProblem() {
-    if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
-        return;
-    }
-    if (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
-        const QString key =
-            problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged";
-        ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice, {}, {},
-                                             Localization::Get(key + "Header"), Localization::Get(key));
-    }
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -116,6 +104,21 @@ void GameManager::OnFrame() {
     MissionGoals::UpdateCachedItems();
     UpdatePlayerDataUpload();
     UpdateCloudBackupTimer();
+}
+
+// Another dialog may replace the notice, so it comes back until it has been confirmed.
+void GameManager::TellPlayerOfStoreProblem() {
+    if (!m_StoreProblem) {
+        m_StoreProblem = KeyValueStore::TakeProblem();
+    }
+    if (!m_StoreProblem || !ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
+        return;
+    }
+    const QString key =
+        m_StoreProblem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged";
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice,
+                                         Guarded(this, [this] { m_StoreProblem.reset(); }), {},
+                                         Localization::Get(key + "Header"), Localization::Get(key));
 }
 
 bool GameManager::IsRelease() {

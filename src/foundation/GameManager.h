@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "foundation/types/ItemTypes.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/scene/Component.h"
 
 /// The game's controller. It finishes the start-up, starts and leaves planets, saves when the game goes away,
@@ -129,6 +130,7 @@ private:
     void Init();
     static void FirstTime_Initialization();
     void SetUpTutorials();
+    void TellPlayerOfStoreProblem();
     static void OnTutorialEvent(const QString& eventName);
     static void AccessibilityAnnounceMoneyandEC();
     Task LoadGameStaggered();
@@ -146,6 +148,7 @@ private:
 
     float m_PlayerDataUpdateTimer = 20;
     float m_CloudBackupTimer = 300;
+    std::optional<KeyValueStore::Problem> m_StoreProblem;
     bool m_IsRecovering = false;
     bool m_IsOfferingAd = false;
     float m_OfferNextAdTimer = -1;

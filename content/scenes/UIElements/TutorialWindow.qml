@@ -33,9 +33,10 @@ Item {
     }
     Panel {
         id: card
-        x: Display.portrait ? (parent.width - width) / 2 : Theme.margin
+        fill: Qt.alpha(Theme.panel, 1)
+        x: Display.portrait ? (parent.width - width) / 2 : Theme.gap
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Display.portrait ? 2 * Theme.touch + Theme.gap : Theme.margin
+        anchors.bottomMargin: Display.portrait ? 2 * Theme.touch + Theme.gap : Theme.gap
         width: Math.min(parent.width - 2 * Theme.margin, (Display.portrait ? 12 : 8) * Theme.touch)
         height: column.implicitHeight + 2 * Theme.margin
 
