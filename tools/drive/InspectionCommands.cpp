@@ -4,11 +4,15 @@
 #include "accessibility/reader/ReaderFocus.h"
 #include "platform/device/Display.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Content.h"
+#include "platform/text/Csv.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextField.h"
+#include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
 #include "tools/drive/Targets.h"
 
@@ -106,6 +110,53 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return faults;
 }
 
+/// For each language, the translation of every English text.
+const QMap<QString, QHash<QString, QString>>& Translations() {
+    static const auto TRANSLATIONS = [] {
+        QMap<QString, QHash<QString, QString>> translations;
+        for (const QString& file : Content::List("texts/translations", "*.csv")) {
+            const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
+            for (const QStringList& row : rows | std::views::drop(1)) {
+                // Of two translations of one English text, the longer is the one to try.
+                QString& text = translations[rows.front().back()][Localization::Get(row.front())];
+                text = row.back().size() > text.size() ? row.back() : text;
+            }
+        }
+        return translations;
+    }();
+    return TRANSLATIONS;
+}
+
+/// The layout faults of the same screen in every other language. Each label that shows a whole English text gets
+/// its translation for a moment; no frame runs meanwhile.
+QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments) {
+    struct Shown {
+        Label* m_Label;
+        QString m_Text;
+        QString m_Key;
+    };
+    std::vector<Shown> labels;
+    for (Label* label : Scene::Root()->GetComponentsInChildren<Label>(Include::ActiveOnly)) {
+        labels.push_back({label, label->Text(), label->Key()});
+    }
+    QStringList faults;
+    for (const auto& [language, texts] : Translations().asKeyValueRange()) {
+        for (const Shown& shown : labels) {
+            shown.m_Label->SetText(texts.value(shown.m_Text, shown.m_Text));
+        }
+        game.Window().SettleLayouts();
+        for (const QString& fault : LayoutFaults(game, arguments).toStringList()) {
+            faults.append(language + ": " + fault);
+        }
+    }
+    for (const Shown& shown : labels) {
+        shown.m_Label->SetText(shown.m_Text);
+        shown.m_Label->SetKey(shown.m_Key);
+    }
+    game.Window().SettleLayouts();
+    return faults;
+}
+
 QVariant ControlPoints(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     QVariantList points;
     for (const Widget* control : UsableControls()) {
@@ -121,6 +172,7 @@ const DriverCommands COMMANDS{
     {"readingOrder", ReadingOrder},
     {"readerFaults", ReaderFaults},
     {"layoutFaults", LayoutFaults},
+    {"translatedLayoutFaults", TranslatedLayoutFaults},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ LabelWidget {
     property int align: Text.AlignLeft
     property bool bold: false
     property string face: Theme.bodyFont
-    readonly property alias isCutOff: glyphs.truncated
+    readonly property bool isCutOff: glyphs.truncated || (wrap && glyphs.contentHeight > height + size / 2)
     readonly property alias reader: reader
     property int size: Theme.bodySize
     property int verticalAlign: Text.AlignVCenter

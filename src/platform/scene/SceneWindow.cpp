@@ -41,6 +41,10 @@ void SceneWindow::Step(float seconds) {
     Scene::Step(seconds);
     m_AnimationClock.Advance(seconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SettleLayouts();
+}
+
+void SceneWindow::SettleLayouts() {
     QQuickWindowPrivate::get(this)->polishItems();
 }
 

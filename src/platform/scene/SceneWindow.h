@@ -21,6 +21,7 @@ public:
 
     /// One frame: input, the scene's step, QML's animations, and layout.
     void Step(float seconds);
+    void SettleLayouts();
 
 private:
     /// Puts QML's own animations on the frame clock.

@@ -35,11 +35,11 @@ function activate(words) {
     wait(0.6);
 }
 
-/// Nothing on the screen is cut off or too small, and the reader gets to all of it. With --render it also
+/// Nothing on the screen is cut off or too small, in any language, and the reader gets to all of it. With --render it also
 /// leaves a picture.
 function inspect(name) {
     wait(0.5);
     screenshot(`build/screenshots/${name}.png`);
-    const faults = layoutFaults().concat(readerFaults());
+    const faults = layoutFaults().concat(readerFaults(), translatedLayoutFaults());
     expect(faults.length === 0, `${name} has no faults, but:\n    ${faults.join("\n    ")}`);
 }

@@ -14,12 +14,12 @@ function tutorialProgress() {
 }
 
 function pressPlay() {
-    for (let waited = 0; waited < 20 && !canTap("Play"); ++waited) {
+    for (let waited = 0; waited < 20 && !canTap("@G_Play"); ++waited) {
         if (canTap("Dialog Cancel Button"))
             tap("Dialog Cancel Button");
         wait(0.5);
     }
-    tap("Play");
+    tap("@G_Play");
 }
 
 /// Turns one page or taps the arrow's target, if there is either, and lets the screen settle.
