@@ -258,8 +258,12 @@ void CloudBackup::TakeOwnership(bool deleteFileOnServer) {
         QString("Setting this installation's hash file as master for cloud backups on the server. "
                 "Deleting file on server? ") +
         (deleteFileOnServer ? "True" : "False"));
+    // The file is about to replace the local save, so its progress counts. With that of a local save which is
+    // further on, the restored game would find the backup ahead of itself and offer it again.
+    const auto inFile = m_Payload ? ReadRecord<CloudSaveMetaData>(m_Payload->metaData) : std::nullopt;
     CloudSaveMetaData metaData =
-        std::exchange(m_CloudBackup_ForeignMetaData, std::nullopt).value_or(CloudSaveMetaData());
+        inFile.value_or(CloudSaveMetaData{.m_PlayerLevel = CurrentLevel(), .m_SectorIndex = CurrentSector()});
+    m_CloudBackup_ForeignMetaData.reset();
     ++m_OwnershipChanges;
     CloudSaveIsBusy = false;
     m_IsListed = false;
@@ -271,7 +275,5 @@ void CloudBackup::TakeOwnership(bool deleteFileOnServer) {
         return;
     }
     metaData.m_CloudBackupHash = m_CloudBackupHash;
-    metaData.m_PlayerLevel = CurrentLevel();
-    metaData.m_SectorIndex = CurrentSector();
     WriteMetaData(metaData, {});
 }

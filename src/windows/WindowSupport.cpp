@@ -7,7 +7,9 @@
 
 void WindowSupport::PauseTutorials(bool pause) {
     TutorialSystem::PauseHighlighting(pause);
-    Pellarin::PauseUIBlockAndHighlight(pause);
+    // The main menu keeps the lesson paused for as long as it is shown.
+    Pellarin::PauseUIBlockAndHighlight(pause ||
+                                       ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::Main);
 }
 
 bool WindowSupport::IsOpen(const GameWindow& window) {

@@ -53,7 +53,11 @@ TEST_F(Backup, ASecondInstallationGetsTheAccountAndIsOfferedTheBackupOnce) {
     EXPECT_GT(OnlineServices::GetForeignCloudBackupMetaData()->m_PlayerLevel, 1);
     EXPECT_EQ(Load(), "first save");
 
+    // The restore replaces a local save that was further on than the backup.
+    SaveGame::saveGame->playerData->m_XP = 5000;
     OnlineServices::MakeThisInstallCloudBackupMaster(false);
+    SaveGame::saveGame->playerData->m_XP = 1000;
+    SaveGame::saveGame->SaveAll();
     OnlineServices::ForgetLogin();
     Start();
     EXPECT_EQ(OnlineServices::BACKENDID(), firstId) << "the device was linked too";

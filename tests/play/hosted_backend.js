@@ -47,9 +47,10 @@ restart(60);
 
 // A fresh installation signs in and is offered that backup.
 option("data-dir", newFolder());
-wait(4);
+wait(1);
+press("Dialog OK Button"); // before the first login
+wait(3);
 expect(stored("BackendID") !== playerId, "a new device has an account of its own");
-press("Dialog OK Button");
 signIn("@G_SignIn", "open barley");
 waitFor("@G_SignInWrong");
 press("Sign-In Passphrase");

@@ -4,28 +4,6 @@ include("lib/space.js");
 include("lib/colony.js");
 include("lib/menu.js");
 
-function readPages() {
-    waitFor("Tutorial Button", 30);
-    while (canTap("Tutorial Button")) {
-        tap("Tutorial Button");
-        wait(0.4);
-    }
-}
-
-function followPointer(isDone) {
-    for (let taps = 0; !isDone(); ++taps) {
-        wait(1.5);
-        const aim = read("HelpArrow", "aim");
-        expect(aim && taps < 8, "the pointer leads on");
-        tap(aim);
-        wait(0.5);
-    }
-}
-
-function completedDialogs() {
-    return JSON.parse(stored("Save_TutorialData")).cTuts;
-}
-
 pressPlay();
 waitFor("Tutorial Button");
 inspect("tutorial-page");

@@ -36,7 +36,8 @@ constexpr Entrance FIRST_ENTRANCE{1.5f, 3, 4};
 constexpr Entrance LATER_ENTRANCE{0.5f, 1.5f, 1};
 
 void PromptUserToConnectRecoverableAccount() {
-    if (OnlineServices::IsLoggedIn() && !OnlineServices::IsConnectedWithRecoverableAccount()) {
+    // A hosted service's first login may still be to come; connecting then logs in by itself.
+    if (OnlineServices::AreWeOnline() && !OnlineServices::IsConnectedWithRecoverableAccount()) {
         OnlineServices::ConnectWithRecoverableAccount([](bool success, const QString& /*message*/) {
             if (success) {
                 GameManager::CheckForCloudBackup();

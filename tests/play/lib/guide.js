@@ -51,3 +51,27 @@ function followGuide(isDone, onStep = () => {}) {
 function completedPlanets() {
     return JSON.parse(stored("Save_PlayerData") || "{}").m_CompletedPlanets;
 }
+
+// The dialog tutorials, which have a pointer of their own.
+
+function readPages() {
+    waitFor("Tutorial Button", 30);
+    while (canTap("Tutorial Button")) {
+        tap("Tutorial Button");
+        wait(0.4);
+    }
+}
+
+function followPointer(isDone) {
+    for (let taps = 0; !isDone(); ++taps) {
+        wait(1.5);
+        const aim = read("HelpArrow", "aim");
+        expect(aim && taps < 8, "the pointer leads on");
+        tap(aim);
+        wait(0.5);
+    }
+}
+
+function completedDialogs() {
+    return JSON.parse(stored("Save_TutorialData")).cTuts;
+}
