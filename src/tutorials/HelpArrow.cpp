@@ -4,6 +4,21 @@
 
 #include "tutorials/highlight/TargetPlace.h"
 
+namespace {
+
+/// A world object that has left the screen is pointed at from the edge, so the player knows where to pan.
+QRectF KeptOnScreen(const QRectF& area, QSizeF screen) {
+    constexpr double MARGIN = 0.05;
+    const auto inside = [](double value, double length) {
+        return std::clamp(value, MARGIN * length, (1 - MARGIN) * length);
+    };
+    const bool isWorldPoint = area.isEmpty();
+    return isWorldPoint ? QRectF(inside(area.x(), screen.width()), inside(area.y(), screen.height()), 0, 0)
+                        : area;
+}
+
+}  // namespace
+
 void HelpArrow::OnCreate() {
     Instance = this;
 }
@@ -22,7 +37,7 @@ void HelpArrow::Hide() {
 void HelpArrow::OnLateFrame() {
     const std::optional<QRectF> area = PlaceOfTarget(m_CurrentTarget, m_Widget->parentItem());
     if (area) {
-        MoveArrowTo(*m_Widget, *area);
+        MoveArrowTo(*m_Widget, KeptOnScreen(*area, m_Widget->parentItem()->size()));
     }
     m_Widget->setVisible(area.has_value());
 }

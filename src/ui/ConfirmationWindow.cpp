@@ -16,7 +16,8 @@ namespace {
 using WindowId = GameWindow::WindowId;
 
 /// The windows that keep their blur, and the planet shut, when a dialog above them closes.
-constexpr std::array COVERING_WINDOWS = {WindowId::Settings, WindowId::Storage, WindowId::Friends, WindowId::Cargo};
+constexpr std::array COVERING_WINDOWS = {WindowId::Settings, WindowId::Storage, WindowId::Friends,
+                                         WindowId::Cargo};
 
 void ShowIfAny(Label& label, const QString& text) {
     label.SetText(text);
@@ -58,8 +59,8 @@ void ConfirmationWindow::Show(const DialogContent& content) {
     ShowIfAny(*m_DetailText, content.m_Detail);
 
     using Buttons = DialogContent::Buttons;
-    const bool isPair =
-        content.m_Buttons == Buttons::Pair || (content.m_Buttons == Buttons::PairIfCancellable && m_CancelCallback);
+    const bool isPair = content.m_Buttons == Buttons::Pair ||
+                        (content.m_Buttons == Buttons::PairIfCancellable && m_CancelCallback);
     m_OKSingleButton->SetActive(!isPair);
     m_OKButton->SetActive(isPair);
     m_CancelButton->SetActive(isPair);
@@ -75,7 +76,8 @@ void ConfirmationWindow::Close() {
     if (!isCovered) {
         ScreenSystem::BlurScreen(false);
     }
-    TutorialSystem::PauseHighlighting(false);
+    // The settings keep the pointer hidden until they close themselves.
+    TutorialSystem::PauseHighlighting(ScreenSystem::GetWindow(WindowId::Settings) != nullptr);
     Object()->SetActive(false);
     if (m_WindowID == ConfirmationId::PlanetInformation) {
         Pellarin::SendGamePlayEvent("Planet Effect Window Closed");

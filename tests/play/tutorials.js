@@ -123,6 +123,17 @@ tap("WindowSpaceObject_Button");
 waitFor("Tutorial Button", 30);
 expect(shown("1 / 3") && shown("Next"), "the pages are counted");
 readPages();
+key("Escape");
+wait(1);
+press("@G_AbandonPlanet");
+press("Dialog Cancel Button");
+expect(!read("HelpArrow", "aim"), "the pointer stays out of the settings");
+closeWindow();
+drag([440, 400], [10, 400]);
+wait(2);
+expect(read("HelpArrow", "aim")[0] > 0, "it does not leave the screen with its region");
+drag([10, 400], [440, 400]);
+wait(2);
 followPointer(() => completedDialogs().includes("Climate"));
 expect(!read("HelpArrow", "aim"), "the pointer goes once the building is begun");
 
