@@ -20,12 +20,14 @@ Texts TextsOf(const QString& language) {
             texts[row.front()] = row.value(column);
         }
     }
+    // Every language is offered under its own name, whichever is current.
+    texts.removeIf([](const auto& entry) { return entry.key().startsWith("@G_Language_"); });
     return texts;
 }
 
 /// What the code replaces or interprets in a text. Some spoken texts use a digit or a letter as a placeholder.
 QString Placeholders(const QString& key, const QString& text) {
-    QString pattern = R"(XX|YY|PP|BB|CC|SS|AA|TT|777|888|999|\{\d\}|\[(?:[0-9A-Fa-f]{6}|-|/?b)\])";
+    QString pattern = R"(XX|YY|PP|BB|CC|SS|AA|TT|777|888|999|\{\d\}|</?b>|\[(?:[0-9A-Fa-f]{6}|-|/?b)\])";
     if (key.contains(QRegularExpression("^@A_(Tradeport|Shop|ProductName)"))) {
         pattern += "|5|6";
     } else if (key == "Keyboard_CapitalLetter") {

@@ -1,0 +1,24 @@
+// The first start follows the system's language, the settings switch at once, and the first planet can be played
+// in Japanese.
+include("lib/guide.js");
+include("lib/ear.js");
+
+option("locale", "ja_JP");
+pressPlay();
+expect(text("@G_Play") !== "Play", "a Japanese system starts in Japanese");
+followGuide(() => completedPlanets() === 1 && shown("Sector Name"), () => {
+    const faults = layoutFaults();
+    expect(faults.length === 0, faults.join("; "));
+});
+
+restart();
+waitFor("@G_Settings");
+tap("@G_Settings");
+waitFor("@G_SettingsLanguage");
+tap("@G_SettingsLanguage");
+wait(0.5);
+screenshot("build/screenshots/languages.png");
+tap("Italiano");
+expect(shown("Lingua"), "the window's texts change at once");
+toggleReader();
+expect(listen()[0].startsWith("Lettore di schermo"), "the screen reader follows");
