@@ -5,14 +5,19 @@
 
 #include "backend/Secrets.h"
 #include "platform/device/Device.h"
+#include "platform/text/Config.h"
 #include "platform/text/Log.h"
 
 namespace {
 
 constexpr Log LOG("Credentials");
 
+/// Each host has credentials of its own, so that none learns what opens an account elsewhere.
 QString PathOf(const QString& name) {
-    return QDir(Device::DataFolder()).filePath(name);
+    const QString host =
+        QUrl(QString::fromStdString(Config::Get<Json>("online").value("backendUrl", ""))).host();
+    return QDir(Device::DataFolder())
+        .filePath(host.isEmpty() ? name : name + '@' + QUrl::toPercentEncoding(host));
 }
 
 }  // namespace
