@@ -39,6 +39,7 @@ WindowFrame {
                 Layout.fillWidth: true
                 align: Text.AlignRight
                 key: "@G_StorageHint"
+                wrap: true
                 visible: sliderRows.visible
             }
         }
