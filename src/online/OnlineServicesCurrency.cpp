@@ -2,6 +2,7 @@
 #include "online/OnlineServicesShared.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/scene/Maths.h"
 #include "world/GameWorld.h"
 
@@ -101,6 +102,11 @@ void OnlineServices::QuickLoadVirtualCurrency() {
 void OnlineServices::CallCloudScript(const QString& functionName,
                                      OnlineServicesGenericCallback resultCallback, bool changesInventory,
                                      const Json& parameters) {
+    if (StoreTransaction::IsOpen()) {
+        StoreTransaction::AfterCommit(
+            [=] { CallCloudScript(functionName, resultCallback, changesInventory, parameters); });
+        return;
+    }
     if (!CheckLoggedIn()) {
         Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
         return;

@@ -38,7 +38,8 @@ QList<SDailyReward> ReadTable(const Json& days) {
 
 SDailyRewardsPlayerProgress HandleDailyRewardTimeStamp(const PunchCard& card, const QDateTime& now) {
     const QDateTime lastStamp = QDateTime::fromString(card.lastStampTimestamp, Qt::ISODate).toUTC();
-    const int stamps = std::max(card.stampCount, 0);
+    constexpr int LONGEST_MONTH = 31;
+    const int stamps = std::clamp(card.stampCount, 0, LONGEST_MONTH);
     if (!lastStamp.isValid()) {
         OnlineServices::LogWarning("Couldn't parse daily reward timestamp: " + card.lastStampTimestamp +
                                    ". Assuming player can punch. This message is normal for new players.");

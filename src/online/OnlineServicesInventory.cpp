@@ -8,6 +8,12 @@ constexpr const char* MIRROR_KEY = "OS_INV";
 constexpr float WAIT_FOR_CATALOG = 1;
 constexpr float RETRY_AFTER_ERROR = 3;
 
+/// The count comes from outside, and is added to and subtracted from.
+int CountOf(const ItemInstance& item) {
+    constexpr int MOST_IN_A_STACK = 1'000'000;
+    return std::clamp(item.uses, 0, MOST_IN_A_STACK);
+}
+
 auto FindItem(QString SInventoryItem::*field, const QString& value) {
     QList<SInventoryItem>& items = OnlineServices::m_Inventory;
     return std::find_if(items.begin(), items.end(),
@@ -56,7 +62,7 @@ void OnlineServices::UpdatePlayerInventory() {
 }
 
 void OnlineServices::AddInventoryItem_Internal(const ItemInstance& item) {
-    const SInventoryItem entry{item.instanceId, item.itemId, item.itemClass, item.uses};
+    const SInventoryItem entry{item.instanceId, item.itemId, item.itemClass, CountOf(item)};
     if (const CatalogItem* info = GetCatalogItemInfo(item.itemId);
         info && info->tags.contains("InventoryIgnore")) {
         Log("Ignoring item " + item.itemId + ", because the item's tags are set to InventoryIgnore");
@@ -65,7 +71,7 @@ void OnlineServices::AddInventoryItem_Internal(const ItemInstance& item) {
     } else if (item.itemClass == "Unlockable") {
         m_Unlockables.append(entry);
     } else if (item.itemClass == LEVELUP_REWARD_CLASSNAME) {
-        m_LevelUpBoxes += item.uses;
+        m_LevelUpBoxes += entry.count;
     } else if (Inventory::GetItemType(item.itemId) != EITemType::None) {
         Log(QString("Adding inventory item: %1 (%2)").arg(item.itemId).arg(item.uses));
         m_Inventory.append(entry);
@@ -73,7 +79,7 @@ void OnlineServices::AddInventoryItem_Internal(const ItemInstance& item) {
 }
 
 int OnlineServices::ReceiveItem(const ItemInstance& item) {
-    const int gained = item.uses - GetItemCountInInventory(item.itemId);
+    const int gained = CountOf(item) - GetItemCountInInventory(item.itemId);
     RemoveItem(item.instanceId);
     AddInventoryItem_Internal(item);
     Log(QString("Received %1 %2").arg(gained).arg(item.itemId));

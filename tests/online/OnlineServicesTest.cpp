@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "platform/device/StoreTransaction.h"
 #include "tests/online/OnlineTest.h"
 
 using Online = OnlineTest;
@@ -126,4 +127,24 @@ TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
         EXPECT_EQ(OnlineServices::IsDailyRewardAvailable(), entry.canPunch) << entry.card;
         EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, entry.days) << entry.card;
     }
+}
+
+TEST_F(OnlineTest, NeitherTheDiskNorTheServiceSeesHalfOfATransaction) {
+    const auto reopen = [this] { ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), ""); };
+    reopen();
+    m_SentPaths.clear();
+    {
+        const StoreTransaction transaction;
+        KeyValueStore::SetInt("first half", 1);
+        KeyValueStore::Flush();
+        OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", 3}});
+        EXPECT_TRUE(m_SentPaths.isEmpty());
+        reopen();
+        EXPECT_FALSE(KeyValueStore::HasKey("first half"));
+        KeyValueStore::SetInt("second half", 1);
+    }
+    reopen();
+    EXPECT_TRUE(KeyValueStore::HasKey("second half"));
+    RunSeconds(1);
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 13U);
 }

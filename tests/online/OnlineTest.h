@@ -60,6 +60,11 @@ protected:
     QMap<QString, BackendReply> m_Forged;
     QStringList m_SentPaths;
 
+    /// The way to the service and back.
+    virtual BackendReply Deliver(const BackendRequest& request) {
+        return m_Service.Handle(request, Device::UtcNow());
+    }
+
 private:
     class Wire : public BackendTransport {
     public:
@@ -82,8 +87,7 @@ private:
         if (m_IsServiceDown) {
             return BackendReply::Failure(EBackendError::Unreachable, "down");
         }
-        return m_Forged.contains(request.path) ? m_Forged[request.path]
-                                               : m_Service.Handle(request, Device::UtcNow());
+        return m_Forged.contains(request.path) ? m_Forged[request.path] : Deliver(request);
     }
 
     std::deque<QTemporaryDir> m_Folders;

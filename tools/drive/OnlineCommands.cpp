@@ -4,6 +4,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
+#include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "online/OnlineServices.h"
 #include "platform/text/Config.h"
@@ -17,7 +18,8 @@ QByteArray TimeReply() {
     constexpr int SIZE = 48;
     constexpr int TRANSMIT_TIME_OFFSET = 40;
     constexpr qint64 SECONDS_FROM_1900_TO_1970 = 2'208'988'800;
-    QByteArray reply = QByteArray::fromHex("1c01").leftJustified(SIZE, 0);  // version 3, a server of stratum 1
+    QByteArray reply =
+        QByteArray::fromHex("1c01").leftJustified(SIZE, 0);  // version 3, a server of stratum 1
     qToBigEndian(static_cast<quint32>(Device::UtcNow().toSecsSinceEpoch() + SECONDS_FROM_1900_TO_1970),
                  reply.data() + TRANSMIT_TIME_OFFSET);
     return reply;
@@ -42,15 +44,27 @@ void ServeNetworkTime(DrivenGame& game, const QVariantList& /*arguments*/) {
 /// Has the backend pay cells into the player's account, as a mission does.
 void PrepareEnergyCells(DrivenGame& game, const QVariantList& arguments) {
     game.Wait(1);
-    OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", arguments.value(0).toInt()}});
+    OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true,
+                                    {{"Amount", arguments.value(0).toInt()}});
     game.Wait(1);
 }
 
+/// Makes the cloud backup without the minutes of play that lead up to it.
+void PrepareBackup(DrivenGame& game, const QVariantList& /*arguments*/) {
+    constexpr double SOON_SECONDS = 12;
+    GameManager::CreateCloudBackupSoon();
+    game.Wait(SOON_SECONDS);
+}
+
 const DriverCommands COMMANDS{
+    {"prepareBackup", DriverCommands::Do(PrepareBackup)},
     {"loggedIn", [](DrivenGame&, const QVariantList&) { return OnlineServices::IsLoggedIn(); }},
-    {"energyCells", [](DrivenGame&, const QVariantList&) { return OnlineServices::GetVirtualCurrencyAmount(); }},
+    {"energyCells",
+     [](DrivenGame&, const QVariantList&) { return OnlineServices::GetVirtualCurrencyAmount(); }},
     {"itemCount",
-     [](DrivenGame&, const QVariantList& a) { return OnlineServices::GetItemCountInInventory(a.value(0).toString()); }},
+     [](DrivenGame&, const QVariantList& a) {
+         return OnlineServices::GetItemCountInInventory(a.value(0).toString());
+     }},
     {"prepareEnergyCells", DriverCommands::Do(PrepareEnergyCells)},
     {"serveNetworkTime", DriverCommands::Do(ServeNetworkTime)},
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QThread>
 #include <cstdio>
 
 #include "platform/device/LaunchOptions.h"
@@ -22,6 +23,7 @@ constexpr const char* PRELUDE = R"(
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
     function kill(seconds = 0) { driver.stop(true, seconds); }
+    function killDuring(milliseconds, command, ...a) { driver.killDuring(milliseconds, command, a); }
     function running() { return driver.isRunning(); }
     function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }
 )";
@@ -84,6 +86,15 @@ void ScriptRunner::stop(bool kill, double seconds) {
     m_Elapsed += seconds;
 }
 
+void ScriptRunner::killDuring(double milliseconds, const QString& command, const QVariantList& arguments) {
+    // More than the command can have simulated, so that the next start does not find the clock turned back.
+    constexpr double SECONDS_UNTIL_NEXT_START = 60;
+    Send(command, arguments);
+    m_Game.waitForBytesWritten();
+    QThread::usleep(static_cast<unsigned long>(milliseconds * 1000));
+    stop(true, SECONDS_UNTIL_NEXT_START);
+}
+
 void ScriptRunner::option(const QString& name, const QString& value) {
     m_GameOptions[name] = value;
 }
@@ -130,12 +141,16 @@ void ScriptRunner::StartGame() {
     m_Game.waitForStarted();
 }
 
-QVariantMap ScriptRunner::Ask(const QString& command, const QVariantList& arguments) {
+void ScriptRunner::Send(const QString& command, const QVariantList& arguments) {
     if (!isRunning()) {
         StartGame();
     }
     const QVariantMap request{{"command", command}, {"arguments", arguments}};
     m_Game.write(QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QVariantMap ScriptRunner::Ask(const QString& command, const QVariantList& arguments) {
+    Send(command, arguments);
     while (!m_Game.canReadLine()) {
         if (!m_Game.waitForReadyRead(ANSWER_TIMEOUT_MS)) {
             m_Game.kill();

@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE QVariant call(const QString& command, const QVariantList& arguments);
     /// Ends the game's process, politely or not; the next command starts a new one this much later.
     Q_INVOKABLE void stop(bool kill, double seconds);
+    /// Sends a command and kills the game that much real time later, wherever in a frame it then is.
+    Q_INVOKABLE void killDuring(double milliseconds, const QString& command, const QVariantList& arguments);
     Q_INVOKABLE bool isRunning() const { return m_Game.state() != QProcess::NotRunning; }
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
@@ -30,6 +32,7 @@ public:
 
 private:
     void StartGame();
+    void Send(const QString& command, const QVariantList& arguments);
     QVariantMap Ask(const QString& command, const QVariantList& arguments);
     QJSValue Evaluate(const QString& path, QStringList* trace = nullptr);
     void ReportFailure(const QJSValue& error, const QStringList& trace);

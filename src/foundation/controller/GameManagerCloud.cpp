@@ -16,8 +16,9 @@ constexpr float UPLOAD_INTERVAL = 70;
 constexpr float BACKUP_INTERVAL = 90;
 constexpr float BACKUP_SOON = 10;
 
-/// A checked backup on its way into the next scene.
-std::optional<QString> s_PendingRestore;
+/// A checked backup on its way into the next scene. It waits on disk: once this installation has claimed the
+/// backup it is not offered again, so a restore that is cut short must finish at the next start.
+constexpr const char* PENDING_RESTORE_KEY = "PendingCloudRestore";
 
 /// A planet that is being loaded, generated or landed on would be backed up half made.
 bool IsPlanetUnsettled() {
@@ -82,21 +83,24 @@ void GameManager::OnLoadFromCloudConfirmed() {
 }
 
 void GameManager::CloudLoadSuccess(const QString& msg) {
-    s_PendingRestore = export_text::Unscramble(msg);
-    if (!s_PendingRestore) {
+    const std::optional<QString> backup = export_text::Unscramble(msg);
+    if (!backup) {
         CloudLoadFail("The backup is damaged.");
         return;
     }
+    KeyValueStore::SetString(PENDING_RESTORE_KEY, *backup);
+    Pellarin::ResetAll();
+    KeyValueStore::Flush();
     OnlineServices::MakeThisInstallCloudBackupMaster(false);
     ScreenSystem::ShowWaitingScreen(false);
-    Pellarin::ResetAll();
     ReloadScene();
 }
 
 // The import waits for the new scene: the old one still plays on its records, and saves them as it goes down.
 void GameManager::ApplyPendingRestore() {
-    if (const std::optional<QString> backup = std::exchange(s_PendingRestore, std::nullopt)) {
-        SaveGame::saveGame->LoadFromDecryptedString(*backup, true);
+    if (KeyValueStore::HasKey(PENDING_RESTORE_KEY)) {
+        SaveGame::saveGame->LoadFromDecryptedString(KeyValueStore::GetString(PENDING_RESTORE_KEY), true);
+        KeyValueStore::DeleteKey(PENDING_RESTORE_KEY);
         SaveGame::saveGame->SaveAll();
         KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
         KeyValueStore::Flush();

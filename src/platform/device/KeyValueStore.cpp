@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "platform/device/StoreFile.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/text/Log.h"
 
 namespace {
@@ -97,6 +98,9 @@ void KeyValueStore::Close() {
 }
 
 bool KeyValueStore::Flush() {
+    if (StoreTransaction::IsOpen()) {
+        return true;
+    }
     State& store = Store();
     if (store.file && !store.changedKeys.isEmpty() && !store.file->Write(store.values, store.changedKeys)) {
         if (!std::exchange(store.isDiskRefusing, true)) {

@@ -9,6 +9,7 @@
 #include "online/GameAnalytics.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Localization.h"
@@ -203,6 +204,7 @@ void PlayerLevelUpDisplay::OnOkButtonClick() {
 }
 
 void PlayerLevelUpDisplay::LeavePlanet() {
+    const StoreTransaction transaction;
     ++SaveGame::saveGame->playerData->m_CompletedPlanets;
     m_Mission.AwardRewards(m_PlayerWatchedAnAd);
     GameManager::AddPlayerXP(SaturateToInt(m_XPRewards.totalXP));

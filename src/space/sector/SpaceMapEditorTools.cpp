@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "foundation/GameManager.h"
-#include "platform/device/KeyValueStore.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/scene/Random.h"
 #include "platform/text/Content.h"
 #include "space/SpaceSupport.h"
@@ -159,6 +159,7 @@ void SpaceMapEditorTools::LoadNewSector() {
     }
 
     // Rewards and advance reach the disk together, so that quitting cannot earn the rewards twice.
+    const StoreTransaction transaction;
     m_CurrentSector->m_SectorRequirements.AwardSectorRewards();
     AdvanceSave(text);
 
@@ -172,7 +173,6 @@ void SpaceMapEditorTools::LoadNewSector() {
     SpaceMap::CenterPlanetCameraOnShip(false, false);
     TutorialSystem::EndAllHighlighting();
     SpaceMap::Instance->SavePlayerData();
-    KeyValueStore::Flush();
 }
 
 QString SpaceMapEditorTools::GetSectorName() const {

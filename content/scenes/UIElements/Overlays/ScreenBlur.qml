@@ -45,8 +45,14 @@ Rectangle {
         anchors.fill: parent
         fillMode: Image.Tile
         opacity: 0.04
-        source: "../../../sprites/backdrops/hex_grid.svg"
+        source: grid.source
         sourceSize.height: 56
         sourceSize.width: 97
+
+        SpriteWidget {
+            id: grid
+
+            name: "hex_grid"
+        }
     }
 }
