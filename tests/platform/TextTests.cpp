@@ -2,6 +2,7 @@
 
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/widgets/Label.h"
 #include "tests/support/SceneTest.h"
 
@@ -40,6 +41,7 @@ TEST_F(Texts, TablesMergeByLanguageNameAndLabelsFollowTheLanguage) {
     label.SetKey("@No");
     Localization::SetLanguage("German");
     EXPECT_EQ(label.Text(), "Nein");
+    EXPECT_EQ(NumberFormat::Format(1234.5, "N1"), "1.234,5") << "numbers follow the language";
     EXPECT_EQ(Localization::Get("@Long"), "a, \"b\"\nc") << "an empty cell falls back to the first language";
     EXPECT_EQ(Localization::KnownLanguages().join(' '), "English German");
     EXPECT_EQ(Localization::Get("@Absent"), "@Absent");
@@ -49,7 +51,8 @@ TEST_F(Texts, TablesMergeByLanguageNameAndLabelsFollowTheLanguage) {
 
 TEST_F(Texts, AFaultyConfigurationIsRefusedWhole) {
     EXPECT_EQ(Config::Override({{"log", {{"verbose", true}}}}), "there is no setting log.verbose");
-    EXPECT_EQ(Config::Override({{"speech", {{"cloudAddress", "x"}, {"cloudApiKey", 1}}}}), "speech.cloudApiKey must be of type string");
+    EXPECT_EQ(Config::Override({{"speech", {{"cloudAddress", "x"}, {"cloudApiKey", 1}}}}),
+              "speech.cloudApiKey must be of type string");
     EXPECT_EQ(Config::Get<Json>("speech")["cloudAddress"], "");
 }
 

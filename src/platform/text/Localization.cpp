@@ -8,6 +8,7 @@
 #include "platform/text/Csv.h"
 #include "platform/text/FontLocalizer.h"
 #include "platform/text/Log.h"
+#include "platform/text/NumberFormat.h"
 
 namespace {
 
@@ -43,14 +44,28 @@ void AnnounceChange() {
     Scene::Root()->Broadcast("OnLocalize");
 }
 
+/// The culture of the language with this English name.
+QLocale CultureOf(const QString& language) {
+    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
+        if (QLocale::languageToString(QLocale::Language(value)) == language) {
+            return {QLocale::Language(value)};
+        }
+    }
+    return {QLocale::English};
+}
+
+void MakeCurrent(const QString& language) {
+    s_Dictionary.m_Current = language;
+    NumberFormat::SetCulture(CultureOf(language));
+}
+
 qsizetype CurrentColumn(Dictionary& dictionary) {
     if (dictionary.m_Current.isEmpty()) {
-        dictionary.m_Current =
-            KeyValueStore::GetString(LANGUAGE_KEY, dictionary.m_Languages.value(0, "English"));
+        MakeCurrent(KeyValueStore::GetString(LANGUAGE_KEY, dictionary.m_Languages.value(0, "English")));
     }
     if (!dictionary.m_Languages.isEmpty() && !dictionary.m_Languages.contains(dictionary.m_Current)) {
         LOG.Warning("Language not found: " + dictionary.m_Current);
-        dictionary.m_Current = dictionary.m_Languages.front();
+        MakeCurrent(dictionary.m_Languages.front());
     }
     return dictionary.m_Languages.indexOf(dictionary.m_Current);
 }
@@ -65,8 +80,11 @@ QList<qsizetype> MatchColumns(const QStringList& header, bool merge) {
         const qsizetype column = s_Dictionary.m_Languages.indexOf(language);
         const bool isRepeated = column >= 0 && columns.contains(column);
         if (isRepeated) {
-            LOG.Warning(QString("Language '%1' already exists in the database (Index: %2)! Has Language? True Skipping.")
-                            .arg(language).arg(column));
+            LOG.Warning(
+                QString(
+                    "Language '%1' already exists in the database (Index: %2)! Has Language? True Skipping.")
+                    .arg(language)
+                    .arg(column));
         }
         columns.append(isRepeated ? -1 : column);
     }
@@ -102,7 +120,7 @@ QString Localization::language() {
 
 void Localization::SetLanguage(const QString& name) {
     const QString previous = language();
-    s_Dictionary.m_Current = name;
+    MakeCurrent(name);
     KeyValueStore::SetString(LANGUAGE_KEY, language());
     if (language() != previous) {
         AnnounceChange();
@@ -123,8 +141,11 @@ QString Localization::LocalizeFont(const QString& font) {
     }
     const QString replacement = m_GameFontLocalizer->GetLocalizedFont(font);
     if (replacement.isEmpty()) {
-        LOG.Error(QString("FONT LOCALIZATION ERROR: Localized font is null! Please correct the entry for font %1 for "
-                          "language %2").arg(font, language()));
+        LOG.Error(
+            QString(
+                "FONT LOCALIZATION ERROR: Localized font is null! Please correct the entry for font %1 for "
+                "language %2")
+                .arg(font, language()));
         return font;
     }
     return replacement;
@@ -164,4 +185,5 @@ bool Localization::LoadTable(const QString& text, bool merge) {
 
 void Localization::Unload() {
     s_Dictionary = {};
+    NumberFormat::SetCulture(CultureOf("English"));
 }
