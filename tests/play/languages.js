@@ -2,6 +2,7 @@
 // in Japanese.
 include("lib/guide.js");
 include("lib/ear.js");
+include("lib/colony.js");
 
 option("locale", "ja_JP");
 pressPlay();
@@ -18,7 +19,15 @@ waitFor("@G_SettingsLanguage");
 tap("@G_SettingsLanguage");
 wait(0.5);
 screenshot("build/screenshots/languages.png");
+scrollTo("Italiano");
 tap("Italiano");
 expect(shown("Lingua"), "the window's texts change at once");
 toggleReader();
 expect(listen()[0].startsWith("Lettore di schermo"), "the screen reader follows");
+toggleReader();
+
+prepareColony({});
+restart();
+pressPlay();
+waitForPlanet();
+expect(shown("~100.0"), "numbers are grouped as the language does it");

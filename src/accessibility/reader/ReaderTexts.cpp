@@ -5,6 +5,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/services/Speech.h"
 #include "platform/text/Content.h"
+#include "platform/text/Languages.h"
 #include "platform/text/NumberFormat.h"
 
 namespace {
@@ -14,16 +15,6 @@ constexpr const char* TABLE_FILE = "texts/Ormlyn_InternalLocalization.txt";
 
 bool IsSameName(const QString& a, const QString& b) {
     return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QLocale LocaleOf(const QString& languageName) {
-    for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
-        const auto language = static_cast<QLocale::Language>(number);
-        if (IsSameName(QLocale::languageToString(language), languageName)) {
-            return {language};
-        }
-    }
-    return {QLocale::English};
 }
 
 }  // namespace
@@ -78,5 +69,5 @@ QHash<QString, QString> ReaderTexts::ReadColumn(QString table, const QString& la
 
 void ReaderTexts::LoadLocalization() {
     m_CurrentLocalizationTable = ReadColumn(Content::ReadText(TABLE_FILE), m_CurrentLanguage);
-    Speech::Voice().SetLocale(LocaleOf(m_CurrentLanguage));
+    Speech::Voice().SetLocale(LocaleOfLanguage(m_CurrentLanguage));
 }

@@ -7,6 +7,7 @@
 #include "platform/text/Content.h"
 #include "platform/text/Csv.h"
 #include "platform/text/FontLocalizer.h"
+#include "platform/text/Languages.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
 
@@ -44,19 +45,9 @@ void AnnounceChange() {
     Scene::Root()->Broadcast("OnLocalize");
 }
 
-/// The culture of the language with this English name.
-QLocale CultureOf(const QString& language) {
-    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
-        if (QLocale::languageToString(QLocale::Language(value)) == language) {
-            return {QLocale::Language(value)};
-        }
-    }
-    return {QLocale::English};
-}
-
 void MakeCurrent(const QString& language) {
     s_Dictionary.m_Current = language;
-    NumberFormat::SetCulture(CultureOf(language));
+    NumberFormat::SetCulture(LocaleOfLanguage(language));
 }
 
 qsizetype CurrentColumn(Dictionary& dictionary) {
@@ -185,5 +176,5 @@ bool Localization::LoadTable(const QString& text, bool merge) {
 
 void Localization::Unload() {
     s_Dictionary = {};
-    NumberFormat::SetCulture(CultureOf("English"));
+    NumberFormat::SetCulture(LocaleOfLanguage("English"));
 }
