@@ -110,15 +110,17 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return faults;
 }
 
-/// For each language, the translation of every English text.
+/// For each language, the translation of every key and of every English text.
 const QMap<QString, QHash<QString, QString>>& Translations() {
     static const auto TRANSLATIONS = [] {
         QMap<QString, QHash<QString, QString>> translations;
         for (const QString& file : Content::List("texts/translations", "*.csv")) {
             const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
             for (const QStringList& row : rows | std::views::drop(1)) {
+                QHash<QString, QString>& texts = translations[rows.front().back()];
+                texts[row.front()] = row.back();
                 // Of two translations of one English text, the longer is the one to try.
-                QString& text = translations[rows.front().back()][Localization::Get(row.front())];
+                QString& text = texts[Localization::Get(row.front())];
                 text = row.back().size() > text.size() ? row.back() : text;
             }
         }
@@ -142,7 +144,7 @@ QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments)
     QStringList faults;
     for (const auto& [language, texts] : Translations().asKeyValueRange()) {
         for (const Shown& shown : labels) {
-            shown.m_Label->SetText(texts.value(shown.m_Text, shown.m_Text));
+            shown.m_Label->SetText(texts.value(shown.m_Key.isEmpty() ? shown.m_Text : shown.m_Key, shown.m_Text));
         }
         game.Window().SettleLayouts();
         for (const QString& fault : LayoutFaults(game, arguments).toStringList()) {
