@@ -5,6 +5,22 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Tween.h"
 
+namespace {
+
+/// The reader takes a container up only some frames after it has appeared.
+constexpr int FRAMES_UNTIL_READABLE = 3;
+
+Task ReadAloud(Label* task) {
+    for (int frame = 0; frame < FRAMES_UNTIL_READABLE; ++frame) {
+        co_await NextFrame();
+    }
+    if (Ormlyn_AccessibilityManager::IsActive()) {
+        Ormlyn_AccessibilityManager::SelectElement(task->Object(), true);
+    }
+}
+
+}  // namespace
+
 void TutorialTicker::OnCreate() {
     Instance = this;
 }
@@ -29,7 +45,7 @@ void TutorialTicker::SetTaskInternal() {
     m_MainContainer->SetActive(true);
     m_MainContainerFadeOutTween->Stop();
     m_MainContainerFadeInTween->Restart();
-    Ormlyn_AccessibilityManager::SetFocusToTopOfPage();
+    StartTask(ReadAloud(m_TaskTextLabel));
 }
 
 void TutorialTicker::CompleteTask() {

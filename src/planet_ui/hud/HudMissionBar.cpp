@@ -1,5 +1,7 @@
 #include "planet_ui/hud/HudMissionBar.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "planet_ui/MenuText.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/widgets/Label.h"
@@ -39,9 +41,14 @@ void HudMissionBar::UpdateMissionProgress() {
         if (exists) {
             label.SetText(goals->GetMissionGoalDescription(index));
             label.SetColor(isDone ? Tint::Better : Tint::Normal);
+            MenuText::ReaderOf(&label).SetCustomText(label.Text() + ", " + goals->GetProgressAsString(index));
         }
     }
     const float progress = goals->GetProgressOverallAsFloat();
     m_BottomBarGoalProgress->SetValue(progress);
+    if (progress >= 1 && !m_MissionGoalGlow->IsActiveSelf()) {
+        Ormlyn_AccessibilityManager::Say(Localization::Get("@G_MissionProgress") + ' ' +
+                                         MenuText::Percent(1, "0"));
+    }
     m_MissionGoalGlow->SetActive(progress >= 1);
 }

@@ -165,6 +165,9 @@ void GameWorldScreen::ToggleLink(Building& supplier, Building& receiver) {
     BottomMenu::UpdateConnectionContainer();
     LeaveConnectionMode();
     for (Building* building : {&supplier, &receiver}) {
+        // The reader describes the building at once, and must not tell of a problem that this has just
+        // solved.
+        building->CheckForErrors();
         building->SaveBuildingData(building->m_LandscapeTile->m_TileIndex);
     }
     SaveGame::saveGame->planetData_HighFrequency->Save();

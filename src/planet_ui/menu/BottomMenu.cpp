@@ -79,7 +79,8 @@ float BottomMenu::GetTickProgress() {
 
 void BottomMenu::OnFrame() {
     if (m_ResetToTop > 0 && --m_ResetToTop == 0) {
-        Ormlyn_AccessibilityManager::SetFocusToTopOfPage();
+        // Not the top of the screen: that is the guide's task, for as long as she sets one.
+        Ormlyn_AccessibilityManager::SelectElement(m_HeaderLabel->Object(), true);
     }
     TrackTick();
     if (!m_IsVisible || !FollowRegion()) {

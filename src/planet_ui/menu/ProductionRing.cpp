@@ -23,6 +23,9 @@ void ProductionRing::Show(const QString& spriteName, Role role) {
     m_LastFrameCircleProgressValue = 0;
     m_ProductionInfoButton->SetInteractable(role == Role::Button);
     MenuText::ReaderOf(m_ProductionInfoButton).SetEnabled(role == Role::Button);
+    // The amount is a clock or repeats the header, unless a page says otherwise.
+    MenuText::ReaderOf(m_ProductionAmount).SetEnabled(false);
+    MenuText::ReaderOf(m_ProductionEfficiency).SetEnabled(true);
     Object()->SetActive(true);
 }
 

@@ -216,7 +216,9 @@ SpaceObject* SpaceMap::GetSelectedSpaceObject() {
 }
 
 void SpaceMap::SelectSpaceObject(SpaceObject* object) {
-    if (!Instance || object == GetSelectedSpaceObject()) {
+    // By ear a selection cannot be seen, so making it again leads to the object's buttons again.
+    if (!Instance ||
+        (object == GetSelectedSpaceObject() && !(object && Ormlyn_AccessibilityManager::IsEnabled()))) {
         return;
     }
     CancelSelection();

@@ -51,6 +51,19 @@ void CreditPlanet(const Planet& planet) {
     Pellarin::SendGamePlayEvent("Planet Completed", planet.m_UniqueID);
 }
 
+bool FocusFirstControl(const SceneObject& root) {
+    return std::ranges::any_of(root.GetComponentsInChildren<Ormlyn_BaseElement>(Include::ActiveOnly),
+                               [](Ormlyn_BaseElement* element) { return element->SelectItem(false); });
+}
+
+/// A far object's buttons appear only once the camera has brought it into view.
+Task FocusOnceShown(const SceneObject* button) {
+    constexpr int PATIENCE_IN_FRAMES = 120;
+    for (int frame = 0; frame < PATIENCE_IN_FRAMES && !FocusFirstControl(*button); ++frame) {
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 void SpaceObjectSelector::SetSpaceObject(SpaceObject* object) {
@@ -100,7 +113,8 @@ void SpaceObjectSelector::SetSelectionState(bool selected, bool sendTutorialUpda
     if (!m_SpaceObject) {
         return;
     }
-    m_SelectionState = selected;
+    const bool hasChanged = std::exchange(m_SelectionState, selected) != selected;
+    const SceneObject* focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
     if (!selected) {
         m_TutorialHighlightHelper_Travel->ObjectSelected(false);
         m_TutorialHighlightHelper_Info->ObjectSelected(false);
@@ -117,6 +131,13 @@ void SpaceObjectSelector::SetSelectionState(bool selected, bool sendTutorialUpda
     m_DebugButtons->SetActive(SpaceMap::IsInDebugMode());
     m_ButtonPanel->SetActive(selected);
     Object()->Item()->setZ(selected ? 1 : 0);
+    // The reader goes to the buttons as they appear, and back to the object when they go.
+    if (hasChanged && focus && selected) {
+        const bool isHere = SpaceMap::IsColonyShipAtObject(m_SpaceObject);
+        StartTask(FocusOnceShown(isHere ? m_InfoButton.get() : m_TravelButton.get()));
+    } else if (hasChanged && focus && focus->IsSelfOrChildOf(m_ButtonPanel)) {
+        FocusFirstControl(*m_SpaceObject->Object());
+    }
     if (sendTutorialUpdates) {
         TutorialSystem::UpdateHighlighting();
     }

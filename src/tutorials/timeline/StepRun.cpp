@@ -162,9 +162,8 @@ void StepRun::InstantFinishStep() {
     const auto keepAlive = shared_from_this();
     m_OnComplete = {};
     if (m_State == State::Playing) {
-        if (!m_TaskCheckboxSet) {
-            Pellarin::RemoveBoxTask();
-        }
+        // A task that was left undone is taken away, not ticked off.
+        Pellarin::RemoveBoxTask();
         FinishStep();
     }
     // Also a step that was only waiting out its delay: its events may be unlocks.

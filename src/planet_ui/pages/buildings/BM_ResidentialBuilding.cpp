@@ -1,5 +1,6 @@
 #include "planet_ui/pages/buildings/BM_ResidentialBuilding.h"
 
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/MenuText.h"
@@ -27,6 +28,7 @@ void BM_ResidentialBuilding::UpdateUIElements() {
     ProductionRing& ring = BottomMenu::Ring();
     ring.ShowProductionFX(house.m_IsActivelyProducing);
     ring.SetOutputScale(house.GetOutputScale());
+    MenuText::ReaderOf(ring.m_ProductionAmount).SetEnabled(true);
     const float growth = MenuText::PerMinute(house.GetColonistGrowthRatePerTick());
     if (growth > 0 && house.m_AllColonistsFedThisTick) {
         ring.SetAmount(MenuText::TightRate(NumberFormat::Format(growth, "0.0")));

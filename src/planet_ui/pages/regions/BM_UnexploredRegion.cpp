@@ -1,5 +1,6 @@
 #include "planet_ui/pages/regions/BM_UnexploredRegion.h"
 
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "planet_ui/BottomMenu.h"
@@ -21,6 +22,8 @@ void BM_UnexploredRegion::Open() {
     ProductionRing& ring = BottomMenu::Ring();
     ring.Show("icon_exploration", ProductionRing::Role::Picture);
     ring.ShowProductionFX(isExploring);
+    // That line shows the time left here, which the header tells.
+    MenuText::ReaderOf(ring.m_ProductionEfficiency).SetEnabled(false);
     if (isExploring) {
         BottomMenu::SetHeader(Localization::Get("@G_Exploring"));
         ring.SetAmount(Localization::Get("@G_Exploring"));

@@ -108,6 +108,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.margin
         align: Text.AlignHCenter
+        reader.m_Prefix: "@R_Task_RewardTypeEfficiency"
         visible: text !== ""
     }
 }

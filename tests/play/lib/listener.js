@@ -1,0 +1,97 @@
+// Playing by what is spoken alone: nothing here reads the game's state or knows where things are on the screen.
+
+var PLAIN_LAND = /^Empty Region/;
+
+function heard(words) {
+    hearGuideOut();
+    return readingOrder().filter(line => words.test(line));
+}
+
+function hears(words) {
+    return heard(words).length > 0;
+}
+
+/// The guide's page is all there is while it is open: her words and a button.
+function isGuideSpeaking() {
+    const order = readingOrder();
+    return order.length === 2 && /^(Next|Close)$/.test(order[1]);
+}
+
+function hearGuideOut() {
+    while (isGuideSpeaking()) {
+        // The first page of a screen opens while the loading overlay still holds the reader.
+        wait(2);
+        expect(focused().length > 30, "a page is read as it opens, but the reader is on " + focused());
+        activate(/^(Next|Close)$/);
+    }
+}
+
+function waitToHear(words, seconds = 90) {
+    for (const end = now() + seconds; !hears(words); wait(0.5))
+        expect(now() < end, `the reader comes to offer ${words} among ${readingOrder().join(" | ")}`);
+}
+
+/// Whatever is activated must answer aloud.
+function activateAndHear() {
+    const chosen = focused();
+    spoken();
+    key("Return");
+    const said = [];
+    for (const end = now() + 30; said.length === 0; said.push(...spoken())) {
+        expect(now() < end, `something is said after "${chosen}", on "${focused()}" among ${readingOrder().join(" | ")}`);
+        wait(0.6);
+    }
+}
+
+/// The guide may speak up at any moment, and may close the menu as she does: then the player starts over.
+function choose(...wordsInTurn) {
+    waitToHear(wordsInTurn[0]);
+    for (let step = 0; step < wordsInTurn.length;) {
+        try {
+            goTo(wordsInTurn[step]);
+        } catch (failure) {
+            if (!isGuideSpeaking())
+                throw failure;
+        }
+        if (isGuideSpeaking()) {
+            hearGuideOut();
+            if (!hears(/^Close the menu/) && !hears(wordsInTurn[step]))
+                step = 0;
+        } else {
+            activateAndHear();
+            ++step;
+        }
+    }
+}
+
+/// From the main menu to the map after the first planet, by the guide's tasks.
+function playFirstPlanetByEar() {
+    const lessons = [
+        [/fly there/, /undiscovered|unknown/i, /travel/i],
+        [/colonize it/, /not colonized/i, /^Details/, /^Colonize$/i],
+        [/Build a Habitat/, PLAIN_LAND, /^Residential/, /^Habitat/],
+        [/Build a Hydro Farm/, PLAIN_LAND, /^Industrial/, /^Hydro Farm/],
+        [/Build a Warehouse/, PLAIN_LAND, /^Commercial/, /^Warehouse/],
+        [/Connect the Hydro Farm/, /^Hydro Farm/, /^Connect$/, /^Warehouse/],
+        [/Connect the Warehouse/, /^Warehouse/, /^Connect$/, /^Habitat/],
+        [/Build a Mine/, /^Ore/, /^Industrial/, /^Mine/],
+        [/Build a second Warehouse/, PLAIN_LAND, /^Commercial/, /^Warehouse/],
+        [/Connect the Mine/, /^Mine/, /^Connect$/, /^Warehouse\D*2/],
+        [/Explore a new region/, /^Unexplored Empty/, /^Explore$/],
+        [/Build a Commercial Complex/, PLAIN_LAND, /^Commercial/, /^Commercial Complex/],
+        [/Complex a task/, /^Commercial Complex/, /^(?!Give).*task/i, /5 minutes/],
+        [/Upgrade a building/, /^Habitat/, /^Upgrade(?! a )/, /Superior/],
+        [/Complete the mission/, /Set up your first colony/, /^Complete$/],
+    ];
+
+    wait(2);
+    toggleReader();
+    wait(1);
+    choose(/^Cancel$/, /^Play$/);
+    for (const [task, ...choices] of lessons) {
+        waitToHear(task);
+        choose(...choices);
+    }
+    choose(/^OK$/);
+    waitToHear(/Fly to the next planet/);
+}
