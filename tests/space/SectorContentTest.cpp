@@ -1,8 +1,8 @@
 #include <QSet>
 
+#include "foundation/Database.h"
 #include "platform/text/Content.h"
-#include "progression/missions/MissionGoalGenerator.h"
-#include "space/objects/Deposit.h"
+#include "platform/text/EnumNames.h"
 #include "tests/space/SpaceTest.h"
 
 using namespace space;
@@ -60,6 +60,38 @@ void ExpectPlayable(const SectorData& sector) {
     }
 }
 
+/// The whole supply chain of a product, from its raw materials on.
+QList<EBuildingType> MakersOf(EResourceType product) {
+    QList<EBuildingType> makers{Database::GetBuildingTypeForProduct(product)};
+    for (const EResourceType ingredient : Database::GetIngredientsForProduct(product)) {
+        makers << MakersOf(ingredient);
+    }
+    return makers;
+}
+
+QList<EBuildingType> BuildingsNeededFor(const MissionTaskData& task) {
+    switch (task.TaskType) {
+        case EMissionGoalTypes::BuildingsOfType: return {task.BuildingType};
+        case EMissionGoalTypes::TradeportQuest: return {EBuildingType::TradePort};
+        case EMissionGoalTypes::ProductInStorage:
+        case EMissionGoalTypes::ProductSold: return MakersOf(task.ProductType);
+        default: return {};
+    }
+}
+
+void ExpectBuildable(const Object& object) {
+    using enum EBuildingType;
+    static const QList<EBuildingType> FROM_THE_START{Residential, Storage, CommercialComplex, Farm,
+                                                     OreExtractor};
+    for (const MissionTaskData& task : {object.missionTasks.Task1, object.missionTasks.Task2}) {
+        for (const EBuildingType building : BuildingsNeededFor(task)) {
+            EXPECT_TRUE(FROM_THE_START.contains(building) ||
+                        SaveGame::saveGame->unlockData->IsBuildingUnlocked(building))
+                << qPrintable(object.uniqueID + " needs " + EnumName(building));
+        }
+    }
+}
+
 class SectorContent : public SpaceTest {};
 
 TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
@@ -76,21 +108,21 @@ TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
     }
 }
 
-TEST_F(SectorContent, TheFirstSectorUnlocksEachExtractorBeforeAMissionNeedsIt) {
-    QList<EBuildingType> unlocked{EBuildingType::OreExtractor};
-    const std::vector<SectorData> sectors = ReadFile("SavedSectors2");
-    for (const Object& object : sectors.front().m_SpaceObjectListMaster) {
-        for (const Deposit& deposit : DEPOSITS) {
-            EXPECT_TRUE(unlocked.contains(deposit.extractor) ||
-                        !MissionGoalGenerator::RequiresResource(object.missionTasks, deposit.product))
-                << qPrintable(object.uniqueID);
+TEST_F(SectorContent, HandMadeMissionsAskOnlyForWhatEarlierOnesHaveUnlocked) {
+    for (const SectorData& sector : ReadFile("SavedSectors2")) {
+        for (const Object& object : sector.m_SpaceObjectListMaster) {
+            ExpectBuildable(object);
+            if (const EBuildingType reward = object.missionRewards.GetUnlockedBuilding();
+                reward != EBuildingType::None) {
+                SaveGame::saveGame->unlockData->UnlockBuilding(reward, true);
+            }
         }
-        unlocked << object.missionRewards.GetUnlockedBuilding();
     }
 }
 
-TEST_F(SectorContent, GeneratedSectorsArePlayableAndNeverRepeatATemplate) {
-    for (int index = 4; index < 104; ++index) {
+TEST_F(SectorContent, GeneratedSectorsArePlayableWithoutResearchAndNeverRepeatATemplate) {
+    SaveGame::saveGame->generalData->m_TutorialVersion = 2;
+    for (int index = 4; index < 204; ++index) {
         SCOPED_TRACE(index);
         MapRecord().m_CurrentSectorIndex = index;
         GameManager::UnlockUIElements_SafetyNet();
@@ -99,6 +131,7 @@ TEST_F(SectorContent, GeneratedSectorsArePlayableAndNeverRepeatATemplate) {
         ASSERT_TRUE(sector);
         EXPECT_NE(MapRecord().m_LastSectorTemplateIndex, lastTemplate);
         ExpectPlayable(*sector);
+        std::ranges::for_each(sector->m_SpaceObjectListMaster, ExpectBuildable);
         EXPECT_EQ(sector->GetObjectOfTypeCount(ESpaceObjectTypes::SpaceStation), 1);
         EXPECT_LE(sector->GetObjectOfTypeCount(ESpaceObjectTypes::AsteroidField), 2);
     }

@@ -1,0 +1,115 @@
+// Governing a colony by touch: the planner's moves become taps, and the guide has her way whenever she speaks.
+include("lib/colony.js");
+include("lib/guide.js");
+include("lib/planner.js");
+
+var SURVEY_RADIUS = 6;
+// A player looks on during short waits, and puts the game away during longer ones.
+var GLANCE_SECONDS = 4;
+var PATIENCE_SECONDS = 10;
+var ABSENCE_SECONDS = 30;
+
+// In the order of the numbers that sector files hold.
+var GOAL_TYPES = ["None", "Cash", "TaxIncome", "CashIncomePerMin", "TradeportQuest", "Explore", "BuildingsUpgraded",
+    "AlientArtifact", "ProductInStorage", "ProductSold", "SalesIncome", "BuildingsCount", "BuildingsOfType", "Colonists"];
+var PRODUCTS = ["None"].concat(Object.keys(RECIPES));
+
+function goalsOf(planetId) {
+    const sector = JSON.parse(JSON.parse(stored("Save_SpaceMapData")).m_CurrentSectorAsString);
+    const tasks = sector.m_SpaceObjectListMaster.find(object => object.uniqueID === planetId).missionTasks;
+    return Object.values(tasks).filter(task => task.TaskType)
+        .map(task => ({ type: GOAL_TYPES[task.TaskType], product: PRODUCTS[task.ProductType], amount: task.Amount }));
+}
+
+function survey() {
+    const regions = [];
+    for (let x = BASE[0] - SURVEY_RADIUS; x <= BASE[0] + SURVEY_RADIUS; ++x) {
+        for (let y = BASE[1] - SURVEY_RADIUS; y <= BASE[1] + SURVEY_RADIUS; ++y)
+            regions.push(Object.assign({ at: [x, y] }, regionState(x, y)));
+    }
+    return Object.assign({}, planet(), { regions, upgradeKits: itemCount("UpgradeKit_Small") });
+}
+
+function categoryOf(building) {
+    return { Residential: "Residential", Storage: "Commercial", CommercialComplex: "Commercial" }[building] || "Industrial";
+}
+
+// What is tapped for a move once its region is selected: a control, or another region.
+var TAPS_FOR_MOVE = {
+    explore: () => ["Explore Button"],
+    build: ({ building }) => [`Category ${categoryOf(building)} Button`, `Build ${building} Button`, "Construct Button"],
+    link: ({ to }) => ["Connect Button", to],
+    produce: ({ building, product }) =>
+        ["Button", product, "Accept Button"].map(part => `${building === "Factory" ? "Factory" : "Robotics"} Product ${part}`),
+    trade: () => ["Commercial Task Button", "Commercial Task 0"],
+    upgrade: () => ["Upgrade Button", "Upgrade Superior Button", "Perform Upgrade Button"],
+    sell: () => ["Sell Button", "@B_Menu_SellAll"],
+};
+
+function isGuideLeading() {
+    return canTap("Tutorial Button") || Boolean(arrow());
+}
+
+/// False if it had to stop: the guide has cut in, or a button is disabled for want of money.
+function tapInTurn(targets) {
+    return targets.every(target => {
+        const isRegion = Array.isArray(target);
+        if (isGuideLeading() || !(isRegion || canTap(target)))
+            return false;
+        const aim = isRegion ? region(...target) : target;
+        if (isGuideLeading())
+            return false;
+        tap(aim);
+        wait(0.6);
+        return true;
+    });
+}
+
+function closeMenu() {
+    tapInTurn(["Menu Close Button"]);
+}
+
+function carryOut(move) {
+    closeMenu();
+    return move.kind !== "wait" && tapInTurn([move.at].concat(TAPS_FOR_MOVE[move.kind](move)));
+}
+
+function tryToTurnIn() {
+    closeMenu();
+    return tapInTurn(["Mission Bar", "Mission Complete Button"]);
+}
+
+function passTime(idleSeconds) {
+    if (idleSeconds < PATIENCE_SECONDS)
+        return wait(GLANCE_SECONDS);
+    away(ABSENCE_SECONDS);
+    wait(0.5);
+}
+
+/// Plays the planet until its mission is turned in, and answers with the seconds `played`, of which `waited`, and the
+/// `longestWait`. `onMove` hears every move that was made.
+function governPlanet(mostSeconds, onMove = () => {}) {
+    const goals = goalsOf(planet().id);
+    const start = now();
+    const times = { waited: 0, longestWait: 0 };
+    for (let idle = 0; ;) {
+        const move = nextMove(survey(), goals);
+        expect(now() < start + mostSeconds, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, on screen ${texts()}`);
+        const before = now();
+        if (isGuideLeading()) {
+            followGuideOnce();
+            idle = 0;
+        } else if (carryOut(move)) {
+            onMove(move);
+            idle = 0;
+        } else if (idle >= PATIENCE_SECONDS && tryToTurnIn()) {
+            return Object.assign(times, { played: now() - start });
+        } else {
+            closeMenu();
+            passTime(idle);
+            idle += now() - before;
+            times.waited += now() - before;
+            times.longestWait = Math.max(times.longestWait, idle);
+        }
+    }
+}

@@ -1,0 +1,190 @@
+// Deciding what a colony needs next. Nothing here touches the game: `nextMove` looks at a survey and answers with a
+// move, which a script carries out by touch or by ear.
+//
+// A survey is { explored, upgradeKits, regions }, each region a `regionState` with its cell as `at`. Goals are a mission's
+// tasks with names in place of numbers: { type, product, amount }. The moves are:
+//     { kind: "explore", at }            { kind: "build", at, building }     { kind: "link", at, to }
+//     { kind: "produce", at, building, product }      { kind: "trade", at }      { kind: "sell", at }
+//     { kind: "upgrade", at }            { kind: "wait" }
+
+var BASE = [12, 12];
+var LINK_RANGE = 4;
+var STORAGE_PORTS = 4;
+var STORAGE_CAPACITY = 50;
+// Of 50: fumes from next door take some away.
+var BEDS_PER_HOUSE = 45;
+var WORKERS_PER_BUILDING = 25;
+var MOUTHS_PER_FARM = 75;
+var FARMS_PER_PANTRY = 2;
+var EXPLORATIONS_AT_ONCE = 2;
+// Beyond this, new colonists would mostly work the farms that feed them.
+var MOST_WORKERS = 175;
+var SMALLEST_SALE = 20;
+var REGIONS_AT_LANDING = 7;
+
+var RECIPES = {
+    Food: { maker: "Farm" },
+    Ore: { maker: "OreExtractor", deposit: "Ore" },
+    Crystals: { maker: "CrystalExtractor", deposit: "Crystals" },
+    Gas: { maker: "GasHarvester", deposit: "Gas" },
+    ConstructionMaterials: { maker: "Factory", from: ["Ore"] },
+    ComputerParts: { maker: "Factory", from: ["Ore", "Crystals"] },
+    QuantumBatteries: { maker: "Factory", from: ["Crystals", "Gas"] },
+    Robots: { maker: "RoboticsCenter", from: ["ConstructionMaterials", "ComputerParts"] },
+    FusionEngines: { maker: "RoboticsCenter", from: ["ConstructionMaterials", "QuantumBatteries"] },
+};
+
+/// Steps between two cells of the hex grid, whose even columns are shifted by half a cell.
+function stepsBetween([x1, y1], [x2, y2]) {
+    const halfRow = (x, y) => 2 * y + (x % 2 === 0 ? 1 : 0);
+    const across = Math.abs(x1 - x2);
+    return across + Math.max(0, (Math.abs(halfRow(x1, y1) - halfRow(x2, y2)) - across) / 2);
+}
+
+function nearest(regions, to) {
+    const cost = region => stepsBetween(region.at, to) + 1.1 * stepsBetween(region.at, BASE);
+    return regions.reduce((best, region) => !best || cost(region) < cost(best) ? region : best, null);
+}
+
+function buildingsOf(colony, building, product) {
+    return colony.regions.filter(region => region.building === building && (!product || region.product === product));
+}
+
+function suppliersOf(colony, receiver) {
+    return colony.regions.filter(region => (region.links || []).some(at => stepsBetween(at, receiver.at) === 0));
+}
+
+function isReady(region) {
+    return region.state !== "UnderConstruction";
+}
+
+/// Waiting is a move too: it keeps the money for what comes next.
+var WAIT = { kind: "wait" };
+
+function explore(colony, near = BASE) {
+    const unknown = nearest(colony.regions.filter(region => region.explorable), near);
+    const underWay = colony.regions.filter(region => region.state === "InExploration").length;
+    return unknown && underWay < EXPLORATIONS_AT_ONCE ? { kind: "explore", at: unknown.at } : WAIT;
+}
+
+/// Builds on the nearest free region, or explores for one. Deposits are kept for their extractors.
+function build(colony, building, { deposit = "None", near = BASE } = {}) {
+    const site = nearest(colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
+        region.building === "None" && region.deposit === deposit && stepsBetween(region.at, near) <= LINK_RANGE), near);
+    return site ? { kind: "build", at: site.at, building } : explore(colony, near);
+}
+
+function buildUpTo(colony, count, building, options) {
+    return buildingsOf(colony, building).length < count ? build(colony, building, options) : null;
+}
+
+function link(from, to) {
+    return isReady(from) && isReady(to) ? { kind: "link", at: from.at, to: to.at } : WAIT;
+}
+
+function storagesNear(colony, region, product) {
+    return buildingsOf(colony, "Storage", product).filter(storage => stepsBetween(storage.at, region.at) <= LINK_RANGE);
+}
+
+/// Gives a producer a storage of its own; farms share theirs.
+function deliver(colony, producer) {
+    if (producer.links.length > 0)
+        return null;
+    const pantries = producer.building === "Farm" ? storagesNear(colony, producer, "Food") : [];
+    const storage = pantries.find(pantry => suppliersOf(colony, pantry).length < FARMS_PER_PANTRY) ||
+        nearest(storagesNear(colony, producer, "None"), producer.at);
+    return storage ? link(producer, storage) : build(colony, "Storage", { near: producer.at });
+}
+
+function consumersServedBy(colony, storage) {
+    if (storage.product !== "Food")
+        return STORAGE_PORTS;
+    const mouths = suppliersOf(colony, storage).reduce((sum, farm) => sum + MOUTHS_PER_FARM * (farm.level + 1) / 2, 0);
+    return Math.min(STORAGE_PORTS, Math.floor(mouths / BEDS_PER_HOUSE));
+}
+
+/// Links the consumer to the least used storage of the product, or has more of the product made nearby.
+function supply(colony, consumer, product) {
+    if (suppliersOf(colony, consumer).some(storage => storage.product === product))
+        return null;
+    const storage = storagesNear(colony, consumer, product).filter(candidate => candidate.links.length < consumersServedBy(colony, candidate))
+        .sort((one, other) => one.links.length - other.links.length)[0];
+    return storage ? link(storage, consumer) : addMaker(colony, product, consumer.at);
+}
+
+function addMaker(colony, product, near) {
+    const { maker, deposit } = RECIPES[product];
+    const unused = buildingsOf(colony, maker, "None")[0];
+    if (!unused)
+        return build(colony, maker, { deposit, near });
+    return isReady(unused) ? { kind: "produce", at: unused.at, building: maker, product } : WAIT;
+}
+
+function firstMove(items, decide) {
+    return items.reduce((move, item) => move || decide(item), null);
+}
+
+/// Has `count` buildings make the product, each with its ingredients and its storage.
+function make(colony, product, count = 1) {
+    const { maker, from = [] } = RECIPES[product];
+    const makers = buildingsOf(colony, maker, from.length > 0 ? product : undefined);
+    return firstMove(from, ingredient => make(colony, ingredient)) ||
+        firstMove(makers, producer => firstMove(from, ingredient => supply(colony, producer, ingredient)) || deliver(colony, producer)) ||
+        (makers.length < count ? addMaker(colony, product) : null);
+}
+
+function house(colony, colonists) {
+    return make(colony, "Food") ||
+        firstMove(buildingsOf(colony, "Residential"), home => supply(colony, home, "Food")) ||
+        buildUpTo(colony, colonists / BEDS_PER_HOUSE, "Residential");
+}
+
+function jobsOf(colony) {
+    const workplaces = Object.values(RECIPES).map(recipe => recipe.maker).concat("CommercialComplex");
+    return WORKERS_PER_BUILDING * colony.regions.filter(region => workplaces.includes(region.building)).length;
+}
+
+function keepTrading(colony) {
+    const idle = buildingsOf(colony, "CommercialComplex").find(shop => isReady(shop) && shop.status === "NoCommercialTaskAssigned");
+    return idle ? { kind: "trade", at: idle.at } : null;
+}
+
+function sell(colony, product, least) {
+    const storage = buildingsOf(colony, "Storage", product).find(candidate => candidate.stock >= least);
+    return storage ? { kind: "sell", at: storage.at } : null;
+}
+
+function upgradeFarm(colony) {
+    const farm = buildingsOf(colony, "Farm").find(candidate => isReady(candidate) && candidate.level === 1);
+    return farm && colony.upgradeKits > 0 ? { kind: "upgrade", at: farm.at } : null;
+}
+
+var MOVES_FOR_GOAL = {
+    Colonists: (colony, goal) => house(colony, goal.amount),
+    ProductInStorage: (colony, goal) => make(colony, goal.product, Math.ceil(goal.amount / STORAGE_CAPACITY)),
+    ProductSold: (colony, goal) => make(colony, goal.product),
+    Explore: (colony, goal) => colony.explored - REGIONS_AT_LANDING < goal.amount ? explore(colony) : null,
+    // The one Commercial Complex earns it while the other goal is worked on.
+    Cash: () => null,
+};
+
+function depositsFor(product) {
+    const { deposit, from = [] } = RECIPES[product];
+    return from.reduce((all, ingredient) => all.concat(depositsFor(ingredient)), deposit ? [deposit] : []);
+}
+
+/// Deposits that the mission has no use for count as building land.
+function withSpareDepositsAsLand(colony, goals) {
+    const wanted = goals.filter(goal => RECIPES[goal.product]).reduce((all, goal) => all.concat(depositsFor(goal.product)), []);
+    const regions = colony.regions.map(region => wanted.includes(region.deposit) ? region : Object.assign({}, region, { deposit: "None" }));
+    return Object.assign({}, colony, { regions });
+}
+
+/// An income comes first, then homes for all workers, then the mission.
+function nextMove(surveyed, goals) {
+    const colony = withSpareDepositsAsLand(surveyed, goals);
+    const forSale = goals.filter(goal => goal.type === "ProductSold");
+    return keepTrading(colony) || firstMove(forSale, goal => sell(colony, goal.product, SMALLEST_SALE)) ||
+        upgradeFarm(colony) || house(colony, Math.min(jobsOf(colony), MOST_WORKERS)) ||
+        buildUpTo(colony, 1, "CommercialComplex") || firstMove(goals, goal => MOVES_FOR_GOAL[goal.type](colony, goal)) || WAIT;
+}
