@@ -75,7 +75,8 @@ public:
 private:
     SimulatedSurroundings m_Surroundings;
     QTemporaryDir m_DataFolder;
-    std::unique_ptr<SceneWindow> m_Window = std::make_unique<SceneWindow>(QSize(540, 960), SceneWindow::Drawing::OnDemand);
+    std::unique_ptr<SceneWindow> m_Window =
+        std::make_unique<SceneWindow>(QSize(540, 960), SceneWindow::Drawing::OnDemand);
 };
 
 bool HasDisplay(benchmark::State& state) {

@@ -1,9 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include "platform/text/Content.h"
 
@@ -43,4 +42,8 @@ void StartToMainMenu(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StartToMainMenu)->Name("Start/MainMenu")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToMainMenu)
+    ->Name("Start/MainMenu")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);

@@ -5,5 +5,9 @@ import Starstead
 RegionExtras {
     id: extras
 
-    SpinningProp { y: 5.6; mesh: "Parts/RelicCore"; speed: 0.25 * extras.workPace }
+    SpinningProp {
+        y: 5.6
+        mesh: "Parts/RelicCore"
+        speed: 0.25 * extras.workPace
+    }
 }

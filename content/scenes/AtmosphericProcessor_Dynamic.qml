@@ -7,12 +7,24 @@ RegionExtras {
     id: extras
 
     Prop {
-        mesh: "Parts/Halo"; material: "Materials/Baked"
+        mesh: "Parts/Halo"
+        material: "Materials/Baked"
 
-        TweenPosition { from: Qt.vector3d(0, 4.6, 0); to: Qt.vector3d(0, 9, 0); duration: extras.timeOrb ? 0.75 : 1.5; style: Tween.PingPong; autoPlay: true }
+        TweenPosition {
+            from: Qt.vector3d(0, 4.6, 0)
+            to: Qt.vector3d(0, 9, 0)
+            duration: extras.timeOrb ? 0.75 : 1.5
+            style: Tween.PingPong
+            autoPlay: true
+        }
     }
     Node {
         y: 9
-        Plume { color: "#c8d8fbff"; size: 2.6; growth: 2; playbackSpeed: extras.particlePace }
+        Plume {
+            color: "#c8d8fbff"
+            size: 2.6
+            growth: 2
+            playbackSpeed: extras.particlePace
+        }
     }
 }

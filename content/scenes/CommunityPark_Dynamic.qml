@@ -10,8 +10,15 @@ RegionExtras {
         y: 3.8
 
         ParticleSystem {
-            material: "Materials/Soft"; color: "#e0f8ff"; playbackSpeed: extras.particlePace
-            rate: 22; life: 1; size: 0.55; outward: 1.8; velocity: Qt.vector3d(0, 4, 0); acceleration: Qt.vector3d(0, -12, 0)
+            material: "Materials/Soft"
+            color: "#e0f8ff"
+            playbackSpeed: extras.particlePace
+            rate: 22
+            life: 1
+            size: 0.55
+            outward: 1.8
+            velocity: Qt.vector3d(0, 4, 0)
+            acceleration: Qt.vector3d(0, -12, 0)
         }
     }
 }

@@ -9,8 +9,14 @@ RegionExtras {
         speed: 0.16 * extras.pace
 
         Prop {
-            position: Qt.vector3d(4, 9.5, 0); eulerRotation: Qt.vector3d(8, 180, 0); mesh: "Parts/Drone"
+            position: Qt.vector3d(4, 9.5, 0)
+            eulerRotation: Qt.vector3d(8, 180, 0)
+            mesh: "Parts/Drone"
         }
-        Prop { position: Qt.vector3d(4, 9.5, 0); mesh: "Parts/ScanBeam"; material: "Materials/Transparent" }
+        Prop {
+            position: Qt.vector3d(4, 9.5, 0)
+            mesh: "Parts/ScanBeam"
+            material: "Materials/Transparent"
+        }
     }
 }

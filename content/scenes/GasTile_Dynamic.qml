@@ -8,10 +8,19 @@ RegionExtras {
 
     Node {
         position: Qt.vector3d(1.5, 2.8, 2)
-        Plume { color: "#c0c4f560"; size: 1.7; playbackSpeed: extras.particlePace }
+        Plume {
+            color: "#c0c4f560"
+            size: 1.7
+            playbackSpeed: extras.particlePace
+        }
     }
     Node {
         position: Qt.vector3d(-4.4, 1.7, -1.6)
-        Plume { color: "#c0c4f560"; rate: 1.5; life: 2; playbackSpeed: extras.particlePace }
+        Plume {
+            color: "#c0c4f560"
+            rate: 1.5
+            life: 2
+            playbackSpeed: extras.particlePace
+        }
     }
 }

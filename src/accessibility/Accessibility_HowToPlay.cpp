@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* FIRST_TOPIC = "ChooseTopic";
 
-/// A topic is named by its text key without the common beginning. An entry that is a topic itself is a button.
+/// A topic is named by its text key without the common beginning. An entry that is a topic itself is a
+/// button.
 struct Page {
     QString m_Parent;
     QStringList m_Entries;
@@ -23,8 +24,11 @@ const QHash<QString, Page>& Pages() {
         {"Colonies", {FIRST_TOPIC, {"Colonies_01", "Colonies_02", "Colonies_03"}}},
         {"Research", {FIRST_TOPIC, {"Research_01"}}},
         {"Gestures", {FIRST_TOPIC, {"Gestures_General", "Gestures_Planets"}}},
-        {"Gestures_General", {"Gestures", {"Gestures_General_Details", "Gestures_General_01", "Gestures_General_02", "Gestures_General_03"}}},
-        {"Gestures_Planets", {"Gestures", {"Gestures_Planets_Details", "Gestures_Planets_01", "Gestures_Planets_02"}}},
+        {"Gestures_General",
+         {"Gestures",
+          {"Gestures_General_Details", "Gestures_General_01", "Gestures_General_02", "Gestures_General_03"}}},
+        {"Gestures_Planets",
+         {"Gestures", {"Gestures_Planets_Details", "Gestures_Planets_01", "Gestures_Planets_02"}}},
     };
     return PAGES;
 }
@@ -61,8 +65,8 @@ void Accessibility_HowToPlay::OpenPage(const QString& topic) {
     for (const QString& entry : Pages()[topic].m_Entries) {
         const QVariantMap caption{{"key", KeyOf(entry)}};
         if (Pages().contains(entry)) {
-            connect(Scene::Instantiate<Button>("Accessibility/ListButton", m_ListRoot, caption), &Button::clicked, this,
-                    [this, entry] { OpenPage(entry); });
+            connect(Scene::Instantiate<Button>("Accessibility/ListButton", m_ListRoot, caption),
+                    &Button::clicked, this, [this, entry] { OpenPage(entry); });
         } else {
             Scene::Instantiate("Accessibility/ListParagraph", m_ListRoot, caption);
         }

@@ -9,7 +9,8 @@ bool AccessibleButton::IsInteractable() const {
 
 void AccessibleButton::OnInteract() {
     const QPointer<SceneObject> object = SceneObject::Of(Control<Button>());
-    for (const auto& [message, argument] : {std::pair{"OnPress", true}, {"OnPress", false}, {"OnClick", false}}) {
+    for (const auto& [message, argument] :
+         {std::pair{"OnPress", true}, {"OnPress", false}, {"OnClick", false}}) {
         if (object) {
             object->Send(message, argument);
         }

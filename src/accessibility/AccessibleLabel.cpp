@@ -10,7 +10,8 @@ bool AccessibleLabel::IsElementActive() const {
 
 bool AccessibleLabel::IsPartOfAnotherElement() const {
     const AccessibleUIGroupRoot* container = GetUIGroupContainer();
-    return std::ranges::any_of(Object()->GetComponentsInParents<Ormlyn_BaseElement>(), [&](const Ormlyn_BaseElement* outer) {
-        return outer->Object() != Object() && outer->GetUIGroupContainer() == container;
-    });
+    return std::ranges::any_of(
+        Object()->GetComponentsInParents<Ormlyn_BaseElement>(), [&](const Ormlyn_BaseElement* outer) {
+            return outer->Object() != Object() && outer->GetUIGroupContainer() == container;
+        });
 }

@@ -7,7 +7,8 @@ void AccessiblePluginToggle::OnCreate() {
     for (auto* element : Object()->GetComponents<Ormlyn_BaseElement>()) {
         element->SetEnabled(element == this);
     }
-    Ormlyn_AccessibilityManager::m_OnAccessibilityModeChanged.Subscribe(this, &AccessiblePluginToggle::SetToggleState);
+    Ormlyn_AccessibilityManager::m_OnAccessibilityModeChanged.Subscribe(
+        this, &AccessiblePluginToggle::SetToggleState);
     connect(Control<Toggle>(), &Toggle::toggled, this, [this](bool checked) {
         if (m_HandleActivation) {
             Ormlyn_AccessibilityManager::EnableAccessibility(checked);

@@ -15,7 +15,8 @@ QString AccessibleSlider::GetCurrentValueAsText() const {
         return m_ValueLabel ? m_ValueLabel->VisibleText() : QString();
     }
     const QString pattern = m_WholeNumbersOnly ? "0" : "0.##";
-    return m_ReadPercentages ? NumberFormat::Format(slider->Value() * 100, pattern) + '%' : NumberFormat::Format(slider->Value(), pattern);
+    return m_ReadPercentages ? NumberFormat::Format(slider->Value() * 100, pattern) + '%'
+                             : NumberFormat::Format(slider->Value(), pattern);
 }
 
 bool AccessibleSlider::ModifySliderValue(float change) {

@@ -29,7 +29,8 @@ void AccessibleTextEdit::OnInteract() {
     m_TextLastSpoken = m_TextAtStart = GetValueFromEditBox();
     if (Manager::ShouldUseBuiltInKeyboard()) {
         using Mode = Ormlyn_VirtualKeyboard::EKeyboardMode;
-        Ormlyn_VirtualKeyboard::ShowOnscreenKeyboard(m_TextAtStart, IsPassword() ? Mode::Password : Mode::Default, !IsPassword(), false);
+        Ormlyn_VirtualKeyboard::ShowOnscreenKeyboard(
+            m_TextAtStart, IsPassword() ? Mode::Password : Mode::Default, !IsPassword(), false);
         Ormlyn_VirtualKeyboard::SetOnFinishListener(Guarded(this, &AccessibleTextEdit::OnInputFinished));
     } else {
         connect(Control<TextField>(), &TextField::textChanged, this, &AccessibleTextEdit::ValueChangeCheck);

@@ -16,7 +16,8 @@ void AccessibleToggle::SetToggleState(bool state) {
 
 QString AccessibleToggle::GetCurrentValueAsText() const {
     if (!m_UseCustomOnOff) {
-        return Ormlyn_AccessibilityManager::Localize_Internal(IsChecked() ? "Checkbox_Checked" : "Checkbox_NotChecked");
+        return Ormlyn_AccessibilityManager::Localize_Internal(IsChecked() ? "Checkbox_Checked"
+                                                                          : "Checkbox_NotChecked");
     }
     const QString& text = IsChecked() ? m_CustomOn : m_CustomOff;
     return m_CustomHintsAreLocalizationKeys ? Ormlyn_AccessibilityManager::Localize(text) : text;

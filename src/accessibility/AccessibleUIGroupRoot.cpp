@@ -14,7 +14,8 @@ constexpr float SECTOR_SLOPE = 1.1f;
 bool LiesTowards(QVector2D offset, ESDirection direction) {
     constexpr std::array<QVector2D, 4> AXES{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
     const QVector2D axis = AXES[static_cast<size_t>(direction)];
-    return QVector2D::dotProduct(offset, axis) > SECTOR_SLOPE * std::abs(offset.x() * axis.y() + offset.y() * axis.x());
+    return QVector2D::dotProduct(offset, axis) >
+           SECTOR_SLOPE * std::abs(offset.x() * axis.y() + offset.y() * axis.x());
 }
 
 }  // namespace
@@ -64,10 +65,14 @@ void AccessibleUIGroupRoot::SetAsStartItem(Ormlyn_BaseElement* element) {
 void AccessibleUIGroupRoot::RefreshContainer() {
     m_RefreshNextFrame = false;
     const bool hasCurrent = m_CurrentItemIndex < std::ssize(m_AllElements);
-    const Ormlyn_BaseElement* current = hasCurrent ? m_AllElements[m_CurrentItemIndex].m_Object.data() : nullptr;
+    const Ormlyn_BaseElement* current =
+        hasCurrent ? m_AllElements[m_CurrentItemIndex].m_Object.data() : nullptr;
 
-    std::vector<Ormlyn_BaseElement*> elements = Object()->GetComponentsInChildren<Ormlyn_BaseElement>(Include::ActiveOnly);
-    std::erase_if(elements, [this](const Ormlyn_BaseElement* element) { return element->GetUIGroupContainer() != this; });
+    std::vector<Ormlyn_BaseElement*> elements =
+        Object()->GetComponentsInChildren<Ormlyn_BaseElement>(Include::ActiveOnly);
+    std::erase_if(elements, [this](const Ormlyn_BaseElement* element) {
+        return element->GetUIGroupContainer() != this;
+    });
     m_AllElements = InReadingOrder(elements, *Object());
 
     const int index = IndexOf(m_IsAtStart ? m_CurrentStartItem.data() : current);
@@ -146,26 +151,31 @@ bool AccessibleUIGroupRoot::MoveFocus2D(ESDirection direction) {
 }
 
 bool AccessibleUIGroupRoot::IsConstrainedToContainer(ESDirection direction) const {
-    const std::array constraints{m_ConstrainToContainerUp, m_ConstrainToContainerDown, m_ConstrainToContainerLeft, m_ConstrainToContainerRight};
+    const std::array constraints{m_ConstrainToContainerUp, m_ConstrainToContainerDown,
+                                 m_ConstrainToContainerLeft, m_ConstrainToContainerRight};
     return constraints[static_cast<size_t>(direction)];
 }
 
 bool AccessibleUIGroupRoot::SelectItem(Ormlyn_BaseElement* element, bool forceRepeatItem) {
-    return SetCurrentElement(element) && Manager::instance && Manager::instance->Focus().MakeActiveContainer(this, forceRepeatItem);
+    return SetCurrentElement(element) && Manager::instance &&
+           Manager::instance->Focus().MakeActiveContainer(this, forceRepeatItem);
 }
 
 QString AccessibleUIGroupRoot::GetContainerName() const {
-    return m_IsLocalizationKey && !m_ContainerName.isEmpty() ? Manager::Localize(m_ContainerName) : m_ContainerName;
+    return m_IsLocalizationKey && !m_ContainerName.isEmpty() ? Manager::Localize(m_ContainerName)
+                                                             : m_ContainerName;
 }
 
 int AccessibleUIGroupRoot::IndexOf(const Ormlyn_BaseElement* element) const {
-    const auto found = std::ranges::find(m_AllElements, element, [](const auto& entry) { return entry.m_Object.data(); });
+    const auto found =
+        std::ranges::find(m_AllElements, element, [](const auto& entry) { return entry.m_Object.data(); });
     return !element || found == m_AllElements.end() ? -1 : static_cast<int>(found - m_AllElements.begin());
 }
 
 int AccessibleUIGroupRoot::FindActive(int start, int step) const {
     for (int index = start; index >= 0 && index < std::ssize(m_AllElements); index += step) {
-        if (const Ormlyn_BaseElement* element = m_AllElements[index].m_Object; element && element->IsElementActive()) {
+        if (const Ormlyn_BaseElement* element = m_AllElements[index].m_Object;
+            element && element->IsElementActive()) {
             return index;
         }
     }

@@ -28,7 +28,6 @@ constexpr const char* FIRST_TIME_KEY = "Accessibility_FirstTimeStartup";
 constexpr int DEFAULT_SPEECH_RATE = 50;
 constexpr float FRAME_MARGIN = 4;
 
-
 void ScrollIntoView(const Ormlyn_BaseElement& element) {
     const SceneObject* target = element.GetTargetGameObject();
     if (!target->Item() || target->GetComponentInParents<Ormlyn_ScrollControl>()) {
@@ -191,8 +190,10 @@ void Manager::BlockInput(bool block, bool stopSpeakingOnBlock) {
 }
 
 void Manager::Announce(const QString& key, bool canBeInterrupted, EInterrupt interrupts) {
-    m_AudioQueue->QueueAudio(
-        {.m_TTS_Text = ReaderTexts::Get(key), .m_AudioType = EAudioType::App, .m_IsInterruptible = canBeInterrupted}, interrupts);
+    m_AudioQueue->QueueAudio({.m_TTS_Text = ReaderTexts::Get(key),
+                              .m_AudioType = EAudioType::App,
+                              .m_IsInterruptible = canBeInterrupted},
+                             interrupts);
 }
 
 void Manager::SavePluginEnabledState() const {
@@ -204,8 +205,10 @@ void Manager::UpdateTouchBlocker() {
     m_TouchBlocker->SetActive(IsActive() && m_HandleUI);
 }
 
-/// The game has one voice, so there is no system reader to hand speech to and `allowVoiceOver` changes nothing.
-void Manager::Say(const QString& textToSay, bool canBeInterrupted, bool /*allowVoiceOver*/, EInterrupt interrupts) {
+/// The game has one voice, so there is no system reader to hand speech to and `allowVoiceOver` changes
+/// nothing.
+void Manager::Say(const QString& textToSay, bool canBeInterrupted, bool /*allowVoiceOver*/,
+                  EInterrupt interrupts) {
     if (IsEnabled()) {
         instance->m_AudioQueue->QueueAudio({.m_TTS_Text = Ormlyn_BaseElement::FilterText(textToSay),
                                             .m_AudioType = EAudioType::App,
@@ -216,14 +219,16 @@ void Manager::Say(const QString& textToSay, bool canBeInterrupted, bool /*allowV
 
 void Manager::SaySkippable(const QString& text) {
     if (IsEnabled() && !instance->m_AudioQueue->IsPlayingExceptAppOrSkippable()) {
-        instance->m_AudioQueue->QueueAudio({.m_TTS_Text = text, .m_AudioType = EAudioType::Skippable}, EInterrupt::None);
+        instance->m_AudioQueue->QueueAudio({.m_TTS_Text = text, .m_AudioType = EAudioType::Skippable},
+                                           EInterrupt::None);
     }
 }
 
 void Manager::SayAs(const QString& text, EAudioType type, std::function<void()> onDone) {
     if (IsEnabled()) {
-        instance->m_AudioQueue->QueueAudio({.m_TTS_Text = text, .m_AudioType = type, .m_CallbackOnDone = std::move(onDone)},
-                                           EInterrupt::Elements);
+        instance->m_AudioQueue->QueueAudio(
+            {.m_TTS_Text = text, .m_AudioType = type, .m_CallbackOnDone = std::move(onDone)},
+            EInterrupt::Elements);
     }
 }
 
@@ -302,7 +307,8 @@ SceneObject* Manager::GetCurrentFocusObject() {
 }
 
 void Manager::RecalculateUIElementsOrder(SceneObject* parent) {
-    for (auto* container : (parent ? parent : Scene::Root())->GetComponentsInChildren<AccessibleUIGroupRoot>()) {
+    for (auto* container :
+         (parent ? parent : Scene::Root())->GetComponentsInChildren<AccessibleUIGroupRoot>()) {
         container->RefreshNextUpdate();
     }
 }

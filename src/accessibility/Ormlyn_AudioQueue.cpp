@@ -29,9 +29,11 @@ void Ormlyn_AudioQueue::OnDestroy() {
 
 void Ormlyn_AudioQueue::QueueAudio(SAudioEntry entry, EInterrupt interrupts) {
     Drop([interrupts](const SAudioEntry& other) {
-        return other.m_IsInterruptible && (static_cast<int>(other.m_AudioType) & static_cast<int>(interrupts)) != 0;
+        return other.m_IsInterruptible &&
+               (static_cast<int>(other.m_AudioType) & static_cast<int>(interrupts)) != 0;
     });
-    const bool hasContent = entry.m_AudioType == EAudioType::Pause || !entry.m_Audio.isEmpty() || !entry.m_TTS_Text.isEmpty();
+    const bool hasContent =
+        entry.m_AudioType == EAudioType::Pause || !entry.m_Audio.isEmpty() || !entry.m_TTS_Text.isEmpty();
     if (hasContent && entry.m_AudioType != EAudioType::None) {
         m_AudioQueue.push_back(std::move(entry));
     }
@@ -63,11 +65,13 @@ bool Ormlyn_AudioQueue::IsPlaying() const {
     if (!m_ActiveEntry->m_Audio.isEmpty()) {
         return Audio::IsPlaying(m_ActiveEntry->m_Audio);
     }
-    return Ormlyn_CustomTTS::Instance ? Ormlyn_CustomTTS::Instance->IsCurrentlySpeaking() : Speech::Voice().IsSpeaking();
+    return Ormlyn_CustomTTS::Instance ? Ormlyn_CustomTTS::Instance->IsCurrentlySpeaking()
+                                      : Speech::Voice().IsSpeaking();
 }
 
 bool Ormlyn_AudioQueue::IsPlayingExceptAppOrSkippable() const {
-    return IsPlaying() && m_ActiveEntry->m_AudioType != EAudioType::App && m_ActiveEntry->m_AudioType != EAudioType::Skippable;
+    return IsPlaying() && m_ActiveEntry->m_AudioType != EAudioType::App &&
+           m_ActiveEntry->m_AudioType != EAudioType::Skippable;
 }
 
 int Ormlyn_AudioQueue::SetSpeechRate(int speechRate) {

@@ -32,7 +32,8 @@ void Ormlyn_BaseElement::SetKey(const QString& key) {
 bool Ormlyn_BaseElement::SelectItem(bool forceRepeatItem) {
     AccessibleUIGroupRoot* container = GetUIGroupContainer();
     if (!container || !IsElementActive()) {
-        READER_LOG.Info(QString("Trying to select element %1, but it is not active or in no container.").arg(Object()->Path()));
+        READER_LOG.Info(QString("Trying to select element %1, but it is not active or in no container.")
+                            .arg(Object()->Path()));
         return false;
     }
     return container->SelectItem(this, forceRepeatItem);
@@ -154,9 +155,11 @@ QString Ormlyn_BaseElement::CombineWithPrefix(const QString& text) const {
 
 void Ormlyn_BaseElement::OnStart() {
     if (!GetUIGroupContainer() && m_Type != EUIElement::ELabel && Manager::instance) {
-        READER_LOG.Error(QString("Could not find an Accessibility UI Container in any parent object of %1! This UI element "
-                                 "will be unaccessible. Full Path: %2")
-                             .arg(Object()->Name(), Object()->Path()));
+        READER_LOG.Error(
+            QString(
+                "Could not find an Accessibility UI Container in any parent object of %1! This UI element "
+                "will be unaccessible. Full Path: %2")
+                .arg(Object()->Name(), Object()->Path()));
     }
     // Its layout, and often its parent, are settled only now.
     OnEnable();

@@ -6,7 +6,8 @@
 
 QRectF Ormlyn_BaseElement_3D::ScreenRect() const {
     const SceneObject* target = GetTargetGameObject();
-    const SceneCamera* camera = m_CameraRenderingThisObject ? m_CameraRenderingThisObject.get() : SceneCamera::Showing(target);
+    const SceneCamera* camera =
+        m_CameraRenderingThisObject ? m_CameraRenderingThisObject.get() : SceneCamera::Showing(target);
     if (!camera) {
         return {};
     }

@@ -3,7 +3,8 @@
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 
 void Ormlyn_GameObjectEnabler::OnEnable() {
-    Ormlyn_AccessibilityManager::m_OnAccessibilityModeChanged.Subscribe(this, &Ormlyn_GameObjectEnabler::Apply);
+    Ormlyn_AccessibilityManager::m_OnAccessibilityModeChanged.Subscribe(this,
+                                                                        &Ormlyn_GameObjectEnabler::Apply);
     Apply(Ormlyn_AccessibilityManager::IsEnabled());
 }
 
@@ -16,7 +17,8 @@ void Ormlyn_GameObjectEnabler::OnDisable() {
 }
 
 void Ormlyn_GameObjectEnabler::Apply(bool isReaderOn) {
-    for (const auto& [objects, isShown] : {std::pair{&m_ObjectsToEnable, isReaderOn}, {&m_ObjectsToDisable, !isReaderOn}}) {
+    for (const auto& [objects, isShown] :
+         {std::pair{&m_ObjectsToEnable, isReaderOn}, {&m_ObjectsToDisable, !isReaderOn}}) {
         for (SceneObject* object : *objects) {
             if (object) {
                 object->SetActive(isShown);

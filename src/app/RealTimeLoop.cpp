@@ -50,7 +50,8 @@ void RealTimeLoop::Step() {
 
 void RealTimeLoop::FollowWindowState() {
     const Qt::ApplicationState state = QGuiApplication::applicationState();
-    const bool isAway = m_Window.visibility() == QWindow::Hidden || m_Window.visibility() == QWindow::Minimized ||
-                        state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    const bool isAway = m_Window.visibility() == QWindow::Hidden ||
+                        m_Window.visibility() == QWindow::Minimized || state == Qt::ApplicationSuspended ||
+                        state == Qt::ApplicationHidden;
     Device::SetInForeground(!isAway);
 }

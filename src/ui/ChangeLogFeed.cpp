@@ -52,11 +52,13 @@ ChangeLogFeed::Entries ChangeLogFeed::Parse(const QString& text) {
 }
 
 ChangeLogFeed::Entries ChangeLogFeed::ReportFailure(const HttpResponse& response) {
-    INTERFACE_LOG.Info(QString("HTTP Error %1 Network Error %2 Error Message: '%3' downloadHandler==Null? False")
-                           .arg(Flag(response.status >= 400), Flag(response.status == 0), response.error));
-    Entries entries = {{"Currently Unavailable",
-                        "Sorry, could not reach server to download changelog. This is a temporary issue, please try "
-                        "again later.\n\nIf this issue persists, please contact support."}};
+    INTERFACE_LOG.Info(
+        QString("HTTP Error %1 Network Error %2 Error Message: '%3' downloadHandler==Null? False")
+            .arg(Flag(response.status >= 400), Flag(response.status == 0), response.error));
+    Entries entries = {
+        {"Currently Unavailable",
+         "Sorry, could not reach server to download changelog. This is a temporary issue, please try "
+         "again later.\n\nIf this issue persists, please contact support."}};
     if (!response.Ok()) {
         entries.append({"Server Error Message", response.error});
     }

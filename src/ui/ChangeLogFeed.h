@@ -6,7 +6,8 @@
 #include "platform/scene/Component.h"
 #include "ui/ScreenSystem.h"
 
-/// Downloads the change log from the address "interface.versionURL" of the configuration. Nothing waits for it.
+/// Downloads the change log from the address "interface.versionURL" of the configuration. Nothing waits for
+/// it.
 class ChangeLogFeed : public Component {
     Q_OBJECT
 

@@ -28,6 +28,7 @@ void GameScreen::Close() {
 
 void GameScreen::CheckTween(const Tween& tween) const {
     if (!tween.OnFinished.HasListeners()) {
-        INTERFACE_LOG.Warning("Tween Callback for " + Object()->Name() + " not set. Something will probably break...");
+        INTERFACE_LOG.Warning("Tween Callback for " + Object()->Name() +
+                              " not set. Something will probably break...");
     }
 }

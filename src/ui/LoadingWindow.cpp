@@ -29,7 +29,8 @@ QString PictureForDisplay() {
 
 }  // namespace
 
-void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool instant, bool manuallyMoveProgresBar) {
+void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool instant,
+                         bool manuallyMoveProgresBar) {
     Ormlyn_AccessibilityManager::PauseAccessibility(true);
     m_Fullscreen = bFullscreen;
     m_ManuallyMoveProgresBar = manuallyMoveProgresBar;
@@ -80,7 +81,8 @@ void LoadingWindow::SetTipOfTheDay() {
 void LoadingWindow::OnOrientationChanged() {
     m_Image->SetSpriteName(PictureForDisplay());
     const auto screenHeight = static_cast<float>(ScreenSystem::GetActualScreenHeight());
-    m_SmallContainer->Item()->setHeight(std::trunc(screenHeight / (ScreenSystem::IsInPortraitOrientation() ? 6.25f : 4)));
+    m_SmallContainer->Item()->setHeight(
+        std::trunc(screenHeight / (ScreenSystem::IsInPortraitOrientation() ? 6.25f : 4)));
 }
 
 void LoadingWindow::OnFrame() {

@@ -70,7 +70,8 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
     }
     if (m_CurrentScreen && GetCurrentScreenID() == screen) {
         INTERFACE_LOG.Warning(
-            QString("Trying to switch from screen '%1' to screen '%1'! Probably by mistake.").arg(EnumName(screen)));
+            QString("Trying to switch from screen '%1' to screen '%1'! Probably by mistake.")
+                .arg(EnumName(screen)));
     } else if (m_CurrentScreen) {
         LastScreenID = GetCurrentScreenID();
     }
@@ -149,7 +150,8 @@ void ScreenSystem::EnableCurrentScreen() {
 }
 
 ScreenSystem::ScreenId ScreenSystem::FirstGameScreen() {
-    return SaveGame::saveGame->playerData->m_CurrentPlanetID.isEmpty() ? ScreenId::SpaceMap : ScreenId::GameWorld;
+    return SaveGame::saveGame->playerData->m_CurrentPlanetID.isEmpty() ? ScreenId::SpaceMap
+                                                                       : ScreenId::GameWorld;
 }
 
 Task ScreenSystem::GotToFirstScreen() {
@@ -160,8 +162,8 @@ Task ScreenSystem::GotToFirstScreen() {
 }
 
 void ScreenSystem::EnsureUnlockedSpaceShip() {
-    SaveGame::saveGame->unlockData->SetShipTypeStatus(ColonyShipManager::GetSelectedColonyShipData().m_ShipType,
-                                                      EShipTypeStatus::Owned);
+    SaveGame::saveGame->unlockData->SetShipTypeStatus(
+        ColonyShipManager::GetSelectedColonyShipData().m_ShipType, EShipTypeStatus::Owned);
 }
 
 bool ScreenSystem::IsFirstStart() {
@@ -236,7 +238,8 @@ void ScreenSystem::ApplySafeAreaToCamera(SceneObject* camera, bool apply) {
     if (!camera) {
         return;
     }
-    const QRectF area = apply && Device::Platform() != PlatformKind::Android ? GetSafeArea() : QRectF(0, 0, 1, 1);
+    const QRectF area =
+        apply && Device::Platform() != PlatformKind::Android ? GetSafeArea() : QRectF(0, 0, 1, 1);
     const auto setMargin = [camera](const char* side, qreal margin) {
         QQmlProperty::write(camera->GetHost(), QString("anchors.%1Margin").arg(side), margin);
     };

@@ -198,7 +198,8 @@ CharacterWindowBackground* ScreenSystem::GetCharacterWindowBackground() {
 }
 
 ResearchUnlockBackground* ScreenSystem::GetResearchUnlockBackground() {
-    return Instance ? ComponentOf<ResearchUnlockBackground>(Instance->m_ResearchTreeUnlockBackground) : nullptr;
+    return Instance ? ComponentOf<ResearchUnlockBackground>(Instance->m_ResearchTreeUnlockBackground)
+                    : nullptr;
 }
 
 void ScreenSystem::PlaySectorJumpAnimation() {
@@ -209,7 +210,8 @@ void ScreenSystem::PlaySectorJumpAnimation() {
 }
 
 void ScreenSystem::ShowAsteroidProspectingObject(bool bShow, AsteroidField* asteroidField) {
-    auto* prospecting = Instance ? ComponentOf<AsteroidProspecting>(Instance->m_AsteroidProspectingObject) : nullptr;
+    auto* prospecting =
+        Instance ? ComponentOf<AsteroidProspecting>(Instance->m_AsteroidProspectingObject) : nullptr;
     if (!prospecting) {
         return;
     }

@@ -148,7 +148,8 @@ TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
     };
 
     say("a \"quoted\" word");
-    EXPECT_TRUE(asked.startsWith(R"(key=s3cret {"input":{"text":"a \"quoted\" word"})")) << asked.toStdString();
+    EXPECT_TRUE(asked.startsWith(R"(key=s3cret {"input":{"text":"a \"quoted\" word"})"))
+        << asked.toStdString();
     EXPECT_EQ(Heard(0.8f), "");
     EXPECT_TRUE(Manager::IsSpeaking());
     RunSeconds(0.4f);
@@ -172,13 +173,15 @@ TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
         float m_Seconds;
         std::optional<ESDirection> m_Expected;
     };
-    for (const Case& each : {Case{{200, 0}, 0.1f, ESDirection::ERight}, Case{{-150, -150}, 0.1f, ESDirection::EDown},
-                             Case{{200, 0}, 0.05f, {}}, Case{{50, 0}, 0.08f, {}}, Case{{200, 0}, 0.5f, {}}}) {
+    for (const Case& each :
+         {Case{{200, 0}, 0.1f, ESDirection::ERight}, Case{{-150, -150}, 0.1f, ESDirection::EDown},
+          Case{{200, 0}, 0.05f, {}}, Case{{50, 0}, 0.08f, {}}, Case{{200, 0}, 0.5f, {}}}) {
         SwipeDetector detector;
         detector.Update({1, 0, {}, 0, 0});
         detector.Update({1, 1, each.m_Stroke, each.m_Seconds, 0});
         const auto swipe = detector.Update({0, 1, each.m_Stroke, 0, 0});
-        EXPECT_EQ(swipe ? std::optional(swipe->m_Direction) : std::nullopt, each.m_Expected) << each.m_Seconds;
+        EXPECT_EQ(swipe ? std::optional(swipe->m_Direction) : std::nullopt, each.m_Expected)
+            << each.m_Seconds;
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-/// Checks of content/ as a whole. The tables of content/data are checked by their loaders whenever they are read.
+/// Checks of content/ as a whole. The tables of content/data are checked by their loaders whenever they are
+/// read.
 class AllContent : public SceneTest {
 protected:
     /// The first group of every match in the game's code, scenes and data, with the file that it is in.
@@ -48,7 +49,8 @@ TEST_F(AllContent, EveryKeyHasOneRowInALanguageAndNoCellIsEmpty) {
             const QString where = file + ": " + row.front();
             EXPECT_EQ(row.size(), rows.front().size()) << where.toStdString();
             EXPECT_FALSE(row.contains(QString())) << where.toStdString();
-            EXPECT_EQ(std::exchange(homes[row.front() + rows.front().back()], file), QString()) << where.toStdString();
+            EXPECT_EQ(std::exchange(homes[row.front() + rows.front().back()], file), QString())
+                << where.toStdString();
         }
     }
 }
@@ -62,7 +64,8 @@ TEST_F(AllContent, EveryKeyThatIsNamedHasAText) {
         }
     }
     for (const auto& mention : Mentions(R"re("(@[A-Z]\w*)")re")) {
-        EXPECT_TRUE(std::ranges::any_of(keys, [&](const QString& key) { return key.startsWith(mention.first); }))
+        EXPECT_TRUE(
+            std::ranges::any_of(keys, [&](const QString& key) { return key.startsWith(mention.first); }))
             << mention.first.toStdString() << " in " << mention.second.toStdString();
     }
 }

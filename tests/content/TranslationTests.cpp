@@ -12,7 +12,8 @@ using Texts = QHash<QString, QString>;
 
 /// All texts of one language, the screen reader's own included.
 Texts TextsOf(const QString& language) {
-    Texts texts = ReaderTexts::ReadColumn(Content::ReadText("texts/Ormlyn_InternalLocalization.txt"), language);
+    Texts texts =
+        ReaderTexts::ReadColumn(Content::ReadText("texts/Ormlyn_InternalLocalization.txt"), language);
     for (const QString& file : Content::List("texts", "*.csv")) {
         const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
         const qsizetype column = rows.front().indexOf(language);
@@ -25,7 +26,8 @@ Texts TextsOf(const QString& language) {
     return texts;
 }
 
-/// What the code replaces or interprets in a text. Some spoken texts use a digit or a letter as a placeholder.
+/// What the code replaces or interprets in a text. Some spoken texts use a digit or a letter as a
+/// placeholder.
 QString Placeholders(const QString& key, const QString& text) {
     QString pattern = R"(XX|YY|PP|BB|CC|SS|AA|TT|777|888|999|\{\d\}|</?b>|\[(?:[0-9A-Fa-f]{6}|-|/?b)\])";
     if (key.contains(QRegularExpression("^@A_(Tradeport|Shop|ProductName)"))) {
@@ -56,11 +58,13 @@ TEST_F(Translations, EachHasEveryKeyWithItsPlaceholders) {
             if (text.trimmed().isEmpty()) {
                 faults.append(key + " is missing");
             } else if (Placeholders(key, text) != Placeholders(key, source)) {
-                faults.append(QString("%1 has the placeholders '%2' for '%3'").arg(key, Placeholders(key, text), Placeholders(key, source)));
+                faults.append(QString("%1 has the placeholders '%2' for '%3'")
+                                  .arg(key, Placeholders(key, text), Placeholders(key, source)));
             }
         }
         EXPECT_EQ(faults.join('\n'), QString()) << language.toStdString();
-        EXPECT_EQ(texts.keys().join(' '), QString()) << language.toStdString() << " has keys that English lacks";
+        EXPECT_EQ(texts.keys().join(' '), QString())
+            << language.toStdString() << " has keys that English lacks";
         EXPECT_LT(untranslated, english.size() / 8) << language.toStdString() << " is largely English";
     }
 }

@@ -76,7 +76,8 @@ TEST_F(AudioTest, EverySoundThatTheCodePlaysHasASource) {
         QFile source(sources.next());
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         for (const QRegularExpressionMatch& match : call.globalMatch(QString::fromUtf8(source.readAll()))) {
-            match.captured(1).isEmpty() ? Audio::Play(match.captured(2)) : Audio::PlayMusic(match.captured(2));
+            match.captured(1).isEmpty() ? Audio::Play(match.captured(2))
+                                        : Audio::PlayMusic(match.captured(2));
             ++calls;
         }
     }

@@ -10,8 +10,10 @@ namespace {
 class WorldGestures : public SceneTest {
 protected:
     WorldGestures() {
-        for (const auto& [name, event] : {std::pair{"tap", &Gestures::OnTap}, {"hold", &Gestures::OnLongTapStart},
-                                          {"let-go", &Gestures::OnLongTapEnd}, {"start", &Gestures::OnSwipeStart},
+        for (const auto& [name, event] : {std::pair{"tap", &Gestures::OnTap},
+                                          {"hold", &Gestures::OnLongTapStart},
+                                          {"let-go", &Gestures::OnLongTapEnd},
+                                          {"start", &Gestures::OnSwipeStart},
                                           {"end", &Gestures::OnSwipeEnd}}) {
             event->Subscribe(&m_Listener, [this, word = name](const Gesture& gesture) {
                 m_Heard.append(word + QString::number(gesture.m_TouchCount));
@@ -23,7 +25,8 @@ protected:
     QString Stroke(qreal length, int frames, Qt::KeyboardModifiers modifiers = {}) {
         const auto put = [&](QEvent::Type type, qreal x) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            Input::Observe(QMouseEvent(type, {270 + x, 480}, {270 + x, 480}, Qt::LeftButton, held, modifiers));
+            Input::Observe(
+                QMouseEvent(type, {270 + x, 480}, {270 + x, 480}, Qt::LeftButton, held, modifiers));
         };
         Gestures::NotePress({270, 480});
         put(QEvent::MouseButtonPress, 0);

@@ -20,7 +20,8 @@ protected:
 TEST(InlineCodes, BecomeTagsAndAllElseIsEscaped) {
     const std::vector<std::pair<QString, QString>> cases{
         {"a [ff0000]b[-] c", R"(a <font color="#ff0000">b</font> c)"},
-        {"[00FF00]a[0000FF]b[-]c", R"(<font color="#00ff00">a</font><font color="#0000ff">b</font><font color="#00ff00">c</font>)"},
+        {"[00FF00]a[0000FF]b[-]c",
+         R"(<font color="#00ff00">a</font><font color="#0000ff">b</font><font color="#00ff00">c</font>)"},
         {"[-]a[-][b]b", "a<b>b</b>"},
         {"<img src=x>&\n[12345G]", "&lt;img src=x&gt;&amp;<br>[12345G]"},
     };
@@ -54,7 +55,8 @@ TEST_F(Widgets, AGroupKeepsOneToggleOnAndOnlyTheLoudSetterNotifies) {
     for (Toggle& toggle : toggles) {
         toggle.group = "Pair";
         toggle.sound.clear();
-        QObject::connect(&toggle, &Toggle::toggled, [&](bool checked) { heard.append(checked ? "on" : "off"); });
+        QObject::connect(&toggle, &Toggle::toggled,
+                         [&](bool checked) { heard.append(checked ? "on" : "off"); });
     }
     toggles[0].SetCheckedSilently(true);
     toggles[1].OnClick();

@@ -77,10 +77,13 @@ TEST(ModelFaults, NameTheirFileAndLine) {
 }
 
 TEST(BakedLight, ThrowsAShadowToTheRightOfTheScreen) {
-    const auto lit = BakeLight(Build("model M\n ground 20 18 a\n box 3 8 3 b").triangles, BakedLight::Full, true);
+    const auto lit =
+        BakeLight(Build("model M\n ground 20 18 a\n box 3 8 3 b").triangles, BakedLight::Full, true);
     const auto groundLightAt = [&](QVector3D point) {
         const MeshData mesh = MeshData::FromTriangles(lit);
-        return std::ranges::min(mesh.vertices, {}, [&](const MeshVertex& v) { return v.position.distanceToPoint(point); }).color.x();
+        return std::ranges::min(mesh.vertices, {},
+                                [&](const MeshVertex& v) { return v.position.distanceToPoint(point); })
+            .color.x();
     };
     EXPECT_LT(groundLightAt({4, 0, -1.7f}), groundLightAt({-4, 0, 1.7f}) * 0.7f);
 }
@@ -93,7 +96,8 @@ TEST_F(GameModels, HaveNoFaults) {
 
 TEST_F(GameModels, EveryClimateHasAllItsRegions) {
     for (const QString climate : {"Jungle", "Desert", "Ice", "Volcano"}) {
-        EXPECT_EQ(Models::Library().Names().filter("BakedTiles/" + climate).size(), climate == "Jungle" ? 65 : 64);
+        EXPECT_EQ(Models::Library().Names().filter("BakedTiles/" + climate).size(),
+                  climate == "Jungle" ? 65 : 64);
     }
 }
 

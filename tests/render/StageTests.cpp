@@ -143,7 +143,8 @@ TEST_F(StageTest, TriggersPlayClipsOneAfterAnother) {
 
 /// Most of these are only shown late in a game, and materials are only loaded when something is drawn.
 TEST_F(StageTest, EveryPlanetTemplateRunsAndOneShotEffectsRemoveThemselves) {
-    const QRegularExpression planetTemplate("_Dynamic|Drone_|LandingBase|CutOut|/(Particles|StatusIcons|Tiles)/");
+    const QRegularExpression planetTemplate(
+        "_Dynamic|Drone_|LandingBase|CutOut|/(Particles|StatusIcons|Tiles)/");
     const QRegularExpression oneShot("FX_(?!Epic|Connection|.*Waiting)");
     std::vector<QPointer<SceneObject>> effects;
     for (const QString& file : Content::List("scenes", "*.qml").filter(planetTemplate)) {

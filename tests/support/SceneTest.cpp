@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <QCoreApplication>
-
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"

@@ -23,8 +23,9 @@ TEST_F(ChangeLogTest, ExplainsAFailureAndThenTriesAgain) {
     int requests = 0;
     QHttpServer server;
     server.route("/log", [&] {
-        return ++requests == 1 ? QHttpServerResponse("Oops\nbroken", QHttpServerResponse::StatusCode::NotFound)
-                               : QHttpServerResponse("1.1\n Faster ships \n|1.0\nFirst||no line feed");
+        return ++requests == 1
+                   ? QHttpServerResponse("Oops\nbroken", QHttpServerResponse::StatusCode::NotFound)
+                   : QHttpServerResponse("1.1\n Faster ships \n|1.0\nFirst||no line feed");
     });
     const QString address = QString("http://127.0.0.1:%1/log").arg(server.listen(QHostAddress::LocalHost));
     Config::Override({{"interface", {{"versionURL", ToJson(address)}}}});

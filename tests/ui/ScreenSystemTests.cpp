@@ -156,16 +156,18 @@ TEST_F(ScreenSystemTest, EachKindOfDialogHasItsContentAndButtons) {
         {Dialog::RegionBonuses, -1, false, "@G_PositiveRegionEffect", "", false},
         {Dialog::RegionMaluses, -1, false, "@G_NegativeRegionEffect", "", false},
         {Dialog::CancelResearchTask, -1, false, "@G_CancelResearchHeader", "", true},
-        {Dialog::BoostConfirmation, int(EBoostType::GrowthRate), false, "@G_ActivateBoost", "icon_boost", true},
+        {Dialog::BoostConfirmation, int(EBoostType::GrowthRate), false, "@G_ActivateBoost", "icon_boost",
+         true},
         {Dialog::BoostCancellation, -1, false, "@G_CancelBoost", "icon_boost", true},
-        {Dialog::PlanetResourcesInfo, int(EResourceType::Gas), false, "@PR_Product_Gas", "gas_container", false},
+        {Dialog::PlanetResourcesInfo, int(EResourceType::Gas), false, "@PR_Product_Gas", "gas_container",
+         false},
         {Dialog::PlanetInformation, -1, true, "Given", "icon_JunglePlanet", false},
         {Dialog::ConfirmItemUse, int(EITemType::TimeOrb), true, "Given", "time_orb", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.kind).toStdString());
-        ScreenSystem::OpenConfirmationWindow(c.kind, {}, c.isCancellable ? [] {} : std::function<void()>(), "Given",
-                                             "Text", c.value);
+        ScreenSystem::OpenConfirmationWindow(c.kind, {}, c.isCancellable ? [] {} : std::function<void()>(),
+                                             "Given", "Text", c.value);
         EXPECT_EQ(Confirmation().m_HeaderText->Text(), Localization::Get(c.header));
         EXPECT_EQ(Confirmation().m_Picture->SpriteName(), c.sprite);
         EXPECT_EQ(Confirmation().m_CancelButton->IsActive(), c.showsCancel);

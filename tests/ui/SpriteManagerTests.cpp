@@ -45,8 +45,14 @@ TEST_F(SpriteManagerTest, AResearchIconComesFromItsRewardThenItsBuildingThenItsC
     using Reward = ResearchTaskData::EResearchRewardType;
     const std::tuple<Reward, EBuildingType, EBuildingCategory, QStringList> cases[] = {
         {Reward::UnlockBuilding, EBuildingType::GRS, {}, {"icon_newbuilding", "replace_me"}},
-        {Reward::BuildingCapacity, EBuildingType::Storage, EBuildingCategory::Commercial, {"buildingicon_Warehouse", "icon_modifier_capacity"}},
-        {Reward::ConstructionCost, {}, EBuildingCategory::Industrial, {"icon_industrial", "icon_modifier_lowercost"}},
+        {Reward::BuildingCapacity,
+         EBuildingType::Storage,
+         EBuildingCategory::Commercial,
+         {"buildingicon_Warehouse", "icon_modifier_capacity"}},
+        {Reward::ConstructionCost,
+         {},
+         EBuildingCategory::Industrial,
+         {"icon_industrial", "icon_modifier_lowercost"}},
         {Reward::UnlockShip, {}, {}, {"replace_me", "ship_speed"}},
     };
     for (const auto& [type, building, category, expected] : cases) {

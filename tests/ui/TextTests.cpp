@@ -80,9 +80,14 @@ TEST_F(TextTest, ACurvedTextArchesUpwardAtEveryLength) {
 
 TEST(StringExtension, SeparatesWords) {
     const std::pair<QString, QString> cases[] = {
-        {"CommercialComplex", "Commercial Complex"}, {"BaseStation01", "Base Station 01"},   {"GRS", "GRS"},
-        {"GRSTaxOffice", "GRS Tax Office"},          {"BuildGRSNow", "Build GRS Now"},       {"", ""},
-        {"UnlockGRS", "Unlock GRS"},                 {"level2ore", "level 2ore"},
+        {"CommercialComplex", "Commercial Complex"},
+        {"BaseStation01", "Base Station 01"},
+        {"GRS", "GRS"},
+        {"GRSTaxOffice", "GRS Tax Office"},
+        {"BuildGRSNow", "Build GRS Now"},
+        {"", ""},
+        {"UnlockGRS", "Unlock GRS"},
+        {"level2ore", "level 2ore"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(StringExtension::SeparateCamelCase(text), expected);

@@ -45,7 +45,8 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     m_Voice = voice.get();
     Speech::Install(std::move(voice));
 
-    if (const QString fault = Config::OverrideFromFile(Content::Path("../tools/offline-config.json")); !fault.isEmpty()) {
+    if (const QString fault = Config::OverrideFromFile(Content::Path("../tools/offline-config.json"));
+        !fault.isEmpty()) {
         LaunchOptions::Refuse(fault);
     }
     LaunchOptions::Apply(options, {});
@@ -53,7 +54,8 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     m_Surroundings.Advance(options.value("elapsed").toDouble());
     Random::Seed(options.value("seed").toUInt() + RoundToInt<quint32>(m_Surroundings.m_Elapsed));
 
-    m_Window = std::make_unique<SceneWindow>(LaunchOptions::WindowSize(options), SceneWindow::Drawing::OnDemand);
+    m_Window =
+        std::make_unique<SceneWindow>(LaunchOptions::WindowSize(options), SceneWindow::Drawing::OnDemand);
     m_Fingers = std::make_unique<Fingers>(*this);
     m_Window->show();
     m_Window->requestActivate();
@@ -63,8 +65,10 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
 
 int DrivenGame::Serve() {
     for (std::string line; !m_HasQuit && std::getline(std::cin, line);) {
-        const QVariantMap answer = Answer(QJsonDocument::fromJson(QByteArray::fromStdString(line)).toVariant().toMap());
-        std::cout << QJsonDocument::fromVariant(answer).toJson(QJsonDocument::Compact).constData() << std::endl;
+        const QVariantMap answer =
+            Answer(QJsonDocument::fromJson(QByteArray::fromStdString(line)).toVariant().toMap());
+        std::cout << QJsonDocument::fromVariant(answer).toJson(QJsonDocument::Compact).constData()
+                  << std::endl;
     }
     Lifecycle::Get().AnnounceQuit();
     m_Window.reset();
@@ -74,7 +78,8 @@ int DrivenGame::Serve() {
 QVariantMap DrivenGame::Answer(const QVariantMap& request) {
     QVariantMap answer;
     try {
-        answer["value"] = DriverCommands::Find(request["command"].toString())(*this, request["arguments"].toList());
+        answer["value"] =
+            DriverCommands::Find(request["command"].toString())(*this, request["arguments"].toList());
     } catch (const StepFailure& failure) {
         answer["failure"] = failure.what();
     }
@@ -90,8 +95,8 @@ QVariantMap DrivenGame::Answer(const QVariantMap& request) {
 
 QStringList DrivenGame::TakeUnexpectedErrors() {
     m_Errors.removeIf([this](const QString& error) {
-        return std::ranges::any_of(m_AllowedErrors,
-                                   [&](const QRegularExpression& allowed) { return error.contains(allowed); });
+        return std::ranges::any_of(
+            m_AllowedErrors, [&](const QRegularExpression& allowed) { return error.contains(allowed); });
     });
     return std::exchange(m_Errors, {});
 }

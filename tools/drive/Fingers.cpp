@@ -48,9 +48,12 @@ void Fingers::Put(const Pose& pose, QEventPoint::State state) {
     if (pose.size() == 1) {
         const bool isMove = state == QEventPoint::Updated;
         const bool isDown = state != QEventPoint::Released;
-        const QEvent::Type type = isMove ? QEvent::MouseMove : isDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
+        const QEvent::Type type = isMove   ? QEvent::MouseMove
+                                  : isDown ? QEvent::MouseButtonPress
+                                           : QEvent::MouseButtonRelease;
         Events::handleMouseEvent<AtOnce>(window, Timestamp(), pose[0], window->mapToGlobal(pose[0]),
-                                         isDown ? Qt::LeftButton : Qt::NoButton, isMove ? Qt::NoButton : Qt::LeftButton, type);
+                                         isDown ? Qt::LeftButton : Qt::NoButton,
+                                         isMove ? Qt::NoButton : Qt::LeftButton, type);
     } else {
         QList<Events::TouchPoint> points;
         for (const QPointF& place : pose) {
@@ -70,7 +73,8 @@ void Fingers::Press(QKeyCombination key, const QString& text) {
 }
 
 void Fingers::SetKeyDown(QKeyCombination key, bool isDown, const QString& text) {
-    Events::handleKeyEvent<AtOnce>(&m_Game.Window(), Timestamp(), isDown ? QEvent::KeyPress : QEvent::KeyRelease, key.key(),
+    Events::handleKeyEvent<AtOnce>(&m_Game.Window(), Timestamp(),
+                                   isDown ? QEvent::KeyPress : QEvent::KeyRelease, key.key(),
                                    key.keyboardModifiers(), text);
     m_Game.Step();
 }

@@ -26,7 +26,8 @@ constexpr qreal SMALLEST_TOUCH_TARGET = 47.5;
 QList<Widget*> UsableControls() {
     QList<Widget*> controls;
     for (Widget* widget : Scene::Root()->GetComponentsInChildren<Widget>(Include::ActiveOnly)) {
-        const bool isControl = qobject_cast<Button*>(widget) || qobject_cast<Slider*>(widget) || qobject_cast<TextField*>(widget);
+        const bool isControl = qobject_cast<Button*>(widget) || qobject_cast<Slider*>(widget) ||
+                               qobject_cast<TextField*>(widget);
         if (isControl && Targets::WhyNotTouchable(widget, Widget::Probe::Swipe).isEmpty()) {
             controls.append(widget);
         }
@@ -50,15 +51,18 @@ QList<Ormlyn_BaseElement*> ReachableElements() {
 
 QString Describe(const Widget& widget) {
     const Label* label = widget.Object()->GetComponentInChildren<Label>(Include::ActiveOnly);
-    return QString("%1 '%2' in %3").arg(widget.metaObject()->className(), label ? label->VisibleText() : "", widget.Object()->Path());
+    return QString("%1 '%2' in %3")
+        .arg(widget.metaObject()->className(), label ? label->VisibleText() : "", widget.Object()->Path());
 }
 
 bool CoversTheScreen(const Widget& widget) {
-    return widget.width() >= Display::WidthInUnits() * 0.9 && widget.height() >= Display::HeightInUnits() * 0.7;
+    return widget.width() >= Display::WidthInUnits() * 0.9 &&
+           widget.height() >= Display::HeightInUnits() * 0.7;
 }
 
 QVariant FocusedText(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
-    const Ormlyn_BaseElement* element = Manager::IsEnabled() ? Manager::instance->Focus().CurrentItem() : nullptr;
+    const Ormlyn_BaseElement* element =
+        Manager::IsEnabled() ? Manager::instance->Focus().CurrentItem() : nullptr;
     return element ? element->GetTextToRead() : QString();
 }
 
@@ -78,7 +82,8 @@ QVariant ReaderFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     for (const Ormlyn_BaseElement* element : ReachableElements()) {
         reached << element->Object() << element->GetTargetGameObject();
         if (element->GetTextToRead().contains(RAW_TEXT)) {
-            faults.append(QString("%1 is read as '%2'").arg(element->Object()->Path(), element->GetTextToRead()));
+            faults.append(
+                QString("%1 is read as '%2'").arg(element->Object()->Path(), element->GetTextToRead()));
         }
     }
     for (const Widget* control : UsableControls()) {
@@ -100,7 +105,10 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     const QRectF screen = QRectF(0, 0, Display::Width(), Display::Height()).adjusted(-2, -2, 2, 2);
     for (const Widget* control : UsableControls()) {
         if (std::min(control->width(), control->height()) < SMALLEST_TOUCH_TARGET) {
-            faults.append(QString("only %1 x %2: %3").arg(control->width()).arg(control->height()).arg(Describe(*control)));
+            faults.append(QString("only %1 x %2: %3")
+                              .arg(control->width())
+                              .arg(control->height())
+                              .arg(Describe(*control)));
         }
         if (!control->Object()->GetComponentInParents<ScrollView>() &&
             !screen.contains(control->mapRectToScene({QPointF(), control->size()}))) {
@@ -129,8 +137,8 @@ const QMap<QString, QHash<QString, QString>>& Translations() {
     return TRANSLATIONS;
 }
 
-/// The layout faults of the same screen in every other language. Each label that shows a whole English text gets
-/// its translation for a moment; no frame runs meanwhile.
+/// The layout faults of the same screen in every other language. Each label that shows a whole English text
+/// gets its translation for a moment; no frame runs meanwhile.
 QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments) {
     struct Shown {
         Label* m_Label;
@@ -144,7 +152,8 @@ QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments)
     QStringList faults;
     for (const auto& [language, texts] : Translations().asKeyValueRange()) {
         for (const Shown& shown : labels) {
-            shown.m_Label->SetText(texts.value(shown.m_Key.isEmpty() ? shown.m_Text : shown.m_Key, shown.m_Text));
+            shown.m_Label->SetText(
+                texts.value(shown.m_Key.isEmpty() ? shown.m_Text : shown.m_Key, shown.m_Text));
         }
         game.Window().SettleLayouts();
         for (const QString& fault : LayoutFaults(game, arguments).toStringList()) {
@@ -169,12 +178,9 @@ QVariant ControlPoints(DrivenGame& /*game*/, const QVariantList& /*arguments*/) 
 }
 
 const DriverCommands COMMANDS{
-    {"controls", ControlPoints},
-    {"focused", FocusedText},
-    {"readingOrder", ReadingOrder},
-    {"readerFaults", ReaderFaults},
-    {"layoutFaults", LayoutFaults},
-    {"translatedLayoutFaults", TranslatedLayoutFaults},
+    {"controls", ControlPoints},    {"focused", FocusedText},
+    {"readingOrder", ReadingOrder}, {"readerFaults", ReaderFaults},
+    {"layoutFaults", LayoutFaults}, {"translatedLayoutFaults", TranslatedLayoutFaults},
 };
 
 }  // namespace

@@ -29,8 +29,9 @@ void WaitFor(DrivenGame& game, const QVariantList& arguments) {
     const double end = game.Outside().m_Elapsed + arguments.value(1, DEFAULT_PATIENCE_SECONDS).toDouble();
     std::optional<QPointF> lastPlace;
     while (game.Outside().m_Elapsed <= end) {
-        const std::optional<QPointF> place =
-            CanTap(game, arguments).toBool() ? std::optional(Targets::TouchPoint(arguments[0])) : std::nullopt;
+        const std::optional<QPointF> place = CanTap(game, arguments).toBool()
+                                                 ? std::optional(Targets::TouchPoint(arguments[0]))
+                                                 : std::nullopt;
         if (place && lastPlace && (*place - *lastPlace).manhattanLength() < 2) {
             return;
         }
@@ -50,7 +51,8 @@ void Away(DrivenGame& game, const QVariantList& arguments) {
 void Resize(DrivenGame& game, const QVariantList& arguments) {
     const QSize size(arguments.value(0).toInt(), arguments.value(1).toInt());
     game.Window().resize(size);
-    for (const QDeadlineTimer limit(5000); QSize(Display::Width(), Display::Height()) != size && !limit.hasExpired();) {
+    for (const QDeadlineTimer limit(5000);
+         QSize(Display::Width(), Display::Height()) != size && !limit.hasExpired();) {
         QCoreApplication::processEvents();
     }
     game.Step(3);
@@ -68,7 +70,8 @@ QVariant Texts(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
 QVariant TextOf(DrivenGame& /*game*/, const QVariantList& arguments) {
     QStringList texts;
     if (const QQuickItem* item = Targets::Find(arguments.value(0).toString()).value(0)) {
-        for (const Label* label : SceneObject::Of(item)->GetComponentsInChildren<Label>(Include::ActiveOnly)) {
+        for (const Label* label :
+             SceneObject::Of(item)->GetComponentsInChildren<Label>(Include::ActiveOnly)) {
             texts.append(label->VisibleText());
         }
     }
@@ -89,7 +92,8 @@ QVariant Stored(DrivenGame& /*game*/, const QVariantList& arguments) {
     return KeyValueStore::GetString(key);
 }
 
-/// A property of the first component of a class, or of the object of a name: read("GameWorld", "m_IsTicking").
+/// A property of the first component of a class, or of the object of a name: read("GameWorld",
+/// "m_IsTicking").
 QVariant Read(DrivenGame& /*game*/, const QVariantList& arguments) {
     const QString name = arguments.value(0).toString();
     for (const QObject* part : Scene::Root()->GetComponentsInChildren<QObject>()) {
@@ -115,13 +119,16 @@ void Screenshot(DrivenGame& game, const QVariantList& arguments) {
 }
 
 const DriverCommands COMMANDS{
-    {"wait", DriverCommands::Do([](DrivenGame& game, const QVariantList& a) { game.Wait(a.value(0).toDouble()); })},
+    {"wait",
+     DriverCommands::Do([](DrivenGame& game, const QVariantList& a) { game.Wait(a.value(0).toDouble()); })},
     {"waitFor", DriverCommands::Do(WaitFor)},
     {"away", DriverCommands::Do(Away)},
     {"resize", DriverCommands::Do(Resize)},
     {"screenshot", DriverCommands::Do(Screenshot)},
     {"quit", DriverCommands::Do([](DrivenGame& game, const QVariantList&) { game.Quit(); })},
-    {"allowError", DriverCommands::Do([](DrivenGame& game, const QVariantList& a) { game.AllowError(a.value(0).toString()); })},
+    {"allowError", DriverCommands::Do([](DrivenGame& game, const QVariantList& a) {
+         game.AllowError(a.value(0).toString());
+     })},
     {"shown", IsShown},
     {"canTap", CanTap},
     {"texts", Texts},

@@ -57,7 +57,8 @@ bool Targets::IsVisible(const QQuickItem* item) {
             return false;
         }
     }
-    return item->isVisible() && opacity > FAINTEST_VISIBLE && QRectF(0, 0, Display::Width(), Display::Height()).contains(center);
+    return item->isVisible() && opacity > FAINTEST_VISIBLE &&
+           QRectF(0, 0, Display::Width(), Display::Height()).contains(center);
 }
 
 QString Targets::WhyNotTouchable(QQuickItem* item, Widget::Probe probe) {
@@ -70,8 +71,9 @@ QString Targets::WhyNotTouchable(QQuickItem* item, Widget::Probe probe) {
         return "is disabled";
     }
     const Widget* hit = Widget::At(Display::ToScreen(CenterOf(item)), probe);
-    if (hit && (button ? !hit->Object()->IsSelfOrChildOf(button->Object())
-                       : !object->IsSelfOrChildOf(hit->Object()) && !hit->Object()->IsSelfOrChildOf(object))) {
+    if (hit &&
+        (button ? !hit->Object()->IsSelfOrChildOf(button->Object())
+                : !object->IsSelfOrChildOf(hit->Object()) && !hit->Object()->IsSelfOrChildOf(object))) {
         return "is covered by a " + Describe(hit);
     }
     return {};
@@ -83,14 +85,16 @@ QPointF Targets::TouchPoint(const QVariant& target) {
     }
     // A title may read the same as the button below it; the button is meant.
     QList<QQuickItem*> items = Find(target.toString());
-    std::ranges::stable_partition(
-        items, [](const QQuickItem* item) { return SceneObject::Of(item)->GetComponentInParents<Button>() != nullptr; });
+    std::ranges::stable_partition(items, [](const QQuickItem* item) {
+        return SceneObject::Of(item)->GetComponentInParents<Button>() != nullptr;
+    });
     for (QQuickItem* item : items) {
         if (WhyNotTouchable(item).isEmpty()) {
             return CenterOf(item);
         }
     }
-    throw StepFailure(QString("'%1' %2").arg(target.toString(), items.isEmpty() ? "is not there" : WhyNotTouchable(items.front())));
+    throw StepFailure(QString("'%1' %2").arg(
+        target.toString(), items.isEmpty() ? "is not there" : WhyNotTouchable(items.front())));
 }
 
 QPointF Targets::CenterOf(const QQuickItem* item) {

@@ -4,5 +4,9 @@ import Starstead
 
 // One chevron of a link; the arc carries it along its -x axis.
 Node {
-    Prop { eulerRotation.y: 180; scale: Qt.vector3d(1.35, 1.35, 1.35); mesh: "Parts/ArrowPiece" }
+    Prop {
+        eulerRotation.y: 180
+        scale: Qt.vector3d(1.35, 1.35, 1.35)
+        mesh: "Parts/ArrowPiece"
+    }
 }

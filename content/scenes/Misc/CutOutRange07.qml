@@ -2,4 +2,6 @@ import QtQuick
 import Starstead
 
 // The reach of a supply link.
-RangeOverlay { range: 7 }
+RangeOverlay {
+    range: 7
+}

@@ -3,7 +3,10 @@ import Starstead
 
 // A building is finished.
 Celebration {
-    color: "#ffe9a8"; pillarHeight: 12
+    color: "#ffe9a8"
+    pillarHeight: 12
 
-    DustRing { color: "#e6ffffff" }
+    DustRing {
+        color: "#e6ffffff"
+    }
 }

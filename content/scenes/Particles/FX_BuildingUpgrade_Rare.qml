@@ -2,4 +2,9 @@ import QtQuick
 import Starstead
 
 // The upgrade flares up just as the grander model appears.
-Celebration { color: "#b79cff"; windUp: 0.5; pillarHeight: 32; sparks: 70 }
+Celebration {
+    color: "#b79cff"
+    windUp: 0.5
+    pillarHeight: 32
+    sparks: 70
+}

@@ -2,4 +2,6 @@ import QtQuick
 import Starstead
 
 // While the upgrade kit is being fetched.
-Aura { color: "#ff9f43" }
+Aura {
+    color: "#ff9f43"
+}

@@ -4,10 +4,13 @@ import Starstead
 
 // Ground is broken. The effect is placed 5.5 units above it.
 Node {
-    TimedDestruction { m_DestructionTime: 2 }
+    TimedDestruction {
+        m_DestructionTime: 2
+    }
 
     Node {
         y: -4
-        DustRing {}
+        DustRing {
+        }
     }
 }

@@ -2,4 +2,7 @@ import QtQuick
 import Starstead
 
 // A timer is finished with energy cells.
-Celebration { color: "#b79cff"; pillarHeight: 26 }
+Celebration {
+    color: "#b79cff"
+    pillarHeight: 26
+}

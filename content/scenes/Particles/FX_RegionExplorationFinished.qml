@@ -2,4 +2,8 @@ import QtQuick
 import Starstead
 
 // A region is revealed.
-Celebration { color: "#86f6ff"; pillarHeight: 7; sparks: 24 }
+Celebration {
+    color: "#86f6ff"
+    pillarHeight: 7
+    sparks: 24
+}

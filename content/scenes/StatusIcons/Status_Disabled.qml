@@ -2,4 +2,6 @@ import QtQuick
 import Starstead
 
 // Over a building that the player has switched off.
-StatusBadge { mesh: "Markers/Disabled" }
+StatusBadge {
+    mesh: "Markers/Disabled"
+}

@@ -2,4 +2,6 @@ import QtQuick
 import Starstead
 
 // Over a building that cannot work.
-StatusBadge { mesh: "Markers/Problem" }
+StatusBadge {
+    mesh: "Markers/Problem"
+}

@@ -4,5 +4,8 @@ import Starstead
 
 // The hologram of a planned building. It is placed four units above the region, which is itself lifted.
 Node {
-    Prop { y: -1.7; material: "Materials/Hologram" }
+    Prop {
+        y: -1.7
+        material: "Materials/Hologram"
+    }
 }

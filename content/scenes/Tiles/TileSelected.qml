@@ -8,10 +8,22 @@ Node {
         initial: "Pulse"
 
         AnimationClip {
-            name: "Pulse"; duration: 1.8; loop: true
-            AnimationTrack { target: outline; property: "opacity"; values: [1, 0.65, 1] }
+            name: "Pulse"
+            duration: 1.8
+            loop: true
+            AnimationTrack {
+                target: outline
+                property: "opacity"
+                values: [1, 0.65, 1]
+            }
         }
     }
 
-    Prop { id: outline; y: 0.12; mesh: "Markers/Outline"; material: "Materials/Transparent"; color: "#8cf6ff" }
+    Prop {
+        id: outline
+        y: 0.12
+        mesh: "Markers/Outline"
+        material: "Materials/Transparent"
+        color: "#8cf6ff"
+    }
 }

@@ -4,6 +4,7 @@ import Starstead
 
 // An icon and its value. `spokenKey` names the figure for the screen reader, which cannot see the icon.
 RowLayout {
+    id: figure
     property alias icon: sprite.name
     property alias ink: label.ink
     readonly property alias label: label
@@ -12,8 +13,6 @@ RowLayout {
     property string spokenKey
     readonly property alias sprite: sprite
     property alias text: label.text
-
-    id: figure
     Layout.fillWidth: false
     spacing: Theme.tight
 

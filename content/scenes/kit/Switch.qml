@@ -38,7 +38,7 @@ Toggle {
             x: toggle.checked ? parent.width - width - y : y
             y: Theme.tight
 
-            Behavior on x {
+            Behavior on x  {
                 NumberAnimation {
                     duration: Theme.quick
                 }

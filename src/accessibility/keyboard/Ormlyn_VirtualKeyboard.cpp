@@ -69,8 +69,8 @@ void Inscribe(Button& key, const QString& caption, const QString& spoken) {
 
 }  // namespace
 
-Keyboard* Keyboard::ShowOnscreenKeyboard(const QString& prefilledText, EKeyboardMode keyboardMode, bool startCapitalized,
-                                         bool allowMultiline) {
+Keyboard* Keyboard::ShowOnscreenKeyboard(const QString& prefilledText, EKeyboardMode keyboardMode,
+                                         bool startCapitalized, bool allowMultiline) {
     if (Instance) {
         Instance->Object()->Destroy();
     }
@@ -107,7 +107,8 @@ bool Keyboard::TakesReturnKey() {
     return IsOpen() && (Device::IsPhone() || Input::IsKeyHeld(Qt::Key_Shift));
 }
 
-void Keyboard::Initialize(const QString& text, EKeyboardMode mode, bool startCapitalized, bool allowMultiline) {
+void Keyboard::Initialize(const QString& text, EKeyboardMode mode, bool startCapitalized,
+                          bool allowMultiline) {
     m_EditedText = m_OriginalText = text;
     m_KeyboardMode = mode;
     m_StartCapitalized = startCapitalized && mode != EKeyboardMode::Password;
@@ -115,7 +116,8 @@ void Keyboard::Initialize(const QString& text, EKeyboardMode mode, bool startCap
     m_ShiftModeActive = m_StartCapitalized && text.isEmpty();
     m_PreferredLanguage = SupportsSystemLanguage() ? Device::SystemLanguage() : ENGLISH;
     ChooseLanguage(m_PreferredLanguage);
-    m_ReturnKey->Object()->GetComponent<Ormlyn_BaseElement>()->SetKey(allowMultiline ? "Keyboard_Return" : "Keyboard_Done");
+    m_ReturnKey->Object()->GetComponent<Ormlyn_BaseElement>()->SetKey(allowMultiline ? "Keyboard_Return"
+                                                                                     : "Keyboard_Done");
     ShowPreview();
     Announce("Keyboard_Showing");
     Announce(m_ShiftModeActive ? "Keyboard_ShiftOn" : "Keyboard_ShiftOff");
@@ -144,7 +146,8 @@ void Keyboard::ShowPage(EKeyboardPage page) {
 }
 
 void Keyboard::FillKeys() {
-    const std::array layouts{&std::as_const(m_ActiveLetterLayout), &AllLayouts().m_NumbersLayout, &AllLayouts().m_SymbolsLayout};
+    const std::array layouts{&std::as_const(m_ActiveLetterLayout), &AllLayouts().m_NumbersLayout,
+                             &AllLayouts().m_SymbolsLayout};
     const Layout& layout = *layouts[static_cast<size_t>(m_CurrentKeyboardPage)];
     const bool isCapital = m_ShiftModeActive && m_CurrentKeyboardPage == EKeyboardPage::Letters;
     std::vector<Button*> keys = m_LetterRoot->GetComponentsInChildren<Button>();
@@ -165,7 +168,8 @@ void Keyboard::FillKeys() {
 }
 
 void Keyboard::SetShift(bool isActive) {
-    if (std::exchange(m_ShiftModeActive, isActive) != isActive && m_CurrentKeyboardPage == EKeyboardPage::Letters) {
+    if (std::exchange(m_ShiftModeActive, isActive) != isActive &&
+        m_CurrentKeyboardPage == EKeyboardPage::Letters) {
         Announce(isActive ? "Keyboard_ShiftOn" : "Keyboard_ShiftOff");
         FillKeys();
     }
@@ -203,12 +207,14 @@ void Keyboard::OnShiftKeyPressed() {
     if (m_CurrentKeyboardPage == EKeyboardPage::Letters) {
         SetShift(!m_ShiftModeActive);
     } else {
-        ShowPage(m_CurrentKeyboardPage == EKeyboardPage::Numbers ? EKeyboardPage::Symbols : EKeyboardPage::Numbers);
+        ShowPage(m_CurrentKeyboardPage == EKeyboardPage::Numbers ? EKeyboardPage::Symbols
+                                                                 : EKeyboardPage::Numbers);
     }
 }
 
 void Keyboard::OnToggleKeyPressed() {
-    ShowPage(m_CurrentKeyboardPage == EKeyboardPage::Letters ? EKeyboardPage::Numbers : EKeyboardPage::Letters);
+    ShowPage(m_CurrentKeyboardPage == EKeyboardPage::Letters ? EKeyboardPage::Numbers
+                                                             : EKeyboardPage::Letters);
 }
 
 void Keyboard::OnLanguageKeyPressed() {
@@ -248,7 +254,8 @@ void Keyboard::OnFocus(bool focused) {
 void Keyboard::ShowPreview() {
     const bool isPassword = m_KeyboardMode == EKeyboardMode::Password;
     const bool showsCursor = std::fmod(m_CursorBlinkTimer, 2 * CURSOR_BLINK_DURATION) < CURSOR_BLINK_DURATION;
-    m_PreviewText->SetText((isPassword ? QString(m_EditedText.size(), u'•') : m_EditedText) + (showsCursor ? "|" : ""));
+    m_PreviewText->SetText((isPassword ? QString(m_EditedText.size(), u'•') : m_EditedText) +
+                           (showsCursor ? "|" : ""));
     m_PreviewText->Object()->GetComponent<Ormlyn_BaseElement>()->SetCustomText(
         isPassword ? ReaderTexts::Get("Keyboard_PasswordHidden") : m_EditedText);
 }

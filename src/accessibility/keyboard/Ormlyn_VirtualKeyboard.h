@@ -41,8 +41,9 @@ public:
     static inline QPointer<Ormlyn_VirtualKeyboard> Instance;
 
     /// Replaces an open keyboard without telling its listeners.
-    static Ormlyn_VirtualKeyboard* ShowOnscreenKeyboard(const QString& prefilledText, EKeyboardMode keyboardMode,
-                                                        bool startCapitalized, bool allowMultiline);
+    static Ormlyn_VirtualKeyboard* ShowOnscreenKeyboard(const QString& prefilledText,
+                                                        EKeyboardMode keyboardMode, bool startCapitalized,
+                                                        bool allowMultiline);
     /// The listeners belong to the open keyboard.
     static void SetOnFinishListener(std::function<void(const QString& text, bool confirmed)> listener);
     static void SetOnChangeListener(std::function<void(const QString& text)> listener);

@@ -27,18 +27,21 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
         return;
     }
     const QString control = ControlName(*element);
-    SayAudio(element->m_TextAsAudio, element->GetTextToRead(), EAudioType::Element_Hint, EInterrupt::Elements);
+    SayAudio(element->m_TextAsAudio, element->GetTextToRead(), EAudioType::Element_Hint,
+             EInterrupt::Elements);
     if (!control.isEmpty() && !element->IsInteractable()) {
         m_Queue.QueuePause(m_DisabledDelay);
         SayAudio({}, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
     }
     if (!element->GetCurrentValueAsAudio().isEmpty() || !element->GetCurrentValueAsText().isEmpty()) {
         m_Queue.QueuePause(m_ValueDelay);
-        SayAudio(element->GetCurrentValueAsAudio(), element->GetCurrentValueAsText(), EAudioType::Element_Text);
+        SayAudio(element->GetCurrentValueAsAudio(), element->GetCurrentValueAsText(),
+                 EAudioType::Element_Text);
     }
     if (element->m_ReadType) {
         m_Queue.QueuePause(detail == Detail::Continuous ? m_TypeDelay / 2 : m_TypeDelay);
-        SayAudio({}, control.isEmpty() ? control : ReaderTexts::Get("Element_" + control), EAudioType::Element_Type);
+        SayAudio({}, control.isEmpty() ? control : ReaderTexts::Get("Element_" + control),
+                 EAudioType::Element_Type);
     }
     if (detail == Detail::Full) {
         m_Queue.QueuePause(m_HintDelay);
@@ -48,7 +51,8 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
 
 void ElementReader::ReadHint(const Ormlyn_BaseElement& element) {
     if (element.m_CustomHint) {
-        SayAudio(element.m_HintAsAudio, Ormlyn_BaseElement::FilterText(element.GetCustomHint()), EAudioType::Element_Hint);
+        SayAudio(element.m_HintAsAudio, Ormlyn_BaseElement::FilterText(element.GetCustomHint()),
+                 EAudioType::Element_Hint);
     } else if (const QString control = ControlName(element); !control.isEmpty()) {
         SayAudio({}, ReaderTexts::Get(KeyForInput("Hint" + control)), EAudioType::Element_Hint);
     }
@@ -61,7 +65,8 @@ void ElementReader::ReadContainerName(const AccessibleUIGroupRoot& container) {
 }
 
 void ElementReader::ReadChangedValue(const Ormlyn_BaseElement& element) {
-    SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text, EInterrupt::Elements);
+    SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text,
+             EInterrupt::Elements);
     if (const auto* dropDown = qobject_cast<const AccessibleDropdown*>(&element)) {
         m_Queue.QueuePause(m_TypeDelay);
         SayAudio({},
@@ -85,6 +90,7 @@ QString ElementReader::KeyForInput(const QString& name) {
     return (Input::WasLastInputAKey() ? "Desktop_" : "Mobile_") + name;
 }
 
-void ElementReader::SayAudio(const QString& sound, const QString& text, EAudioType type, EInterrupt interrupts) {
+void ElementReader::SayAudio(const QString& sound, const QString& text, EAudioType type,
+                             EInterrupt interrupts) {
     m_Queue.QueueAudio({.m_TTS_Text = text, .m_Audio = sound, .m_AudioType = type}, interrupts);
 }

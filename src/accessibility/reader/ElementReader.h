@@ -28,7 +28,8 @@ private:
     using EAudioType = Ormlyn_AudioQueue::EAudioType;
     using EInterrupt = Ormlyn_AudioQueue::EInterrupt;
 
-    void SayAudio(const QString& sound, const QString& text, EAudioType type, EInterrupt interrupts = EInterrupt::None);
+    void SayAudio(const QString& sound, const QString& text, EAudioType type,
+                  EInterrupt interrupts = EInterrupt::None);
     void ReadHint(const Ormlyn_BaseElement& element);
 
     /// The pauses, in seconds, before each thing that is said after the text.

@@ -44,7 +44,8 @@ std::optional<SwipeDetector::Swipe> SwipeDetector::Update(const HandState& hand)
     const Swipe swipe{DirectionOf(stroke), std::exchange(m_FingerCount, 0)};
     m_WaitsForLift = hand.m_TouchCount > 0;
     const bool isValid = stroke.length() >= static_cast<float>(Display::Height()) * SWIPE_MIN_SCREEN_SHARE &&
-                         m_SwipeDeltaTime >= SWIPE_MIN_DURATION && stroke.length() / m_SwipeDeltaTime >= SWIPE_MIN_SPEED;
+                         m_SwipeDeltaTime >= SWIPE_MIN_DURATION &&
+                         stroke.length() / m_SwipeDeltaTime >= SWIPE_MIN_SPEED;
     return isValid ? std::optional(swipe) : std::nullopt;
 }
 
@@ -105,7 +106,8 @@ void ScrubDetector::BeginPhase(int phase, float startX, float x) {
 }
 
 bool ScrubDetector::IsStrokeLongEnough() const {
-    return std::abs(m_LastX - m_StartX) >= SCRUB_MIN_SCREEN_SHARE * static_cast<float>(std::min(Display::Width(), Display::Height()));
+    return std::abs(m_LastX - m_StartX) >=
+           SCRUB_MIN_SCREEN_SHARE * static_cast<float>(std::min(Display::Width(), Display::Height()));
 }
 
 void ScrubDetector::Finish() {
@@ -115,7 +117,8 @@ void ScrubDetector::Finish() {
 
 bool TouchExplorer::Update(const HandState& hand) {
     const bool isDown = hand.m_TouchCount == 1;
-    if (hand.m_TouchCount > 1 || (m_State == State::Exploring && !isDown) || (m_State == State::AwaitingSecondTap && isDown)) {
+    if (hand.m_TouchCount > 1 || (m_State == State::Exploring && !isDown) ||
+        (m_State == State::AwaitingSecondTap && isDown)) {
         Reset();
         return false;
     }
@@ -145,7 +148,8 @@ bool TouchExplorer::Watch(const HandState& hand) {
     if (isDown && m_Age < EXPLORE_CHECK_DURATION) {
         return false;
     }
-    if (hand.m_Position.distanceToPoint(m_StartPosition) > m_Age * EXPLORE_MAX_INCHES_PER_SECOND * Display::Dpi()) {
+    if (hand.m_Position.distanceToPoint(m_StartPosition) >
+        m_Age * EXPLORE_MAX_INCHES_PER_SECOND * Display::Dpi()) {
         Reset();
     } else {
         m_State = isDown ? State::Exploring : State::AwaitingSecondTap;

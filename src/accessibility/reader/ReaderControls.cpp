@@ -64,10 +64,13 @@ void ReaderControls::UpdateTaps(const HandState& hand) {
         InterruptSpeech(hand.m_TouchCount > 1);
     }
     if (threeFingerTaps > 0) {
-        (threeFingerTaps == 1 ? Manager::m_OnThreeFingerSingleTapCallbacks : Manager::m_OnThreeFingerDoubleTapCallbacks).Raise();
+        (threeFingerTaps == 1 ? Manager::m_OnThreeFingerSingleTapCallbacks
+                              : Manager::m_OnThreeFingerDoubleTapCallbacks)
+            .Raise();
     }
     if (twoFingerTaps > 0 && m_Manager.m_HandleMagicGestures) {
-        (twoFingerTaps == 1 ? Manager::m_OnTwoFingerSingleTapCallbacks : Manager::m_OnPauseToggleCallbacks).Raise();
+        (twoFingerTaps == 1 ? Manager::m_OnTwoFingerSingleTapCallbacks : Manager::m_OnPauseToggleCallbacks)
+            .Raise();
     }
 }
 
@@ -100,7 +103,8 @@ void ReaderControls::UpdateContinuousReading(const HandState& hand) {
     if (hand.m_TouchCount > 0 && hand.m_PreviousTouchCount == 0) {
         focus.StopContinuousReading();
     }
-    if (focus.IsReadingContinuously() && m_Manager.TakesInput() && m_Manager.m_AudioQueue->IsCompletelyEmpty()) {
+    if (focus.IsReadingContinuously() && m_Manager.TakesInput() &&
+        m_Manager.m_AudioQueue->IsCompletelyEmpty()) {
         focus.ReadOn();
     }
 }
@@ -155,7 +159,8 @@ bool ReaderControls::OnArrowKey(Qt::Key key) {
     if (IsOperatingElement()) {
         StepValue(arrow->second.m_OnScreen);
     } else {
-        MoveFocus(container && container->m_2DNavigation ? arrow->second.m_OnScreen : arrow->second.m_AsSwipe);
+        MoveFocus(container && container->m_2DNavigation ? arrow->second.m_OnScreen
+                                                         : arrow->second.m_AsSwipe);
     }
     return true;
 }
@@ -209,7 +214,8 @@ void ReaderControls::OnSwipe(ESDirection direction, int fingerCount) {
 
 void ReaderControls::OnTwoFingerSwipe(ESDirection direction) const {
     const std::array handlers{&Manager::m_OnTwoFingerSwipeUpHandler, &Manager::m_OnTwoFingerSwipeDownHandler,
-                              &Manager::m_OnTwoFingerSwipeLeftHandler, &Manager::m_OnTwoFingerSwipeRightHandler};
+                              &Manager::m_OnTwoFingerSwipeLeftHandler,
+                              &Manager::m_OnTwoFingerSwipeRightHandler};
     if (const Event<>& handler = *handlers[static_cast<size_t>(direction)]; handler.HasListeners()) {
         handler.Raise();
     } else if (direction == ESDirection::EUp) {
@@ -236,7 +242,8 @@ void ReaderControls::StepValue(ESDirection direction) const {
     if (isSlider ? !isVertical : m_SoleFocusElement->Type() != EUIElement::EDropDown) {
         return;
     }
-    const bool isOnward = isSlider ? direction == ESDirection::EUp : direction == ESDirection::EDown || direction == ESDirection::ERight;
+    const bool isOnward = isSlider ? direction == ESDirection::EUp
+                                   : direction == ESDirection::EDown || direction == ESDirection::ERight;
     if (!(isOnward ? m_SoleFocusElement->Increment() : m_SoleFocusElement->Decrement())) {
         Audio::Play(ReaderCues::BOUNDS_REACHED);
     }

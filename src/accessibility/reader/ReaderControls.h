@@ -4,8 +4,8 @@
 
 class Ormlyn_AccessibilityManager;
 
-/// Turns gestures and keys into what the reader does. A slider, drop-down or text field that was activated has
-/// the sole focus: swipes and arrows then change its value until it is confirmed or cancelled.
+/// Turns gestures and keys into what the reader does. A slider, drop-down or text field that was activated
+/// has the sole focus: swipes and arrows then change its value until it is confirmed or cancelled.
 class ReaderControls : public QObject {
 public:
     explicit ReaderControls(Ormlyn_AccessibilityManager& manager);

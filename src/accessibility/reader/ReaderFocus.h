@@ -10,14 +10,15 @@ class Ormlyn_AccessibilityManager;
 
 /// Which containers count, and which of their elements has the focus. Every move is read aloud.
 ///
-/// The active containers follow from all the open ones: the latest pop-up with what lies inside it or may join
-/// it, or everything when no pop-up is open. So containers may close in any order.
+/// The active containers follow from all the open ones: the latest pop-up with what lies inside it or may
+/// join it, or everything when no pop-up is open. So containers may close in any order.
 class ReaderFocus {
 public:
     using EHighlightSource = Ormlyn_BaseElement::EHighlightSource;
     using Containers = std::vector<AccessibleUIGroupRoot*>;
 
-    ReaderFocus(const Ormlyn_AccessibilityManager& manager, ElementReader& reader) : m_Manager(manager), m_Reader(reader) {}
+    ReaderFocus(const Ormlyn_AccessibilityManager& manager, ElementReader& reader)
+        : m_Manager(manager), m_Reader(reader) {}
 
     /// Activation takes effect in the next frame, deactivation at once.
     void ActivateContainer(AccessibleUIGroupRoot* container, bool activate);

@@ -42,7 +42,8 @@ void ReaderTexts::SetLanguage(const QString& language) {
 
 QLocale ReaderTexts::NumberCulture() {
     static const QStringList EUROPEAN{"german", "portuguese", "spanish", "french", "italian"};
-    return EUROPEAN.contains(m_CurrentLanguage, Qt::CaseInsensitive) ? QLocale("de_DE") : NumberFormat::Culture();
+    return EUROPEAN.contains(m_CurrentLanguage, Qt::CaseInsensitive) ? QLocale("de_DE")
+                                                                     : NumberFormat::Culture();
 }
 
 QHash<QString, QString> ReaderTexts::ReadColumn(QString table, const QString& language) {
@@ -52,9 +53,11 @@ QHash<QString, QString> ReaderTexts::ReadColumn(QString table, const QString& la
         READER_LOG.Error("Localization table empty or invalid");
         return {};
     }
-    auto found = std::find_if(header.begin() + 1, header.end(), [&](const QString& name) { return IsSameName(name, language); });
+    auto found = std::find_if(header.begin() + 1, header.end(),
+                              [&](const QString& name) { return IsSameName(name, language); });
     if (found == header.end()) {
-        READER_LOG.Warning(QString("Current language '%1' is not supported. Defaulting to language %2").arg(language, header[1]));
+        READER_LOG.Warning(QString("Current language '%1' is not supported. Defaulting to language %2")
+                               .arg(language, header[1]));
         found = header.begin() + 1;
     }
     QHash<QString, QString> texts;

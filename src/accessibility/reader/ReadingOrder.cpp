@@ -31,9 +31,11 @@ qint64 PositionOrder(const QQuickItem* item, Rows& rows) {
 }
 
 /// The order of each list around the element, outermost first, then its own, then how far right it lies.
-std::vector<qint64> SortKey(const Ormlyn_BaseElement& element, const SceneObject& container, qint64 arrival, Rows& rows) {
+std::vector<qint64> SortKey(const Ormlyn_BaseElement& element, const SceneObject& container, qint64 arrival,
+                            Rows& rows) {
     const bool isManual = element.m_ManualPositionOrder >= 0;
-    const SceneObject* manualParent = element.m_ManualPositionParent ? element.m_ManualPositionParent.get() : &container;
+    const SceneObject* manualParent =
+        element.m_ManualPositionParent ? element.m_ManualPositionParent.get() : &container;
     const SceneObject* place = isManual ? manualParent : element.Object();
     if (element.Is3DElement() || !place->Item()) {
         return {isManual ? element.m_ManualPositionOrder : arrival};
@@ -49,8 +51,8 @@ std::vector<qint64> SortKey(const Ormlyn_BaseElement& element, const SceneObject
 
 }  // namespace
 
-std::vector<AccessibleUIGroupRoot::Accessible_UIElement> InReadingOrder(const std::vector<Ormlyn_BaseElement*>& elements,
-                                                                        const SceneObject& container) {
+std::vector<AccessibleUIGroupRoot::Accessible_UIElement> InReadingOrder(
+    const std::vector<Ormlyn_BaseElement*>& elements, const SceneObject& container) {
     Rows rows;
     std::multimap<std::vector<qint64>, Ormlyn_BaseElement*> sorted;
     for (Ormlyn_BaseElement* element : elements) {

@@ -32,18 +32,23 @@ SpeechSettings Settings() {
 }
 
 QByteArray RequestBody(const QString& text, float rate) {
-    const Json body = {
-        {"input", {{"text", text.toStdString()}}},
-        {"voice", {{"languageCode", "en-US"}, {"name", "en-US-Wavenet-D"}, {"ssmlGender", 1}}},
-        {"audioConfig",
-         {{"audioEncoding", 1}, {"speakingRate", std::round(rate * 10) / 10}, {"pitch", 1.0f}, {"volumeGainDb", 0.0f}, {"sampleRateHertz", 24000.0f}}}};
+    const Json body = {{"input", {{"text", text.toStdString()}}},
+                       {"voice", {{"languageCode", "en-US"}, {"name", "en-US-Wavenet-D"}, {"ssmlGender", 1}}},
+                       {"audioConfig",
+                        {{"audioEncoding", 1},
+                         {"speakingRate", std::round(rate * 10) / 10},
+                         {"pitch", 1.0f},
+                         {"volumeGainDb", 0.0f},
+                         {"sampleRateHertz", 24000.0f}}}};
     return JsonText(body).toUtf8();
 }
 
 /// The key travels in the address, which error texts like to quote.
 QString WithoutKey(QString text) {
     const QString key = Settings().cloudApiKey;
-    return text.replace(key, "(key)").replace(QUrl::toPercentEncoding(key), "(key)").left(LONGEST_LOGGED_ANSWER);
+    return text.replace(key, "(key)")
+        .replace(QUrl::toPercentEncoding(key), "(key)")
+        .left(LONGEST_LOGGED_ANSWER);
 }
 
 }  // namespace
@@ -59,14 +64,15 @@ bool Google_TTS::IsConfigured() {
 void Google_TTS::SpeakText(const QString& textToSay, float speakRate) {
     StopSpeaking();
     const SpeechSettings settings = Settings();
-    const HttpRequest request{
-        .method = "POST",
-        .url = QUrl(settings.cloudAddress + "/v1/text:synthesize?key=" + QUrl::toPercentEncoding(settings.cloudApiKey)),
-        .headers = {{"Content-Type", "application/json"}},
-        .body = RequestBody(textToSay, speakRate)};
+    const HttpRequest request{.method = "POST",
+                              .url = QUrl(settings.cloudAddress + "/v1/text:synthesize?key=" +
+                                          QUrl::toPercentEncoding(settings.cloudApiKey)),
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = RequestBody(textToSay, speakRate)};
     m_IsWaitingForSynth = true;
     m_CurrentRequest = std::make_unique<QObject>();
-    HttpClient::Send(request, m_CurrentRequest.get(), [this](const HttpResponse& response) { OnAnswer(response); });
+    HttpClient::Send(request, m_CurrentRequest.get(),
+                     [this](const HttpResponse& response) { OnAnswer(response); });
 }
 
 void Google_TTS::StopSpeaking() {
@@ -86,10 +92,15 @@ void Google_TTS::OnAnswer(const HttpResponse& response) {
     GoogleTTSSynthesizeResponse answer;
     FromJson(ParseJson(text).value_or(Json()), answer);
     if (response.status == FORBIDDEN) {
-        LOG.Warning("Received response FORBIDDEN from Google. Please check whether your API key restrictions might be blocking this call.");
+        LOG.Warning(
+            "Received response FORBIDDEN from Google. Please check whether your API key restrictions might "
+            "be blocking this call.");
     } else if (!response.Ok() || answer.error) {
-        LOG.Error(QString("Error Code: %1 - %2").arg(response.status).arg(WithoutKey(answer.error ? text : response.error)));
-    } else if (const std::optional<WAV> sound = WAV::Decode(QByteArray::fromBase64(answer.audioContent.toLatin1()))) {
+        LOG.Error(QString("Error Code: %1 - %2")
+                      .arg(response.status)
+                      .arg(WithoutKey(answer.error ? text : response.error)));
+    } else if (const std::optional<WAV> sound =
+                   WAV::Decode(QByteArray::fromBase64(answer.audioContent.toLatin1()))) {
         Play(*sound);
     } else {
         LOG.Error("Error - no audio received: " + WithoutKey(text));
@@ -106,7 +117,8 @@ void Google_TTS::Play(const WAV& sound) {
     format.setSampleRate(sound.Frequency);
     format.setSampleFormat(QAudioFormat::Float);
     m_Samples.close();
-    m_Samples.setData(reinterpret_cast<const char*>(sound.LeftChannel.data()), sound.SampleCount * format.bytesPerSample());
+    m_Samples.setData(reinterpret_cast<const char*>(sound.LeftChannel.data()),
+                      sound.SampleCount * format.bytesPerSample());
     m_Samples.open(QIODevice::ReadOnly);
     m_AudioPlayer = std::make_unique<QAudioSink>(format);
     m_AudioPlayer->start(&m_Samples);

@@ -37,7 +37,8 @@ std::optional<WAV> WAV::Decode(const QByteArray& bytes) {
     sound.SampleCount = static_cast<int>((bytes.size() - *start) / (SAMPLE_SIZE * sound.ChannelCount));
     for (int index = 0; index < sound.SampleCount * sound.ChannelCount; ++index) {
         const auto sample = qFromLittleEndian<qint16>(bytes.constData() + *start + SAMPLE_SIZE * index);
-        (index % sound.ChannelCount == 0 ? sound.LeftChannel : sound.RightChannel).push_back(static_cast<float>(sample) / 32768);
+        (index % sound.ChannelCount == 0 ? sound.LeftChannel : sound.RightChannel)
+            .push_back(static_cast<float>(sample) / 32768);
     }
     return sound;
 }

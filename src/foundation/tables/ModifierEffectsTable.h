@@ -6,20 +6,48 @@
 #include "platform/text/Json.h"
 #include "world/boosts/BoostManagement.h"
 
-/// Named percentage effects in a finer vocabulary than the simulation's, with their wording and their conversion to
-/// the kinds that the simulation knows.
+/// Named percentage effects in a finer vocabulary than the simulation's, with their wording and their
+/// conversion to the kinds that the simulation knows.
 struct ModifierEffectsTable {
     Q_GADGET
 
 public:
     enum class EModifierEffects {
-        None, ProductionBonus, StorageBonus, FoodProduction, OreProduction, ColonyTaxGeneration, ResidentialCapacity,
-        ResidentialAdjacency, ResidentialConstructionSpeed, ResidentialBuildCost, ColonistGrowthRate, ColonistConsumption,
-        CashProduction, CommercialComplexBuildCost, CommercialComplexConstructionSpeed, FarmConstructionSpeed,
-        StorageConstructionSpeed, FarmBuildCost, IndustrialConstructionSpeed, XPBonus, ExplorationSpeed, ExplorationCost,
-        OreExtractorBuildCost, CrystalExtractorBuildCost, CommunityParkAdjacency_L1, CommunityParkAdjacency_L2,
-        CommunityParkAdjacency_L3, CommunityParkAdjacency_L4, IceClimateEffect_ReducedFoodProduction, StorageBuildCost,
-        FactoryBuildCost, FactoryConstructionSpeed, StorageAdjacencyBonus, OfflineProduction, AllMiningProduction,
+        None,
+        ProductionBonus,
+        StorageBonus,
+        FoodProduction,
+        OreProduction,
+        ColonyTaxGeneration,
+        ResidentialCapacity,
+        ResidentialAdjacency,
+        ResidentialConstructionSpeed,
+        ResidentialBuildCost,
+        ColonistGrowthRate,
+        ColonistConsumption,
+        CashProduction,
+        CommercialComplexBuildCost,
+        CommercialComplexConstructionSpeed,
+        FarmConstructionSpeed,
+        StorageConstructionSpeed,
+        FarmBuildCost,
+        IndustrialConstructionSpeed,
+        XPBonus,
+        ExplorationSpeed,
+        ExplorationCost,
+        OreExtractorBuildCost,
+        CrystalExtractorBuildCost,
+        CommunityParkAdjacency_L1,
+        CommunityParkAdjacency_L2,
+        CommunityParkAdjacency_L3,
+        CommunityParkAdjacency_L4,
+        IceClimateEffect_ReducedFoodProduction,
+        StorageBuildCost,
+        FactoryBuildCost,
+        FactoryConstructionSpeed,
+        StorageAdjacencyBonus,
+        OfflineProduction,
+        AllMiningProduction,
         FarmProduction
     };
     Q_ENUM(EModifierEffects)

@@ -46,8 +46,11 @@ void SignInSheet::Submit(bool isNewUser) {
         isNewUser ? SignInService::EMode::NewUser : SignInService::EMode::KnownUser, name, passphrase, this,
         [this] { Finish(true); },
         [this](const BackendError& error) {
- if (error.number == EBackendError::BadCredentials) { m_PassphraseField->SetText({}); }
- ShowProblem(ProblemKey(error.number)); });
+            if (error.number == EBackendError::BadCredentials) {
+                m_PassphraseField->SetText({});
+            }
+            ShowProblem(ProblemKey(error.number));
+        });
 }
 
 void SignInSheet::ShowProblem(const QString& key) {

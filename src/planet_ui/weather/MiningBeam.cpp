@@ -20,7 +20,8 @@ std::optional<SphereCollider::Hit> CastInStage(const Ray& ray, const SceneObject
 
 void MiningBeam::OnFrame() {
     const SceneCamera* camera = Input::IsPointerHeld() ? SceneCamera::Showing(this) : nullptr;
-    if (const auto hit = camera ? CastInStage(camera->ScreenToRay(Input::PointerPosition()), *Object()) : std::nullopt) {
+    if (const auto hit =
+            camera ? CastInStage(camera->ScreenToRay(Input::PointerPosition()), *Object()) : std::nullopt) {
         const QVector3D start = Transform(this).Position();
         ShootBeamInDir(start, hit->point - start);
     }
@@ -29,7 +30,8 @@ void MiningBeam::OnFrame() {
 void MiningBeam::ShootBeamInDir(QVector3D start, QVector3D dir) {
     const Ray beam{start, Vector::Normalized(dir)};
     const auto hit = CastInStage(beam, *Object());
-    const QVector3D end = hit ? beam.PointAt(hit->distance - beamEndOffset) : Transform(this).Position() + dir * REACH_WITHOUT_HIT;
+    const QVector3D end = hit ? beam.PointAt(hit->distance - beamEndOffset)
+                              : Transform(this).Position() + dir * REACH_WITHOUT_HIT;
 
     Transform(m_BeamStart).SetPosition(start);
     Transform(m_BeamStart).LookAt(end);

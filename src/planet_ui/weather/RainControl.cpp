@@ -28,7 +28,8 @@ void RainControl::OnFrame() {
         timer = m_RainActive ? m_RainActivefDuration : m_NoRainDuration;
         ShowRain(!m_RainActive);
     }
-    m_RainParticle->rate = MoveTowards(m_RainParticle->rate, m_RainEmissionTarget, RATE_CHANGE_PER_SECOND * FrameClock::Delta());
+    m_RainParticle->rate =
+        MoveTowards(m_RainParticle->rate, m_RainEmissionTarget, RATE_CHANGE_PER_SECOND * FrameClock::Delta());
 }
 
 void RainControl::ShowRain(bool bShow) {

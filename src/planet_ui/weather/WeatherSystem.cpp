@@ -8,7 +8,8 @@ namespace {
 using EWeatherType = WeatherSystem::EWeatherType;
 
 /// Storms of sand and ash have no effect of their own.
-const std::map<EWeatherType, QString> WEATHER_FX_FILE_NAMES = {{EWeatherType::Rain, "Rain"}, {EWeatherType::Snow, "Snow"}};
+const std::map<EWeatherType, QString> WEATHER_FX_FILE_NAMES = {{EWeatherType::Rain, "Rain"},
+                                                               {EWeatherType::Snow, "Snow"}};
 }  // namespace
 
 void WeatherSystem::SetWeatherEffectsForClimate(EPlanetClimate climate) {

@@ -12,7 +12,8 @@ SoundDevice::~SoundDevice() = default;
 void SoundDevice::Play(const std::vector<Voice>& voices, double now) {
     ReleaseEnded(voices, now);
     for (const Voice& voice : voices) {
-        if (const auto player = std::ranges::find(m_Players, voice.m_Id, &Player::m_VoiceId); player != m_Players.end()) {
+        if (const auto player = std::ranges::find(m_Players, voice.m_Id, &Player::m_VoiceId);
+            player != m_Players.end()) {
             player->m_Effect->setVolume(voice.m_Volume);
         } else if (!QMediaDevices::defaultAudioOutput().isNull()) {
             Start(voice);
@@ -22,7 +23,8 @@ void SoundDevice::Play(const std::vector<Voice>& voices, double now) {
 
 void SoundDevice::ReleaseEnded(const std::vector<Voice>& voices, double now) {
     for (Player& player : m_Players) {
-        if (player.m_VoiceId == 0 || std::ranges::find(voices, player.m_VoiceId, &Voice::m_Id) != voices.end()) {
+        if (player.m_VoiceId == 0 ||
+            std::ranges::find(voices, player.m_VoiceId, &Voice::m_Id) != voices.end()) {
             continue;
         }
         // One that ran its course rings out by itself.
@@ -36,7 +38,8 @@ void SoundDevice::ReleaseEnded(const std::vector<Voice>& voices, double now) {
 
 void SoundDevice::Start(const Voice& voice) {
     auto player = std::ranges::find_if(m_Players, [&](const Player& candidate) {
-        return candidate.m_Name == voice.m_Name && candidate.m_VoiceId == 0 && !candidate.m_Effect->isPlaying();
+        return candidate.m_Name == voice.m_Name && candidate.m_VoiceId == 0 &&
+               !candidate.m_Effect->isPlaying();
     });
     if (player == m_Players.end()) {
         auto effect = std::make_unique<QSoundEffect>();

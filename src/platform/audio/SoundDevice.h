@@ -8,8 +8,8 @@
 
 class QSoundEffect;
 
-/// Plays the rendered sounds through Qt Multimedia. It lives on a thread of its own, because Qt feeds the device
-/// from its event loop and a long frame would otherwise leave a gap in the music.
+/// Plays the rendered sounds through Qt Multimedia. It lives on a thread of its own, because Qt feeds the
+/// device from its event loop and a long frame would otherwise leave a gap in the music.
 class SoundDevice : public QObject {
 public:
     SoundDevice();

@@ -25,7 +25,8 @@ public:
         if (!reading) {
             return {};
         }
-        return QVector3D(float(reading->x()), float(reading->y()), float(reading->z())) * qDegreesToRadians(1.0f);
+        return QVector3D(float(reading->x()), float(reading->y()), float(reading->z())) *
+               qDegreesToRadians(1.0f);
     }
 
 private:

@@ -14,7 +14,8 @@ const QHash<QString, QString>& IconModels() {
         QHash<QString, QString> read;
         const Json file = Content::ReadJson(ICON_FILE);
         for (const auto& entry : file.items()) {
-            read.insert(QString::fromStdString(entry.key()), Content::Read<QString>(entry.value(), ICON_FILE));
+            read.insert(QString::fromStdString(entry.key()),
+                        Content::Read<QString>(entry.value(), ICON_FILE));
         }
         return read;
     }();
@@ -24,7 +25,8 @@ const QHash<QString, QString>& IconModels() {
 [[maybe_unused]] const bool IS_REGISTERED = [] {
     Sprites::AddSource({[](const QString& name) { return IconModels().contains(name); },
                         [](const QString& name, QSize size) {
-                            return Models::Icon(IconModels().value(name), std::max(1, std::min(size.width(), size.height())));
+                            return Models::Icon(IconModels().value(name),
+                                                std::max(1, std::min(size.width(), size.height())));
                         }});
     return true;
 }();

@@ -22,10 +22,12 @@ public:
         if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
             return false;
         }
-        QDBusMessage question =
-            QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
-        question << "org.a11y.Status" << "ScreenReaderEnabled";
-        const QDBusReply<QVariant> answer = QDBusConnection::sessionBus().call(question, QDBus::Block, BUS_TIMEOUT_MS);
+        QDBusMessage question = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                               "org.freedesktop.DBus.Properties", "Get");
+        question << "org.a11y.Status"
+                 << "ScreenReaderEnabled";
+        const QDBusReply<QVariant> answer =
+            QDBusConnection::sessionBus().call(question, QDBus::Block, BUS_TIMEOUT_MS);
         return answer.isValid() && answer.value().toBool();
     }
 

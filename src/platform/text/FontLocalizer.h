@@ -9,8 +9,22 @@ class FontLocalizer {
 public:
     /// A member matches the language of its name.
     enum class Languages {
-        English, German, Spanish, Japanese, French, Italian, Korean, Portuguese, Vietnamese, Turkish, Russian, Polish,
-        Indonesian, Thai, Chinese, Indian
+        English,
+        German,
+        Spanish,
+        Japanese,
+        French,
+        Italian,
+        Korean,
+        Portuguese,
+        Vietnamese,
+        Turkish,
+        Russian,
+        Polish,
+        Indonesian,
+        Thai,
+        Chinese,
+        Indian
     };
     Q_ENUM(Languages)
 

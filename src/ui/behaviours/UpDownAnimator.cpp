@@ -28,10 +28,12 @@ void UpDownAnimator::PickTarget() {
     const float share = Random::Value() > WHOLE_TRIP_CHANCE
                             ? std::trunc(STOPS * Random::Range(1 - m_RandomizeTarget, 1.0f)) / STOPS
                             : 1;
-    m_CurrentTarget = m_UpNext ? Vector::Lerp(m_StartPos, m_EndPos, share) : Vector::Lerp(m_EndPos, m_StartPos, share);
+    m_CurrentTarget =
+        m_UpNext ? Vector::Lerp(m_StartPos, m_EndPos, share) : Vector::Lerp(m_EndPos, m_StartPos, share);
     m_UpNext = !m_UpNext;
     m_IsWaiting = false;
-    m_CurrentMoveTimer = Transform(this).LocalPosition().distanceToPoint(m_CurrentTarget) / Varied(Speed(), m_RandomizeSpeed);
+    m_CurrentMoveTimer =
+        Transform(this).LocalPosition().distanceToPoint(m_CurrentTarget) / Varied(Speed(), m_RandomizeSpeed);
 }
 
 void UpDownAnimator::OnFrame() {
@@ -42,8 +44,8 @@ void UpDownAnimator::OnFrame() {
     Transform transform(this);
     if (m_CurrentMoveTimer > 0) {
         if (!m_IsWaiting) {
-            transform.SetLocalPosition(
-                Vector::Lerp(transform.LocalPosition(), m_CurrentTarget, FrameClock::Delta() / m_CurrentMoveTimer));
+            transform.SetLocalPosition(Vector::Lerp(transform.LocalPosition(), m_CurrentTarget,
+                                                    FrameClock::Delta() / m_CurrentMoveTimer));
         }
     } else if (m_IsWaiting) {
         PickTarget();

@@ -22,7 +22,8 @@ namespace {
 constexpr float MAX_LEVEL = 200;
 
 GameWorld* ShownPlanet() {
-    return ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::GameWorld ? GameWorld::Instance : nullptr;
+    return ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::GameWorld ? GameWorld::Instance
+                                                                                   : nullptr;
 }
 
 void AbandonPlanet() {
@@ -45,7 +46,8 @@ void DebugWindow::Open() {
     for (Button* button : m_SpaceButtons) {
         button->SetInteractable(GameWorld::Instance.isNull() && SpaceMap::Instance);
     }
-    m_LevelSlider->SetValueSilently(static_cast<float>(GameManager::GetPlayerLevelInfo().m_Level) / MAX_LEVEL);
+    m_LevelSlider->SetValueSilently(static_cast<float>(GameManager::GetPlayerLevelInfo().m_Level) /
+                                    MAX_LEVEL);
     ShowLevel();
 }
 

@@ -101,7 +101,8 @@ DialogContent ForeignBackup() {
 
 DialogContent BoostOffer(EBoostType boost) {
     const Building* building = BottomMenu::m_CurrentBuilding;
-    const QString effect = building ? Boost::GetBoostDescription(boost, building->GetBuildingType()) : QString();
+    const QString effect =
+        building ? Boost::GetBoostDescription(boost, building->GetBuildingType()) : QString();
     return {Text("@G_ActivateBoost"), "icon_boost", effect, {}, Buttons::Pair};
 }
 

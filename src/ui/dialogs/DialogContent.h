@@ -10,8 +10,8 @@ struct DialogContent {
 
     /// Looks up what a kind of dialog is about. `header`, `text` and `value` are the caller's, and each kind
     /// uses the ones it needs.
-    static DialogContent For(ConfirmationWindow::ConfirmationId kind, const QString& header, const QString& text,
-                             int value);
+    static DialogContent For(ConfirmationWindow::ConfirmationId kind, const QString& header,
+                             const QString& text, int value);
 
     /// None leaves the header of the last opening.
     std::optional<QString> m_Header = {};

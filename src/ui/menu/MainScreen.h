@@ -7,8 +7,8 @@ class Sprite;
 class TweenAlpha;
 class TweenPosition;
 
-/// The main menu: the first screen of every run. It brings in the logo and the buttons, slowly the first time,
-/// and is where a returning player is offered their account and their cloud backup.
+/// The main menu: the first screen of every run. It brings in the logo and the buttons, slowly the first
+/// time, and is where a returning player is offered their account and their cloud backup.
 class MainScreen : public GameScreen {
     Q_OBJECT
     QML_ELEMENT

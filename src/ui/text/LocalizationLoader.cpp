@@ -10,12 +10,15 @@ const Log LOG("Localization");
 }
 
 LocalizationLoader::LocalizationLoader() {
-    Localization::loadFunction = [loader = QPointer(this)] { return loader && loader->LoadLocalizationFiles(); };
+    Localization::loadFunction = [loader = QPointer(this)] {
+        return loader && loader->LoadLocalizationFiles();
+    };
 }
 
 void LocalizationLoader::OnCreate() {
     if (!m_FontSetupFile.isEmpty()) {
-        Localization::m_GameFontLocalizer = std::make_shared<FontLocalizer>(Content::Load<FontLocalizer>(m_FontSetupFile));
+        Localization::m_GameFontLocalizer =
+            std::make_shared<FontLocalizer>(Content::Load<FontLocalizer>(m_FontSetupFile));
         Localization::onLocalizeListeners.Raise();
     }
 }
@@ -27,15 +30,17 @@ void LocalizationLoader::OnDestroy() {
 
 bool LocalizationLoader::LoadLocalizationFiles() const {
     if (m_LocalizationFiles.isEmpty()) {
-        LOG.Warning("WARNING: No localization files specified. If this is intential and LocalizationLoader is not "
-                    "needed, you can remove it from the scene.");
+        LOG.Warning(
+            "WARNING: No localization files specified. If this is intential and LocalizationLoader is not "
+            "needed, you can remove it from the scene.");
         return false;
     }
     bool merge = false;
     for (const QString& pattern : m_LocalizationFiles) {
         if (pattern.isEmpty()) {
-            LOG.Warning("ERROR: Localization file not specified. Please check that there are no null entries in the "
-                        "file list. This might be a non-crucial error, skipping this entry.");
+            LOG.Warning(
+                "ERROR: Localization file not specified. Please check that there are no null entries in the "
+                "file list. This might be a non-crucial error, skipping this entry.");
             continue;
         }
         for (const QString& file : Content::List("texts", pattern)) {

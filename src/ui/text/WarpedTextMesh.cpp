@@ -54,7 +54,8 @@ void WarpedTextMesh::OnFrame() {
 
 float WarpedTextMesh::EffectiveScale(int characterCount) const {
     const auto count = static_cast<float>(std::min(characterCount, LONGEST_ADJUSTED));
-    return m_GlobalCurvature ? CurveScale / (m_GlobalAdjustRate + (USUAL_LENGTH - count) / 7 * 5) * count : CurveScale;
+    return m_GlobalCurvature ? CurveScale / (m_GlobalAdjustRate + (USUAL_LENGTH - count) / 7 * 5) * count
+                             : CurveScale;
 }
 
 void WarpedTextMesh::Rebuild() {
@@ -69,12 +70,15 @@ void WarpedTextMesh::Rebuild() {
     const float scale = EffectiveScale(count) * m_UnitLength;
     // A margin below a centred text lifts it by half.
     const float lift = m_GlobalAdjustBottomMargin
-                           ? m_GlobalMarginAdjustRate * float(std::min(count, LONGEST_ADJUSTED) - USUAL_LENGTH) * m_UnitLength / 2
+                           ? m_GlobalMarginAdjustRate *
+                                 float(std::min(count, LONGEST_ADJUSTED) - USUAL_LENGTH) * m_UnitLength / 2
                            : 0;
 
     QVariantList glyphs;
     for (int index = 0; index < count && width > 0; ++index) {
-        const auto middle = static_cast<float>(metrics.horizontalAdvance(text, index) + metrics.horizontalAdvance(text, index + 1)) / 2;
+        const auto middle = static_cast<float>(metrics.horizontalAdvance(text, index) +
+                                               metrics.horizontalAdvance(text, index + 1)) /
+                            2;
         const float height = VertexCurve(middle / width) * scale;
         const float rise = VertexCurve(middle / width + STEP) * scale - height;
         glyphs.append(QVariantMap{{"text", text.mid(index, 1)},

@@ -25,7 +25,8 @@ public:
     SCENE_FIELD(bool, m_GlobalAdjustBottomMargin, true)
     SCENE_FIELD(float, m_GlobalMarginAdjustRate, -0.1f)
 
-    /// For the skin: each character with its `text`, its centre `x` and `y` from the label's, and its `angle`.
+    /// For the skin: each character with its `text`, its centre `x` and `y` from the label's, and its
+    /// `angle`.
     NOTIFYING_FIELD(QVariantList, glyphs, Glyphs, {})
     NOTIFYING_FIELD(int, pixelSize, PixelSize, 1)
 

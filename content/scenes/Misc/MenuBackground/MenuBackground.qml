@@ -35,40 +35,64 @@ Item {
 
             // The camera circles the world a little as the device is turned.
             Node {
-                CameraGyro {}
+                CameraGyro {
+                }
                 Node {
                     z: -150
 
-                    SceneCamera { fieldOfView: 30 }
+                    SceneCamera {
+                        fieldOfView: 30
+                    }
                 }
             }
             Node {
                 eulerRotation: Qt.vector3d(-16, 0, -14)
 
                 Node {
-                    MeshRenderer { material: "Materials/Lit"; mesh: "Menu/Homeworld" }
-                    Spin { duration: 120 }
+                    MeshRenderer {
+                        material: "Materials/Lit"
+                        mesh: "Menu/Homeworld"
+                    }
+                    Spin {
+                        duration: 120
+                    }
                 }
                 Node {
-                    MeshRenderer { material: "Materials/Lit"; mesh: "Menu/Clouds" }
-                    Spin { duration: 75 }
+                    MeshRenderer {
+                        material: "Materials/Lit"
+                        mesh: "Menu/Clouds"
+                    }
+                    Spin {
+                        duration: 75
+                    }
                 }
             }
             Node {
                 eulerRotation: Qt.vector3d(-17, 0, 16)
 
                 Node {
-                    Spin { duration: 22; from: Qt.vector3d(0, 110, 0); to: Qt.vector3d(0, -250, 0) }
+                    Spin {
+                        duration: 22
+                        from: Qt.vector3d(0, 110, 0)
+                        to: Qt.vector3d(0, -250, 0)
+                    }
                     Node {
                         eulerRotation.y: 90
                         scale: Qt.vector3d(1.7, 1.7, 1.7)
                         z: -33
 
-                        MeshRenderer { material: "Materials/Lit"; mesh: "Ships/Galaxy" }
+                        MeshRenderer {
+                            material: "Materials/Lit"
+                            mesh: "Ships/Galaxy"
+                        }
                         Node {
                             z: -3
 
-                            TrailRenderer { color: Theme.accent; time: 2; width: 1.1 }
+                            TrailRenderer {
+                                color: Theme.accent
+                                time: 2
+                                width: 1.1
+                            }
                         }
                     }
                 }

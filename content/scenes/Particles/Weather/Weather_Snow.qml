@@ -11,7 +11,13 @@ Node {
     }
     ParticleSystem {
         id: flakes
-        material: "Materials/Soft"; rate: 42; life: 8; size: 0.3; variation: 0.45
-        box: Qt.vector3d(36, 6, 16); velocity: Qt.vector3d(1, -5.5, 0); spread: Qt.vector3d(1.4, 1.4, 1)
+        material: "Materials/Soft"
+        rate: 42
+        life: 8
+        size: 0.3
+        variation: 0.45
+        box: Qt.vector3d(36, 6, 16)
+        velocity: Qt.vector3d(1, -5.5, 0)
+        spread: Qt.vector3d(1.4, 1.4, 1)
     }
 }

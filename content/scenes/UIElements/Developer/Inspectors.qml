@@ -21,7 +21,8 @@ Item {
         reader.enabled: false
         visible: false
 
-        FrameRateCounter {}
+        FrameRateCounter {
+        }
     }
     Caption {
         id: report

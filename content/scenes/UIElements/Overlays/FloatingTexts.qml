@@ -16,13 +16,37 @@ Item {
 
     anchors.fill: parent
 
-    Announcement { id: boost; ink: Theme.money }
-    Announcement { id: upgrade; duration: 2.5; size: Theme.titleSize; y: 0.25 * texts.height - Theme.wide }
-    Announcement { id: upgradeLevel }
-    Announcement { id: artifact; duration: 3; ink: Theme.energy }
-    Announcement { id: connection; duration: 1.5 }
-    Announcement { id: research; ink: Theme.accent }
-    Announcement { id: planetCompleted; duration: 3; ink: Theme.good }
+    Announcement {
+        id: boost
+        ink: Theme.money
+    }
+    Announcement {
+        id: upgrade
+        duration: 2.5
+        size: Theme.titleSize
+        y: 0.25 * texts.height - Theme.wide
+    }
+    Announcement {
+        id: upgradeLevel
+    }
+    Announcement {
+        id: artifact
+        duration: 3
+        ink: Theme.energy
+    }
+    Announcement {
+        id: connection
+        duration: 1.5
+    }
+    Announcement {
+        id: research
+        ink: Theme.accent
+    }
+    Announcement {
+        id: planetCompleted
+        duration: 3
+        ink: Theme.good
+    }
     Heading {
         id: hint
         objectName: "Hint"

@@ -127,7 +127,9 @@ ScreenFrame {
             label.size: Theme.titleSize
             onClicked: menu.OnPlay()
 
-            Rise { id: playRise }
+            Rise {
+                id: playRise
+            }
         }
         SecondaryButton {
             Layout.fillWidth: true
@@ -136,7 +138,10 @@ ScreenFrame {
             key: "@G_Settings"
             onClicked: menu.OpenSettingsWindow()
 
-            Rise { id: settingsRise; delay: 0.08 }
+            Rise {
+                id: settingsRise
+                delay: 0.08
+            }
         }
         SecondaryButton {
             Layout.fillWidth: true
@@ -145,7 +150,10 @@ ScreenFrame {
             key: "@G_Quit"
             onClicked: menu.AskToQuit()
 
-            Rise { id: quitRise; delay: 0.16 }
+            Rise {
+                id: quitRise
+                delay: 0.16
+            }
         }
     }
     Caption {

@@ -64,8 +64,14 @@ Item {
             width: parent.width
 
             gradient: Gradient {
-                GradientStop { color: Qt.alpha(Theme.ground, 0); position: 0 }
-                GradientStop { color: Theme.scrim; position: 0.55 }
+                GradientStop {
+                    color: Qt.alpha(Theme.ground, 0)
+                    position: 0
+                }
+                GradientStop {
+                    color: Theme.scrim
+                    position: 0.55
+                }
             }
         }
         ColumnLayout {

@@ -36,20 +36,48 @@ WindowFrame {
         spacing: Theme.gap
 
         RowLayout {
-            Tab { id: gameTab; group: "Developer Tabs"; label.text: "Game" }
-            Tab { id: displayTab; group: "Developer Tabs"; label.text: "Display info" }
-            Tab { id: resetTab; group: "Developer Tabs"; label.text: "Reset" }
+            Tab {
+                id: gameTab
+                group: "Developer Tabs"
+                label.text: "Game"
+            }
+            Tab {
+                id: displayTab
+                group: "Developer Tabs"
+                label.text: "Display info"
+            }
+            Tab {
+                id: resetTab
+                group: "Developer Tabs"
+                label.text: "Reset"
+            }
         }
         ScrollView {
             visible: gameTab.checked
 
             RowLayout {
-                Cheat { id: explore; text: "Mass explore"; onClicked: cheats.MassExplore() }
-                Cheat { id: build; text: "Mass build"; onClicked: cheats.MassBuild() }
+                Cheat {
+                    id: explore
+                    text: "Mass explore"
+                    onClicked: cheats.MassExplore()
+                }
+                Cheat {
+                    id: build
+                    text: "Mass build"
+                    onClicked: cheats.MassBuild()
+                }
             }
             RowLayout {
-                Cheat { id: jumpOne; text: "Next sector"; onClicked: cheats.JumpSectors(1) }
-                Cheat { id: jumpTen; text: "Ten sectors on"; onClicked: cheats.JumpSectors(10) }
+                Cheat {
+                    id: jumpOne
+                    text: "Next sector"
+                    onClicked: cheats.JumpSectors(1)
+                }
+                Cheat {
+                    id: jumpTen
+                    text: "Ten sectors on"
+                    onClicked: cheats.JumpSectors(10)
+                }
             }
             RowLayout {
                 TextField {
@@ -57,42 +85,98 @@ WindowFrame {
                     objectName: "Developer Cash Field"
                     Layout.fillWidth: true
                     Layout.preferredWidth: Theme.touch
-                    onEditingChanged: if (editing) text = ""
+                    onEditingChanged: if (editing)
+                        text = ""
                 }
-                SecondaryButton { text: "Add"; onClicked: cheats.AddCash() }
-                SecondaryButton { text: "Take"; onClicked: cheats.RemoveCash() }
-                SecondaryButton { text: "Set"; onClicked: cheats.SetCash() }
+                SecondaryButton {
+                    text: "Add"
+                    onClicked: cheats.AddCash()
+                }
+                SecondaryButton {
+                    text: "Take"
+                    onClicked: cheats.RemoveCash()
+                }
+                SecondaryButton {
+                    text: "Set"
+                    onClicked: cheats.SetCash()
+                }
             }
             RowLayout {
-                Label { key: "@G_Level" }
+                Label {
+                    key: "@G_Level"
+                }
                 Slider {
                     id: level
                     objectName: "Developer Level Slider"
                     Layout.fillWidth: true
                     onChanged: cheats.OnLevelSliderChanged()
                 }
-                Label { id: levelLabel; objectName: "Developer Level"; Layout.preferredWidth: Theme.largeIcon }
+                Label {
+                    id: levelLabel
+                    objectName: "Developer Level"
+                    Layout.preferredWidth: Theme.largeIcon
+                }
             }
-            Switch { id: fastAndCheap; label.text: "Fast and cheap"; onToggled: cheats.SetFastAndCheap(fastAndCheap.checked) }
-            Switch { id: skipTutorials; label.text: "Skip tutorials"; onToggled: cheats.SetSkipTutorials(skipTutorials.checked) }
-            Cheat { text: "Show an advert"; onClicked: cheats.ShowAdvert() }
+            Switch {
+                id: fastAndCheap
+                label.text: "Fast and cheap"
+                onToggled: cheats.SetFastAndCheap(fastAndCheap.checked)
+            }
+            Switch {
+                id: skipTutorials
+                label.text: "Skip tutorials"
+                onToggled: cheats.SetSkipTutorials(skipTutorials.checked)
+            }
+            Cheat {
+                text: "Show an advert"
+                onClicked: cheats.ShowAdvert()
+            }
         }
         ScrollView {
             visible: displayTab.checked
 
-            Caption { text: `${Math.round(Display.width)} x ${Math.round(Display.height)} units at ${Display.scale.toFixed(2)} pixels each` }
-            Switch { label.text: "Frame rate"; onToggled: on => inspectors.showsFrameRate = on }
-            Switch { label.text: "Space map debugging"; onToggled: on => cheats.SetSpaceMapDebug(on) }
-            Switch { label.text: "Research tree debugging"; onToggled: on => cheats.SetResearchDebug(on) }
-            Cheat { text: "Toggle the log"; onClicked: cheats.ToggleConsole() }
-            Cheat { text: "Toggle the input inspector"; onClicked: inspectors.input.OnToggleDebug() }
+            Caption {
+                text: `${Math.round(Display.width)} x ${Math.round(Display.height)} units at ${Display.scale.toFixed(2)} pixels each`
+            }
+            Switch {
+                label.text: "Frame rate"
+                onToggled: on => inspectors.showsFrameRate = on
+            }
+            Switch {
+                label.text: "Space map debugging"
+                onToggled: on => cheats.SetSpaceMapDebug(on)
+            }
+            Switch {
+                label.text: "Research tree debugging"
+                onToggled: on => cheats.SetResearchDebug(on)
+            }
+            Cheat {
+                text: "Toggle the log"
+                onClicked: cheats.ToggleConsole()
+            }
+            Cheat {
+                text: "Toggle the input inspector"
+                onClicked: inspectors.input.OnToggleDebug()
+            }
         }
         ScrollView {
             visible: resetTab.checked
 
-            DangerButton { Layout.fillWidth: true; text: "Reset everything"; onClicked: cheats.ResetEverything() }
-            DangerButton { Layout.fillWidth: true; text: "Replace the save with the demo"; onClicked: cheats.LoadDemoSave() }
-            DangerButton { Layout.fillWidth: true; text: "Reset research"; onClicked: cheats.ResetResearch() }
+            DangerButton {
+                Layout.fillWidth: true
+                text: "Reset everything"
+                onClicked: cheats.ResetEverything()
+            }
+            DangerButton {
+                Layout.fillWidth: true
+                text: "Replace the save with the demo"
+                onClicked: cheats.LoadDemoSave()
+            }
+            DangerButton {
+                Layout.fillWidth: true
+                text: "Reset research"
+                onClicked: cheats.ResetResearch()
+            }
         }
     }
 }

@@ -9,5 +9,8 @@ Node {
     property alias material: renderer.material
     property alias color: renderer.color
 
-    MeshRenderer { id: renderer; material: "Materials/Lit" }
+    MeshRenderer {
+        id: renderer
+        material: "Materials/Lit"
+    }
 }

@@ -9,7 +9,11 @@ Node {
     property int range
 
     Prop {
-        y: 0.5; eulerRotation.y: 30; scale: Qt.vector3d(1, 1, 1).times((overlay.range + 0.62) * 18.75)
-        mesh: "Markers/Range"; material: "Materials/Transparent"; color: Theme.accent
+        y: 0.5
+        eulerRotation.y: 30
+        scale: Qt.vector3d(1, 1, 1).times((overlay.range + 0.62) * 18.75)
+        mesh: "Markers/Range"
+        material: "Materials/Transparent"
+        color: Theme.accent
     }
 }

@@ -14,8 +14,14 @@ Prop {
         initial: "Turn"
 
         AnimationClip {
-            name: "Turn"; loop: true
-            AnimationTrack { target: prop; property: "eulerRotation." + prop.axis; values: [0, 360]; easing: Easing.Linear }
+            name: "Turn"
+            loop: true
+            AnimationTrack {
+                target: prop
+                property: "eulerRotation." + prop.axis
+                values: [0, 360]
+                easing: Easing.Linear
+            }
         }
     }
 }

@@ -10,15 +10,25 @@ Node {
         initial: "Bob"
 
         AnimationClip {
-            name: "Bob"; duration: 1.6; loop: true
-            AnimationTrack { target: badge; property: "y"; values: [14, 15, 14] }
+            name: "Bob"
+            duration: 1.6
+            loop: true
+            AnimationTrack {
+                target: badge
+                property: "y"
+                values: [14, 15, 14]
+            }
         }
     }
 
     Node {
         id: badge
-        x: -5; z: -5
+        x: -5
+        z: -5
 
-        MeshRenderer { id: renderer; billboard: true }
+        MeshRenderer {
+            id: renderer
+            billboard: true
+        }
     }
 }

@@ -17,7 +17,8 @@ void Rasterize(QVector3D a, QVector3D b, QVector3D c, int size, Plot plot) {
     const QVector3D perRow = QVector3D(c.x() - b.x(), a.x() - c.x(), b.x() - a.x()) / area;
     const int lastRow = std::min(size - 1, int(std::max({a.y(), b.y(), c.y()}) + 0.5f) - 1);
     for (int y = std::max(0, int(std::min({a.y(), b.y(), c.y()}) + 0.5f)); y <= lastRow; ++y) {
-        const QVector3D atColumnZero = QVector3D(1, 0, 0) + perRow * (float(y) + 0.5f - a.y()) + perColumn * (0.5f - a.x());
+        const QVector3D atColumnZero =
+            QVector3D(1, 0, 0) + perRow * (float(y) + 0.5f - a.y()) + perColumn * (0.5f - a.x());
         float left = 0;
         auto right = float(size - 1);
         for (int corner = 0; corner < 3; ++corner) {
