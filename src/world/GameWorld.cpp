@@ -180,6 +180,7 @@ void GameWorld::UpdateTimers(float deltaTime) {
     }
     // The list may grow meanwhile; newcomers wait for the next call.
     const float regionTime = deltaTime * TickDurationModifier();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (qsizetype index = 0, count = m_TilesSubscribedToUpdate.size(); index < count; ++index) {
         m_TilesSubscribedToUpdate.at(index)->UpdateTileTimers(regionTime);
     }
