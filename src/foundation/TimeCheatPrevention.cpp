@@ -5,7 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/Survivor.h"
 #include "platform/text/Config.h"
 #include "platform/text/Log.h"
 
@@ -29,13 +29,7 @@ TimeCheatPrevention::TimeCheatPrevention() = default;
 TimeCheatPrevention::~TimeCheatPrevention() = default;
 
 void TimeCheatPrevention::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        Object()->Destroy();
-        return;
-    }
-    Instance = this;
-    Scene::KeepOnReload(Object());
+    BecomeSurvivingInstance(this);
 }
 
 void TimeCheatPrevention::OnStart() {

@@ -7,6 +7,7 @@
 #include "foundation/SaveGame.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Survivor.h"
 #include "platform/text/Localization.h"
 #include "tutorials/TutorialDialogPage.h"
 #include "tutorials/TutorialLog.h"
@@ -25,13 +26,7 @@ QString ProgressKey(const QString& uniqueID) {
 }  // namespace
 
 void Pellarin::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        Object()->Destroy();
-        return;
-    }
-    Instance = this;
-    Scene::KeepOnReload(Object());
+    BecomeSurvivingInstance(this);
 }
 
 void Pellarin::OnStart() {
