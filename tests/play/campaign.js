@@ -73,7 +73,9 @@ function returnToMap() {
 }
 
 function flyTo(id) {
+    hearGuideOut();
     select(id);
+    hearGuideOut();
     tap("Travel");
     waitForShipAt(id, 600);
     hearGuideOut();

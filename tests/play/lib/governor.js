@@ -13,12 +13,16 @@ var ABSENCE_SECONDS = 30;
 var GOAL_TYPES = ["None", "Cash", "TaxIncome", "CashIncomePerMin", "TradeportQuest", "Explore", "BuildingsUpgraded",
     "AlientArtifact", "ProductInStorage", "ProductSold", "SalesIncome", "BuildingsCount", "BuildingsOfType", "Colonists"];
 var PRODUCTS = ["None"].concat(Object.keys(RECIPES));
+var BUILDINGS = ["None", "Residential", "CrystalExtractor", "Factory", "Storage", "CommercialComplex", "Farm", "OreExtractor",
+    "BaseStation", "GasHarvester", "SensorArray", "GRS", "CommunityPark", "Hospital", "RoboticsCenter", "SalineFiltrationPlant",
+    "TradePort", "AtmosphericProcessor"];
 
 function goalsOf(planetId) {
     const sector = JSON.parse(JSON.parse(stored("Save_SpaceMapData")).m_CurrentSectorAsString);
     const tasks = sector.m_SpaceObjectListMaster.find(object => object.uniqueID === planetId).missionTasks;
     return Object.values(tasks).filter(task => task.TaskType)
-        .map(task => ({ type: GOAL_TYPES[task.TaskType], product: PRODUCTS[task.ProductType], amount: task.Amount }));
+        .map(task => ({ type: GOAL_TYPES[task.TaskType], product: PRODUCTS[task.ProductType], building: BUILDINGS[task.BuildingType],
+            amount: task.Amount }));
 }
 
 function survey() {
