@@ -118,9 +118,11 @@ function completePlanet() {
         movesMade.add(move.kind);
         picture(`move_${move.kind}`);
     }));
-    waitFor("AwardOk", 60);
+    // Later rewards can be doubled by an advert, which the player declines.
+    for (const end = now() + 60; !canTap("AwardOk") && !canTap("@G_KeepRewards"); wait(0.5))
+        expect(now() < end, "the award is shown");
     picture(`award_${id}`);
-    press("AwardOk");
+    press(canTap("AwardOk") ? "AwardOk" : "@G_KeepRewards");
     wait(3);
     returnToMap();
     expect(stateOf(id) === COMPLETED, `${id} is completed`);
