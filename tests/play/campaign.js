@@ -7,7 +7,7 @@ const LONGEST_PLANET = 60 * 60;
 const FIELD = "AsteroidFieldSector1";
 const EXIT = "ExitWormholeSector1";
 // Where the field's four rocks float on a 540 x 960 screen.
-const ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
+var ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
 
 // A person needs longer than the script for each tap, and reads the guide's pages.
 const EXTRA_SECONDS_PER_TAP = 1.5;
