@@ -25,17 +25,33 @@ function goalsOf(planetId) {
             amount: task.Amount }));
 }
 
+function upgradesOn(planetId) {
+    return JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}").m_BuildingsUpgraded || 0;
+}
+
+function kitsHeldNow() {
+    return KITS.reduce((all, kit) => Object.assign(all, { [kit.item]: itemCount(kit.item) }), {});
+}
+
 function survey() {
     const regions = [];
     for (let x = BASE[0] - SURVEY_RADIUS; x <= BASE[0] + SURVEY_RADIUS; ++x) {
         for (let y = BASE[1] - SURVEY_RADIUS; y <= BASE[1] + SURVEY_RADIUS; ++y)
             regions.push(Object.assign({ at: [x, y] }, regionState(x, y)));
     }
-    return Object.assign({}, planet(), { regions, upgradeKits: itemCount("UpgradeKit_Small") });
+    return Object.assign({}, planet(), { regions, kits: kitsHeldNow(), upgraded: upgradesOn(planet().id) });
+}
+
+/// Each kind of building with its level, product, state and workers, for a report of where a colony got stuck.
+function describeBuildings() {
+    return survey().regions.filter(region => region.building !== "None")
+        .map(region => `${region.building}@${region.at} L${region.level} ${region.product} ${region.status} ${region.workers}w`).join("; ");
 }
 
 function categoryOf(building) {
-    return { Residential: "Residential", Storage: "Commercial", CommercialComplex: "Commercial" }[building] || "Industrial";
+    const tabs = { Residential: ["Residential", "SensorArray", "CommunityPark", "Hospital", "AtmosphericProcessor"],
+        Commercial: ["Storage", "CommercialComplex", "GRS", "TradePort"] };
+    return Object.keys(tabs).find(tab => tabs[tab].includes(building)) || "Industrial";
 }
 
 // What is tapped for a move once its region is selected: a control, or another region.
@@ -46,9 +62,11 @@ var TAPS_FOR_MOVE = {
     produce: ({ building, product }) =>
         ["Button", product, "Accept Button"].map(part => `${building === "Factory" ? "Factory" : "Robotics"} Product ${part}`),
     trade: () => ["Commercial Task Button", "Commercial Task 0"],
-    upgrade: () => ["Upgrade Button", "Upgrade Superior Button", "Perform Upgrade Button"],
+    upgrade: ({ kit }) => ["Upgrade Button", `Upgrade ${UPGRADE_BUTTONS[kit]} Button`, "Perform Upgrade Button"],
     sell: () => ["Sell Button", "@B_Menu_SellAll"],
 };
+
+var UPGRADE_BUTTONS = { UpgradeKit_Small: "Superior", UpgradeKit_Medium: "Rare", UpgradeKit_Large: "Epic" };
 
 // Every tap that a move or the guide took, for an estimate of how long a person would need.
 var tapsMade = 0;
@@ -107,7 +125,10 @@ function governPlanet(mostSeconds, onMove = () => {}) {
     const tapsBefore = tapsMade;
     for (let idle = 0; ;) {
         const move = nextMove(survey(), goals);
-        expect(now() < start + mostSeconds, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, on screen ${texts()}`);
+        if (now() >= start + mostSeconds) {
+            expect(false, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, ` +
+                `buildings ${describeBuildings()}, on screen ${texts()}`);
+        }
         const before = now();
         if (isGuideLeading()) {
             if (canTap("Tutorial Button"))

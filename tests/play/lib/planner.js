@@ -1,11 +1,12 @@
 // Deciding what a colony needs next. Nothing here touches the game: `nextMove` looks at a survey and answers with a
 // move, which a script carries out by touch or by ear.
 //
-// A survey is { explored, upgradeKits, regions }, each region a `regionState` with its cell as `at`. Goals are a mission's
-// tasks with names in place of numbers: { type, product, building, amount }. The moves are:
+// A survey is { explored, buildings, upgraded, kits, regions }: `kits` counts the upgrade kits held by item name,
+// `upgraded` the upgrades made on this planet, and each region is a `regionState` with its cell as `at`. Goals are a
+// mission's tasks with names in place of numbers: { type, product, building, amount }. The moves are:
 //     { kind: "explore", at }            { kind: "build", at, building }     { kind: "link", at, to }
 //     { kind: "produce", at, building, product }      { kind: "trade", at }      { kind: "sell", at }
-//     { kind: "upgrade", at }            { kind: "wait" }
+//     { kind: "upgrade", at, kit }       { kind: "wait" }
 
 var BASE = [12, 12];
 var LINK_RANGE = 4;
@@ -154,9 +155,44 @@ function sell(colony, product, least) {
     return storage ? { kind: "sell", at: storage.at } : null;
 }
 
+// Each kit lifts a building straight to its level, from any level below it.
+var KITS = [
+    { item: "UpgradeKit_Small", level: 2 },
+    { item: "UpgradeKit_Medium", level: 3 },
+    { item: "UpgradeKit_Large", level: 4 },
+];
+// Where a kit does the most good first; a base station and a trade port take none.
+var UPGRADED_FIRST = ["Farm", "Residential", "Factory", "RoboticsCenter", "OreExtractor", "CrystalExtractor", "GasHarvester",
+    "CommercialComplex", "Storage"];
+// A player who knows that later missions ask for upgrades keeps the kits for them.
+var KITS_FOR_FARMS = true;
+
+function kitsHeld(colony) {
+    return KITS.reduce((sum, kit) => sum + (colony.kits[kit.item] || 0), 0);
+}
+
 function upgradeFarm(colony) {
     const farm = buildingsOf(colony, "Farm").find(candidate => isReady(candidate) && candidate.level === 1);
-    return farm && colony.upgradeKits > 0 ? { kind: "upgrade", at: farm.at } : null;
+    return KITS_FOR_FARMS && farm && colony.kits[KITS[0].item] > 0 ? { kind: "upgrade", at: farm.at, kit: KITS[0].item } : null;
+}
+
+/// Spends the humblest kit held on the building that gains most from it.
+function upgradeBuildings(colony, goal) {
+    if (colony.upgraded >= goal.amount)
+        return null;
+    for (const kit of KITS.filter(candidate => colony.kits[candidate.item] > 0)) {
+        const building = firstMove(UPGRADED_FIRST, kind => buildingsOf(colony, kind).find(candidate => isReady(candidate) &&
+            candidate.level < kit.level));
+        if (building)
+            return { kind: "upgrade", at: building.at, kit: kit.item };
+    }
+    return make(colony, "Food");
+}
+
+/// Explores the way to the artifact, which lies a few regions out.
+function findArtifact(colony) {
+    const artifact = colony.regions.find(region => region.terrain === "Artifact" && region.state === "Unexplored");
+    return artifact ? explore(colony, artifact.at) : null;
 }
 
 // Money per minute that a colonist pays in taxes, with room to spare.
@@ -171,11 +207,27 @@ function haveBuildings(colony, building, count) {
     return buildUpTo(colony, count, building);
 }
 
+// Farms beyond those that feed the colony, whose food is left over to keep or sell.
+var SPARE_FARMS = 2;
+
+/// Makers enough that some of the product is left over: of food, the colonists eat most.
+function makersForSale(colony, product) {
+    return product === "Food" ? Math.ceil(colony.colonists / MOUTHS_PER_FARM) + SPARE_FARMS : 1;
+}
+
+// Cash per minute that a staffed Commercial Complex brings in while it trades, with room to spare.
+var CASH_PER_SHOP = 400;
+
 var MOVES_FOR_GOAL = {
     Colonists: (colony, goal) => house(colony, goal.amount),
     TaxIncome: (colony, goal) => house(colony, goal.amount / TAX_PER_COLONIST),
-    ProductInStorage: (colony, goal) => make(colony, goal.product, Math.ceil(goal.amount / STORAGE_CAPACITY)),
-    ProductSold: (colony, goal) => make(colony, goal.product),
+    // Taxes and trade both count: the shops bring in most of it, and their workers pay the rest.
+    CashIncomePerMin: (colony, goal) => buildUpTo(colony, Math.ceil(goal.amount / CASH_PER_SHOP), "CommercialComplex"),
+    BuildingsUpgraded: upgradeBuildings,
+    AlientArtifact: findArtifact,
+    ProductInStorage: (colony, goal) => make(colony, goal.product, Math.max(Math.ceil(goal.amount / STORAGE_CAPACITY),
+        makersForSale(colony, goal.product))),
+    ProductSold: (colony, goal) => make(colony, goal.product, makersForSale(colony, goal.product)),
     Explore: (colony, goal) => colony.explored - REGIONS_AT_LANDING < goal.amount ? explore(colony) : null,
     BuildingsOfType: (colony, goal) => haveBuildings(colony, goal.building, goal.amount),
     // Storages cost no workers and no food.
@@ -186,9 +238,11 @@ var MOVES_FOR_GOAL = {
     Cash: () => null,
 };
 
-/// Whether `nextMove` knows how to work towards every goal.
-function canPlan(goals) {
-    return goals.every(goal => MOVES_FOR_GOAL[goal.type] && (!goal.product || goal.product === "None" || RECIPES[goal.product]));
+/// Whether `nextMove` knows how to work towards every goal, for a player who holds `kits` (by item name) for upgrades.
+function canPlan(goals, kits = {}) {
+    const upgrades = goals.filter(goal => goal.type === "BuildingsUpgraded").reduce((sum, goal) => sum + goal.amount, 0);
+    return kitsHeld({ kits }) >= upgrades &&
+        goals.every(goal => MOVES_FOR_GOAL[goal.type] && (!goal.product || goal.product === "None" || RECIPES[goal.product]));
 }
 
 function depositsFor(product) {

@@ -1,6 +1,10 @@
 // The first sector as campaign.js plays it, and then on through the other hand-made sectors and two generated ones,
 // by input alone. It takes too long for every check; docs/balance.md says how to run it and what it printed.
 include("../campaign.js");
+// From here on, upgrade kits are kept for the missions that ask for upgrades, and the colonies grow larger: a supply
+// chain of robots alone employs more than the first sector's colonies hold.
+KITS_FOR_FARMS = false;
+MOST_WORKERS = 300;
 
 var WORMHOLE = 1, PLANET = 2, ASTEROID_FIELD = 3, SPACE_STATION = 4;
 var GENERATED_SECTORS = 2;
@@ -22,7 +26,7 @@ function isOpen(id) {
 /// The next planet that the ship can reach, preferring those whose mission the planner knows how to work on.
 function nextPlanet(sector) {
     const open = objectsOf(sector, PLANET).filter(planet => isOpen(planet.uniqueID));
-    return open.find(planet => canPlan(goalsOf(planet.uniqueID))) || null;
+    return open.find(planet => canPlan(goalsOf(planet.uniqueID), kitsHeldNow())) || null;
 }
 
 function completedIn(sector) {
@@ -53,7 +57,7 @@ function playSector() {
         visitOpenWaypoints(sector);
         const next = nextPlanet(sector);
         expect(next, `a planet whose mission the planner knows is open; done are ${completedIn(sector)}, states ${JSON.stringify(mapRecord().m_SpaceObjData)}`);
-        print(`${next.uniqueID}: ${JSON.stringify(goalsOf(next.uniqueID))}`);
+        print(`${next.uniqueID}: ${JSON.stringify(goalsOf(next.uniqueID))}, kits ${JSON.stringify(kitsHeldNow())}`);
         colonize(next.uniqueID);
     }
     const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable && !wormhole.startingWormhole);
