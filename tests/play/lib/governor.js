@@ -29,6 +29,12 @@ function upgradesOn(planetId) {
     return JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}").m_BuildingsUpgraded || 0;
 }
 
+function progressOn(planetId) {
+    const record = JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}");
+    return JSON.stringify({ sold: record.m_SoldProducts, earned: record.m_EarningsFromProductSales,
+        upgraded: record.m_BuildingsUpgraded });
+}
+
 function kitsHeldNow() {
     return KITS.reduce((all, kit) => Object.assign(all, { [kit.item]: itemCount(kit.item) }), {});
 }
@@ -123,11 +129,11 @@ function governPlanet(mostSeconds, onMove = () => {}) {
     const start = now();
     const times = { waited: 0, longestWait: 0, words: 0 };
     const tapsBefore = tapsMade;
-    for (let idle = 0; ;) {
-        const move = nextMove(survey(), goals);
+    for (let idle = 0, lastMove = WAIT; ;) {
+        const move = nextMove(survey(), goals, lastMove);
         if (now() >= start + mostSeconds) {
-            expect(false, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, ` +
-                `buildings ${describeBuildings()}, on screen ${texts()}`);
+            expect(false, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, progress ` +
+                `${progressOn(planet().id)}, buildings ${describeBuildings()}, on screen ${texts()}`);
         }
         const before = now();
         if (isGuideLeading()) {
@@ -138,6 +144,7 @@ function governPlanet(mostSeconds, onMove = () => {}) {
             idle = 0;
         } else if (carryOut(move)) {
             onMove(move);
+            lastMove = move;
             idle = 0;
         } else if (idle >= PATIENCE_SECONDS && tryToTurnIn()) {
             return Object.assign(times, { played: now() - start, taps: tapsMade - tapsBefore });

@@ -196,7 +196,7 @@ function findArtifact(colony) {
 }
 
 // Money per minute that a colonist pays in taxes, with room to spare.
-var TAX_PER_COLONIST = 0.8;
+var TAX_PER_COLONIST = 0.4;
 var PRODUCT_OF_MAKER = Object.keys(RECIPES).filter(product => !RECIPES[product].from)
     .reduce((all, product) => Object.assign(all, { [RECIPES[product].maker]: product }), {});
 
@@ -208,7 +208,7 @@ function haveBuildings(colony, building, count) {
 }
 
 // Farms beyond those that feed the colony, whose food is left over to keep or sell.
-var SPARE_FARMS = 2;
+var SPARE_FARMS = 3;
 
 /// Makers enough that some of the product is left over: of food, the colonists eat most.
 function makersForSale(colony, product) {
@@ -257,10 +257,11 @@ function withSpareDepositsAsLand(colony, goals) {
     return Object.assign({}, colony, { regions });
 }
 
-/// An income comes first, then homes for all workers, then the mission.
-function nextMove(surveyed, goals) {
+/// An income comes first, then homes for all workers, then the mission. A sale never follows a sale, so that goods
+/// which come in fast leave time for building.
+function nextMove(surveyed, goals, lastMove = WAIT) {
     const colony = withSpareDepositsAsLand(surveyed, goals);
-    const forSale = goals.filter(goal => goal.type === "ProductSold")
+    const forSale = lastMove.kind === "sell" ? [] : goals.filter(goal => goal.type === "ProductSold")
         .concat(goals.some(goal => goal.type === "SalesIncome") ? [{ product: "Ore" }] : []);
     return keepTrading(colony) || firstMove(forSale, goal => sell(colony, goal.product, SMALLEST_SALE)) ||
         upgradeFarm(colony) || house(colony, Math.min(jobsOf(colony), MOST_WORKERS)) ||

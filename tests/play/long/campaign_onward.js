@@ -23,9 +23,12 @@ function isOpen(id) {
     return Boolean(state) && (state.m_State === UNDISCOVERED || state.m_State === DISCOVERED);
 }
 
+// Planets whose mission the player gave up on, to try the others of the sector.
+var givenUp = new Set();
+
 /// The next planet that the ship can reach, preferring those whose mission the planner knows how to work on.
 function nextPlanet(sector) {
-    const open = objectsOf(sector, PLANET).filter(planet => isOpen(planet.uniqueID));
+    const open = objectsOf(sector, PLANET).filter(planet => isOpen(planet.uniqueID) && !givenUp.has(planet.uniqueID));
     return open.find(planet => canPlan(goalsOf(planet.uniqueID), kitsHeldNow())) || null;
 }
 
@@ -58,7 +61,16 @@ function playSector() {
         const next = nextPlanet(sector);
         expect(next, `a planet whose mission the planner knows is open; done are ${completedIn(sector)}, states ${JSON.stringify(mapRecord().m_SpaceObjData)}`);
         print(`${next.uniqueID}: ${JSON.stringify(goalsOf(next.uniqueID))}, kits ${JSON.stringify(kitsHeldNow())}`);
-        colonize(next.uniqueID);
+        try {
+            colonize(next.uniqueID);
+        } catch (error) {
+            print(`${next.uniqueID}: given up, ${error.message.slice(0, 3000)}`);
+            givenUp.add(next.uniqueID);
+            // The colony keeps its pod; a sector leaves room for one such.
+            closeMenu();
+            press("Back To Space Button");
+            returnToMap();
+        }
     }
     const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable && !wormhole.startingWormhole);
     flyTo(exit.uniqueID);
