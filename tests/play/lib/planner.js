@@ -68,10 +68,15 @@ function explore(colony, near = BASE) {
     return unknown && underWay < EXPLORATIONS_AT_ONCE ? { kind: "explore", at: unknown.at } : WAIT;
 }
 
-/// Builds on the nearest free region, or explores for one. Deposits are kept for their extractors.
+/// Builds on the nearest free region, or explores for one. Deposits are kept for their extractors, unless no land is
+/// left to explore within reach.
 function build(colony, building, { deposit = "None", near = BASE } = {}) {
-    const site = nearest(colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
-        region.building === "None" && region.deposit === deposit && stepsBetween(region.at, near) <= LINK_RANGE), near);
+    const free = colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
+        region.building === "None" && stepsBetween(region.at, near) <= LINK_RANGE);
+    const site = nearest(free.filter(region => region.deposit === deposit), near) ||
+        (deposit === "None" && !colony.regions.some(region => region.explorable && region.terrain === "Normal" &&
+            stepsBetween(region.at, near) <= LINK_RANGE)
+            ? nearest(free, near) : null);
     return site ? { kind: "build", at: site.at, building } : explore(colony, near);
 }
 

@@ -36,9 +36,18 @@ function completedIn(sector) {
     return objectsOf(sector, PLANET).filter(planet => stateOf(planet.uniqueID) === COMPLETED).length;
 }
 
+function stateIn(id) {
+    const state = mapRecord().m_SpaceObjData.find(object => object.m_ID === id);
+    return state ? state.m_State : HIDDEN;
+}
+
 /// Fields and stations on the way are visited, so that what lies behind them opens.
 function visitOpenWaypoints(sector) {
-    for (const field of objectsOf(sector, ASTEROID_FIELD).concat(objectsOf(sector, SPACE_STATION))) {
+    for (const station of objectsOf(sector, SPACE_STATION).filter(object => stateIn(object.uniqueID) === UNDISCOVERED)) {
+        flyTo(station.uniqueID);
+        returnToMap();
+    }
+    for (const field of objectsOf(sector, ASTEROID_FIELD)) {
         if (isOpen(field.uniqueID) && field.sObjType === ASTEROID_FIELD &&
             energyCells() > 0) {
             flyTo(field.uniqueID);
@@ -67,8 +76,13 @@ function playSector() {
             print(`${next.uniqueID}: given up, ${error.message.slice(0, 3000)}`);
             givenUp.add(next.uniqueID);
             // The colony keeps its pod; a sector leaves room for one such.
-            closeMenu();
+            for (let tries = 0; !canTap("Back To Space Button"); ++tries) {
+                expect(tries < 5, `the way back to space is open, from ${texts()}`);
+                key("Escape");
+                wait(1);
+            }
             press("Back To Space Button");
+            waitFor("SpaceMap Ship Button", 30);
             returnToMap();
         }
     }
