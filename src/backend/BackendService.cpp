@@ -96,7 +96,7 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
         const qint64 account =
             operation.access == EAccess::Session ? AccountOperations::AccountOf(m_Store, request.session) : 0;
         const BackendJson body = RequestFields::Parse(request.body);
-        BackendCall call{m_Store, m_Economy, m_Dice, now, account, RequestFields(body)};
+        BackendCall call{m_Store, m_Economy, m_Dice, m_SignIns, now, account, RequestFields(body)};
         return ToBytes(operation.run(call));
     }
     throw BackendRefusal(EBackendError::NotFound, "No such operation");
