@@ -19,4 +19,5 @@ struct BackendCall {
     QDateTime now;
     qint64 account;  ///< the session's account; 0 in the operations that log in
     RequestFields fields;
+    qint64 spentCells = 0;  ///< what the request has spent, which cancelling it gives back
 };

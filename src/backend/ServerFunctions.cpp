@@ -27,6 +27,9 @@ void GrantReward(BackendCall& call, const QString& reward, int count) {
 BackendJson Spend(BackendCall& call, int cells) {
     Holdings holdings(call);
     const bool paid = holdings.Debit(cells);
+    if (paid) {
+        call.spentCells += cells;
+    }
     return {{"success", paid}, {"newBalance", holdings.Balance()}};
 }
 
