@@ -21,14 +21,16 @@ function Killer(seed) {
         expect(controls().length > 0, "some control can be used");
     }
 
-    // A kill in the instant between the save and the backend's answer may cost a reward, but must not repeat it.
-    function expectRewardAtMostOnce(isEarned, cells) {
+    // Whatever the instant of the kill, a reward arrives once if its step was saved, and not at all if it was not.
+    function expectRewardOnce(isEarned, cells) {
         const FIRST_CELLS = 10;
-        const waiting = JSON.parse(stored("IACache_Timer") || "{}").m_CachedObjectsToGain || [];
-        const received = waiting.reduce((sum, gain) => sum + gain.rewardValue, energyCells() - FIRST_CELLS);
-        expect(received === 0 || (isEarned && received === cells), `${received} cells are not too many`);
-        if (isEarned && received === 0)
-            print("The reward was lost.");
+        const waiting = () => (JSON.parse(stored("IACache_Timer") || "{}").m_CachedObjectsToGain || []).length +
+            (JSON.parse(stored("OS_Unanswered") || "{}").m_Requests || []).length;
+        for (const end = now() + 60; waiting() > 0; wait(1))
+            expect(now() < end, "the rewards on their way reach the game service");
+        wait(3);
+        const received = energyCells() - FIRST_CELLS;
+        expect(received === (isEarned ? cells : 0), `${received} cells arrived, for a reward of ${isEarned ? cells : 0}`);
     }
 
     const PLANET = FIRST_SECTOR[0], EXIT = "ExitWormholeSector1";
@@ -61,7 +63,7 @@ function Killer(seed) {
                 const isDone = !planet().playing;
                 expect(completedPlanets() === (isDone ? 2 : 1), "the planet is either there or counted");
                 expect((saved("Player").m_XP > 0) === isDone, "the experience comes with the completion");
-                expectRewardAtMostOnce(isDone, 3);
+                expectRewardOnce(isDone, 3);
                 return isDone;
             },
         },
@@ -76,7 +78,7 @@ function Killer(seed) {
                 playOn();
                 const isDone = mapRecord().m_CurrentSectorIndex === 1;
                 expect(shipLocation() === (isDone ? "StartWormholeSector2" : EXIT), "the ship is at one end of the wormhole");
-                expectRewardAtMostOnce(isDone, 25);
+                expectRewardOnce(isDone, 25);
                 return isDone;
             },
         },
