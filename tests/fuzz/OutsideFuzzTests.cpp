@@ -69,6 +69,14 @@ protected:
                 OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", 40}});
             },
             [&] { OnlineServices::SpendEnergyCells("PurchaseShip", ignore, 1); },
+            [&] {
+                OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", ignore,
+                                                        {{"ItemType", "TimeOrb"}, {"Amount", 2}});
+            },
+            [] {
+                BackendClient::Get().Call("cancel", {{"requestId", "a lost spend"}},
+                                          OnlineServices::Instance);
+            },
             [&] { OnlineServices::PurchaseItemForVirtualCurrency("UpgradeKitBundle_Small", "EC", ignore); },
             [&] {
                 OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.value(0).instanceID, ignore);
