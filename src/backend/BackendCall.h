@@ -19,5 +19,7 @@ struct BackendCall {
     QDateTime now;
     qint64 account;  ///< the session's account; 0 in the operations that log in
     RequestFields fields;
-    qint64 spentCells = 0;  ///< what the request has spent, which cancelling it gives back
+    // What the request has spent, and cancelling it gives back.
+    qint64 spentCells = 0;
+    QString spentItem = {};  ///< one use of it, or none
 };

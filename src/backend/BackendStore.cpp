@@ -47,7 +47,8 @@ constexpr const char* SCHEMA[] = {
     // A cancelled request has no answer.
     "CREATE TABLE IF NOT EXISTS answered_requests (account INTEGER NOT NULL REFERENCES accounts, id TEXT NOT "
     "NULL,"
-    " answered_at INTEGER NOT NULL, answer BLOB, spent_cells INTEGER NOT NULL, PRIMARY KEY (account, id))",
+    " answered_at INTEGER NOT NULL, answer BLOB, spent_cells INTEGER NOT NULL, spent_item TEXT,"
+    " PRIMARY KEY (account, id))",
 };
 
 [[noreturn]] void Fail(const QSqlError& error) {

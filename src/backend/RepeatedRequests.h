@@ -20,7 +20,8 @@ std::optional<QByteArray> EarlierAnswer(BackendCall& call, const QString& reques
 /// Keeps the answer, with the energy cells that the request spent.
 void Remember(BackendCall& call, const QString& requestId, const QByteArray& answer);
 
-/// The operation "cancel": {"requestId"} answers {"refunded": the cells given back}.
+/// The operation "cancel": {"requestId"} answers {"refunded": the cells given back}; an item whose use
+/// it cancels comes back too.
 BackendJson Cancel(BackendCall& call);
 
 }  // namespace RepeatedRequests

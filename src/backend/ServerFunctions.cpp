@@ -46,6 +46,10 @@ BackendJson UseItem(BackendCall& call, const RequestFields& parameters) {
     }
     holdings.TakeOne(*stack);
     holdings.Credit(item->cellsWhenUsed);
+    // The game applies what other items do when it hears the answer; cells are applied here.
+    if (item->cellsWhenUsed == 0) {
+        call.spentItem = item->id;
+    }
     return true;
 }
 

@@ -9,11 +9,11 @@
 struct BackendError;
 struct FunctionResult;
 
-/// Server functions whose loss would lose the player something: grants, and spends whose goods come with
-/// the answer. Each is stored with an id of its own before it is sent, and stays stored until its answer
-/// has been taken in, so that neither a broken connection nor a kill loses it. The service takes each id
-/// once: a grant is sent again until it is answered, and a spend whose answer never came is cancelled,
-/// which gives its cells back.
+/// Server functions whose loss would lose the player something: grants, and spends (of cells or of an item)
+/// whose goods come with the answer. Each is stored with an id of its own before it is sent, and stays stored
+/// until its answer has been taken in, so that neither a broken connection nor a kill loses it. The service
+/// takes each id once: a grant is sent again until it is answered, and a spend whose answer never came is
+/// cancelled, which gives its cells back.
 class UnansweredRequests {
 public:
     using ResultHandler = std::function<void(const FunctionResult&)>;

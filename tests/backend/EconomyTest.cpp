@@ -156,6 +156,21 @@ TEST_F(BackendEconomy, ARepeatedRequestIsAnsweredAgainAndACancelledOneGivesBackW
     EXPECT_EQ(ErrorOf(once(std::string(65, 'x').c_str(), "PurchaseShip", 1, player)),
               EBackendError::Malformed);
 
+    Function("ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
+    const auto use = [&](const char* id, const std::string& item) {
+        const BackendJson parameters = {{"ItemInstanceID", Stack(item)["instanceId"]}};
+        return Call("function",
+                    {{"function", "UseInventoryItem"}, {"parameters", parameters}, {"requestId", id}});
+    };
+    use("orb", "TimeOrb");
+    use("box", "EnergyCellContainer");
+    const qint64 withBox = Cells();
+    cancel("orb");
+    cancel("box");
+    EXPECT_EQ(Count("TimeOrb"), 1) << "the game had not applied the orb";
+    EXPECT_EQ(Count("EnergyCellContainer"), 0) << "the service had applied the box";
+    EXPECT_EQ(Cells(), withBox);
+
     now = now.addDays(RepeatedRequests::KEPT_DAYS + 1);
     once("d", "EnergyCellGainOnPlanetComplete", 1, player);
     const qint64 later = Cells();

@@ -213,4 +213,13 @@ TEST_F(LostAnswers, ASpendWhoseAnswerIsLostIsGivenBack) {
     EXPECT_EQ(Spend(4), QList{Code::NoError});
     Start();
     EXPECT_EQ(CellsAfterAWhile(), 6U) << "an answered spend stays";
+
+    m_LostAnswers = 1;
+    const auto useOrb = [](auto callback) {
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+    };
+    EXPECT_EQ(Answers(useOrb), QList{Code::ConnectionError});
+    CellsAfterAWhile();
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1) << "an item's use too";
+    TakeErrors();
 }
