@@ -26,6 +26,8 @@ function Killer(seed) {
         const FIRST_CELLS = 10;
         const waiting = () => (JSON.parse(stored("IACache_Timer") || "{}").m_CachedObjectsToGain || []).length +
             (JSON.parse(stored("OS_Unanswered") || "{}").m_Requests || []).length;
+        if (waiting() > 0)
+            print("A reward was still on its way.");
         for (const end = now() + 60; waiting() > 0; wait(1))
             expect(now() < end, "the rewards on their way reach the game service");
         wait(3);
