@@ -99,6 +99,7 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
             operation.access == EAccess::Session ? AccountOperations::AccountOf(m_Store, request.session) : 0;
         const BackendJson body = RequestFields::Parse(request.body);
         BackendCall call{m_Store, m_Economy, m_Dice, m_SignIns, now, account, RequestFields(body)};
+        // A cancellation names the id of the request that it cancels.
         const std::optional<QString> requestId =
             operation.access == EAccess::Session && operation.run != RepeatedRequests::Cancel
                 ? RepeatedRequests::IdOf(call.fields)
