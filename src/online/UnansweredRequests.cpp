@@ -121,6 +121,7 @@ UnansweredRequests::Stored UnansweredRequests::Load() {
     if (!text.isEmpty()) {
         if (const std::optional<Json> json = ParseJson(text); !json || !FromJson(*json, stored)) {
             OnlineServices::LogError("The stored requests to the game service are damaged: " + text);
+            KeyValueStore::SetString(STORE_KEY, JsonText(ToJson(stored)));
         }
     }
     return stored;

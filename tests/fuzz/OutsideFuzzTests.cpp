@@ -115,6 +115,25 @@ TEST_F(BackendFuzz, TheServiceAnswersOrRefusesDamagedRequests) {
     }
 }
 
+TEST_F(BackendFuzz, DamagedStoredRequestsAreSentOrDropped) {
+    const QString stored =
+        R"({"m_Requests":[)"
+        R"({"requestId":"7e1","function":"ItemGainOnPlanetComplete",)"
+        R"("parameters":{"ItemType":"TimeOrb","Amount":2},"isSpend":false},)"
+        R"({"requestId":"7e2","function":"PurchaseShip","parameters":{"Amount":1},"isSpend":true}]})";
+    for (int round = 0; round < Mutator::Rounds(20); ++round) {
+        KeyValueStore::SetString("OS_Unanswered", m_Mutator.Damage(stored));
+        Start();
+        RunSeconds(5);
+        // Whatever is left, if anything, is read as no request.
+        const QString left = KeyValueStore::GetString("OS_Unanswered");
+        const std::optional<Json> json = ParseJson(left);
+        EXPECT_TRUE(left.isEmpty() || (json && json->value("m_Requests", Json::array()).empty()))
+            << left.toStdString();
+        TakeErrors();
+    }
+}
+
 TEST_F(BackendFuzz, TheClientRecoversFromDamagedAnswers) {
     m_DamagesAnswers = true;
     for (int round = 0; round < Mutator::Rounds(5); ++round) {
