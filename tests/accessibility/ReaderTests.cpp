@@ -1,11 +1,13 @@
 #include <QHttpServer>
 #include <QtEndian>
 
+#include "accessibility/AccessibleButton.h"
 #include "accessibility/AccessibleLabel.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
 #include "accessibility/speech/WAV.h"
+#include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/PendingWork.h"
 #include "platform/services/SimulatedSpeech.h"
@@ -105,6 +107,24 @@ TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce)
     Manager::Say("[00FF00]last[-] [x]", true, true, EInterrupt::All);
     EXPECT_EQ(Heard(), "kept|last [x]");
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWords) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    // Without a button behind it, the element cannot be used.
+    Scene::Create("Build", page)->AddComponent<AccessibleButton>()->SetCustomText("Build");
+    RunFrames(4);
+    EXPECT_EQ(Heard(), "Build|unavailable|button|Double tap to activate.");
+
+    QStringList played;
+    Audio::OnPlayed.Subscribe(page, [&](const QString& sound) { played.append(sound); });
+    Manager::instance->m_DisabledAsAudio = "reader_bounds";
+    Manager::instance->m_ButtonAsAudio = "reader_interact";
+    Manager::instance->Focus().RepeatCurrentItem();
+    EXPECT_EQ(Heard(), "Build|Double tap to activate.");
+    EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
 }
 
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
