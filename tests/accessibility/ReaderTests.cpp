@@ -127,6 +127,18 @@ TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWord
     EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
 }
 
+TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
+    Start();
+    Ormlyn_AudioQueue& queue = *Manager::instance->m_AudioQueue;
+    for (const bool canBeInterrupted : {true, false}) {
+        Manager::Say("A sentence that takes the voice a good while to speak.", canBeInterrupted);
+        RunFrames(2);
+        queue.StopAllInterruptibles();
+        EXPECT_EQ(m_Voice->IsSpeaking(), !canBeInterrupted);
+        Heard();
+    }
+}
+
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Start();
     EXPECT_EQ(Manager::SetSpeechRate(250), 100);
