@@ -1,17 +1,22 @@
 #include <QHttpServer>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include "accessibility/AccessibleButton.h"
 #include "accessibility/AccessibleLabel.h"
+#include "accessibility/AccessibleTextEdit.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
 #include "accessibility/speech/WAV.h"
 #include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/input/Input.h"
 #include "platform/scene/PendingWork.h"
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
+#include "platform/widgets/TextField.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -137,6 +142,30 @@ TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOf
         EXPECT_EQ(m_Voice->IsSpeaking(), !canBeInterrupted);
         Heard();
     }
+}
+
+TEST_F(ScreenReader, TypingIsSpokenAsItGoesAndTheSystemKeyboardsDoneEndsIt) {
+    // Where the reader brings no keyboard of its own.
+    const auto restore = qScopeGuard([platform = Device::Platform()] { Device::SetPlatform(platform); });
+    Device::SetPlatform(PlatformKind::Desktop);
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    auto* field = Scene::Instantiate<TextField>("kit/TextField", page);
+    field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Name");
+    RunFrames(4);
+    Heard();
+    Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    Input::BeginFrame();
+    ASSERT_TRUE(field->Editing());
+
+    for (const char* typed : {"a", "ab", "abc", "ac"}) {
+        field->SetText(typed);
+    }
+    EXPECT_EQ(Heard(), "a|b|c|ac");
+    Q_EMIT field->submitted();
+    EXPECT_FALSE(field->Editing());
+    EXPECT_EQ(Heard(), "ac");
 }
 
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
