@@ -6,6 +6,7 @@
 #include "accessibility/AccessibleLabel.h"
 #include "accessibility/AccessibleTextEdit.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
 #include "accessibility/speech/WAV.h"
@@ -166,6 +167,45 @@ TEST_F(ScreenReader, TypingIsSpokenAsItGoesAndTheSystemKeyboardsDoneEndsIt) {
     Q_EMIT field->submitted();
     EXPECT_FALSE(field->Editing());
     EXPECT_EQ(Heard(), "ac");
+}
+
+TEST_F(ScreenReader, APasswordIsNeverSpokenWhicheverKeyboardTypesIt) {
+    const auto restore = qScopeGuard([platform = Device::Platform()] { Device::SetPlatform(platform); });
+    Start();
+    for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Desktop}) {
+        Device::SetPlatform(platform);
+        SceneObject* page = Scene::Create("page", Scene::Root());
+        page->AddComponent<AccessibleUIGroupRoot>();
+        auto* field = Scene::Instantiate<TextField>("kit/TextField", page);
+        field->SetPassword(true);
+        field->SetText("old");
+        field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Passphrase");
+        RunFrames(4);
+        EXPECT_TRUE(Heard().startsWith("Passphrase|hidden|text field|"));
+
+        Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        Input::BeginFrame();
+        if (Ormlyn_VirtualKeyboard* keyboard = Ormlyn_VirtualKeyboard::Instance) {
+            keyboard->OnClearTextPressed();
+            for (const char* key : {"s", "3", "s"}) {
+                keyboard->OnLetterKeyPressed(key);
+            }
+            keyboard->OnBackSpacePressed();
+            RunFrames(2);
+            keyboard->OnDonePressed();
+        } else {
+            field->SetText("old3");
+            field->SetText("s3");
+            Q_EMIT field->submitted();
+        }
+        EXPECT_EQ(field->Text(), "s3");
+        const QStringList heard = Heard().split('|');
+        for (const char* secret : {"s", "3", "s3", "old", "old3"}) {
+            EXPECT_FALSE(heard.contains(secret)) << secret;
+        }
+        EXPECT_EQ(heard.back(), "hidden");
+        page->DestroyNow();
+    }
 }
 
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
