@@ -4,8 +4,10 @@
 
 #include "accessibility/AccessibleButton.h"
 #include "accessibility/AccessibleLabel.h"
+#include "accessibility/AccessiblePluginToggle.h"
 #include "accessibility/AccessibleTextEdit.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_GameObjectEnabler.h"
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
@@ -18,6 +20,7 @@
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
 #include "platform/widgets/TextField.h"
+#include "platform/widgets/Toggle.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -216,6 +219,31 @@ TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Manager::Say("unheard");
     EXPECT_EQ(Heard(), "Screen reader off");
     EXPECT_FLOAT_EQ(m_Voice->m_Rate, 3);
+}
+
+TEST_F(ScreenReader, HoweverTheReaderIsSwitchedItsSwitchAndItsObjectsFollow) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* toggle = Scene::Instantiate<Toggle>("kit/Toggle", page);
+    toggle->Object()->AddComponent<AccessiblePluginToggle>();
+    SceneObject* forTheEar = Scene::Create("for the ear", page);
+    SceneObject* forTheEye = Scene::Create("for the eye", page);
+    auto* enabler = page->AddComponent<Ormlyn_GameObjectEnabler>();
+    enabler->m_ObjectsToEnable = {forTheEar};
+    enabler->m_ObjectsToDisable = {forTheEye, nullptr};
+    const auto expectReader = [&](bool isOn) {
+        EXPECT_EQ(Manager::IsEnabled(), isOn);
+        EXPECT_EQ(toggle->IsChecked(), isOn);
+        EXPECT_EQ(forTheEar->IsActiveSelf(), isOn);
+        EXPECT_EQ(forTheEye->IsActiveSelf(), !isOn);
+    };
+
+    Manager::ToggleAccessibility();
+    expectReader(false);
+    toggle->SetChecked(true);
+    expectReader(true);
+    Manager::EnableAccessibility(false);
+    expectReader(false);
 }
 
 TEST_F(ScreenReader, ItStartsByItselfBesideTheSystemsReaderUnlessItWasSwitchedOff) {
