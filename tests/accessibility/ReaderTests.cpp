@@ -314,6 +314,43 @@ TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
     }
 }
 
+TEST(ReaderGestures, TapsCountWhileTheyFollowCloselyAndMoreFingersMakeNoTap) {
+    /// A tap starts at its time, and its frames have these numbers of fingers.
+    using Tap = std::pair<double, std::vector<int>>;
+    struct Case {
+        int m_Fingers;
+        int m_MostTaps;
+        std::vector<Tap> m_Taps;
+        std::vector<int> m_Reported;
+    };
+    constexpr float FRAME = 1.0f / 60;
+    const std::vector<int> brief{2, 2, 2};
+    for (const Case& each :
+         {Case{2, 2, {{0.1, brief}}, {1}}, Case{2, 2, {{0.1, brief}, {0.25, brief}}, {2}},
+          Case{2, 2, {{0.1, brief}, {0.5, brief}}, {1, 1}}, Case{2, 2, {{0.1, {1, 2, 3, 3, 2, 1}}}, {}},
+          Case{3, 3, {{0.1, {3, 3}}, {0.2, {3, 3}}, {0.3, {3, 3}}}, {3}},
+          Case{3, 3, {{0.1, {3, 3}}, {0.2, {3, 3}}}, {2}},
+          Case{1, 2, {{0.1, {1, 1}}, {0.25, {1, 1}}}, {2}}}) {
+        TapCounter counter(each.m_Fingers, each.m_MostTaps);
+        std::vector<int> reported;
+        int previous = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const double time = frame * static_cast<double>(FRAME);
+            int fingers = 0;
+            for (const auto& [start, counts] : each.m_Taps) {
+                const auto index = std::lround((time - start) / FRAME);
+                fingers = index >= 0 && index < std::ssize(counts) ? counts[index] : fingers;
+            }
+            if (const int taps = counter.Update({fingers, previous, {}, FRAME, time})) {
+                reported.push_back(taps);
+            }
+            previous = fingers;
+        }
+        EXPECT_EQ(reported, each.m_Reported)
+            << each.m_Fingers << " fingers, " << each.m_Taps.size() << " taps";
+    }
+}
+
 TEST(ReaderGestures, OnlyRightLeftRightIsAScrub) {
     const auto scrubs = [](std::initializer_list<float> places) {
         ScrubDetector detector;
