@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include "accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleButton_3D.h"
 #include "accessibility/AccessibleLabel.h"
 #include "accessibility/AccessiblePluginToggle.h"
 #include "accessibility/AccessibleTextEdit.h"
@@ -14,6 +15,7 @@
 #include "accessibility/speech/WAV.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PendingWork.h"
@@ -95,6 +97,37 @@ TEST_F(ScreenReader, APopUpHoldsTheFocusAndReturnsItHoweverContainersClose) {
     EXPECT_EQ(Focused(), "b2");
     Manager::instance->Focus().MoveByElement(1);
     EXPECT_EQ(Focused(), "late");
+}
+
+TEST_F(ScreenReader, ElementsAreReadByRowsFromTheTopAnd3DOnesByTheirPlaces) {
+    Start();
+    const auto inOrder = [](SceneObject* page) {
+        QStringList names;
+        for (const auto& entry : page->GetComponent<AccessibleUIGroupRoot>()->GetElements()) {
+            names.append(entry.m_Object->Object()->Name());
+        }
+        return names.join(' ');
+    };
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    const float nextRow = 0.02f * Display::HeightInUnits();
+    for (const auto& [name, x, y] : {std::tuple{"right", 300.0f, 100.0f},
+                                     {"lower", 0.0f, 100 + nextRow},
+                                     {"left", 10.0f, 103.0f},
+                                     {"top", 300.0f, 100 - nextRow}}) {
+        SceneObject* label = Scene::Create(name, page);
+        label->Item()->setPosition({x, y});
+        label->AddComponent<AccessibleLabel>()->SetCustomText(name);
+    }
+    SceneObject* map = Scene::Create("map", Scene::Root());
+    map->AddComponent<AccessibleUIGroupRoot>();
+    for (const int place : {40, 20, 30}) {
+        auto* region = Scene::Create(QString::number(place), map)->AddComponent<AccessibleButton_3D>();
+        region->m_ManualPositionOrder = place;
+    }
+    RunFrames(4);
+    EXPECT_EQ(inOrder(page), "top left right lower");
+    EXPECT_EQ(inOrder(map), "20 30 40");
 }
 
 TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes) {
