@@ -21,6 +21,7 @@
 #include "platform/scene/PendingWork.h"
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Toggle.h"
 #include "tests/support/SceneTest.h"
@@ -241,6 +242,34 @@ TEST_F(ScreenReader, APasswordIsNeverSpokenWhicheverKeyboardTypesIt) {
         }
         EXPECT_EQ(heard.back(), "hidden");
         page->DestroyNow();
+    }
+}
+
+TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
+    struct Case {
+        QString m_Prefix;
+        bool m_IsPostFix;
+        QString m_Label;
+        QString m_Expected;
+    };
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* other = Scene::Instantiate<Label>("kit/Label", page);
+    other->SetText("5");
+    for (const Case& each :
+         {Case{"Level {0} of {1}", false, "2", "Level 2 of 5"}, Case{"Buy", false, "Sword", "Buy Sword"},
+          Case{"Buy", true, "Sword", "Sword Buy"}, Case{"", false, "<b>[FF0000]Ore[-]</b>", "Ore"},
+          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"}}) {
+        SceneObject* button = Scene::Create("button", page);
+        Scene::Instantiate<Label>("kit/Label", button)->SetText(each.m_Label);
+        auto* element = button->AddComponent<AccessibleButton>();
+        element->m_Prefix = each.m_Prefix;
+        element->m_PrefixIsLocalizationKey = false;
+        element->m_PrefixIsPostFix = each.m_IsPostFix;
+        element->m_AdditionalNameLabels = {other};
+        EXPECT_EQ(element->GetTextToRead(), each.m_Expected);
+        element->SetCustomText("Plain");
+        EXPECT_EQ(element->GetTextToRead(), "Plain") << "a custom text has no prefix";
     }
 }
 
