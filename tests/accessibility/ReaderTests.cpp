@@ -142,6 +142,18 @@ TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes
     EXPECT_EQ(Heard(), "three");
 }
 
+TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
+    Start();
+    AddPage("a1 a2");
+    AddPage("silent")->GetComponentInChildren<AccessibleLabel>()->SetCustomText("");
+    AddPage("c1");
+    Heard();
+    Manager::ReadFromTop();
+    EXPECT_EQ(Heard(), "a1|a2|c1");
+    EXPECT_FALSE(Manager::instance->Focus().IsReadingContinuously());
+    EXPECT_EQ(Focused(), "c1");
+}
+
 TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
     Start();
     int ended = 0;
