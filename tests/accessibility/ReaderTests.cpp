@@ -154,6 +154,34 @@ TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
     EXPECT_EQ(Focused(), "c1");
 }
 
+TEST_F(ScreenReader, KeysMoveByItemAndByGroup) {
+    Start();
+    AddPage("a1 a2");
+    AddPage("b1 b2");
+    AddPage("c1");
+    ASSERT_EQ(Focused(), "a1");
+    struct Step {
+        Qt::Key m_Key;
+        const char* m_Focused;
+    };
+    for (const Step& step : {Step{Qt::Key_Tab, "b1"},
+                             {Qt::Key_Backtab, "a1"},
+                             {Qt::Key_Down, "a2"},
+                             {Qt::Key_Down, "b1"},
+                             {Qt::Key_PageUp, "a2"},
+                             {Qt::Key_PageDown, "b1"},
+                             {Qt::Key_Right, "c1"},
+                             {Qt::Key_Right, "c1"},
+                             {Qt::Key_Left, "b1"},
+                             {Qt::Key_Up, "a2"},
+                             {Qt::Key_Home, "a1"}}) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, step.m_Key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, step.m_Key, Qt::NoModifier));
+        Input::BeginFrame();
+        EXPECT_EQ(Focused(), step.m_Focused) << QKeySequence(step.m_Key).toString().toStdString();
+    }
+}
+
 TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
     Start();
     int ended = 0;
