@@ -10,8 +10,10 @@
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_GameObjectEnabler.h"
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
+#include "accessibility/reader/ElementReader.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
+#include "accessibility/reader/ReaderTexts.h"
 #include "accessibility/speech/WAV.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
@@ -199,14 +201,16 @@ TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWord
     // Without a button behind it, the element cannot be used.
     Scene::Create("Build", page)->AddComponent<AccessibleButton>()->SetCustomText("Build");
     RunFrames(4);
-    EXPECT_EQ(Heard(), "Build|unavailable|button|Double tap to activate.");
+    // The hint depends on whether a key or a finger came last.
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(), "Build|unavailable|button|" + hint);
 
     QStringList played;
     Audio::OnPlayed.Subscribe(page, [&](const QString& sound) { played.append(sound); });
     Manager::instance->m_DisabledAsAudio = "reader_bounds";
     Manager::instance->m_ButtonAsAudio = "reader_interact";
     Manager::instance->Focus().RepeatCurrentItem();
-    EXPECT_EQ(Heard(), "Build|Double tap to activate.");
+    EXPECT_EQ(Heard(), "Build|" + hint);
     EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
 }
 
