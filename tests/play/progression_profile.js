@@ -109,6 +109,7 @@ expectShown("~starts with $500 more");
 inspect("profile_skills");
 close();
 expect(shown("@G_RateHeader"), "raising a skill leads to the rating offer");
+inspect("rate_game");
 
 preparePlayer({ player: { m_XP: xpOfLevel(76), m_AvailableSkillPoints: 3, m_SkillUpgrades: levels } });
 kill();
