@@ -25,6 +25,8 @@ function openStampCard() {
     wait(0.5);
 }
 
+// The rating offer needs a store to send the player to.
+option("config", "tests/play/lib/store-config.json");
 startAsVeteran({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedResearchTasks: ["FFE76F76"] } });
 prepareItems("LevelUpRewardBox");
 openProfile();
