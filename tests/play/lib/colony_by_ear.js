@@ -58,7 +58,7 @@ function walkTo(building, walk) {
 
 /// The map is walked with the arrow keys, from region to neighbouring region. This looks around a building, nearest first,
 /// and stays on the first region that fits `land`; buildings that do not stand that close may be beyond each other's reach.
-function lookAround(building, land, steps = 2) {
+function lookAround(building, land, steps = 3) {
     let walks = [[]];
     for (let step = 1; step <= steps; ++step) {
         walks = walks.reduce((longer, walk) => longer.concat(ARROWS.map(arrow => walk.concat(arrow))), []);
@@ -97,7 +97,7 @@ function explore(region = UNEXPLORED, near = undefined) {
 function build(type, land = PLAIN_LAND, near = undefined) {
     const known = new RegExp("^Unexplored " + land.source.slice(1));
     let isNear = near && lookAround(near, land);
-    for (let tries = 0; near && tries < 3 && !isNear; ++tries) {
+    for (let tries = 0; near && tries < 4 && !isNear; ++tries) {
         explore(lookAround(near, known) ? known : UNEXPLORED, near);
         isNear = lookAround(near, land);
     }
@@ -217,12 +217,22 @@ function workOn(task, stores) {
         stores.lastHeard = task;
 }
 
+/// A task may slip back between the bar's word and the press of Complete: colonists leave a house that goes hungry.
+function turnIn() {
+    closeMenu();
+    choose(/^Mission .* of /, /^Complete$/);
+    for (const end = now() + 10; now() < end && !hears(/^Mission accomplished/);)
+        wait(1);
+    closeMenu();
+    return hears(/^Mission accomplished/);
+}
+
 function playMission() {
     const stores = {};
     settle();
     upgradeWithKit(/^Hydro Farm/);
     const complex = build("Commercial Complex");
-    for (let round = 0; openTasks().length > 0; ++round) {
+    for (let round = 0; !(openTasks().length === 0 && turnIn()); ++round) {
         expect(round < 15, "the mission gets on: " + readingOrder().join(" | "));
         if (hears(/No contract/)) {
             choose(named(complex), /^Select a task/, /2 hours/);
@@ -233,8 +243,6 @@ function playMission() {
         openTasks().forEach(task => workOn(task, stores));
         comeBackAfter(1200);
     }
-    choose(/^Mission .* of /, /^Complete$/);
-    waitToHear(/^Mission accomplished/);
     while (hears(/^Mission accomplished/)) {
         choose(/^OK$/);
     }
