@@ -3,6 +3,8 @@
 var CATEGORIES = { Habitat: /^Residential/, Warehouse: /^Commercial$/, "Commercial Complex": /^Commercial$/ };
 var EXTRACTORS = { Ore: "Mine", Crystals: "Crystal Extractor", Gas: "Gas Harvester" };
 var RECIPES = { "Construction Materials": ["Ore"], "Computer Parts": ["Ore", "Crystals"], "Quantum Batteries": ["Crystals", "Gas"] };
+var UNEXPLORED = /^Unexplored (Empty|Ore|Crystals|Gas)/;
+var ARROWS = ["Up", "Down", "Left", "Right"];
 
 function numberIn(line, pattern) {
     return Number(line.match(pattern)[1].replace(/,/g, ""));
@@ -37,9 +39,6 @@ function saveUp(price) {
     }
 }
 
-var UNEXPLORED = /^Unexplored (Empty|Ore|Crystals|Gas)/;
-var ARROWS = ["Up", "Down", "Left", "Right"];
-
 /// The guide may speak up on the way, and then the walk starts over.
 function walkTo(building, walk) {
     for (let tries = 0; ; ++tries) {
@@ -52,7 +51,7 @@ function walkTo(building, walk) {
                 throw failure;
         }
         if (!isGuideSpeaking())
-            return true;
+            return;
     }
 }
 
@@ -63,7 +62,8 @@ function lookAround(building, land, steps = 3) {
     for (let step = 1; step <= steps; ++step) {
         walks = walks.reduce((longer, walk) => longer.concat(ARROWS.map(arrow => walk.concat(arrow))), []);
         for (const walk of walks) {
-            if (walkTo(building, walk) && land.test(focused()))
+            walkTo(building, walk);
+            if (land.test(focused()))
                 return true;
         }
     }
