@@ -69,14 +69,14 @@ function explore(colony, near = BASE) {
 }
 
 /// Builds on the nearest free region, or explores for one. Deposits are kept for their extractors, unless no land is
-/// left to explore within reach.
+/// left to explore within reach; a storage, which a producer cannot do without, takes a deposit sooner than wait.
 function build(colony, building, { deposit = "None", near = BASE } = {}) {
     const free = colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
         region.building === "None" && stepsBetween(region.at, near) <= LINK_RANGE);
+    const mayTakeDeposit = building === "Storage" || !colony.regions.some(region => region.explorable &&
+        region.terrain === "Normal" && stepsBetween(region.at, near) <= LINK_RANGE);
     const site = nearest(free.filter(region => region.deposit === deposit), near) ||
-        (deposit === "None" && !colony.regions.some(region => region.explorable && region.terrain === "Normal" &&
-            stepsBetween(region.at, near) <= LINK_RANGE)
-            ? nearest(free, near) : null);
+        (deposit === "None" && mayTakeDeposit ? nearest(free, near) : null);
     return site ? { kind: "build", at: site.at, building } : explore(colony, near);
 }
 
@@ -255,9 +255,17 @@ function depositsFor(product) {
     return from.reduce((all, ingredient) => all.concat(depositsFor(ingredient)), deposit ? [deposit] : []);
 }
 
+/// The product that a goal has made: its own, the ore that is sold for income, or that of the extractors it asks for.
+function productFor(goal) {
+    if (goal.type === "SalesIncome")
+        return "Ore";
+    return goal.type === "BuildingsOfType" ? PRODUCT_OF_MAKER[goal.building] : goal.product;
+}
+
 /// Deposits that the mission has no use for count as building land.
 function withSpareDepositsAsLand(colony, goals) {
-    const wanted = goals.filter(goal => RECIPES[goal.product]).reduce((all, goal) => all.concat(depositsFor(goal.product)), []);
+    const wanted = goals.map(productFor).filter(product => RECIPES[product])
+        .reduce((all, product) => all.concat(depositsFor(product)), []);
     const regions = colony.regions.map(region => wanted.includes(region.deposit) ? region : Object.assign({}, region, { deposit: "None" }));
     return Object.assign({}, colony, { regions });
 }

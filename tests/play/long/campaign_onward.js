@@ -86,7 +86,7 @@ function playSector() {
             returnToMap();
         }
     }
-    const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable && !wormhole.startingWormhole);
+    const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable !== false && !wormhole.startingWormhole);
     flyTo(exit.uniqueID);
     press("Jump");
     waitFor("@S_NextSector", 60);
