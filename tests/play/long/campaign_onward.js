@@ -75,14 +75,12 @@ function playSector() {
         } catch (error) {
             print(`${next.uniqueID}: given up, ${error.message.slice(0, 3000)}`);
             givenUp.add(next.uniqueID);
-            // The colony keeps its pod; a sector leaves room for one such.
-            for (let tries = 0; !canTap("Back To Space Button"); ++tries) {
-                expect(tries < 5, `the way back to space is open, from ${texts()}`);
-                key("Escape");
-                wait(1);
-            }
-            press("Back To Space Button");
-            waitFor("SpaceMap Ship Button", 30);
+            // Abandoning the colony frees its pod for the next planet.
+            closeMenu();
+            press("Settings Button");
+            press("@G_AbandonPlanet");
+            press("Dialog OK Button");
+            waitFor("SpaceMap Ship Button", 40);
             returnToMap();
         }
     }
