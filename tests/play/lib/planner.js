@@ -220,6 +220,12 @@ function makersForSale(colony, product) {
     return product === "Food" ? Math.ceil(colony.colonists / MOUTHS_PER_FARM) + SPARE_FARMS : 1;
 }
 
+/// Makers enough for storages that hold the amount: farms share theirs, and the colonists draw on them.
+function storesFor(goal) {
+    const storages = Math.ceil(goal.amount / STORAGE_CAPACITY);
+    return goal.product === "Food" ? (storages + 1) * FARMS_PER_PANTRY : storages;
+}
+
 // Cash per minute that a staffed Commercial Complex brings in while it trades, with room to spare.
 var CASH_PER_SHOP = 400;
 
@@ -230,8 +236,7 @@ var MOVES_FOR_GOAL = {
     CashIncomePerMin: (colony, goal) => buildUpTo(colony, Math.ceil(goal.amount / CASH_PER_SHOP), "CommercialComplex"),
     BuildingsUpgraded: upgradeBuildings,
     AlientArtifact: findArtifact,
-    ProductInStorage: (colony, goal) => make(colony, goal.product, Math.max(Math.ceil(goal.amount / STORAGE_CAPACITY),
-        makersForSale(colony, goal.product))),
+    ProductInStorage: (colony, goal) => make(colony, goal.product, Math.max(storesFor(goal), makersForSale(colony, goal.product))),
     ProductSold: (colony, goal) => make(colony, goal.product, makersForSale(colony, goal.product)),
     Explore: (colony, goal) => colony.explored - REGIONS_AT_LANDING < goal.amount ? explore(colony) : null,
     BuildingsOfType: (colony, goal) => haveBuildings(colony, goal.building, goal.amount),

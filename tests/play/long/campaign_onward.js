@@ -75,11 +75,10 @@ function playSector() {
         } catch (error) {
             print(`${next.uniqueID}: given up, ${error.message.slice(0, 3000)}`);
             givenUp.add(next.uniqueID);
-            // Abandoning the colony frees its pod for the next planet.
+            // Its colony stays, and keeps one of the two pods; an abandoned one would close the way on past it.
+            expect(planet().playing, `the planet was landed on: ${error.message}`);
             closeMenu();
-            press("Settings Button");
-            press("@G_AbandonPlanet");
-            press("Dialog OK Button");
+            press("Back To Space Button");
             waitFor("SpaceMap Ship Button", 40);
             returnToMap();
         }
