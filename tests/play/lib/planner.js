@@ -69,12 +69,13 @@ function explore(colony, near = BASE) {
 }
 
 /// Builds on the nearest free region, or explores for one. Deposits are kept for their extractors, unless no land is
-/// left to explore within reach; a storage, which a producer cannot do without, takes a deposit sooner than wait.
+/// left to explore within reach; a storage or a factory, which a supply chain cannot do without, takes a deposit sooner
+/// than wait.
 function build(colony, building, { deposit = "None", near = BASE } = {}) {
     const free = colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
         region.building === "None" && stepsBetween(region.at, near) <= LINK_RANGE);
-    const mayTakeDeposit = building === "Storage" || !colony.regions.some(region => region.explorable &&
-        region.terrain === "Normal" && stepsBetween(region.at, near) <= LINK_RANGE);
+    const mayTakeDeposit = building === "Storage" || building === "Factory" || building === "RoboticsCenter" ||
+        !colony.regions.some(region => region.explorable && region.terrain === "Normal" && stepsBetween(region.at, near) <= LINK_RANGE);
     const site = nearest(free.filter(region => region.deposit === deposit), near) ||
         (deposit === "None" && mayTakeDeposit ? nearest(free, near) : null);
     return site ? { kind: "build", at: site.at, building } : explore(colony, near);
@@ -226,6 +227,8 @@ function storesFor(goal) {
     return goal.product === "Food" ? (storages + 1) * FARMS_PER_PANTRY : storages;
 }
 
+var ORE_FOR_SALE = 3;
+
 // Cash per minute that a staffed Commercial Complex brings in while it trades, with room to spare.
 var CASH_PER_SHOP = 400;
 
@@ -242,8 +245,8 @@ var MOVES_FOR_GOAL = {
     BuildingsOfType: (colony, goal) => haveBuildings(colony, goal.building, goal.amount),
     // Storages cost no workers and no food.
     BuildingsCount: (colony, goal) => colony.buildings < goal.amount ? build(colony, "Storage") : null,
-    // Ore is sold as it comes.
-    SalesIncome: colony => make(colony, "Ore"),
+    // Ore is sold as it comes, from a few extractors.
+    SalesIncome: colony => make(colony, "Ore", ORE_FOR_SALE),
     // The one Commercial Complex earns it while the other goal is worked on.
     Cash: () => null,
 };
