@@ -3,7 +3,7 @@
 include("lib/space.js");
 include("lib/governor.js");
 
-const LONGEST_PLANET = 60 * 60;
+var LONGEST_PLANET = 60 * 60;
 const FIELD = "AsteroidFieldSector1";
 const EXIT = "ExitWormholeSector1";
 // Where the field's four rocks float on a 540 x 960 screen.

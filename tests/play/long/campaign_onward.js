@@ -5,6 +5,8 @@ include("../campaign.js");
 // chain of robots alone employs more than the first sector's colonies hold.
 KITS_FOR_FARMS = false;
 MOST_WORKERS = 300;
+// Later planets are meant to be come back to, so the player stays with one for longer.
+LONGEST_PLANET = 2 * 60 * 60;
 
 var WORMHOLE = 1, PLANET = 2, ASTEROID_FIELD = 3, SPACE_STATION = 4;
 var GENERATED_SECTORS = 2;
