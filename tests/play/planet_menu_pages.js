@@ -17,7 +17,8 @@ const TOURS = [
     { name: "mine", at: [10, 11], building: "OreExtractor", content: 25 },
     { name: "storage", at: [13, 12], building: "Storage", product: "Food", content: 30, links: [[12, 13]],
       presses: ["Storage Product Button", "Menu Back Button", "Sell Button"] },
-    { name: "house", at: [12, 13], building: "Residential", level: 4, content: 140, presses: ["Production Ring"] },
+    { name: "house", at: [12, 13], building: "Residential", level: 4, content: 140,
+      presses: ["Production Ring", "Menu Back Button", "Boost Button"] },
     { name: "factory", at: [11, 12], building: "Factory", product: "ComputerParts", content: 25,
       presses: ["Factory Product Button", "First Ingredient", "Change Product Button"] },
     { name: "robotics", at: [13, 11], building: "RoboticsCenter", presses: ["Robotics Product Button"] },
@@ -39,6 +40,10 @@ function planned(tour) {
 
 function lookAtEverything(orientation) {
     inspect(`planet_${orientation}_hud`);
+    press("Colonists Button");
+    expectShown("~% capacity");
+    inspect(`planet_${orientation}_colonists`);
+    press("Colonists Button");
     for (const tour of TOURS) {
         openRegion(...tour.at);
         inspect(`planet_${orientation}_${tour.name}`);

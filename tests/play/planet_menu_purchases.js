@@ -56,6 +56,20 @@ press("Boost Button");
 press("Dialog OK Button");
 expect(!shown("Boost Timer"), "the boost is cancelled");
 
+// A house has a third boost, which makes houses cheaper to build.
+function housePrice() {
+    openRegion(13, 13);
+    press("Category Residential Button");
+    press("Build Residential Button");
+    return Number(textOf("Building Cost").replace(/\D/g, ""));
+}
+const fullPrice = housePrice();
+openRegion(12, 13);
+press("Boost Button");
+press("Boost Offer 2");
+wait(1);
+expect(shown("Boost Timer") && housePrice() < fullPrice, "the third boost is bought");
+
 // With the skill, a cell ends a construction.
 openRegion(13, 13);
 press("Category Commercial Button");
@@ -64,7 +78,7 @@ press("Construct Button");
 press("Finish Now Button");
 wait(1.5);
 expectPage("@B_Storage_Name");
-expect(energyCells() === 8, "the boost and the quick finish took a cell each");
+expect(energyCells() === 7, "the boosts and the quick finish took a cell each");
 
 // The second planet-boost slot opens at level 5; the first takes a boost for an advert.
 press("Boost Slot 2");

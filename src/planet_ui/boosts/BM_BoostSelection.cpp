@@ -50,6 +50,9 @@ void BM_BoostSelection::Open() {
 }
 
 void BM_BoostSelection::BoostSlotClicked(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= m_AvailableBoosts.size()) {
+        return;
+    }
     if (OnlineServices::GetVirtualCurrencyAmount() == 0) {
         m_BoostSlots[slotIndex]->m_ECCostLabelTween->Restart();
         m_BoostSlots[slotIndex]->m_ECCostLabelTweenScale->Restart();

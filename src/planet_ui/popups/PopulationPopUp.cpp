@@ -45,8 +45,9 @@ void PopulationPopUp::UpdateDisplay() {
     const auto grouped = [](qint64 number) { return NumberFormat::Format(number, "N0"); };
     const int percent =
         RoundToInt(MenuText::Share(world->m_CurrentColonistCount, world->m_CurrentColonistCapacity) * 100);
-    m_BonusText->SetText(QString("%1 / %2\n%3% Capacity\n%4 Idle")
-                             .arg(grouped(world->m_CurrentColonistCount),
-                                  grouped(world->m_CurrentColonistCapacity), grouped(percent),
-                                  grouped(world->m_CurrentColonistsUnemployed)));
+    m_BonusText->SetText(MenuText::Fill(Localization::Get("@B_Menu_ColonistSummary"),
+                                        {{"{0}", grouped(world->m_CurrentColonistCount)},
+                                         {"{1}", grouped(world->m_CurrentColonistCapacity)},
+                                         {"{2}", grouped(percent)},
+                                         {"{3}", grouped(world->m_CurrentColonistsUnemployed)}}));
 }

@@ -29,7 +29,7 @@ MenuPage {
     BM_BoostSelection {
         id: page
         m_HeaderKey: "@G_BoostReady"
-        m_BoostSlots: [first, second]
+        m_BoostSlots: [first, second, third]
     }
     Offer {
         id: first
@@ -40,6 +40,12 @@ MenuPage {
         id: second
         objectName: "Boost Offer 1"
         onClicked: page.BoostSlotClicked(1)
+    }
+    // Only housing has a third offer.
+    Offer {
+        id: third
+        objectName: "Boost Offer 2"
+        onClicked: page.BoostSlotClicked(2)
     }
     SecondaryButton {
         Layout.fillWidth: true
