@@ -34,6 +34,8 @@ void AccessibleTextEdit::OnInteract() {
         Ormlyn_VirtualKeyboard::SetOnFinishListener(Guarded(this, &AccessibleTextEdit::OnInputFinished));
     } else {
         connect(Control<TextField>(), &TextField::textChanged, this, &AccessibleTextEdit::ValueChangeCheck);
+        // The system keyboard's own Done ends the typing as a double tap would.
+        connect(Control<TextField>(), &TextField::submitted, this, &Manager::FinishCurrentInteraction);
         Control<TextField>()->SetEditing(true);
     }
 }

@@ -55,7 +55,7 @@ void Manager::OnCreate() {
     instance = this;
     // Its blocker and frame must also cover what is added to the scene later.
     Object()->SetParent(Scene::Root(), false);
-    m_Reader = std::make_unique<ElementReader>(*m_AudioQueue);
+    m_Reader = std::make_unique<ElementReader>(*this);
     m_Focus = std::make_unique<ReaderFocus>(*this, *m_Reader);
     m_Controls = std::make_unique<ReaderControls>(*this);
     ReaderTexts::LoadStoredLanguage();

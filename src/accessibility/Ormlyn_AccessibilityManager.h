@@ -37,6 +37,13 @@ public:
     SCENE_FIELD(bool, m_CyclicMenus, false)
     SCENE_FIELD(bool, m_AllowBuiltInVirtualKeyboard, true)
     SCENE_FIELD(bool, m_AndroidUseUpAndDownForElements, false)
+    /// Sounds that, where given, stand for the word of a control that cannot be used, and for the type words.
+    SCENE_FIELD(QString, m_DisabledAsAudio, QString())
+    SCENE_FIELD(QString, m_ButtonAsAudio, QString())
+    SCENE_FIELD(QString, m_ToggleAsAudio, QString())
+    SCENE_FIELD(QString, m_SliderAsAudio, QString())
+    SCENE_FIELD(QString, m_TextEditAsAudio, QString())
+    SCENE_FIELD(QString, m_DropDownAsAudio, QString())
 
     static inline QPointer<Ormlyn_AccessibilityManager> instance;
 

@@ -48,7 +48,11 @@ void Ormlyn_AudioQueue::Stop() {
     Drop([](const SAudioEntry&) { return true; });
 }
 
+/// Unlike an interruption, no new entry follows to replace the voice's words, so they are silenced.
 void Ormlyn_AudioQueue::StopAllInterruptibles() {
+    if (m_ActiveEntry && m_ActiveEntry->m_IsInterruptible && !m_ActiveEntry->m_TTS_Text.isEmpty()) {
+        Speech::Voice().Speak({});
+    }
     Drop([](const SAudioEntry& entry) { return entry.m_IsInterruptible; });
 }
 

@@ -50,7 +50,6 @@ public:
     /// The parent of windows and dialogs.
     SCENE_REF(SceneObject, m_OverlayUI)
     SCENE_REF(OverlayPieces, m_Overlays)
-    SCENE_OPTIONAL_REF(GameWindow, m_MissionCompleteWindow)
     SCENE_FIELD(bool, m_UseReducedResolution, true)
 
     static inline QPointer<ScreenSystem> Instance;

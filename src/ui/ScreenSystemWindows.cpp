@@ -64,7 +64,6 @@ void ScreenSystem::CreateWindows() {
     for (const auto& [id, name] : WINDOW_TEMPLATES) {
         CreateWindow(id, name);
     }
-    m_Windows[WindowId::MissionComplete] = m_MissionCompleteWindow.get();
     m_WindowSpaceObject.SetUntyped(m_Windows[WindowId::SpaceObject]);
 
     m_TutorialWindow = Scene::Instantiate<TutorialWindow>("UIElements/TutorialWindow", m_TutorialCamera);

@@ -1,15 +1,31 @@
 #include <QHttpServer>
+#include <QScopeGuard>
 #include <QtEndian>
 
+#include "accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleButton_3D.h"
 #include "accessibility/AccessibleLabel.h"
+#include "accessibility/AccessiblePluginToggle.h"
+#include "accessibility/AccessibleTextEdit.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_GameObjectEnabler.h"
+#include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
+#include "accessibility/reader/ElementReader.h"
 #include "accessibility/reader/GestureDetectors.h"
 #include "accessibility/reader/ReaderFocus.h"
+#include "accessibility/reader/ReaderTexts.h"
 #include "accessibility/speech/WAV.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
+#include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/input/Input.h"
 #include "platform/scene/PendingWork.h"
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextField.h"
+#include "platform/widgets/Toggle.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -86,6 +102,37 @@ TEST_F(ScreenReader, APopUpHoldsTheFocusAndReturnsItHoweverContainersClose) {
     EXPECT_EQ(Focused(), "late");
 }
 
+TEST_F(ScreenReader, ElementsAreReadByRowsFromTheTopAnd3DOnesByTheirPlaces) {
+    Start();
+    const auto inOrder = [](SceneObject* page) {
+        QStringList names;
+        for (const auto& entry : page->GetComponent<AccessibleUIGroupRoot>()->GetElements()) {
+            names.append(entry.m_Object->Object()->Name());
+        }
+        return names.join(' ');
+    };
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    const float nextRow = 0.02f * Display::HeightInUnits();
+    for (const auto& [name, x, y] : {std::tuple{"right", 300.0f, 100.0f},
+                                     {"lower", 0.0f, 100 + nextRow},
+                                     {"left", 10.0f, 103.0f},
+                                     {"top", 300.0f, 100 - nextRow}}) {
+        SceneObject* label = Scene::Create(name, page);
+        label->Item()->setPosition({x, y});
+        label->AddComponent<AccessibleLabel>()->SetCustomText(name);
+    }
+    SceneObject* map = Scene::Create("map", Scene::Root());
+    map->AddComponent<AccessibleUIGroupRoot>();
+    for (const int place : {40, 20, 30}) {
+        auto* region = Scene::Create(QString::number(place), map)->AddComponent<AccessibleButton_3D>();
+        region->m_ManualPositionOrder = place;
+    }
+    RunFrames(4);
+    EXPECT_EQ(inOrder(page), "top left right lower");
+    EXPECT_EQ(inOrder(map), "20 30 40");
+}
+
 TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes) {
     Start();
     SceneObject* page = AddPage("one two three");
@@ -95,6 +142,46 @@ TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes
     Heard();
     Scene::Find("two")->Destroy();
     EXPECT_EQ(Heard(), "three");
+}
+
+TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
+    Start();
+    AddPage("a1 a2");
+    AddPage("silent")->GetComponentInChildren<AccessibleLabel>()->SetCustomText("");
+    AddPage("c1");
+    Heard();
+    Manager::ReadFromTop();
+    EXPECT_EQ(Heard(), "a1|a2|c1");
+    EXPECT_FALSE(Manager::instance->Focus().IsReadingContinuously());
+    EXPECT_EQ(Focused(), "c1");
+}
+
+TEST_F(ScreenReader, KeysMoveByItemAndByGroup) {
+    Start();
+    AddPage("a1 a2");
+    AddPage("b1 b2");
+    AddPage("c1");
+    ASSERT_EQ(Focused(), "a1");
+    struct Step {
+        Qt::Key m_Key;
+        const char* m_Focused;
+    };
+    for (const Step& step : {Step{Qt::Key_Tab, "b1"},
+                             {Qt::Key_Backtab, "a1"},
+                             {Qt::Key_Down, "a2"},
+                             {Qt::Key_Down, "b1"},
+                             {Qt::Key_PageUp, "a2"},
+                             {Qt::Key_PageDown, "b1"},
+                             {Qt::Key_Right, "c1"},
+                             {Qt::Key_Right, "c1"},
+                             {Qt::Key_Left, "b1"},
+                             {Qt::Key_Up, "a2"},
+                             {Qt::Key_Home, "a1"}}) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, step.m_Key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, step.m_Key, Qt::NoModifier));
+        Input::BeginFrame();
+        EXPECT_EQ(Focused(), step.m_Focused) << QKeySequence(step.m_Key).toString().toStdString();
+    }
 }
 
 TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
@@ -107,6 +194,129 @@ TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce)
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWords) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    // Without a button behind it, the element cannot be used.
+    Scene::Create("Build", page)->AddComponent<AccessibleButton>()->SetCustomText("Build");
+    RunFrames(4);
+    // The hint depends on whether a key or a finger came last.
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(), "Build|unavailable|button|" + hint);
+
+    QStringList played;
+    Audio::OnPlayed.Subscribe(page, [&](const QString& sound) { played.append(sound); });
+    Manager::instance->m_DisabledAsAudio = "reader_bounds";
+    Manager::instance->m_ButtonAsAudio = "reader_interact";
+    Manager::instance->Focus().RepeatCurrentItem();
+    EXPECT_EQ(Heard(), "Build|" + hint);
+    EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
+}
+
+TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
+    Start();
+    Ormlyn_AudioQueue& queue = *Manager::instance->m_AudioQueue;
+    for (const bool canBeInterrupted : {true, false}) {
+        Manager::Say("A sentence that takes the voice a good while to speak.", canBeInterrupted);
+        RunFrames(2);
+        queue.StopAllInterruptibles();
+        EXPECT_EQ(m_Voice->IsSpeaking(), !canBeInterrupted);
+        Heard();
+    }
+}
+
+TEST_F(ScreenReader, TypingIsSpokenAsItGoesAndTheSystemKeyboardsDoneEndsIt) {
+    // Where the reader brings no keyboard of its own.
+    const auto restore = qScopeGuard([platform = Device::Platform()] { Device::SetPlatform(platform); });
+    Device::SetPlatform(PlatformKind::Desktop);
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    auto* field = Scene::Instantiate<TextField>("kit/TextField", page);
+    field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Name");
+    RunFrames(4);
+    Heard();
+    Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    Input::BeginFrame();
+    ASSERT_TRUE(field->Editing());
+
+    for (const char* typed : {"a", "ab", "abc", "ac"}) {
+        field->SetText(typed);
+    }
+    EXPECT_EQ(Heard(), "a|b|c|ac");
+    Q_EMIT field->submitted();
+    EXPECT_FALSE(field->Editing());
+    EXPECT_EQ(Heard(), "ac");
+}
+
+TEST_F(ScreenReader, APasswordIsNeverSpokenWhicheverKeyboardTypesIt) {
+    const auto restore = qScopeGuard([platform = Device::Platform()] { Device::SetPlatform(platform); });
+    Start();
+    for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Desktop}) {
+        Device::SetPlatform(platform);
+        SceneObject* page = Scene::Create("page", Scene::Root());
+        page->AddComponent<AccessibleUIGroupRoot>();
+        auto* field = Scene::Instantiate<TextField>("kit/TextField", page);
+        field->SetPassword(true);
+        field->SetText("old");
+        field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Passphrase");
+        RunFrames(4);
+        EXPECT_TRUE(Heard().startsWith("Passphrase|hidden|text field|"));
+
+        Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        Input::BeginFrame();
+        if (Ormlyn_VirtualKeyboard* keyboard = Ormlyn_VirtualKeyboard::Instance) {
+            keyboard->OnClearTextPressed();
+            for (const char* key : {"s", "3", "s"}) {
+                keyboard->OnLetterKeyPressed(key);
+            }
+            keyboard->OnBackSpacePressed();
+            RunFrames(2);
+            keyboard->OnDonePressed();
+        } else {
+            field->SetText("old3");
+            field->SetText("s3");
+            Q_EMIT field->submitted();
+        }
+        EXPECT_EQ(field->Text(), "s3");
+        const QStringList heard = Heard().split('|');
+        for (const char* secret : {"s", "3", "s3", "old", "old3"}) {
+            EXPECT_FALSE(heard.contains(secret)) << secret;
+        }
+        EXPECT_EQ(heard.back(), "hidden");
+        page->DestroyNow();
+    }
+}
+
+TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
+    struct Case {
+        QString m_Prefix;
+        bool m_IsPostFix;
+        QString m_Label;
+        QString m_Expected;
+    };
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* other = Scene::Instantiate<Label>("kit/Label", page);
+    other->SetText("5");
+    for (const Case& each :
+         {Case{"Level {0} of {1}", false, "2", "Level 2 of 5"}, Case{"Buy", false, "Sword", "Buy Sword"},
+          Case{"Buy", true, "Sword", "Sword Buy"}, Case{"", false, "<b>[FF0000]Ore[-]</b>", "Ore"},
+          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"}}) {
+        SceneObject* button = Scene::Create("button", page);
+        Scene::Instantiate<Label>("kit/Label", button)->SetText(each.m_Label);
+        auto* element = button->AddComponent<AccessibleButton>();
+        element->m_Prefix = each.m_Prefix;
+        element->m_PrefixIsLocalizationKey = false;
+        element->m_PrefixIsPostFix = each.m_IsPostFix;
+        element->m_AdditionalNameLabels = {other};
+        EXPECT_EQ(element->GetTextToRead(), each.m_Expected);
+        element->SetCustomText("Plain");
+        EXPECT_EQ(element->GetTextToRead(), "Plain") << "a custom text has no prefix";
+    }
+}
+
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Start();
     EXPECT_EQ(Manager::SetSpeechRate(250), 100);
@@ -115,6 +325,31 @@ TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Manager::Say("unheard");
     EXPECT_EQ(Heard(), "Screen reader off");
     EXPECT_FLOAT_EQ(m_Voice->m_Rate, 3);
+}
+
+TEST_F(ScreenReader, HoweverTheReaderIsSwitchedItsSwitchAndItsObjectsFollow) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* toggle = Scene::Instantiate<Toggle>("kit/Toggle", page);
+    toggle->Object()->AddComponent<AccessiblePluginToggle>();
+    SceneObject* forTheEar = Scene::Create("for the ear", page);
+    SceneObject* forTheEye = Scene::Create("for the eye", page);
+    auto* enabler = page->AddComponent<Ormlyn_GameObjectEnabler>();
+    enabler->m_ObjectsToEnable = {forTheEar};
+    enabler->m_ObjectsToDisable = {forTheEye, nullptr};
+    const auto expectReader = [&](bool isOn) {
+        EXPECT_EQ(Manager::IsEnabled(), isOn);
+        EXPECT_EQ(toggle->IsChecked(), isOn);
+        EXPECT_EQ(forTheEar->IsActiveSelf(), isOn);
+        EXPECT_EQ(forTheEye->IsActiveSelf(), !isOn);
+    };
+
+    Manager::ToggleAccessibility();
+    expectReader(false);
+    toggle->SetChecked(true);
+    expectReader(true);
+    Manager::EnableAccessibility(false);
+    expectReader(false);
 }
 
 TEST_F(ScreenReader, ItStartsByItselfBesideTheSystemsReaderUnlessItWasSwitchedOff) {
@@ -182,6 +417,43 @@ TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
         const auto swipe = detector.Update({0, 1, each.m_Stroke, 0, 0});
         EXPECT_EQ(swipe ? std::optional(swipe->m_Direction) : std::nullopt, each.m_Expected)
             << each.m_Seconds;
+    }
+}
+
+TEST(ReaderGestures, TapsCountWhileTheyFollowCloselyAndMoreFingersMakeNoTap) {
+    /// A tap starts at its time, and its frames have these numbers of fingers.
+    using Tap = std::pair<double, std::vector<int>>;
+    struct Case {
+        int m_Fingers;
+        int m_MostTaps;
+        std::vector<Tap> m_Taps;
+        std::vector<int> m_Reported;
+    };
+    constexpr float FRAME = 1.0f / 60;
+    const std::vector<int> brief{2, 2, 2};
+    for (const Case& each :
+         {Case{2, 2, {{0.1, brief}}, {1}}, Case{2, 2, {{0.1, brief}, {0.25, brief}}, {2}},
+          Case{2, 2, {{0.1, brief}, {0.5, brief}}, {1, 1}}, Case{2, 2, {{0.1, {1, 2, 3, 3, 2, 1}}}, {}},
+          Case{3, 3, {{0.1, {3, 3}}, {0.2, {3, 3}}, {0.3, {3, 3}}}, {3}},
+          Case{3, 3, {{0.1, {3, 3}}, {0.2, {3, 3}}}, {2}},
+          Case{1, 2, {{0.1, {1, 1}}, {0.25, {1, 1}}}, {2}}}) {
+        TapCounter counter(each.m_Fingers, each.m_MostTaps);
+        std::vector<int> reported;
+        int previous = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const double time = frame * static_cast<double>(FRAME);
+            int fingers = 0;
+            for (const auto& [start, counts] : each.m_Taps) {
+                const auto index = std::lround((time - start) / FRAME);
+                fingers = index >= 0 && index < std::ssize(counts) ? counts[index] : fingers;
+            }
+            if (const int taps = counter.Update({fingers, previous, {}, FRAME, time})) {
+                reported.push_back(taps);
+            }
+            previous = fingers;
+        }
+        EXPECT_EQ(reported, each.m_Reported)
+            << each.m_Fingers << " fingers, " << each.m_Taps.size() << " taps";
     }
 }
 

@@ -1,5 +1,8 @@
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include "platform/audio/Audio.h"
 #include "platform/text/Content.h"
@@ -14,11 +17,15 @@ namespace {
 class AllContent : public SceneTest {
 protected:
     /// The first group of every match in the game's code, scenes and data, with the file that it is in.
+    static QStringList Sources() {
+        return Content::List("../src", "*.cpp") + Content::List("../src", "*.h") +
+               Content::List("scenes", "*.qml") + Content::List("data", "*.json");
+    }
+
     static std::map<QString, QString> Mentions(const QString& pattern) {
         const QRegularExpression expression(pattern);
         std::map<QString, QString> mentions;
-        for (const QString& file : Content::List("../src", "*.cpp") + Content::List("../src", "*.h") +
-                                       Content::List("scenes", "*.qml") + Content::List("data", "*.json")) {
+        for (const QString& file : Sources()) {
             for (const QRegularExpressionMatch& match : expression.globalMatch(Content::ReadText(file))) {
                 mentions[match.captured(1)] = file;
             }
@@ -70,12 +77,52 @@ TEST_F(AllContent, EveryKeyThatIsNamedHasAText) {
     }
 }
 
+/// Names reach Audio through calls, through the world's and the ship's helpers, through constants and through
+/// tables of names by kind.
 TEST_F(AllContent, EverySoundThatIsNamedExists) {
-    for (const auto& [name, file] : Mentions(R"re((?:Audio::Play\(|sound: )"(\w+)")re")) {
-        Audio::Play(name);
-        EXPECT_EQ(TakeErrors().join(' '), QString()) << file.toStdString();
+    auto named =
+        Mentions(R"re((?:Audio::(?:Play|PlayMusic|Stop|IsPlaying)\(|PlaySound\(|KeepPlaying\(|sound: |)re"
+                 R"re([A-Z_]*(?:SOUND|CUE|CLICK|INTERACT|ENTER|LEAVE|REACHED|OPEN|CLOSE) = )"(\w+)")re");
+    const QRegularExpression table(R"re(\b\w*(?:SOUNDS|MUSIC)\s*=?\s*\{([^;]*)\};)re");
+    const QRegularExpression entry(R"re("(\w+)")re");
+    for (const QString& file : Sources()) {
+        for (const QRegularExpressionMatch& match : table.globalMatch(Content::ReadText(file))) {
+            for (const QRegularExpressionMatch& name : entry.globalMatch(match.captured(1))) {
+                named[name.captured(1)] = file;
+            }
+        }
     }
-    Audio::StopEverything();
+    EXPECT_GT(named.size(), 60U);
+    for (const auto& [name, file] : named) {
+        const bool exists = Content::Exists("audio/effects/" + name + ".json") ||
+                            Content::Exists("audio/music/" + name + ".json");
+        EXPECT_TRUE(exists) << name.toStdString() << " in " << file.toStdString();
+    }
+}
+
+/// The build renders every source. Each is heard, stays clear of full scale, and is no copy of another.
+TEST_F(AllContent, EverySoundIsAudibleAndItsOwn) {
+    QHash<QByteArray, QString> owners;
+    for (const QString& source : Content::List("audio", "*.json")) {
+        const QString name = QFileInfo(source).completeBaseName();
+        QFile wav(Content::BuildPath("assets/audio/" + name + ".wav"));
+        ASSERT_TRUE(wav.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = wav.readAll();
+        const qsizetype data = bytes.indexOf("data");
+        ASSERT_GT(data, 0) << name.toStdString();
+        const QByteArray samples = bytes.mid(data + 8);
+        ASSERT_GT(samples.size(), 0) << name.toStdString();
+        int loudest = 0;
+        for (qsizetype at = 0; at + 1 < samples.size(); at += 2) {
+            loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(samples.constData() + at))));
+        }
+        EXPECT_GT(loudest, 0.1 * 32767) << name.toStdString() << " is nearly silent";
+        EXPECT_LT(loudest, 0.6 * 32767) << name.toStdString() << " leaves no room for the rest of the mix";
+        const QString other =
+            std::exchange(owners[QCryptographicHash::hash(samples, QCryptographicHash::Md5)], name);
+        EXPECT_EQ(other, QString()) << name.toStdString() << " sounds exactly like " << other.toStdString();
+    }
+    EXPECT_GT(owners.size(), 60);
 }
 
 TEST_F(AllContent, EverySpriteThatIsNamedExists) {

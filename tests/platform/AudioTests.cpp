@@ -12,6 +12,7 @@ protected:
         Audio::SetMuted(false);
         Audio::SetMusicEnabled(true);
         Audio::SetCategoryVolume(Audio::Category::Music, 1);
+        Audio::FollowSpeech(false, 1);
     }
 
     static float Loudness(const QString& name) {
@@ -60,6 +61,21 @@ TEST_F(AudioTest, MusicFadesOverAndFollowsTheSettings) {
     EXPECT_GT(Loudness("pop"), 0);
     Audio::SetMuted(true);
     EXPECT_EQ(Loudness("pop"), 0);
+}
+
+TEST_F(AudioTest, MusicGivesWayToSpeechGraduallyAndEffectsDoNot) {
+    Audio::PlayMusic("01_MainMenu");
+    Audio::Play("mining_laser_01_loop");
+    RunSeconds(2);
+    Audio::FollowSpeech(true, 0.1f);
+    const float easing = Loudness("01_MainMenu");
+    EXPECT_LT(easing, 1);
+    Audio::FollowSpeech(true, 1);
+    EXPECT_LT(Loudness("01_MainMenu"), easing);
+    EXPECT_LE(Loudness("01_MainMenu"), 0.35f);
+    EXPECT_EQ(Loudness("mining_laser_01_loop"), 1);
+    Audio::FollowSpeech(false, 1);
+    EXPECT_EQ(Loudness("01_MainMenu"), 1);
 }
 
 TEST_F(AudioTest, AnUnknownNameIsAnError) {

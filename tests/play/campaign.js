@@ -7,7 +7,11 @@ const LONGEST_PLANET = 60 * 60;
 const FIELD = "AsteroidFieldSector1";
 const EXIT = "ExitWormholeSector1";
 // Where the field's four rocks float on a 540 x 960 screen.
-const ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
+var ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
+
+// A person needs longer than the script for each tap, and reads the guide's pages.
+const EXTRA_SECONDS_PER_TAP = 1.5;
+const WORDS_PER_MINUTE = 180;
 
 const pictured = new Set();
 const movesMade = new Set();
@@ -27,6 +31,40 @@ function hearGuideOut() {
     followGuide(() => !canTap("Tutorial Button"));
 }
 
+/// Follows the guide as `followGuide` does, and times it as `governPlanet` does: waiting is any time in which she
+/// neither shows a page nor points at something.
+function followGuideTimed(isDone, onStep) {
+    const times = { played: 0, waited: 0, longestWait: 0, taps: 0, words: 0 };
+    const start = now();
+    let step = tutorialProgress();
+    let task = "";
+    for (let lastTap = now(); !isDone();) {
+        const leading = isGuideLeading();
+        if (canTap("Tutorial Button"))
+            times.words += wordsOnPage();
+        if (taskLine() !== task) {
+            task = taskLine();
+            times.words += task.split(/\s+/).length;
+        }
+        const before = now();
+        followGuideOnce();
+        if (leading) {
+            ++times.taps;
+            lastTap = now();
+        } else {
+            times.waited += now() - before;
+            times.longestWait = Math.max(times.longestWait, now() - lastTap);
+        }
+        if (step !== tutorialProgress()) {
+            step = tutorialProgress();
+            onStep(step);
+        }
+        expect(now() < start + LONGEST_PLANET, `step ${step} ("${taskLine()}") comes to an end`);
+    }
+    times.played = now() - start;
+    return times;
+}
+
 function returnToMap() {
     for (let tries = 0; hearGuideOut(), !canTap("SpaceMap Ship Button"); ++tries) {
         expect(tries < 5, `the back key leads to the map, from ${texts()}`);
@@ -35,7 +73,9 @@ function returnToMap() {
 }
 
 function flyTo(id) {
+    hearGuideOut();
     select(id);
+    hearGuideOut();
     tap("Travel");
     waitForShipAt(id, 600);
     hearGuideOut();
@@ -44,20 +84,49 @@ function flyTo(id) {
     picture(`window_${id}`);
 }
 
+function minutes(seconds) {
+    const whole = Math.round(seconds);
+    return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
+}
+
+/// Prints the times that docs/balance.md records, with an estimate for a person, who also reads the guide's pages.
+function report(id, { played, waited, longestWait, taps, words }) {
+    const person = played + taps * EXTRA_SECONDS_PER_TAP + words / WORDS_PER_MINUTE * 60;
+    print(`${id}: played ${minutes(played)}, waited ${minutes(waited)}, at most ${minutes(longestWait)} at once; ` +
+        `${taps} taps and ${words} words of the guide, so a person needs up to ${minutes(person)}`);
+}
+
+/// Uses up the experience boosts that missions gave, from the colony's cargo.
+function useExperienceBoosts() {
+    while (itemCount("XPBoost") > 0) {
+        const before = player().m_XP;
+        press("Cargo Button");
+        press("InventoryItem_XPBoost");
+        picture("cargo");
+        press("CargoUse");
+        wait(3);
+        expect(player().m_XP > before, "the boost adds experience");
+        closeMenu();
+    }
+}
+
 function completePlanet() {
     waitForPlanet();
     const id = planet().id;
-    const { played, waited, longestWait } = governPlanet(LONGEST_PLANET, move => {
+    useExperienceBoosts();
+    report(id, governPlanet(LONGEST_PLANET, move => {
         movesMade.add(move.kind);
         picture(`move_${move.kind}`);
-    });
-    print(`${id}: played ${Math.round(played)} s, waited ${Math.round(waited)} s, at most ${Math.round(longestWait)} s at once`);
-    waitFor("AwardOk", 60);
+    }));
+    // Later rewards can be doubled by an advert, which the player declines.
+    for (const end = now() + 60; !canTap("AwardOk") && !canTap("@G_KeepRewards"); wait(0.5))
+        expect(now() < end, "the award is shown");
     picture(`award_${id}`);
-    press("AwardOk");
+    press(canTap("AwardOk") ? "AwardOk" : "@G_KeepRewards");
     wait(3);
     returnToMap();
     expect(stateOf(id) === COMPLETED, `${id} is completed`);
+    print(`${id}: ${player().m_XP} XP in all`);
 }
 
 function colonize(id) {
@@ -102,11 +171,10 @@ function learnSkill() {
     picture("skills");
     const points = player().m_AvailableSkillPoints;
     print(`The sector earned ${player().m_XP} XP and ${points} skill points.`);
-    if (points > 0) {
-        press("Skill_StartingCash");
-        press("@SK_Assign");
-        expect(player().m_AvailableSkillPoints === points - 1, "the point is spent");
-    }
+    expect(points > 0, "the sector earns a skill point");
+    press("Skill_StartingCash");
+    press("@SK_Assign");
+    expect(player().m_AvailableSkillPoints === points - 1, "the point is spent");
     returnToMap();
 }
 
@@ -136,10 +204,7 @@ function jump() {
 wait(1);
 picture("main_menu");
 pressPlay();
-followGuide(() => planet().playing, step => picture(`guide_${step}`));
-const landedAt = now();
-followGuide(() => completedPlanets() === 1, step => picture(`guide_${step}`));
-print(`${FIRST_SECTOR[0]}: played ${Math.round(now() - landedAt)} s`);
+report(FIRST_SECTOR[0], followGuideTimed(() => completedPlanets() === 1, step => picture(`guide_${step}`)));
 
 followGuide(() => planet().playing && planet().id === FIRST_SECTOR[1]);
 completePlanet();

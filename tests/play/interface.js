@@ -73,6 +73,7 @@ expect(!shown("Loading Picture") && sounds().includes("02_SpaceMap"), "the space
 option("data-dir", newFolder());
 restart();
 waitFor("@G_Cancel");
+inspect("recovery_question");
 tap("@G_Cancel");
 preparePlayer({ general: { m_InitialShipJumpedIn: 1 } });
 kill();
@@ -94,6 +95,7 @@ expect(!shown("Dialog"), "the recovery question never returns");
 option("data-dir", newFolder());
 restart();
 waitFor("@G_Cancel");
+inspect("recovery_question");
 tap("@G_Cancel");
 startOnPlanet({
     regions: [{ at: [12, 11], building: "Farm", deposit: "Ore" }, { at: [13, 12], building: "Storage" }]

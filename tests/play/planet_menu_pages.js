@@ -38,24 +38,24 @@ function planned(tour) {
     return region;
 }
 
-function lookAtEverything(orientation) {
-    inspect(`planet_${orientation}_hud`);
+function lookAtEverything(orientation, sizes) {
+    inspect(`planet_${orientation}_hud`, sizes);
     press("Colonists Button");
     expectShown("~% capacity");
-    inspect(`planet_${orientation}_colonists`);
+    inspect(`planet_${orientation}_colonists`, sizes);
     press("Colonists Button");
     for (const tour of TOURS) {
         openRegion(...tour.at);
-        inspect(`planet_${orientation}_${tour.name}`);
+        inspect(`planet_${orientation}_${tour.name}`, sizes);
         (tour.presses || []).forEach((target, index) => {
             press(target);
             if (target !== "Menu Back Button" || index === 0) {
-                inspect(`planet_${orientation}_${tour.name}_${index + 1}`);
+                inspect(`planet_${orientation}_${tour.name}_${index + 1}`, sizes);
             }
         });
     }
     press("Boost Slot 1");
-    inspect(`planet_${orientation}_planet_boosts`);
+    inspect(`planet_${orientation}_planet_boosts`, sizes);
     pressBack();
 }
 
@@ -65,9 +65,10 @@ startOnPlanet({
              Task2: { TaskType: "ProductInStorage", ProductType: "ConstructionMaterials", Amount: 1500 } },
     regions: TOURS.slice(1).map(planned),
 });
+// Each way round has its own layout, and its own way through the pages.
 resize(360, 780);
 wait(1);
-lookAtEverything("portrait");
+lookAtEverything("portrait", [[360, 780], [540, 960]]);
 resize(1280, 720);
 wait(1);
-lookAtEverything("landscape");
+lookAtEverything("landscape", [[1280, 720]]);

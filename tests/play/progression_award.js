@@ -25,7 +25,7 @@ screenshot("build/screenshots/award_fireworks.png");
 waitFor("AwardOk", 20);
 expectShown("+1 " + text("@G_Skillpoints"));
 expectShown("@MG_Reward_NewBuildingDesc");
-inspectBothWays("award_building");
+inspect("award_building");
 restart();
 expect(saved("Player").m_CompletedPlanets === 1 && saved("Player").m_XP === xpOfLevel(5) - 10, "nothing is counted yet");
 
@@ -52,7 +52,7 @@ startOnPlanet({ completedPlanets: 5, tasks: REACHED, rewards: ITEMS });
 turnIn();
 waitFor("@G_DoubleRewards", 20);
 expectShown("3 x " + text("@G_VirtualCurrency"));
-inspectBothWays("award_rewards");
+inspect("award_rewards");
 tap("@G_DoubleRewards");
 waitFor("@G_AdvertCollect");
 tap("@G_AdvertCollect");

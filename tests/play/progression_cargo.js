@@ -22,7 +22,7 @@ startOnPlanet({ money: 1000, completedPlanets: 6 });
 select("UpgradeKit_Rare");
 expect(!canTap("CargoUse"), "a kit is used from a building's page");
 tap("InventoryItem_Cash");
-inspectBothWays("cargo");
+inspect("cargo");
 
 // The money is there at once, but the HUD counts it in.
 tap("CargoUse");

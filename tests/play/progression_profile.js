@@ -25,15 +25,17 @@ function openStampCard() {
     wait(0.5);
 }
 
+// The rating offer needs a store to send the player to.
+option("config", "tests/play/lib/store-config.json");
 startAsVeteran({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedResearchTasks: ["FFE76F76"] } });
 prepareItems("LevelUpRewardBox");
 openProfile();
 expect(textOf("ProfileLevel") === "4" && shown("25%"), "level and progress are shown");
-inspectBothWays("profile_level");
+inspect("profile_level");
 
 tap("@G_OpenLevelUpReward");
 expectShown("Level 4 reward");
-inspectBothWays("profile_box");
+inspect("profile_box");
 tap("LevelUpBox");
 waitFor("@G_Great");
 expectShown("~1 x ");
@@ -45,7 +47,7 @@ tap("@G_ProfileTabSkills");
 expectShown("@SK_LockedUntilLevel");
 
 tap("@G_ProfileTabStats");
-inspectBothWays("profile_statistics");
+inspect("profile_statistics");
 tap("@B_Category_Industrial");
 tap("Stats_Farm");
 expect(shown("-10%") && shown("±0%"), "the claimed research is in force after the restart");
@@ -62,19 +64,19 @@ type("correct horse battery");
 press("@G_SignInCreate");
 waitFor("@G_AllTimeLeaderboard");
 expectShown("#1");
-inspectBothWays("profile_ranks");
+inspect("profile_ranks");
 tap("@G_AllTimeLeaderboard");
 expect(shown("Level: 4") && !canTap("LowerRanks") && !canTap("BetterRanks"), "the player is alone on the only page");
-inspectBothWays("profile_leaderboard");
+inspect("profile_leaderboard");
 close();
 
 // One stamp a day.
 openStampCard();
-inspectBothWays("daily_card");
+inspect("daily_card");
 tap("DailyClaim");
 wait(2);
 expectShown("@G_ComeBackTomorrow");
-inspectBothWays("daily_claimed");
+inspect("daily_claimed");
 tap("Stamp2");
 expect(!canTap("DailyClaim") && shown("@G_ComeBackTomorrow"), "the next stamp must wait");
 close();
@@ -106,9 +108,10 @@ expect(!canTap("@SK_Assign"), "a skill waits for its predecessor");
 learn("StartingCash");
 expect(textOf("SkillLevel") === "1/5" && shown("~+500") && !canTap("@SK_Assign"), "the only point is spent");
 expectShown("~starts with $500 more");
-inspectBothWays("profile_skills");
+inspect("profile_skills");
 close();
 expect(shown("@G_RateHeader"), "raising a skill leads to the rating offer");
+inspect("rate_game");
 
 preparePlayer({ player: { m_XP: xpOfLevel(76), m_AvailableSkillPoints: 3, m_SkillUpgrades: levels } });
 kill();
@@ -128,4 +131,4 @@ expectShown("0.5%");
 sounds();
 tap("ParagonResidential");
 expectHeard("error_01");
-inspectBothWays("profile_paragon");
+inspect("profile_paragon");

@@ -36,7 +36,7 @@ expect(!shown("@R_Start"), "a locked task cannot be started");
 select("pollution-1");
 expect(shown("@R_Start"), "any one claimed prerequisite opens a task");
 select(FIRST);
-inspectBothWays("research_tree");
+inspect("research_tree");
 
 // Time runs while the game is closed, and the back key leaves the reward unclaimed.
 tap("@R_Start");
@@ -48,7 +48,7 @@ expect(textOf("ResearchTimer") === "00h 00m 00s", "the task has finished meanwhi
 tap("ResearchClaim");
 waitFor("ResearchContainer");
 wait(1);
-inspectBothWays("research_container");
+inspect("research_container");
 key("Escape");
 waitFor("ResearchBack");
 expect(saved("Player").m_ResearchTasksCompleted === 0, "nothing was claimed");
@@ -56,7 +56,7 @@ select(FIRST);
 tap("ResearchClaim");
 openContainer();
 expectShown("~costs 10% less");
-inspectBothWays("research_reward");
+inspect("research_reward");
 collect();
 expect(textOf("ResearchCompletion") === "6/84" && saved("Player").m_ResearchTasksCompleted === 1, "it was claimed once");
 select("industrial-speed-1");
@@ -91,7 +91,7 @@ waitFor("@R_Boost");
 tap("@R_Boost");
 waitFor("FinishNow");
 expect(textOf("FinishCost") === "60", "a cell for every started six minutes");
-inspectBothWays("research_booster");
+inspect("research_booster");
 sounds();
 tap("FinishNow");
 expectHeard("error_01");

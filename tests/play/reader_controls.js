@@ -2,6 +2,7 @@
 include("lib/ear.js");
 option("scene", "Gallery");
 inspect("gallery");
+const [PRIMARY, LINK] = controls();
 
 touch("tap", 3, 3);
 expect(listen()[0].includes("Swipe right or left"), "a triple tap switches it on, with instructions for touch");
@@ -13,6 +14,14 @@ expect(listen().slice(-3).join("|") === "Primary|button|Double tap to activate."
 screenshot("build/screenshots/reader_focus.png");
 touch("tap", 1, 2);
 expect(shown("Pressed"), "a double tap activates the focused button, wherever it lands");
+hold(LINK, 0.5);
+expect(focused() === "Link", "a finger that rests on a control selects it");
+hold(PRIMARY, 0.05);
+wait(0.1);
+expect(focused() === "Link", "a tap waits to be sure that it is no double tap");
+wait(0.2);
+expect(focused() === "Primary", "and then selects what it touched");
+listen();
 
 key("Down");
 expect(listen().join("|") === "Link|button|Press Enter to activate.", "hints follow the last input");

@@ -20,7 +20,7 @@ travelTo(EXIT);
 screenshot("build/screenshots/space/wormhole.png");
 openInfo(EXIT);
 expect(shown("3 / 5 Planets") && !canTap("Jump"), "the wormhole is still shut");
-inspectAllSizes("wormhole_window");
+inspect("space/wormhole_window");
 
 // Quitting in the tunnel earns nothing.
 restart();
@@ -33,7 +33,7 @@ expectCells(10, "after a jump that was given up");
 jumpIntoTunnel(EXIT);
 waitFor("@S_NextSector", 6);
 expect(shown("SECTOR 1 COMPLETED") && shown("1200") && shown("330"), "the sector's figures are summed");
-inspectAllSizes("sector_end");
+inspect("space/sector_end");
 tap("@S_NextSector");
 wait(0.9);
 screenshot("build/screenshots/space/tunnel_light.png");

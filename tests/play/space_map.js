@@ -43,7 +43,7 @@ expect(now() - before < 3, "panning stops just beyond the known objects, so the 
 sounds();
 select(FIRST);
 expect(sounds().includes("planet_selected") && !shown("Info"), "an unknown object offers only the way there");
-inspectAllSizes("unknown");
+inspect("space/unknown");
 tap([40, 200]);
 expect(!shown("Travel"), "a tap on nothing deselects");
 select(FIRST);
@@ -60,9 +60,9 @@ screenshot("build/screenshots/space/discovery.png");
 // The way on is barred until the planet has a colony.
 select(SECOND);
 expect(shown("@S_OutOfReach") && !shown("Travel"), "the object behind the planet is out of reach");
-inspectAllSizes("out_of_reach");
+inspect("space/out_of_reach");
 openInfo(FIRST);
-inspectAllSizes("planet_window");
+inspect("space/planet_window");
 press("@PR_Product_Crystals");
 expectShown("@S_ResourceRare");
 press("Dialog OK Button");
@@ -80,7 +80,7 @@ waitFor("SpaceMap Ship Button");
 expect(textOf("Free Pods") === "1/2", "the colony takes a pod");
 select(FIRST);
 expect(shown("ACTIVE") && shown("100 %"), "the colony's state is shown");
-inspectAllSizes("active_planet");
+inspect("space/active_planet");
 select(SECOND);
 tap("Travel");
 press("SpaceMap Research Button");
@@ -128,14 +128,14 @@ wait(3);
 expect(shown("COLONIZED") && textOf("Free Pods") === "1/2", "the planet is done and its pod is free");
 openInfo(FIRST);
 expectShown("@S_XPEarned");
-inspectAllSizes("completed_window");
+inspect("space/completed_window");
 closeWindow();
 
 // The HUD.
 expect(shown("SpaceMap Level Button") && shown("SpaceMap Shop Button"), "the HUD has grown");
-inspectAllSizes("hud");
+inspect("space/hud");
 press("SpaceMap Ship Button");
-inspectAllSizes("ship_window");
+inspect("space/ship_window");
 press("@G_OK");
 wait(0.5);
 key("Escape");

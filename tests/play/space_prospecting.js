@@ -8,9 +8,9 @@ const ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
 
 startInSpace(PLAN);
 select(FIELD);
-inspectAllSizes("field");
+inspect("space/field");
 press("Info");
-inspectAllSizes("field_window");
+inspect("space/field_window");
 tap("Prospect");
 wait(0.6);
 key("Escape");
@@ -18,7 +18,7 @@ waitFor("@S_ProspectingHint");
 wait(1.5);
 expectCells(5, "after paying");
 expect(stateOf(FIELD) === COMPLETED, "the field is spent once its items are granted");
-inspectAllSizes("prospecting");
+inspect("space/prospecting");
 
 hold(ROCKS[0], 1.5);
 wait(2);
@@ -31,7 +31,7 @@ for (const rock of ROCKS) {
 }
 screenshot("build/screenshots/space/burst.png");
 expect(shown("@S_ProspectingComplete") && !shown("?"), "four items are found");
-inspectAllSizes("prospected");
+inspect("space/prospected");
 press("@S_BackToSpace");
 select(FIELD);
 expect(shown("@G_Completed") && !shown("Info"), "the field is done");

@@ -3,6 +3,7 @@
 #include "foundation/Database.h"
 #include "platform/text/Content.h"
 #include "platform/text/EnumNames.h"
+#include "progression/missions/MissionGoalGenerator.h"
 #include "tests/space/SpaceTest.h"
 
 using namespace space;
@@ -79,17 +80,60 @@ QList<EBuildingType> BuildingsNeededFor(const MissionTaskData& task) {
     }
 }
 
-void ExpectBuildable(const Object& object) {
+bool IsBuildable(EBuildingType building) {
     using enum EBuildingType;
     static const QList<EBuildingType> FROM_THE_START{Residential, Storage, CommercialComplex, Farm,
                                                      OreExtractor};
+    return FROM_THE_START.contains(building) || SaveGame::saveGame->unlockData->IsBuildingUnlocked(building);
+}
+
+void ExpectBuildable(const Object& object) {
     for (const MissionTaskData& task : {object.missionTasks.Task1, object.missionTasks.Task2}) {
         for (const EBuildingType building : BuildingsNeededFor(task)) {
-            EXPECT_TRUE(FROM_THE_START.contains(building) ||
-                        SaveGame::saveGame->unlockData->IsBuildingUnlocked(building))
+            EXPECT_TRUE(IsBuildable(building))
                 << qPrintable(object.uniqueID + " needs " + EnumName(building));
         }
     }
+}
+
+/// Whether the object can be reached from the starting wormhole without going through `avoided`.
+bool IsReachableWithout(const SectorData& sector, const QString& avoided, const QString& object) {
+    QSet<QString> reached{
+        std::ranges::find(sector.m_SpaceObjectListMaster, true, &Object::startingWormhole)->uniqueID};
+    for (qsizetype before = 0; before != reached.size();) {
+        before = reached.size();
+        for (const auto& [start, end] : sector.m_LineConnectorsMaster) {
+            if (start != avoided && end != avoided && (reached.contains(start) || reached.contains(end))) {
+                reached << start << end;
+            }
+        }
+    }
+    return reached.contains(object);
+}
+
+/// The planets that every way to the object leads through, so that their missions come first.
+QList<const Object*> PlanetsBefore(const SectorData& sector, const QString& object) {
+    QList<const Object*> before;
+    for (const Object& planet : sector.m_SpaceObjectListMaster) {
+        if (planet.sObjType == ESpaceObjectTypes::Planet && planet.uniqueID != object &&
+            !IsReachableWithout(sector, planet.uniqueID, object)) {
+            before << &planet;
+        }
+    }
+    return before;
+}
+
+void Unlock(const QList<const Object*>& planets) {
+    for (const Object* planet : planets) {
+        if (const EBuildingType reward = planet->missionRewards.GetUnlockedBuilding();
+            reward != EBuildingType::None) {
+            SaveGame::saveGame->unlockData->UnlockBuilding(reward, true);
+        }
+    }
+}
+
+void SetPlayerLevel(int level) {
+    PlayerRecord().m_XP = 50 * level * (level - 1);
 }
 
 class SectorContent : public SpaceTest {};
@@ -110,13 +154,26 @@ TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
 
 TEST_F(SectorContent, HandMadeMissionsAskOnlyForWhatEarlierOnesHaveUnlocked) {
     for (const SectorData& sector : ReadFile("SavedSectors2")) {
+        // Within a sector, only the planets on every way to a planet are sure to come first. A sector that
+        // may be left with planets undone hands on only what lies on every way to its exit.
+        const SaveGame::UnlockData before = *SaveGame::saveGame->unlockData;
+        QList<const Object*> completed;
+        const Object* exit = nullptr;
         for (const Object& object : sector.m_SpaceObjectListMaster) {
+            *SaveGame::saveGame->unlockData = before;
+            Unlock(PlanetsBefore(sector, object.uniqueID));
             ExpectBuildable(object);
-            if (const EBuildingType reward = object.missionRewards.GetUnlockedBuilding();
-                reward != EBuildingType::None) {
-                SaveGame::saveGame->unlockData->UnlockBuilding(reward, true);
+            if (object.sObjType == ESpaceObjectTypes::Planet) {
+                completed << &object;
+            } else if (object.sObjType == ESpaceObjectTypes::Wormhole && object.isJumpable &&
+                       !object.startingWormhole) {
+                exit = &object;
             }
         }
+        *SaveGame::saveGame->unlockData = before;
+        ASSERT_TRUE(exit);
+        Unlock(sector.m_Requirements.m_TaskValue >= completed.size() ? completed
+                                                                     : PlanetsBefore(sector, exit->uniqueID));
     }
 }
 
@@ -125,6 +182,8 @@ TEST_F(SectorContent, GeneratedSectorsArePlayableWithoutResearchAndNeverRepeatAT
     for (int index = 4; index < 204; ++index) {
         SCOPED_TRACE(index);
         MapRecord().m_CurrentSectorIndex = index;
+        // Levels open templates too.
+        SetPlayerLevel(6 + index / 4);
         GameManager::UnlockUIElements_SafetyNet();
         const int lastTemplate = MapRecord().m_LastSectorTemplateIndex;
         const auto sector = SectorData::LoadFromString(SpaceMapEditorTools::GenerateNewSector(index, -1));
@@ -135,6 +194,37 @@ TEST_F(SectorContent, GeneratedSectorsArePlayableWithoutResearchAndNeverRepeatAT
         EXPECT_EQ(sector->GetObjectOfTypeCount(ESpaceObjectTypes::SpaceStation), 1);
         EXPECT_LE(sector->GetObjectOfTypeCount(ESpaceObjectTypes::AsteroidField), 2);
     }
+}
+
+TEST_F(SectorContent, EveryMissionTemplateAndProductComesUpOnceAllIsResearched) {
+    SaveGame::saveGame->generalData->m_TutorialVersion = 2;
+    MapRecord().m_CurrentSectorIndex = 4;
+    GameManager::UnlockUIElements_SafetyNet();
+    for (const EBuildingType building : Database::GetListOfResearchUnlockableBuildings()) {
+        SaveGame::saveGame->unlockData->UnlockBuilding(building, true);
+    }
+    SetPlayerLevel(20);
+    MapRecord().m_CurrentSectorIndex = 10;
+    MissionGoalGenerator::LoadAllTemplatesIfNeeded();
+    for (const MissionGoalTemplate& pattern : MissionGoalGenerator::GetAllTemplates()) {
+        EXPECT_TRUE(pattern.AreMissionTemplateRequirementMet()) << qPrintable(pattern.name);
+    }
+
+    QSet<EResourceType> asked;
+    for (int index = 4; index < 204; ++index) {
+        MapRecord().m_CurrentSectorIndex = index;
+        const auto sector = SectorData::LoadFromString(SpaceMapEditorTools::GenerateNewSector(index, -1));
+        ASSERT_TRUE(sector);
+        for (const Object& object : sector->m_SpaceObjectListMaster) {
+            ExpectBuildable(object);
+            for (const MissionTaskData& task : {object.missionTasks.Task1, object.missionTasks.Task2}) {
+                if (MissionGoalGenerator::NeedsProductData(task.TaskType)) {
+                    asked << task.ProductType;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(asked.size(), 9) << "every product from Food to Fusion Engines is asked for";
 }
 
 }  // namespace

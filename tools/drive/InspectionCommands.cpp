@@ -94,15 +94,78 @@ QVariant ReaderFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return faults;
 }
 
-/// Texts that are cut off, and controls that are too small or stick out of the screen.
-QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
-    QStringList faults;
-    for (const Label* label : Targets::VisibleLabels()) {
-        if (label->property("isCutOff").toBool()) {
-            faults.append("cut off: " + Describe(*label));
+/// Where the letters of a label are drawn, in window coordinates.
+QRectF InkOf(const Label& label) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (!child->inherits("QQuickText")) {
+            continue;
+        }
+        const QSizeF ink(child->property("contentWidth").toReal(), child->property("contentHeight").toReal());
+        const int align = child->property("horizontalAlignment").toInt();
+        const qreal left = align & Qt::AlignRight     ? child->width() - ink.width()
+                           : align & Qt::AlignHCenter ? (child->width() - ink.width()) / 2
+                                                      : 0;
+        return child->mapRectToScene(QRectF(QPointF(left, 0), ink));
+    }
+    return label.mapRectToScene({QPointF(), label.size()});
+}
+
+/// A label that something other than its own frame lies over, such as a screen's label under a window.
+bool IsCovered(const Label& label) {
+    const Widget* hit = Widget::At(Display::ToScreen(Targets::CenterOf(&label)), Widget::Probe::Swipe);
+    return hit && !label.Object()->IsSelfOrChildOf(hit->Object());
+}
+
+/// Whether a frame that holds `upper`, and not `lower`, is drawn over `lower`'s letters.
+bool IsHiddenUnder(const Label& lower, const QRectF& lowerInk, const Label& upper) {
+    for (const QQuickItem* item = upper.parentItem(); item && !item->isAncestorOf(&lower);
+         item = item->parentItem()) {
+        const bool isFrame =
+            (qobject_cast<const Widget*>(item) && !qobject_cast<const Label*>(item)) ||
+            (item->inherits("QQuickRectangle") && item->property("color").value<QColor>().alphaF() > 0.9);
+        const QRectF hidden = item->mapRectToScene({QPointF(), item->size()}).intersected(lowerInk);
+        if (isFrame && hidden.width() * hidden.height() >= 0.8 * lowerInk.width() * lowerInk.height()) {
+            return true;
         }
     }
+    return false;
+}
+
+bool IsScrolled(const Widget& widget) {
+    return widget.Object()->GetComponentInParents<ScrollView>() != nullptr;
+}
+
+/// Texts that are cut off, run off the screen or lie over each other, and controls that are too small or
+/// stick out of the screen.
+QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    QStringList faults;
     const QRectF screen = QRectF(0, 0, Display::Width(), Display::Height()).adjusted(-2, -2, 2, 2);
+    std::vector<std::pair<const Label*, QRectF>> uncovered;
+    for (const Label* label : Targets::VisibleLabels()) {
+        const QRectF ink = InkOf(*label);
+        if (label->property("isCutOff").toBool()) {
+            faults.append("cut off: " + Describe(*label));
+        } else if (!IsScrolled(*label) && !screen.contains(ink)) {
+            faults.append("runs off the screen: " + Describe(*label));
+        }
+        if (!IsCovered(*label)) {
+            uncovered.emplace_back(label, ink);
+        }
+    }
+    // Letters over letters: a small touch is kerning, a third of the smaller text is a fault.
+    for (auto first = uncovered.begin(); first != uncovered.end(); ++first) {
+        for (auto second = std::next(first); second != uncovered.end(); ++second) {
+            const QRectF overlap = first->second.intersected(second->second);
+            const qreal smaller = std::min(first->second.width() * first->second.height(),
+                                           second->second.width() * second->second.height());
+            const bool isHidden = IsHiddenUnder(*first->first, first->second, *second->first) ||
+                                  IsHiddenUnder(*second->first, second->second, *first->first);
+            if (smaller > 0 && overlap.width() * overlap.height() > smaller / 3 && !isHidden) {
+                faults.append(
+                    QString("overlapping: %1 and %2").arg(Describe(*first->first), Describe(*second->first)));
+            }
+        }
+    }
     for (const Widget* control : UsableControls()) {
         if (std::min(control->width(), control->height()) < SMALLEST_TOUCH_TARGET) {
             faults.append(QString("only %1 x %2: %3")
@@ -110,7 +173,7 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
                               .arg(control->height())
                               .arg(Describe(*control)));
         }
-        if (!control->Object()->GetComponentInParents<ScrollView>() &&
+        if (!IsScrolled(*control) &&
             !screen.contains(control->mapRectToScene({QPointF(), control->size()}))) {
             faults.append("partly off screen: " + Describe(*control));
         }
@@ -118,18 +181,70 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     return faults;
 }
 
-/// For each language, the translation of every key and of every English text.
-const QMap<QString, QHash<QString, QString>>& Translations() {
+/// What one language makes of the game's texts.
+struct Language {
+    /// The translation of every key and of every whole English text.
+    QHash<QString, QString> m_Texts;
+    /// English texts with blanks that the code fills in ("XX colonists"), and their translations.
+    std::vector<std::pair<QRegularExpression, QString>> m_Templates;
+    /// English words and phrases that the code joins into longer texts, by their first letter, the longest
+    /// first.
+    QHash<QChar, std::vector<std::pair<QString, QString>>> m_Phrases;
+};
+
+const QRegularExpression& Blank() {
+    static const QRegularExpression BLANK(R"(\b(?:XX|YY|ZZ|PP|BB|CC|TT|AA)\b|\{\d\})");
+    return BLANK;
+}
+
+QString BlankName(const QRegularExpressionMatch& blank) {
+    return blank.captured().remove('{').remove('}').prepend('b');
+}
+
+/// "Needs XX of PP" as a pattern that captures what stands in each blank.
+QRegularExpression TemplatePattern(const QString& english) {
+    QString pattern = "^";
+    QStringList names;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& blank : Blank().globalMatch(english)) {
+        pattern += QRegularExpression::escape(english.mid(done, blank.capturedStart() - done));
+        const QString name = BlankName(blank);
+        pattern += names.contains(name) ? QString("\\k<%1>").arg(name) : QString("(?<%1>.+?)").arg(name);
+        names << name;
+        done = blank.capturedEnd();
+    }
+    return QRegularExpression(pattern + QRegularExpression::escape(english.mid(done)) + "$",
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+const QMap<QString, Language>& Translations() {
     static const auto TRANSLATIONS = [] {
-        QMap<QString, QHash<QString, QString>> translations;
+        QMap<QString, Language> translations;
         for (const QString& file : Content::List("texts/translations", "*.csv")) {
             const std::vector<QStringList> rows = ParseCsv(Content::ReadText(file));
+            Language& language = translations[rows.front().back()];
             for (const QStringList& row : rows | std::views::drop(1)) {
-                QHash<QString, QString>& texts = translations[rows.front().back()];
-                texts[row.front()] = row.back();
+                language.m_Texts[row.front()] = row.back();
                 // Of two translations of one English text, the longer is the one to try.
-                QString& text = texts[Localization::Get(row.front())];
+                const QString english = Localization::Get(row.front());
+                QString& text = language.m_Texts[english];
                 text = row.back().size() > text.size() ? row.back() : text;
+            }
+        }
+        for (Language& language : translations) {
+            for (const auto& [english, translation] : language.m_Texts.asKeyValueRange()) {
+                if (english.startsWith('@') || english == translation) {
+                    continue;
+                }
+                if (english.contains(Blank())) {
+                    language.m_Templates.emplace_back(TemplatePattern(english), translation);
+                } else if (english.size() >= 4 && english.contains(QRegularExpression("[A-Za-z]{3}"))) {
+                    language.m_Phrases[english.front()].emplace_back(english, translation);
+                }
+            }
+            for (auto& phrases : language.m_Phrases) {
+                std::ranges::sort(phrases, std::greater(),
+                                  [](const auto& phrase) { return phrase.first.size(); });
             }
         }
         return translations;
@@ -137,8 +252,57 @@ const QMap<QString, QHash<QString, QString>>& Translations() {
     return TRANSLATIONS;
 }
 
-/// The layout faults of the same screen in every other language. Each label that shows a whole English text
-/// gets its translation for a moment; no frame runs meanwhile.
+bool IsWordEdge(const QString& text, qsizetype at) {
+    return at <= 0 || at >= text.size() || !text[at].isLetterOrNumber() || !text[at - 1].isLetterOrNumber();
+}
+
+/// Replaces the known English phrases in a text that code has put together, leaving figures and names.
+QString TranslatePhrases(const QString& text, const Language& language) {
+    static const std::vector<std::pair<QString, QString>> NONE;
+    QString translated;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto bucket =
+            IsWordEdge(text, at) ? language.m_Phrases.constFind(text[at]) : language.m_Phrases.constEnd();
+        const auto& phrases = bucket == language.m_Phrases.constEnd() ? NONE : *bucket;
+        const auto phrase = std::ranges::find_if(phrases, [&](const auto& candidate) {
+            return QStringView(text).sliced(at).startsWith(candidate.first) &&
+                   IsWordEdge(text, at + candidate.first.size());
+        });
+        if (phrase != phrases.end()) {
+            translated += phrase->second;
+            at += phrase->first.size();
+        } else {
+            translated += text[at++];
+        }
+    }
+    return translated;
+}
+
+/// The text as the language would show it: a whole text, a filled-in template with its fill-ins translated in
+/// turn, or a text joined from phrases.
+QString Translate(const QString& text, const Language& language) {
+    if (const auto whole = language.m_Texts.find(text); whole != language.m_Texts.end()) {
+        return *whole;
+    }
+    for (const auto& [pattern, translation] : language.m_Templates) {
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        QString filled;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& blank : Blank().globalMatch(translation)) {
+            filled += translation.mid(done, blank.capturedStart() - done);
+            filled += Translate(match.captured(BlankName(blank)), language);
+            done = blank.capturedEnd();
+        }
+        return filled + translation.mid(done);
+    }
+    return TranslatePhrases(text, language);
+}
+
+/// The layout faults of the same screen in every other language. Each label gets its translation for a
+/// moment, whether it shows a whole text or one that code has filled in; no frame runs meanwhile.
 QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments) {
     struct Shown {
         Label* m_Label;
@@ -150,14 +314,14 @@ QVariant TranslatedLayoutFaults(DrivenGame& game, const QVariantList& arguments)
         labels.push_back({label, label->Text(), label->Key()});
     }
     QStringList faults;
-    for (const auto& [language, texts] : Translations().asKeyValueRange()) {
+    for (const auto& [name, language] : Translations().asKeyValueRange()) {
         for (const Shown& shown : labels) {
-            shown.m_Label->SetText(
-                texts.value(shown.m_Key.isEmpty() ? shown.m_Text : shown.m_Key, shown.m_Text));
+            shown.m_Label->SetText(shown.m_Key.isEmpty() ? Translate(shown.m_Text, language)
+                                                         : language.m_Texts.value(shown.m_Key, shown.m_Text));
         }
         game.Window().SettleLayouts();
         for (const QString& fault : LayoutFaults(game, arguments).toStringList()) {
-            faults.append(language + ": " + fault);
+            faults.append(name + ": " + fault);
         }
     }
     for (const Shown& shown : labels) {

@@ -55,6 +55,14 @@ void Resize(DrivenGame& game, const QVariantList& arguments) {
          QSize(Display::Width(), Display::Height()) != size && !limit.hasExpired();) {
         QCoreApplication::processEvents();
     }
+    // A real window can keep drawing at its first size after the first resize; a nudge makes it take the new
+    // one.
+    for (const QDeadlineTimer limit(5000); game.IsRendering() && !limit.hasExpired() &&
+                                           game.Window().grabWindow().deviceIndependentSize() != size;) {
+        game.Window().resize(size + QSize(1, 1));
+        game.Window().resize(size);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     game.Step(3);
 }
 
@@ -124,6 +132,10 @@ const DriverCommands COMMANDS{
     {"waitFor", DriverCommands::Do(WaitFor)},
     {"away", DriverCommands::Do(Away)},
     {"resize", DriverCommands::Do(Resize)},
+    {"screenSize",
+     [](DrivenGame&, const QVariantList&) {
+         return QVariantList{Display::Width(), Display::Height()};
+     }},
     {"screenshot", DriverCommands::Do(Screenshot)},
     {"quit", DriverCommands::Do([](DrivenGame& game, const QVariantList&) { game.Quit(); })},
     {"allowError", DriverCommands::Do([](DrivenGame& game, const QVariantList& a) {

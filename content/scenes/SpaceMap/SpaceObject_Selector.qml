@@ -31,6 +31,8 @@ Item {
     }
 
     Item {
+        id: stateAnchor
+
         UIFollowTarget {
             offset: Qt.vector3d(0, -8.4, 0)
             destroyWithTarget: false
@@ -39,7 +41,8 @@ Item {
         Item {
             Caption {
                 id: stateLine
-                x: -width / 2
+                // Centred below the object, but kept whole on screen when the object is at its edge.
+                x: Math.max(Theme.gap - stateAnchor.x, Math.min(-width / 2, Display.width - Theme.gap - stateAnchor.x - width))
                 bold: true
                 ink: Theme.text
                 outline: true

@@ -9,29 +9,41 @@
 namespace {
 
 using EUIElement = Ormlyn_BaseElement::EUIElement;
+using Manager = Ormlyn_AccessibilityManager;
 
-/// As it stands in the keys of type words and hints; empty for what is no control.
-QString ControlName(const Ormlyn_BaseElement& element) {
-    static const std::map<EUIElement, QString> NAMES{{EUIElement::EButton, "Button"},
-                                                     {EUIElement::EToggle, "Toggle"},
-                                                     {EUIElement::ESlider, "Slider"},
-                                                     {EUIElement::ETextEdit, "TextEdit"},
-                                                     {EUIElement::EDropDown, "Dropdown"}};
-    return NAMES.contains(element.Type()) ? NAMES.at(element.Type()) : QString();
+/// How a kind of control is named in the keys of its type word and hint, and the sound that may replace the
+/// type word.
+struct Control {
+    QString m_Name;
+    QString Manager::*m_Sound;
+};
+
+/// Nothing for what is no control.
+std::optional<Control> ControlOf(const Ormlyn_BaseElement& element) {
+    static const std::map<EUIElement, Control> CONTROLS{
+        {EUIElement::EButton, {"Button", &Manager::m_ButtonAsAudio}},
+        {EUIElement::EToggle, {"Toggle", &Manager::m_ToggleAsAudio}},
+        {EUIElement::ESlider, {"Slider", &Manager::m_SliderAsAudio}},
+        {EUIElement::ETextEdit, {"TextEdit", &Manager::m_TextEditAsAudio}},
+        {EUIElement::EDropDown, {"Dropdown", &Manager::m_DropDownAsAudio}}};
+    const auto found = CONTROLS.find(element.Type());
+    return found == CONTROLS.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
+
+ElementReader::ElementReader(const Manager& manager) : m_Manager(manager), m_Queue(*manager.m_AudioQueue) {}
 
 void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
     if (!element || !Ormlyn_AccessibilityManager::IsActive()) {
         return;
     }
-    const QString control = ControlName(*element);
+    const std::optional<Control> control = ControlOf(*element);
     SayAudio(element->m_TextAsAudio, element->GetTextToRead(), EAudioType::Element_Hint,
              EInterrupt::Elements);
-    if (!control.isEmpty() && !element->IsInteractable()) {
+    if (control && !element->IsInteractable()) {
         m_Queue.QueuePause(m_DisabledDelay);
-        SayAudio({}, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
+        SayAudio(m_Manager.m_DisabledAsAudio, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
     }
     if (!element->GetCurrentValueAsAudio().isEmpty() || !element->GetCurrentValueAsText().isEmpty()) {
         m_Queue.QueuePause(m_ValueDelay);
@@ -40,8 +52,10 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
     }
     if (element->m_ReadType) {
         m_Queue.QueuePause(detail == Detail::Continuous ? m_TypeDelay / 2 : m_TypeDelay);
-        SayAudio({}, control.isEmpty() ? control : ReaderTexts::Get("Element_" + control),
-                 EAudioType::Element_Type);
+        if (control) {
+            SayAudio(m_Manager.*control->m_Sound, ReaderTexts::Get("Element_" + control->m_Name),
+                     EAudioType::Element_Type);
+        }
     }
     if (detail == Detail::Full) {
         m_Queue.QueuePause(m_HintDelay);
@@ -53,8 +67,8 @@ void ElementReader::ReadHint(const Ormlyn_BaseElement& element) {
     if (element.m_CustomHint) {
         SayAudio(element.m_HintAsAudio, Ormlyn_BaseElement::FilterText(element.GetCustomHint()),
                  EAudioType::Element_Hint);
-    } else if (const QString control = ControlName(element); !control.isEmpty()) {
-        SayAudio({}, ReaderTexts::Get(KeyForInput("Hint" + control)), EAudioType::Element_Hint);
+    } else if (const std::optional<Control> control = ControlOf(element)) {
+        SayAudio({}, ReaderTexts::Get(KeyForInput("Hint" + control->m_Name)), EAudioType::Element_Hint);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "accessibility/Ormlyn_AudioQueue.h"
 
 class AccessibleUIGroupRoot;
+class Ormlyn_AccessibilityManager;
 class Ormlyn_BaseElement;
 
 /// Puts what there is to say about an element into the audio queue: its text, state, value, type and hint,
@@ -11,7 +12,8 @@ class ElementReader {
 public:
     enum class Detail { Full, WithoutHint, Continuous };
 
-    explicit ElementReader(Ormlyn_AudioQueue& queue) : m_Queue(queue) {}
+    /// The manager's sounds stand in for its words where it has them.
+    explicit ElementReader(const Ormlyn_AccessibilityManager& manager);
 
     /// Nothing while the reader is off or paused, or for none.
     void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full);
@@ -38,5 +40,6 @@ private:
     static constexpr float m_TypeDelay = 1.0f;
     static constexpr float m_HintDelay = 0.6f;
 
+    const Ormlyn_AccessibilityManager& m_Manager;
     Ormlyn_AudioQueue& m_Queue;
 };

@@ -15,11 +15,15 @@ constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr float MUSIC_CROSSFADE_SECONDS = 1.5f;
 /// A whole colony may finish something in one frame; played together that would only be louder.
 constexpr double RETRIGGER_SECONDS = 0.04;
+/// The share of its loudness that music keeps under speech, and how long it takes to get there and back.
+constexpr float MUSIC_UNDER_SPEECH = 0.3f;
+constexpr float SPEECH_DUCKING_SECONDS = 0.25f;
 
 std::vector<Voice> s_Voices;
 std::array<float, 2> s_CategoryVolumes = {1, 1};
 bool s_IsMuted = false;
 bool s_IsMusicEnabled = true;
+float s_MusicUnderSpeech = 1;
 
 std::vector<Voice>& LiveVoices() {
     std::erase_if(s_Voices, [](const Voice& voice) { return voice.m_End <= FrameClock::UnscaledNow(); });
@@ -174,5 +178,13 @@ float Audio::Loudness(const Voice& voice) {
     if (s_IsMuted || (voice.m_Category == Category::Music && !s_IsMusicEnabled)) {
         return 0;
     }
-    return Clamp01(voice.m_Volume) * CategoryVolume(voice.m_Category) * voice.Fade(FrameClock::UnscaledNow());
+    const float ducking = voice.m_Category == Category::Music ? s_MusicUnderSpeech : 1;
+    return Clamp01(voice.m_Volume) * CategoryVolume(voice.m_Category) * ducking *
+           voice.Fade(FrameClock::UnscaledNow());
+}
+
+void Audio::FollowSpeech(bool isSpeaking, float seconds) {
+    const float step = (1 - MUSIC_UNDER_SPEECH) * seconds / SPEECH_DUCKING_SECONDS;
+    s_MusicUnderSpeech = isSpeaking ? std::max(MUSIC_UNDER_SPEECH, s_MusicUnderSpeech - step)
+                                    : std::min(1.0f, s_MusicUnderSpeech + step);
 }

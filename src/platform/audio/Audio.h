@@ -28,6 +28,10 @@ public:
     static bool IsMusicEnabled();
     static void SetMusicEnabled(bool enabled);
 
+    /// Lets the music give way to the voice while it speaks, so that words stay clear and the two together do
+    /// not clip. Called once a frame with the time since the last.
+    static void FollowSpeech(bool isSpeaking, float seconds);
+
     /// Ends every sound and track at once.
     static void StopEverything();
 

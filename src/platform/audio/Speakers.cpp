@@ -5,6 +5,7 @@
 
 #include "platform/audio/SoundDevice.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/services/Speech.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void Speakers::OnLateFrame() {
     if (!s_Device) {
         return;
     }
+    Audio::FollowSpeech(Speech::Voice().IsSpeaking(), FrameClock::UnscaledDelta());
     const double now = FrameClock::UnscaledNow();
     std::vector<Voice> audible;
     for (const Voice& voice : Audio::Voices()) {

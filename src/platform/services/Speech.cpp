@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* PREFERRED_ENGINE = "speechd";
 constexpr int BUS_TIMEOUT_MS = 200;
-/// Leaves room for the music, so that the two together do not clip.
-constexpr double VOLUME = 0.8;
+/// The system's voice comes near full scale; this leaves room for the music that plays under it.
+constexpr double VOLUME = 0.5;
 
 /// Qt's engines report their state late, and without a sound device some never finish. So "speaking" is set
 /// by the call itself and ends with the engine's report or, failing that, when the text must be over.

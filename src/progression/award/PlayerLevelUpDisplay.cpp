@@ -4,6 +4,7 @@
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
+#include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "online/GameAnalytics.h"
@@ -21,7 +22,7 @@
 #include "progression/award/AwardRewardSlot.h"
 #include "progression/award/AwardTexts.h"
 #include "progression/award/MissionEndAward.h"
-#include "progression/award/WindowMissionComplete.h"
+#include "space/hud/SpaceMapScreen.h"
 #include "ui/ScreenSystem.h"
 #include "ui/SpriteManager.h"
 
@@ -208,6 +209,10 @@ void PlayerLevelUpDisplay::LeavePlanet() {
     ++SaveGame::saveGame->playerData->m_CompletedPlanets;
     m_Mission.AwardRewards(m_PlayerWatchedAnAd);
     GameManager::AddPlayerXP(SaturateToInt(m_XPRewards.totalXP));
-    WindowMissionComplete::LeavePlanet();
+    GameSettings::SaveSettings();
+    GameManager::SaveGame_Full();
+    SpaceMapScreen::m_SpaceObjectToComplete = GameManager::ActivePlanetID();
+    GameWorld::DeleteWorld(GameWorld::ELeaveReason::MissionComplete);
+    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
     Object()->Destroy();
 }

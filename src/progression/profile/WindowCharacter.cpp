@@ -12,6 +12,7 @@
 #include "tutorials/Pellarin.h"
 #include "tutorials/TutorialSystem.h"
 #include "ui/ScreenSystem.h"
+#include "windows/info/WindowRateGame.h"
 
 void WindowCharacter::Open() {
     ScreenSystem::DisplayForNotch(true);
@@ -36,7 +37,7 @@ void WindowCharacter::CloseWindow() {
 
 void WindowCharacter::OfferRating() {
     if (!ScreenSystem::IsAnyWindowOpen() && std::exchange(sAskForRating, false) &&
-        SaveGame::saveGame->generalData->m_AllowRateGameWindow == 1) {
+        SaveGame::saveGame->generalData->m_AllowRateGameWindow == 1 && WindowRateGame::IsThereAStorePage()) {
         ScreenSystem::ShowWindow(WindowId::RateGame, true, true);
     }
 }

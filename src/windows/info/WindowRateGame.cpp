@@ -19,8 +19,12 @@ QString StorePage() {
 
 }  // namespace
 
+bool WindowRateGame::IsThereAStorePage() {
+    return !StorePage().isEmpty();
+}
+
 void WindowRateGame::Open() {
-    SetHasStorePage(!StorePage().isEmpty());
+    SetHasStorePage(IsThereAStorePage());
     GameWindow::Open();
 }
 

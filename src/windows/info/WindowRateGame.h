@@ -11,6 +11,9 @@ public:
     /// The configuration has an address for this platform's store.
     NOTIFYING_FIELD(bool, hasStorePage, HasStorePage, false)
 
+    /// Without a store to send the player to there is nothing to ask, and the offer is not made.
+    static bool IsThereAStorePage();
+
     void Open() override;
 
     Q_INVOKABLE void LetsDoItButton();

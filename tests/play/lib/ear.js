@@ -35,11 +35,21 @@ function activate(words) {
     wait(0.6);
 }
 
-/// Nothing on the screen is cut off or too small, in any language, and the reader gets to all of it. With --render it also
-/// leaves a picture.
-function inspect(name) {
-    wait(0.5);
-    screenshot(`build/screenshots/${name}.png`);
-    const faults = layoutFaults().concat(readerFaults(), translatedLayoutFaults());
+/// The sizes that every screen is made for: a narrow phone, a wide one, and a phone on its side.
+const SCREEN_SIZES = [[360, 780], [540, 960], [1280, 720]];
+
+/// Nothing on the screen is cut off or too small, in any language and at each of `sizes`, and the reader gets to
+/// all of it. With --render it also leaves a picture of each size. The screen is left at the size it had.
+function inspect(name, sizes = SCREEN_SIZES) {
+    const [width, height] = screenSize();
+    const faults = [];
+    for (const [w, h] of sizes) {
+        resize(w, h);
+        wait(0.5);
+        screenshot(`build/screenshots/${name}-${w}.png`);
+        const found = layoutFaults().concat(readerFaults(), translatedLayoutFaults());
+        faults.push(...found.map((fault) => `${w} x ${h}: ${fault}`));
+    }
+    resize(width, height);
     expect(faults.length === 0, `${name} has no faults, but:\n    ${faults.join("\n    ")}`);
 }

@@ -13,12 +13,16 @@ var ABSENCE_SECONDS = 30;
 var GOAL_TYPES = ["None", "Cash", "TaxIncome", "CashIncomePerMin", "TradeportQuest", "Explore", "BuildingsUpgraded",
     "AlientArtifact", "ProductInStorage", "ProductSold", "SalesIncome", "BuildingsCount", "BuildingsOfType", "Colonists"];
 var PRODUCTS = ["None"].concat(Object.keys(RECIPES));
+var BUILDINGS = ["None", "Residential", "CrystalExtractor", "Factory", "Storage", "CommercialComplex", "Farm", "OreExtractor",
+    "BaseStation", "GasHarvester", "SensorArray", "GRS", "CommunityPark", "Hospital", "RoboticsCenter", "SalineFiltrationPlant",
+    "TradePort", "AtmosphericProcessor"];
 
 function goalsOf(planetId) {
     const sector = JSON.parse(JSON.parse(stored("Save_SpaceMapData")).m_CurrentSectorAsString);
     const tasks = sector.m_SpaceObjectListMaster.find(object => object.uniqueID === planetId).missionTasks;
     return Object.values(tasks).filter(task => task.TaskType)
-        .map(task => ({ type: GOAL_TYPES[task.TaskType], product: PRODUCTS[task.ProductType], amount: task.Amount }));
+        .map(task => ({ type: GOAL_TYPES[task.TaskType], product: PRODUCTS[task.ProductType], building: BUILDINGS[task.BuildingType],
+            amount: task.Amount }));
 }
 
 function survey() {
@@ -46,6 +50,13 @@ var TAPS_FOR_MOVE = {
     sell: () => ["Sell Button", "@B_Menu_SellAll"],
 };
 
+// Every tap that a move or the guide took, for an estimate of how long a person would need.
+var tapsMade = 0;
+
+function wordsOnPage() {
+    return textOf("Tutorial Text").split(/\s+/).length;
+}
+
 function isGuideLeading() {
     return canTap("Tutorial Button") || Boolean(arrow());
 }
@@ -60,6 +71,7 @@ function tapInTurn(targets) {
         if (isGuideLeading())
             return false;
         tap(aim);
+        ++tapsMade;
         wait(0.6);
         return true;
     });
@@ -86,24 +98,28 @@ function passTime(idleSeconds) {
     wait(0.5);
 }
 
-/// Plays the planet until its mission is turned in, and answers with the seconds `played`, of which `waited`, and the
-/// `longestWait`. `onMove` hears every move that was made.
+/// Plays the planet until its mission is turned in, and answers with the seconds `played`, of which `waited`, the
+/// `longestWait`, the `taps` and the `words` that the guide's pages held. `onMove` hears every move that was made.
 function governPlanet(mostSeconds, onMove = () => {}) {
     const goals = goalsOf(planet().id);
     const start = now();
-    const times = { waited: 0, longestWait: 0 };
+    const times = { waited: 0, longestWait: 0, words: 0 };
+    const tapsBefore = tapsMade;
     for (let idle = 0; ;) {
         const move = nextMove(survey(), goals);
         expect(now() < start + mostSeconds, `${JSON.stringify(planet())} is completed in time; next is ${JSON.stringify(move)}, on screen ${texts()}`);
         const before = now();
         if (isGuideLeading()) {
+            if (canTap("Tutorial Button"))
+                times.words += wordsOnPage();
             followGuideOnce();
+            ++tapsMade;
             idle = 0;
         } else if (carryOut(move)) {
             onMove(move);
             idle = 0;
         } else if (idle >= PATIENCE_SECONDS && tryToTurnIn()) {
-            return Object.assign(times, { played: now() - start });
+            return Object.assign(times, { played: now() - start, taps: tapsMade - tapsBefore });
         } else {
             closeMenu();
             passTime(idle);

@@ -2,7 +2,7 @@
 // move, which a script carries out by touch or by ear.
 //
 // A survey is { explored, upgradeKits, regions }, each region a `regionState` with its cell as `at`. Goals are a mission's
-// tasks with names in place of numbers: { type, product, amount }. The moves are:
+// tasks with names in place of numbers: { type, product, building, amount }. The moves are:
 //     { kind: "explore", at }            { kind: "build", at, building }     { kind: "link", at, to }
 //     { kind: "produce", at, building, product }      { kind: "trade", at }      { kind: "sell", at }
 //     { kind: "upgrade", at }            { kind: "wait" }
@@ -159,14 +159,37 @@ function upgradeFarm(colony) {
     return farm && colony.upgradeKits > 0 ? { kind: "upgrade", at: farm.at } : null;
 }
 
+// Money per minute that a colonist pays in taxes, with room to spare.
+var TAX_PER_COLONIST = 0.8;
+var PRODUCT_OF_MAKER = Object.keys(RECIPES).filter(product => !RECIPES[product].from)
+    .reduce((all, product) => Object.assign(all, { [RECIPES[product].maker]: product }), {});
+
+/// So many buildings of a kind, each of those that make something with its storage.
+function haveBuildings(colony, building, count) {
+    if (PRODUCT_OF_MAKER[building])
+        return make(colony, PRODUCT_OF_MAKER[building], count);
+    return buildUpTo(colony, count, building);
+}
+
 var MOVES_FOR_GOAL = {
     Colonists: (colony, goal) => house(colony, goal.amount),
+    TaxIncome: (colony, goal) => house(colony, goal.amount / TAX_PER_COLONIST),
     ProductInStorage: (colony, goal) => make(colony, goal.product, Math.ceil(goal.amount / STORAGE_CAPACITY)),
     ProductSold: (colony, goal) => make(colony, goal.product),
     Explore: (colony, goal) => colony.explored - REGIONS_AT_LANDING < goal.amount ? explore(colony) : null,
+    BuildingsOfType: (colony, goal) => haveBuildings(colony, goal.building, goal.amount),
+    // Storages cost no workers and no food.
+    BuildingsCount: (colony, goal) => colony.buildings < goal.amount ? build(colony, "Storage") : null,
+    // Ore is sold as it comes.
+    SalesIncome: colony => make(colony, "Ore"),
     // The one Commercial Complex earns it while the other goal is worked on.
     Cash: () => null,
 };
+
+/// Whether `nextMove` knows how to work towards every goal.
+function canPlan(goals) {
+    return goals.every(goal => MOVES_FOR_GOAL[goal.type] && (!goal.product || goal.product === "None" || RECIPES[goal.product]));
+}
 
 function depositsFor(product) {
     const { deposit, from = [] } = RECIPES[product];
@@ -183,7 +206,8 @@ function withSpareDepositsAsLand(colony, goals) {
 /// An income comes first, then homes for all workers, then the mission.
 function nextMove(surveyed, goals) {
     const colony = withSpareDepositsAsLand(surveyed, goals);
-    const forSale = goals.filter(goal => goal.type === "ProductSold");
+    const forSale = goals.filter(goal => goal.type === "ProductSold")
+        .concat(goals.some(goal => goal.type === "SalesIncome") ? [{ product: "Ore" }] : []);
     return keepTrading(colony) || firstMove(forSale, goal => sell(colony, goal.product, SMALLEST_SALE)) ||
         upgradeFarm(colony) || house(colony, Math.min(jobsOf(colony), MOST_WORKERS)) ||
         buildUpTo(colony, 1, "CommercialComplex") || firstMove(goals, goal => MOVES_FOR_GOAL[goal.type](colony, goal)) || WAIT;

@@ -28,16 +28,6 @@ function startAsVeteran(records = {}) {
     continueInSpace();
 }
 
-// Inspects the screen on a narrow phone and on its side.
-function inspectBothWays(name) {
-    resize(1280, 720);
-    inspect(name + "_landscape");
-    resize(360, 780);
-    inspect(name + "_narrow");
-    resize(540, 960);
-    inspect(name);
-}
-
 function expectHeard(sound) {
     expect(sounds().includes(sound), `${sound} was played`);
 }

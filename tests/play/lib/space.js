@@ -47,11 +47,3 @@ function openInfo(id) {
     select(id);
     press("Info");
 }
-
-/// Checks the screen in the three sizes that it is designed for.
-function inspectAllSizes(name) {
-    for (const [width, height] of [[360, 780], [1280, 720], [540, 960]]) {
-        resize(width, height);
-        inspect(`space/${name}_${width}`);
-    }
-}

@@ -5,8 +5,6 @@ import Starstead
 GridLayout {
     id: tab
 
-    // Switches off level-up boxes and all leaderboards but the all-time one.
-    property bool brief: false
     required property var owner
 
     component Section: OutlinedCard {
@@ -136,7 +134,6 @@ GridLayout {
 
             Layout.fillWidth: true
             icon: "level_reward_box"
-            interactable: !tab.brief
             key: "@G_OpenLevelUpReward"
             reader.key: "@A_LevelUpRewardReady"
 
@@ -220,7 +217,6 @@ GridLayout {
                 id: thisWeek
 
                 nameKey: "@G_ThisWeekLeaderboard"
-                interactable: !tab.brief
 
                 onClicked: tab.owner.ShowWeeklyLeaderboards()
             }
@@ -228,7 +224,6 @@ GridLayout {
                 id: friends
 
                 nameKey: "@G_FriendsLeaderboard"
-                interactable: !tab.brief
 
                 onClicked: tab.owner.ShowFriendsHighscores()
             }

@@ -1,0 +1,72 @@
+// The first sector as campaign.js plays it, and then on through the other hand-made sectors and two generated ones,
+// by input alone. It takes too long for every check; docs/balance.md says how to run it and what it printed.
+include("../campaign.js");
+
+var WORMHOLE = 1, PLANET = 2, ASTEROID_FIELD = 3, SPACE_STATION = 4;
+var GENERATED_SECTORS = 2;
+var HAND_MADE_SECTORS = 4;
+
+function currentSector() {
+    return JSON.parse(mapRecord().m_CurrentSectorAsString);
+}
+
+function objectsOf(sector, type) {
+    return sector.m_SpaceObjectListMaster.filter(object => object.sObjType === type && object.uniqueID !== "CameraPositionHelper");
+}
+
+function isOpen(id) {
+    const state = mapRecord().m_SpaceObjData.find(object => object.m_ID === id);
+    return Boolean(state) && (state.m_State === UNDISCOVERED || state.m_State === DISCOVERED);
+}
+
+/// The next planet that the ship can reach, preferring those whose mission the planner knows how to work on.
+function nextPlanet(sector) {
+    const open = objectsOf(sector, PLANET).filter(planet => isOpen(planet.uniqueID));
+    return open.find(planet => canPlan(goalsOf(planet.uniqueID))) || null;
+}
+
+function completedIn(sector) {
+    return objectsOf(sector, PLANET).filter(planet => stateOf(planet.uniqueID) === COMPLETED).length;
+}
+
+/// Fields and stations on the way are visited, so that what lies behind them opens.
+function visitOpenWaypoints(sector) {
+    for (const field of objectsOf(sector, ASTEROID_FIELD).concat(objectsOf(sector, SPACE_STATION))) {
+        if (isOpen(field.uniqueID) && field.sObjType === ASTEROID_FIELD &&
+            energyCells() > 0) {
+            flyTo(field.uniqueID);
+            press("Prospect");
+            wait(8);
+            hearGuideOut();
+            ROCKS.forEach(rock => hold(rock, 2.2));
+            press("@S_BackToSpace");
+            returnToMap();
+        }
+    }
+}
+
+function playSector() {
+    const sector = currentSector();
+    const needed = sector.m_Requirements.m_TaskValue;
+    print(`Sector ${mapRecord().m_CurrentSectorIndex + 1} (${sector.m_SectorID}) wants ${needed} planets of ${objectsOf(sector, PLANET).length}`);
+    while (completedIn(sector) < needed) {
+        visitOpenWaypoints(sector);
+        const next = nextPlanet(sector);
+        expect(next, `a planet whose mission the planner knows is open; done are ${completedIn(sector)}, states ${JSON.stringify(mapRecord().m_SpaceObjData)}`);
+        print(`${next.uniqueID}: ${JSON.stringify(goalsOf(next.uniqueID))}`);
+        colonize(next.uniqueID);
+    }
+    const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable && !wormhole.startingWormhole);
+    flyTo(exit.uniqueID);
+    press("Jump");
+    waitFor("@S_NextSector", 60);
+    picture(`sector_end_${mapRecord().m_CurrentSectorIndex + 1}`);
+    press("@S_NextSector");
+    for (const end = now() + 60; shipLocation() === exit.uniqueID || !canTap("SpaceMap Ship Button"); wait(0.5))
+        expect(now() < end, "the ship arrives in the next sector");
+    hearGuideOut();
+    print(`${player().m_XP} XP, ${player().m_AvailableSkillPoints} skill points unspent, ${energyCells()} energy cells`);
+}
+
+for (let sector = 1; sector < HAND_MADE_SECTORS + GENERATED_SECTORS; ++sector)
+    playSector();
