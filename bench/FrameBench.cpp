@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sys/resource.h>
 
 #include "foundation/GameManager.h"
@@ -14,6 +15,7 @@
 #include "space/sector/SpaceMapEditorTools.h"
 #include "tools/colony/ColonyPlan.h"
 #include "ui/ScreenSystem.h"
+#include "ui/menu/MainScreen.h"
 #include "world/GameWorld.h"
 
 namespace {
@@ -26,9 +28,14 @@ constexpr int WARM_UP_FRAMES = 25;
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr int MOST_RETURN_FRAMES = 2000;
 
+/// As the player does, so that the main menu takes its own backdrop away.
+void PressPlay() {
+    ScreenSystem::GetCurrentScreen()->GetComponent<MainScreen>()->OnPlay();
+}
+
 void GoToColony(const benchmark::State& state) {
     ColonyPlan{.grown = static_cast<int>(state.range(0))}.Write();
-    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::GameWorld);
+    PressPlay();
 }
 
 /// The largest sector that we ship, with every object discovered and the ship in its middle.
@@ -42,7 +49,7 @@ void GoToSpace() {
         record.SetSpaceObjectData(object.uniqueID, static_cast<int>(ESpaceObjectState::Discovered));
     }
     SaveGame::saveGame->generalData->m_InitialShipJumpedIn = 1;
-    ScreenSystem::SwitchToScreen(ScreenSystem::ScreenId::SpaceMap);
+    PressPlay();
 }
 
 /// The whole game in a 540 x 960 window and simulated time, on its main menu.
@@ -79,6 +86,13 @@ private:
         std::make_unique<SceneWindow>(QSize(540, 960), SceneWindow::Drawing::OnDemand);
 };
 
+/// The main thread's own time, which other programs on the machine change less than the time on the clock.
+double MainThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 bool HasDisplay(benchmark::State& state) {
     if (!qEnvironmentVariableIsSet("DISPLAY")) {
         state.SkipWithError("needs a display; run under xvfb-run");
@@ -106,9 +120,12 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
         state.SkipWithError("the view did not load");
     }
+    const double mainBefore = MainThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
         frame();
     }
+    state.counters["main ms"] =
+        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
@@ -130,20 +147,24 @@ void ReturnAfterADay(benchmark::State& state) {
         game.Draw();
         ColonyPlan{.grown = 100}.Write();
         game.BeAway(SECONDS_PER_DAY);
-        Tasks::Run(ScreenSystem::GotToFirstScreen());
+        PressPlay();
         double work = 0;
         double longestFrame = 0;
+        double mostMain = 0;
         int frames = 0;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
+            const double mainBefore = MainThreadSeconds();
             timer.start();
             game.Step();
             work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
+            mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
         }
         state.SetIterationTime(work);
         state.counters["frames"] = frames;
         state.counters["longest frame ms"] = longestFrame;
+        state.counters["most main ms"] = mostMain;
     }
 }
 

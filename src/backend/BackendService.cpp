@@ -5,6 +5,7 @@
 #include "backend/ItemOperations.h"
 #include "backend/LeaderboardOperations.h"
 #include "backend/PlayerDataOperations.h"
+#include "backend/RepeatedRequests.h"
 #include "backend/ServerFunctions.h"
 #include "backend/SignInOperations.h"
 
@@ -38,6 +39,7 @@ constexpr Operation OPERATIONS[] = {
     {"api/purchase", EAccess::Session, ItemOperations::Purchase},
     {"api/open-container", EAccess::Session, ItemOperations::OpenContainer},
     {"api/function", EAccess::Session, ServerFunctions::Run},
+    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
     {"api/data/read", EAccess::Session, PlayerDataOperations::Read},
     {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected},
     {"api/data/write", EAccess::Session, PlayerDataOperations::Write},
@@ -96,8 +98,21 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
         const qint64 account =
             operation.access == EAccess::Session ? AccountOperations::AccountOf(m_Store, request.session) : 0;
         const BackendJson body = RequestFields::Parse(request.body);
-        BackendCall call{m_Store, m_Economy, m_Dice, now, account, RequestFields(body)};
-        return ToBytes(operation.run(call));
+        BackendCall call{m_Store, m_Economy, m_Dice, m_SignIns, now, account, RequestFields(body)};
+        // A cancellation names the id of the request that it cancels.
+        const std::optional<QString> requestId =
+            operation.access == EAccess::Session && operation.run != RepeatedRequests::Cancel
+                ? RepeatedRequests::IdOf(call.fields)
+                : std::nullopt;
+        if (!requestId) {
+            return ToBytes(operation.run(call));
+        }
+        if (std::optional<QByteArray> answer = RepeatedRequests::EarlierAnswer(call, *requestId)) {
+            return *answer;
+        }
+        QByteArray answer = ToBytes(operation.run(call));
+        RepeatedRequests::Remember(call, *requestId, answer);
+        return answer;
     }
     throw BackendRefusal(EBackendError::NotFound, "No such operation");
 }

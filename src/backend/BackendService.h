@@ -6,6 +6,7 @@
 #include "backend/BackendProtocol.h"
 #include "backend/BackendStore.h"
 #include "backend/Economy.h"
+#include "backend/SignInGuard.h"
 
 /// The game service: accounts, energy cells, items, player data, files and leaderboards in one
 /// SQLite file. The game embeds it, and starstead-backend hosts it over HTTP.
@@ -24,4 +25,5 @@ private:
     Economy m_Economy;
     BackendStore m_Store;
     QRandomGenerator m_Dice;
+    SignInGuard m_SignIns;
 };

@@ -44,6 +44,11 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
+    // A cancelled request has no answer.
+    "CREATE TABLE IF NOT EXISTS answered_requests (account INTEGER NOT NULL REFERENCES accounts, id TEXT NOT "
+    "NULL,"
+    " answered_at INTEGER NOT NULL, answer BLOB, spent_cells INTEGER NOT NULL, spent_item TEXT,"
+    " PRIMARY KEY (account, id))",
 };
 
 [[noreturn]] void Fail(const QSqlError& error) {

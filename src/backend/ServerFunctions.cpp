@@ -27,6 +27,9 @@ void GrantReward(BackendCall& call, const QString& reward, int count) {
 BackendJson Spend(BackendCall& call, int cells) {
     Holdings holdings(call);
     const bool paid = holdings.Debit(cells);
+    if (paid) {
+        call.spentCells += cells;
+    }
     return {{"success", paid}, {"newBalance", holdings.Balance()}};
 }
 
@@ -43,6 +46,10 @@ BackendJson UseItem(BackendCall& call, const RequestFields& parameters) {
     }
     holdings.TakeOne(*stack);
     holdings.Credit(item->cellsWhenUsed);
+    // The game applies what other items do when it hears the answer; cells are applied here.
+    if (item->cellsWhenUsed == 0) {
+        call.spentItem = item->id;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "backend/SignInOperations.h"
 
 #include "backend/Secrets.h"
+#include "backend/SignInGuard.h"
 
 namespace {
 
@@ -52,13 +53,16 @@ BackendJson SignInOperations::Register(BackendCall& call) {
 BackendJson SignInOperations::SignIn(BackendCall& call) {
     const QString name = ReadName(call.fields);
     const QString passphrase = call.fields.Text("passphrase", 1, SignInRules::MAX_PASSPHRASE_LENGTH);
-    const auto user =
-        call.store.FirstRow("SELECT id, user_id, name, salt, rounds, hash FROM users WHERE folded_name = ?",
-                            {name.toCaseFolded()});
+    const QString foldedName = name.toCaseFolded();
+    call.signIns.Check(foldedName, call.now);
+    const auto user = call.store.FirstRow(
+        "SELECT id, user_id, name, salt, rounds, hash FROM users WHERE folded_name = ?", {foldedName});
     if (!user || Secrets::HashPassphrase(passphrase, user->at(3).toByteArray(), user->at(4).toInt()) !=
                      user->at(5).toByteArray()) {
+        call.signIns.Failed(foldedName, call.now);
         throw BackendRefusal(EBackendError::BadCredentials, "Wrong name or passphrase");
     }
+    call.signIns.Succeeded(foldedName);
     return Welcome(call, user->at(0).toLongLong(), user->at(1).toString(), user->at(2).toString());
 }
 

@@ -4,6 +4,7 @@
 #include "online/AccountLinking.h"
 #include "online/CloudBackup.h"
 #include "online/OnlineServicesShared.h"
+#include "online/UnansweredRequests.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
@@ -41,7 +42,8 @@ QString DeviceIdName() {
 OnlineServices::OnlineServices(QObject* parent)
     : Component(parent),
       m_AccountLinking(std::make_unique<AccountLinking>(*this)),
-      m_CloudBackup(std::make_unique<CloudBackup>(*this)) {}
+      m_CloudBackup(std::make_unique<CloudBackup>(*this)),
+      m_UnansweredRequests(std::make_unique<UnansweredRequests>()) {}
 
 OnlineServices::~OnlineServices() = default;
 
@@ -92,6 +94,10 @@ void OnlineServices::OnFrame() {
         UpdatePlayerInventory();
     }
     CountDownDailyReward();
+    if ((m_ResendTimer -= FrameClock::UnscaledDelta()) < 0) {
+        m_ResendTimer = RESEND_INTERVAL;
+        m_UnansweredRequests->Resend();
+    }
     CatchUpAfterOutage();
 }
 

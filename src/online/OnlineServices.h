@@ -11,8 +11,10 @@
 
 class AccountLinking;
 class CloudBackup;
+class UnansweredRequests;
 struct BackendError;
 struct CatalogItem;
+struct FunctionResult;
 struct ItemInstance;
 struct LoginResult;
 
@@ -91,6 +93,11 @@ public:
                                  int amount);
     static void CallCloudScript(const QString& functionName, OnlineServicesGenericCallback resultCallback,
                                 bool changesInventory, const Json& parameters = {});
+    /// A server function that grants something, and then refreshes the inventory. The request is kept, also
+    /// while logged out, until the service has taken it, and the service takes it once. The callback hears
+    /// only of an answer within this run: none when the game stops first.
+    static void GrantThroughCloudScript(const QString& functionName,
+                                        OnlineServicesGenericCallback resultCallback, const Json& parameters);
     static void WatchedAdForEnergyCells();
     static void WatchedShopAdForEnergyCells();
 
@@ -165,6 +172,7 @@ private:
     friend class CloudBackup;
 
     static constexpr float INVENTORY_UPDATE_INTERVAL = 45;
+    static constexpr float RESEND_INTERVAL = 2;
 
     static void OnGenericBackendError(const BackendError& error);
     /// Logs why a request cannot be sent, when that is so.
@@ -192,6 +200,12 @@ private:
     static void QuickSaveVirtualCurrency();
     static void QuickLoadVirtualCurrency();
     static void ReportWatchedAd(const QString& functionName, const Json& parameters);
+    static void LogCloudScriptCall(const QString& functionName, const Json& parameters);
+    static void AnswerCloudScript(const QString& functionName,
+                                  const OnlineServicesGenericCallback& resultCallback,
+                                  const FunctionResult& result);
+    static void AnswerCloudScriptError(const OnlineServicesGenericCallback& resultCallback,
+                                       const BackendError& error);
     void UpdateCatalogItems();
 
     void UpdatePlayerInventory();
@@ -217,6 +231,7 @@ private:
 
     std::unique_ptr<AccountLinking> m_AccountLinking;
     std::unique_ptr<CloudBackup> m_CloudBackup;
+    std::unique_ptr<UnansweredRequests> m_UnansweredRequests;
     std::array<SLeaderboard, 3> m_Leaderboards;
 
     bool m_IsInitialized = false;
@@ -226,6 +241,7 @@ private:
     bool m_IsUsingInventoryItem = false;
     float m_RetryBackendLoginTimer = -1;
     float m_InventoryUpdateTimer = INVENTORY_UPDATE_INTERVAL;
+    float m_ResendTimer = 0;
 
     QString m_UserDisplayName;
     QString m_BackendID;

@@ -1,5 +1,6 @@
 #include "foundation/SaveGame.h"
 #include "online/OnlineServicesShared.h"
+#include "online/UnansweredRequests.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/StoreTransaction.h"
@@ -111,26 +112,56 @@ void OnlineServices::CallCloudScript(const QString& functionName,
         Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
         return;
     }
-    Log("Calling cloud script " + functionName +
-        (parameters.is_null() ? QString() : " with parameters: " + JsonText(parameters)));
-
+    LogCloudScriptCall(functionName, parameters);
     const auto onResult = [=](const FunctionResult& result) {
         if (changesInventory) {
             Instance->UpdatePlayerInventory();
         }
-        const Outcome outcome = ReadOutcome(result.value);
-        if (result.value.is_null() || result.value == true || outcome.success == true) {
-            Log("Cloud script '" + functionName + "' returned 'success' (or returned nothing)");
-            Answer(resultCallback, ResultCode::NoError, QString());
-        } else {
-            Log("Cloud script '" + functionName + "' did not return 'success'");
-            Answer(resultCallback, ResultCode::CS_False, outcome.reason);
-        }
+        AnswerCloudScript(functionName, resultCallback, result);
     };
     RunServerFunction(functionName, parameters, onResult, [resultCallback](const BackendError& error) {
-        Log("Cloud script execution finished with an ERROR: " + error.Report());
-        Answer(resultCallback, ResultCode::ConnectionError, "Could not connect to game server");
+        AnswerCloudScriptError(resultCallback, error);
     });
+}
+
+void OnlineServices::GrantThroughCloudScript(const QString& functionName,
+                                             OnlineServicesGenericCallback resultCallback,
+                                             const Json& parameters) {
+    if (!Instance) {
+        Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
+        return;
+    }
+    LogCloudScriptCall(functionName, parameters);
+    const auto onResult = [=](const FunctionResult& result) {
+        AnswerCloudScript(functionName, resultCallback, result);
+    };
+    Instance->m_UnansweredRequests->Grant(
+        functionName, parameters, onResult,
+        [resultCallback](const BackendError& error) { AnswerCloudScriptError(resultCallback, error); });
+}
+
+void OnlineServices::LogCloudScriptCall(const QString& functionName, const Json& parameters) {
+    Log("Calling cloud script " + functionName +
+        (parameters.is_null() ? QString() : " with parameters: " + JsonText(parameters)));
+}
+
+void OnlineServices::AnswerCloudScript(const QString& functionName,
+                                       const OnlineServicesGenericCallback& resultCallback,
+                                       const FunctionResult& result) {
+    const Outcome outcome = ReadOutcome(result.value);
+    if (result.value.is_null() || result.value == true || outcome.success == true) {
+        Log("Cloud script '" + functionName + "' returned 'success' (or returned nothing)");
+        Answer(resultCallback, ResultCode::NoError, QString());
+    } else {
+        Log("Cloud script '" + functionName + "' did not return 'success'");
+        Answer(resultCallback, ResultCode::CS_False, outcome.reason);
+    }
+}
+
+void OnlineServices::AnswerCloudScriptError(const OnlineServicesGenericCallback& resultCallback,
+                                            const BackendError& error) {
+    Log("Cloud script execution finished with an ERROR: " + error.Report());
+    Answer(resultCallback, ResultCode::ConnectionError, "Could not connect to game server");
 }
 
 void OnlineServices::SpendEnergyCells(const QString& functionName,
@@ -161,9 +192,10 @@ void OnlineServices::SpendEnergyCells(const QString& functionName,
             Answer(resultCallback, ResultCode::ConnectionError, Localization::Get("@G_ServerError"));
         }
     };
-    RunServerFunction(functionName, {{"Amount", amount}}, onResult, [resultCallback](const BackendError&) {
-        Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
-    });
+    Instance->m_UnansweredRequests->Spend(
+        functionName, {{"Amount", amount}}, onResult, [resultCallback](const BackendError&) {
+            Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
+        });
 }
 
 void OnlineServices::WatchedAdForEnergyCells() {
@@ -182,9 +214,8 @@ void OnlineServices::ReportWatchedAd(const QString& functionName, const Json& pa
         if (result.value != true) {
             LogError("Couldn't award energy cells for ad watching. Server denied request.");
         }
-        Instance->UpdatePlayerInventory();
     };
-    RunServerFunction(functionName, parameters, onResult, [](const BackendError& error) {
+    Instance->m_UnansweredRequests->Grant(functionName, parameters, onResult, [](const BackendError& error) {
         if (GameWorldScreen::Instance) {
             GameWorldScreen::Instance->m_CurrentlyAnimating = false;
         }

@@ -1,4 +1,5 @@
 #include "online/OnlineServicesShared.h"
+#include "online/UnansweredRequests.h"
 #include "platform/device/KeyValueStore.h"
 #include "progression/inventory/Inventory.h"
 
@@ -208,7 +209,8 @@ void OnlineServices::UseInventoryItem(const QString& itemInstanceID,
     };
     Log("Trying to use item with id " + itemInstanceID);
     Instance->m_IsUsingInventoryItem = true;
-    RunServerFunction("UseInventoryItem", {{"ItemInstanceID", ToJson(itemInstanceID)}}, onResult, onError);
+    Instance->m_UnansweredRequests->Spend("UseInventoryItem", {{"ItemInstanceID", ToJson(itemInstanceID)}},
+                                          onResult, onError);
 }
 
 void OnlineServices::QuickSaveInventory() {

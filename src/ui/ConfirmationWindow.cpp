@@ -94,12 +94,6 @@ void ConfirmationWindow::OnCancel() {
     CloseAndRun(m_CancelCallback);
 }
 
-void ConfirmationWindow::OnCompleteResearchTask() {
-    ScreenSystem::ShowWindow(WindowId::ResearchUnlock, true, false);
-    TutorialSystem::OnResearchTask_TurnedIn();
-    OnCancel();
-}
-
 void ConfirmationWindow::OnOrientationChanged() {
     const float share = ScreenSystem::IsInPortraitOrientation() ? 3.75f : 2.75f;
     m_MainContainer->setProperty("minimumHeight", int(float(ScreenSystem::GetActualScreenHeight()) / share));

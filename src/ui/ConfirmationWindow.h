@@ -62,7 +62,6 @@ public:
 
     Q_INVOKABLE void OnOk();
     Q_INVOKABLE void OnCancel();
-    Q_INVOKABLE void OnCompleteResearchTask();
     Q_INVOKABLE void OnOrientationChanged();
 
 private:

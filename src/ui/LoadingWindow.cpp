@@ -4,6 +4,7 @@
 #include "platform/device/Display.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
@@ -39,6 +40,7 @@ void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool ins
     m_MinimumStayTime = MINIMUM_STAY;
     Object()->SetActive(true);
     m_Blocker->SetActive(true);
+    Scene::ReleaseUnusedAssets();
     m_FullscreenContainer->SetActive(bFullscreen);
     m_SmallContainer->SetActive(!bFullscreen);
     OnOrientationChanged();

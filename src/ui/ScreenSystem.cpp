@@ -93,6 +93,9 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
 
 Task ScreenSystem::OpenScreen(ScreenId screen) {
     co_await Until([] { return !m_CurrentScreen; });
+    if (m_ScreenToUnload != ScreenId::None) {
+        Scene::ReleaseUnusedAssets();
+    }
     const QString name = SCREEN_TEMPLATES.at(screen);
     m_CurrentScreen = Scene::Instantiate("UIElements/Screens/" + name, m_UIRoot);
     if (GameScreen* gameScreen = CurrentGameScreen()) {
@@ -121,6 +124,7 @@ void ScreenSystem::ReturnOrSwitchToScreen(ScreenId screen) {
 void ScreenSystem::CloseCurrentScreen() {
     if (GameScreen* screen = CurrentGameScreen()) {
         if (!std::exchange(screen->m_IsClosing, true)) {
+            m_ScreenToUnload = screen->m_ScreenId;
             screen->Close();
         }
     } else if (m_CurrentScreen) {

@@ -215,6 +215,8 @@ private:
     static void ShowPresentationBackdrop(QPointer<SceneObject> ScreenSystem::*backdrop, bool show);
 
     static inline QPointer<SceneObject> m_PreviousScreen;
+    /// The kind of screen last closed; once one has been, each opening frees what it left behind.
+    static inline ScreenId m_ScreenToUnload = ScreenId::None;
 
     std::map<GameWindow::WindowId, QPointer<GameWindow>> m_Windows;
     QList<QPointer<GameWindow>> m_OpenWindows;

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "BackendFixture.h"
+#include "backend/SignInGuard.h"
 
 using BackendAccounts = BackendFixture;
 using EMethod = BackendRequest::EMethod;
@@ -95,4 +96,22 @@ TEST_F(BackendAccounts, LeaderboardsCentreOnThePlayerAndTheWeeklyOneRestarts) {
     now = now.addDays(7);
     EXPECT_TRUE(rows("XP", 100).empty());
     EXPECT_EQ(rows("XP_AllPlayers", 100).size(), 8U);
+}
+
+TEST_F(BackendAccounts, WrongPassphrasesForANameAreLimitedForAWhile) {
+    Call("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}});
+    Call("user/register", {{"name", "Bob"}, {"passphrase", "open sesame"}});
+    const auto signIn = [&](const char* name, const char* passphrase) {
+        return ErrorOf(Call("user/sign-in", {{"name", name}, {"passphrase", passphrase}}));
+    };
+    for (int guess = 0; guess < SignInGuard::MAX_FAILURES; ++guess) {
+        EXPECT_EQ(signIn("ada", "open barley"), EBackendError::BadCredentials);
+    }
+    EXPECT_EQ(signIn("Ada", "open sesame"), EBackendError::ServiceBusy);
+    EXPECT_EQ(signIn("Bob", "open sesame"), EBackendError(0)) << "other names are not held up";
+
+    now = now.addSecs(SignInGuard::WINDOW_SECONDS);
+    EXPECT_EQ(signIn("Ada", "open sesame"), EBackendError(0));
+    EXPECT_EQ(signIn("Ada", "open barley"), EBackendError::BadCredentials)
+        << "a success starts the count anew";
 }

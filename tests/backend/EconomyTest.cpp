@@ -1,5 +1,6 @@
 #include "BackendFixture.h"
 #include "backend/BackendRefusal.h"
+#include "backend/RepeatedRequests.h"
 
 using BackendEconomy = BackendFixture;
 
@@ -123,4 +124,56 @@ TEST_F(BackendEconomy, AFaultyEconomyFileNamesTheField) {
     } catch (const BackendRefusal& refusal) {
         EXPECT_TRUE(QString(refusal.what()).contains("LevelUpItem"));
     }
+}
+
+TEST_F(BackendEconomy, ARepeatedRequestIsAnsweredAgainAndACancelledOneGivesBackWhatItSpent) {
+    const auto once = [&](const char* id, const char* name, int amount, const Player& who) {
+        return Call("function", {{"function", name}, {"parameters", {{"Amount", amount}}}, {"requestId", id}},
+                    who);
+    };
+    const auto cancel = [&](const char* id) { return Call("cancel", {{"requestId", id}})["refunded"]; };
+    const qint64 start = Cells();
+
+    const BackendJson spent = once("a", "PurchaseShip", 4, player);
+    EXPECT_EQ(once("a", "PurchaseShip", 4, player), spent);
+    once("b", "EnergyCellGainOnPlanetComplete", 3, player);
+    once("b", "EnergyCellGainOnPlanetComplete", 3, player);
+    EXPECT_EQ(Cells(), start - 4 + 3);
+
+    EXPECT_EQ(cancel("a"), 4);
+    EXPECT_EQ(cancel("a"), 0);
+    EXPECT_EQ(cancel("b"), 0) << "a grant gives back nothing";
+    EXPECT_EQ(Cells(), start + 3);
+
+    EXPECT_EQ(cancel("c"), 0);
+    EXPECT_EQ(ErrorOf(once("c", "PurchaseShip", 4, player)), EBackendError::NotFound) << "too late";
+    EXPECT_EQ(Cells(), start + 3);
+
+    const Player other = LogIn();
+    once("a", "PurchaseShip", 4, other);
+    EXPECT_EQ(Call("inventory", BackendJson::object(), other)["balances"]["EC"], start - 4)
+        << "each account has its own ids";
+    EXPECT_EQ(ErrorOf(once(std::string(65, 'x').c_str(), "PurchaseShip", 1, player)),
+              EBackendError::Malformed);
+
+    Function("ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
+    const auto use = [&](const char* id, const std::string& item) {
+        const BackendJson parameters = {{"ItemInstanceID", Stack(item)["instanceId"]}};
+        return Call("function",
+                    {{"function", "UseInventoryItem"}, {"parameters", parameters}, {"requestId", id}});
+    };
+    use("orb", "TimeOrb");
+    use("box", "EnergyCellContainer");
+    const qint64 withBox = Cells();
+    cancel("orb");
+    cancel("box");
+    EXPECT_EQ(Count("TimeOrb"), 1) << "the game had not applied the orb";
+    EXPECT_EQ(Count("EnergyCellContainer"), 0) << "the service had applied the box";
+    EXPECT_EQ(Cells(), withBox);
+
+    now = now.addDays(RepeatedRequests::KEPT_DAYS + 1);
+    once("d", "EnergyCellGainOnPlanetComplete", 1, player);
+    const qint64 later = Cells();
+    once("b", "EnergyCellGainOnPlanetComplete", 3, player);
+    EXPECT_EQ(Cells(), later + 3) << "an answer is kept for a while only";
 }

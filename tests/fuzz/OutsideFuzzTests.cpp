@@ -69,6 +69,14 @@ protected:
                 OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", 40}});
             },
             [&] { OnlineServices::SpendEnergyCells("PurchaseShip", ignore, 1); },
+            [&] {
+                OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", ignore,
+                                                        {{"ItemType", "TimeOrb"}, {"Amount", 2}});
+            },
+            [] {
+                BackendClient::Get().Call("cancel", {{"requestId", "a lost spend"}},
+                                          OnlineServices::Instance);
+            },
             [&] { OnlineServices::PurchaseItemForVirtualCurrency("UpgradeKitBundle_Small", "EC", ignore); },
             [&] {
                 OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.value(0).instanceID, ignore);
@@ -104,6 +112,25 @@ TEST_F(BackendFuzz, TheServiceAnswersOrRefusesDamagedRequests) {
     m_DamagedCopiesOfRequests = 10;
     for (int round = 0; round < Mutator::Rounds(1); ++round) {
         UseEveryService();
+    }
+}
+
+TEST_F(BackendFuzz, DamagedStoredRequestsAreSentOrDropped) {
+    const QString stored =
+        R"({"m_Requests":[)"
+        R"({"requestId":"7e1","function":"ItemGainOnPlanetComplete",)"
+        R"("parameters":{"ItemType":"TimeOrb","Amount":2},"isSpend":false},)"
+        R"({"requestId":"7e2","function":"PurchaseShip","parameters":{"Amount":1},"isSpend":true}]})";
+    for (int round = 0; round < Mutator::Rounds(20); ++round) {
+        KeyValueStore::SetString("OS_Unanswered", m_Mutator.Damage(stored));
+        Start();
+        RunSeconds(5);
+        // Whatever is left, if anything, is read as no request.
+        const QString left = KeyValueStore::GetString("OS_Unanswered");
+        const std::optional<Json> json = ParseJson(left);
+        EXPECT_TRUE(left.isEmpty() || (json && json->value("m_Requests", Json::array()).empty()))
+            << left.toStdString();
+        TakeErrors();
     }
 }
 

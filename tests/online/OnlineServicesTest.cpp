@@ -148,3 +148,78 @@ TEST_F(OnlineTest, NeitherTheDiskNorTheServiceSeesHalfOfATransaction) {
     RunSeconds(1);
     EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 13U);
 }
+
+namespace {
+
+/// Answers that the service gave and that never arrive.
+class LostAnswers : public OnlineTest {
+protected:
+    BackendReply Deliver(const BackendRequest& request) override {
+        const BackendReply reply = OnlineTest::Deliver(request);
+        if (request.path != "api/function" || m_LostAnswers == 0) {
+            return reply;
+        }
+        --m_LostAnswers;
+        return BackendReply::Failure(EBackendError::Unreachable, "lost");
+    }
+
+    void Grant(int cells) {
+        OnlineServices::GrantThroughCloudScript("EnergyCellGainOnPlanetComplete", {}, {{"Amount", cells}});
+    }
+    quint32 CellsAfterAWhile() {
+        RunSeconds(8);
+        OnlineServices::UpdateUserInventory();
+        RunFrames(5);
+        return OnlineServices::GetVirtualCurrencyAmount();
+    }
+
+    int m_LostAnswers = 0;
+};
+
+}  // namespace
+
+TEST_F(LostAnswers, AGrantArrivesOnceWhateverBecomesOfItsAnswers) {
+    m_LostAnswers = 2;
+    std::optional<Code> heard;
+    OnlineServices::GrantThroughCloudScript(
+        "EnergyCellGainOnPlanetComplete", [&](Code code, const QString&) { heard = code; }, {{"Amount", 3}});
+    EXPECT_EQ(CellsAfterAWhile(), 13U);
+    EXPECT_EQ(heard, Code::NoError) << "once the service's answer came through";
+
+    m_LostAnswers = 1;
+    Grant(5);
+    RunFrames(3);
+    Start();
+    EXPECT_EQ(CellsAfterAWhile(), 18U) << "sent again after a restart";
+
+    m_IsServiceDown = true;
+    Grant(7);
+    Start();
+    m_IsServiceDown = false;
+    EXPECT_EQ(CellsAfterAWhile(), 25U) << "kept while the service was out of reach";
+    EXPECT_EQ(KeyValueStore::GetString("OS_Unanswered"), R"({"m_Requests":[]})");
+}
+
+TEST_F(LostAnswers, ASpendWhoseAnswerIsLostIsGivenBack) {
+    m_LostAnswers = 1;
+    EXPECT_EQ(Spend(3), QList{Code::ConnectionError});
+    EXPECT_EQ(CellsAfterAWhile(), 10U);
+
+    m_LostAnswers = 1;
+    OnlineServices::SpendEnergyCells("PurchaseShip", {}, 4);
+    Start();
+    EXPECT_EQ(CellsAfterAWhile(), 10U) << "the game died before the answer";
+
+    EXPECT_EQ(Spend(4), QList{Code::NoError});
+    Start();
+    EXPECT_EQ(CellsAfterAWhile(), 6U) << "an answered spend stays";
+
+    m_LostAnswers = 1;
+    const auto useOrb = [](auto callback) {
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+    };
+    EXPECT_EQ(Answers(useOrb), QList{Code::ConnectionError});
+    CellsAfterAWhile();
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1) << "an item's use too";
+    TakeErrors();
+}

@@ -66,8 +66,16 @@ activate("@B_SuperiorLevel");
 wait(6);
 expect(regionState(...farm).level === 2, "the farm is upgraded");
 
+// Another building's page tells its own offers before the reader rests on them.
+openRegionByEar(text("@B_Housing_Name"));
+activate("@B_Menu_Upgrade");
+const offers = readingOrder().filter(line => line.startsWith(text("@B_UpgradeThisBuildingToLevel").split("XX")[0]));
+expect(offers.length === 3 && offers.every(line => line.includes(text("@A_Colonists"))), "the habitat's levels are read: " + offers.join(" | "));
+pressBack();
+pressBack();
+openRegionByEar(text("@B_Storage_Name"));
+
 // Selling by button.
-activate("@B_Storage_Name");
 activate("@B_Menu_Sell");
 goTo("@B_Menu_SellAll");
 spoken();

@@ -77,3 +77,18 @@ for (const [width, height, cell] of [[360, 780, [10, 11]], [1280, 720, [10, 12]]
     screenshot(`build/screenshots/planet_selected_${width}.png`);
     press("Menu Close Button");
 }
+
+// After a day away the colony is shown while the day is replayed behind the loading overlay, not all at once as
+// the overlay lifts.
+restart(86400);
+waitFor("Play");
+tap("Play");
+let shownBehindTheOverlay = false;
+for (let frame = 0; frame < 900 && !planet().playing; ++frame) {
+    wait(1 / 30);
+    const state = planet();
+    shownBehindTheOverlay =
+        shownBehindTheOverlay || (state.catchingUp && !state.loading && regionState(12, 11).shows.length > 0);
+}
+expect(planet().playing, "the colony can be played again");
+expect(shownBehindTheOverlay, "the farm's moving parts are there before the replay ends");

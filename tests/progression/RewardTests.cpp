@@ -19,8 +19,15 @@ protected:
     }
 
     static int Count(EITemType item) { return Inventory::GetItemCountOfTypeInInventory(item); }
+    /// Rewards that wait to be sent, and those sent and not yet answered.
     static size_t Waiting() {
-        return ParseJson(KeyValueStore::GetString("IACache_Timer"))->at("m_CachedObjectsToGain").size();
+        const auto count = [](const char* key, const char* list) {
+            return ParseJson(KeyValueStore::GetString(key))
+                .value_or(Json::object())
+                .value(list, Json::array())
+                .size();
+        };
+        return count("IACache_Timer", "m_CachedObjectsToGain") + count("OS_Unanswered", "m_Requests");
     }
 };
 
@@ -82,7 +89,7 @@ TEST_F(Rewards, AFailedGrantIsRetriedAndCountsOnce) {
     MissionGoals::AwardReward(ResearchBoost_Medium, 1, "PlanetMission");
     RunSeconds(1);
     EXPECT_EQ(Waiting(), 2u);
-    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), cells);
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), cells + 4) << "shown while they wait";
 
     Play(7);
     m_IsServiceDown = false;
@@ -90,6 +97,7 @@ TEST_F(Rewards, AFailedGrantIsRetriedAndCountsOnce) {
     EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), cells + 4);
     EXPECT_EQ(Count(EITemType::ResearchBoost_Medium), 1);
     EXPECT_EQ(SaveGame::saveGame->playerData->m_ResearchBoosterGained, 1);
+    EXPECT_EQ(Waiting(), 0u);
 }
 
 TEST_F(Rewards, TheCargoShowsOnlyKnownItemsInTheBackendsOrder) {

@@ -233,6 +233,21 @@ TEST_F(ScreenSystemTest, FloatingTextsComeInTheirColoursAndOrder) {
     EXPECT_FALSE(Pieces().m_BuildingUpgradeLevelText->IsActive());
 }
 
+TEST_F(ScreenSystemTest, TheBlurIsAStillTakenAgainWhenTheScreenChangesSize) {
+    const auto isLive = [] { return Pieces().m_BlurEffectFast->GetHost()->property("live").toBool(); };
+    ScreenSystem::BlurScreen(true);
+    RunFrames(2);
+    EXPECT_FALSE(isLive());
+    Display::SetSize({960, 540});
+    RunFrames(1);
+    EXPECT_TRUE(isLive()) << "the screens are laid out anew before the still is taken";
+    RunFrames(2);
+    EXPECT_FALSE(isLive());
+    ScreenSystem::BlurScreen(false);
+    Display::SetSize({540, 960});
+    EXPECT_FALSE(isLive() || IsBlurred());
+}
+
 TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {
     ScreenSystem::ShowWindow(Window::Settings, true);
     RunSeconds(1);

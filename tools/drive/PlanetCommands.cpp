@@ -135,6 +135,8 @@ QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     const bool isBusy =
         GameWorld::IsLoading() || GameWorld::IsCatchingUp() || ScreenSystem::IsLoadingWindowOpen();
     return QVariantMap{{"playing", world->IsTicking() && !isBusy},
+                       {"loading", GameWorld::IsLoading()},
+                       {"catchingUp", GameWorld::IsCatchingUp()},
                        {"id", GameManager::ActivePlanetID()},
                        {"climate", EnumName(GameWorld::GetCurrentClimate())},
                        {"money", PlanetSave::HighFrequency()->m_Accounts.value(0)},

@@ -5,6 +5,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "online/OnlineServices.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/scene/Maths.h"
 
 namespace {
@@ -59,12 +60,14 @@ quint32 GameManager::GetLevelXPRequirement(quint32 level) {
 }
 
 bool GameManager::AddPlayerXP(int XPGained) {
+    // The level and the boxes it earns reach the disk together.
+    const StoreTransaction transaction;
     const int levelBefore = GetPlayerLevelInfo().m_Level;
     Player().m_XP = ToInt(qint64{Player().m_XP} + XPGained);
     const int level = GetPlayerLevelInfo().m_Level;
     if (level != levelBefore) {
-        OnlineServices::CallCloudScript("OnPlayerLevelUp", {}, true,
-                                        {{"Count", level - levelBefore}, {"NewLevel", level}});
+        OnlineServices::GrantThroughCloudScript("OnPlayerLevelUp", {},
+                                                {{"Count", level - levelBefore}, {"NewLevel", level}});
         Player().m_AvailableSkillPoints +=
             std::max(level - std::max(levelBefore, LAST_LEVEL_WITHOUT_SKILL_POINT), 0);
     }

@@ -1,5 +1,7 @@
 #include "platform/render/FogTextures.h"
 
+#include <future>
+
 #include "platform/render/models/CloudPainter.h"
 
 FogMask::FogMask() {
@@ -8,9 +10,19 @@ FogMask::FogMask() {
     setTextureData(QByteArray(qsizetype(SIZE) * SIZE, char(255)));
 }
 
+namespace {
+std::shared_future<QByteArray>& Clouds() {
+    static std::shared_future<QByteArray> clouds = std::async(std::launch::async, PaintClouds).share();
+    return clouds;
+}
+}  // namespace
+
 CloudTexture::CloudTexture() {
-    static const QByteArray pixels = PaintClouds();
     setSize({CLOUD_SIZE, CLOUD_SIZE});
     setFormat(RGBA8);
-    setTextureData(pixels);
+    setTextureData(Clouds().get());
+}
+
+void CloudTexture::PaintAhead() {
+    Clouds();
 }

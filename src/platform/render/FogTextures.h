@@ -21,4 +21,7 @@ class CloudTexture : public QQuick3DTextureData {
 
 public:
     CloudTexture();
+
+    /// Starts painting the picture on another thread, so that the first fog to need it finds it done.
+    static void PaintAhead();
 };

@@ -6,6 +6,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/FogTextures.h"
 #include "platform/render/Models.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/scene/FrameClock.h"
@@ -31,6 +32,8 @@ void StageRenderer::OnCreate() {
         picture->setFlag(QQuickItem::ItemHasContents, false);
         return;
     }
+    // The planet's fog is the one stage that needs it, and painting it takes a few frames' time.
+    CloudTexture::PaintAhead();
     auto* holder = new QQuick3DNode;
     holder->setParent(picture);
     holder->setParentItem(picture->scene());

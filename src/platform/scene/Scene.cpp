@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include "platform/device/Display.h"
 #include "platform/scene/FrameClock.h"
@@ -88,6 +89,16 @@ SceneObject* Scene::Instantiate(const QString& path, SceneObject* parent, const 
     const QPointer<SceneObject> object = SceneObject::Of(host);
     Lifecycle::Get().Create(object->GetComponentsInChildren<Component>());
     return object;
+}
+
+void Scene::ReleaseUnusedAssets() {
+    if (!s_Scene) {
+        return;
+    }
+    s_Scene->m_Engine->collectGarbage();
+    if (QQuickWindow* window = s_Scene->m_Root->window()) {
+        window->releaseResources();
+    }
 }
 
 QQmlComponent* Scene::Template(const QString& path) {

@@ -47,6 +47,9 @@ public:
     static void Reload();
     /// Moves the object to the top of the scene, where a reload leaves it alone.
     static void KeepOnReload(SceneObject* object);
+    /// Frees what destroyed objects left behind: their script values and the pictures and glyphs that the
+    /// window kept for them. Call it while something covers the screen, as the next frame may be slower.
+    static void ReleaseUnusedAssets();
 
     /// Runs one frame.
     static void Step(float seconds);

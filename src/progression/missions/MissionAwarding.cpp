@@ -5,6 +5,7 @@
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/device/StoreTransaction.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Log.h"
 #include "progression/missions/MissionGoals.h"
@@ -77,7 +78,8 @@ void MissionGoals::GrantEnergyCells(const CachedObjectGain& gain) {
     GameAnalytics::LogVCEarningEvent("EnergyCells", gain.rewardValue);
     GameAnalytics::LogEnergyCellEarningSource(gain.rewardValue, gain.sourceName);
 
-    // The cells show at once. If the grant fails they are taken back, so that its retry shows them only once.
+    // The cells show at once. If the service refuses them they are taken back, so that a retry shows them
+    // once.
     OnlineServices::ModifyVirtualCurrencyTemporarily(OnlineServices::ENERGY_CELLS, gain.rewardValue);
     const auto onResult = [gain, raisedBalance = OnlineServices::GetVirtualCurrencyAmount()](
                               OnlineServices_ErrorCodes result, const QString&) {
@@ -89,8 +91,8 @@ void MissionGoals::GrantEnergyCells(const CachedObjectGain& gain) {
         }
         Enqueue(gain);
     };
-    OnlineServices::CallCloudScript(
-        "EnergyCellGainOnPlanetComplete", onResult, true,
+    OnlineServices::GrantThroughCloudScript(
+        "EnergyCellGainOnPlanetComplete", onResult,
         {{"Amount", gain.rewardValue}, {"SectorIndex", CurrentSector()}, {"Info", ToJson(gain.sourceName)}});
 }
 
@@ -102,10 +104,10 @@ void MissionGoals::GrantItem(const CachedObjectGain& gain) {
             Enqueue(gain);
         }
     };
-    OnlineServices::CallCloudScript("ItemGainOnPlanetComplete", onResult, true,
-                                    {{"SectorIndex", CurrentSector()},
-                                     {"Amount", gain.rewardValue},
-                                     {"ItemType", ToJson(EnumName(gain.rewardType))}});
+    OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", onResult,
+                                            {{"SectorIndex", CurrentSector()},
+                                             {"Amount", gain.rewardValue},
+                                             {"ItemType", ToJson(EnumName(gain.rewardType))}});
 }
 
 /// Every change of the queue goes through the store, so a gain joins the stored ones even before they were
@@ -137,6 +139,8 @@ void MissionGoals::UpdateCachedItems() {
     }
     m_CachedItemsCheckTimer = m_CachedItemsCheckInterval;
     if (OnlineServices::IsLoggedIn() && !m_IACache.m_CachedObjectsToGain.isEmpty()) {
+        // The gain leaves the queue as its request is stored.
+        const StoreTransaction transaction;
         const CachedObjectGain oldest = m_IACache.m_CachedObjectsToGain.takeFirst();
         SaveCachedItems();
         AwardReward(oldest.rewardType, oldest.rewardValue, oldest.sourceName);

@@ -1,7 +1,6 @@
 #include "space/windows/PlanetPage.h"
 
 #include "foundation/GameManager.h"
-#include "foundation/GameSettings.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -93,12 +92,9 @@ void PlanetPage::UpdateTravelHint() {
 }
 
 void PlanetPage::ExplainDeposit(EResourceType product) const {
-    if (!m_Planet) {
-        return;
+    // The dialog words the deposit itself, from the parameters of the planet shown here.
+    if (m_Planet) {
+        ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::PlanetResourcesInfo, {}, {},
+                                             {}, {}, static_cast<int>(product));
     }
-    const auto deposit = std::ranges::find(DEPOSITS, product, &Deposit::product);
-    const QString rarity = RarityWord(m_Planet->m_GenerationParams.*deposit->prevalence);
-    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::PlanetResourcesInfo, {}, {},
-                                         GameSettings::HIGHLIGHTCOLOR + rarity + "[-]", {},
-                                         static_cast<int>(product));
 }

@@ -1,6 +1,7 @@
 #include "ui/overlays/OverlayPieces.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/device/Display.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/AnimatedText.h"
 
@@ -36,15 +37,31 @@ Task PlayUpgrade(AnimatedText* headLabel, AnimatedText* levelLabel, int level) {
 
 }  // namespace
 
+void OverlayPieces::OnCreate() {
+    Display::OnResized.Subscribe(this, &OverlayPieces::RefreshBlur);
+}
+
 void OverlayPieces::Blur(bool show) {
     m_BlurTask.Stop();
     m_BlurEffectFast->SetActive(show);
     m_BlurEffectFast->GetHost()->setProperty("live", show);
-    m_BlurTask = StartTask(FreezeBlur());
+    m_BlurTask = StartTask(FreezeBlur(1));
 }
 
-Task OverlayPieces::FreezeBlur() {
-    co_await NextFrame();
+/// A still of the old size would be stretched over the new one. Screens that follow the orientation in code
+/// hear of it a frame later, so the picture follows the scene for one frame more.
+void OverlayPieces::RefreshBlur() {
+    if (m_BlurEffectFast->IsActiveSelf()) {
+        m_BlurTask.Stop();
+        m_BlurEffectFast->GetHost()->setProperty("live", true);
+        m_BlurTask = StartTask(FreezeBlur(2));
+    }
+}
+
+Task OverlayPieces::FreezeBlur(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        co_await NextFrame();
+    }
     m_BlurEffectFast->GetHost()->setProperty("live", false);
 }
 

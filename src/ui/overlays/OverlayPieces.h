@@ -36,8 +36,13 @@ public:
     void PlayLater(AnimatedText* label, const QString& text, float delay = 0);
     void AnnounceUpgrade(int level);
 
+protected:
+    void OnCreate() override;
+
 private:
-    Task FreezeBlur();
+    /// Takes a new still once the screens have been laid out for a new size.
+    void RefreshBlur();
+    Task FreezeBlur(int frames);
     static Task PlayAfter(AnimatedText* label, QString text, float delay);
 
     TaskHandle m_BlurTask;

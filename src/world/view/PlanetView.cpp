@@ -1,5 +1,7 @@
 #include "world/view/PlanetView.h"
 
+#include <QElapsedTimer>
+
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "planet_ui/weather/WeatherSystem.h"
 #include "platform/render/Animator.h"
@@ -20,6 +22,8 @@ namespace {
 /// Nothing that belongs to a region reaches further than this from its middle.
 constexpr float REGION_REACH = 22;
 constexpr QVector3D PREVIEW_OFFSET(0, 4, 0);
+/// The share of a frame behind the loading overlay that goes to bringing regions up to date.
+constexpr qint64 CATCH_UP_MILLISECONDS_PER_FRAME = 8;
 /// From the touchdown until the landing's dust has surely settled.
 constexpr float LANDING_BASE_LIFETIME = 13.7f;
 
@@ -72,11 +76,14 @@ void PlanetView::MarkAllStale() {
 }
 
 void PlanetView::OnLateFrame() {
-    // Behind the loading overlay nobody sees the markers come and go.
+    UpdateWhatIsInView();
     if (m_World->m_NeedToCatchup) {
+        // Behind the loading overlay the regions are brought up to date a few at a time, so that their
+        // models, moving parts and materials are made and first drawn there, and not all in the frame that
+        // lifts it.
+        RefreshStaleRegions(CATCH_UP_MILLISECONDS_PER_FRAME);
         return;
     }
-    UpdateWhatIsInView();
     RefreshStaleRegions();
     UpdateJumpingFish();
 }
@@ -96,18 +103,27 @@ void PlanetView::UpdateWhatIsInView() {
     }
 }
 
-void PlanetView::RefreshStaleRegions() {
+void PlanetView::RefreshStaleRegions(std::optional<qint64> milliseconds) {
     if (m_StaleRegions.empty()) {
         return;
     }
     if (m_SelectedTileHighlight && !GameWorld::GetSelectedTile()) {
         m_SelectedTileHighlight->SetActive(false);
     }
-    for (LandscapeTile* region : m_StaleRegions) {
+    // What is in view first: a region out of view changes no more than its entry in the batch.
+    std::ranges::stable_partition(m_StaleRegions, [this](const LandscapeTile* region) {
+        return m_RegionViews[region->TileIndex()]->IsInView();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    size_t refreshed = 0;
+    while (refreshed < m_StaleRegions.size() && (!milliseconds || clock.elapsed() < *milliseconds)) {
+        LandscapeTile* region = m_StaleRegions[refreshed++];
         m_RegionViews[region->TileIndex()]->Refresh();
         region->m_ViewIsStale = false;
     }
-    m_StaleRegions.clear();
+    m_StaleRegions.erase(m_StaleRegions.begin(),
+                         m_StaleRegions.begin() + static_cast<std::ptrdiff_t>(refreshed));
     m_TutorialTargets.PlaceFreeRegion();
 }
 

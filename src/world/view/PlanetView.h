@@ -66,7 +66,8 @@ protected:
 private:
     void MarkAllStale();
     void UpdateWhatIsInView();
-    void RefreshStaleRegions();
+    /// All of them, or as many as the time allows.
+    void RefreshStaleRegions(std::optional<qint64> milliseconds = {});
     void UpdateJumpingFish();
 
     /// By region index.

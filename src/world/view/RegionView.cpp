@@ -6,6 +6,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshBatch.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Models.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
 #include "platform/scene/Scene.h"
@@ -142,6 +143,10 @@ void RegionView::RefreshGround() {
     if (m_SelectionAnimatedModel || model.isEmpty()) {
         m_Planet.m_Regions->Hide(m_Region.TileIndex());
     } else {
+        if (m_IsInView) {
+            // Here rather than in the picture, so that the time it takes counts where regions are refreshed.
+            Models::Preload(model);
+        }
         m_Planet.m_Regions->Set(m_Region.TileIndex(), model, m_Region.GetWorldPosition(), material);
     }
     if (!model.isEmpty() && m_Region.GetTerrainType() != ETerrainType::Sea && SeaNeighbour()) {

@@ -22,6 +22,7 @@ public:
     LandscapeTile& Region() const { return m_Region; }
     void Refresh();
     void SetInView(bool inView);
+    bool IsInView() const { return m_IsInView; }
     SceneObject* Pivot();
     /// Sends a trigger to the moving parts of the building, if they are there.
     void TriggerAnimation(const QString& trigger);

@@ -21,14 +21,23 @@ function Killer(seed) {
         expect(controls().length > 0, "some control can be used");
     }
 
-    // A kill in the instant between the save and the backend's answer may cost a reward, but must not repeat it.
-    function expectRewardAtMostOnce(isEarned, cells) {
+    // The rewards that the store holds for the game service: asked first after a kill, it tells whether the kill
+    // caught a reward on its way there.
+    function rewardsOnTheirWay() {
+        return (JSON.parse(stored("IACache_Timer") || "{}").m_CachedObjectsToGain || []).length +
+            (JSON.parse(stored("OS_Unanswered") || "{}").m_Requests || []).length;
+    }
+
+    // Whatever the instant of the kill, a reward arrives once if its step was saved, and not at all if it was not.
+    function expectRewardOnce(isEarned, cells, wasOnItsWay) {
         const FIRST_CELLS = 10;
-        const waiting = JSON.parse(stored("IACache_Timer") || "{}").m_CachedObjectsToGain || [];
-        const received = waiting.reduce((sum, gain) => sum + gain.rewardValue, energyCells() - FIRST_CELLS);
-        expect(received === 0 || (isEarned && received === cells), `${received} cells are not too many`);
-        if (isEarned && received === 0)
-            print("The reward was lost.");
+        if (wasOnItsWay)
+            print("The kill caught a reward on its way to the game service.");
+        for (const end = now() + 60; rewardsOnTheirWay() > 0; wait(1))
+            expect(now() < end, "the rewards on their way reach the game service");
+        wait(3);
+        const received = energyCells() - FIRST_CELLS;
+        expect(received === (isEarned ? cells : 0), `${received} cells arrived, for a reward of ${isEarned ? cells : 0}`);
     }
 
     const PLANET = FIRST_SECTOR[0], EXIT = "ExitWormholeSector1";
@@ -57,11 +66,12 @@ function Killer(seed) {
                 key("Escape");
                 press("AwardOk");
                 killAfter(0.3, 0.55);
+                const wasOnItsWay = rewardsOnTheirWay() > 0;
                 playOn();
                 const isDone = !planet().playing;
                 expect(completedPlanets() === (isDone ? 2 : 1), "the planet is either there or counted");
                 expect((saved("Player").m_XP > 0) === isDone, "the experience comes with the completion");
-                expectRewardAtMostOnce(isDone, 3);
+                expectRewardOnce(isDone, 3, wasOnItsWay);
                 return isDone;
             },
         },
@@ -73,10 +83,11 @@ function Killer(seed) {
                 waitFor("@S_NextSector", 30);
                 tap("@S_NextSector");
                 killAfter(1.7, 2);
+                const wasOnItsWay = rewardsOnTheirWay() > 0;
                 playOn();
                 const isDone = mapRecord().m_CurrentSectorIndex === 1;
                 expect(shipLocation() === (isDone ? "StartWormholeSector2" : EXIT), "the ship is at one end of the wormhole");
-                expectRewardAtMostOnce(isDone, 25);
+                expectRewardOnce(isDone, 25, wasOnItsWay);
                 return isDone;
             },
         },

@@ -81,7 +81,33 @@ void BM_UpgradeBuilding::Open() {
     }
     m_CurrentLevelButton->SetCheckedSilently(true);
     m_CurrentLevelSprite->SetSpriteName(UpgradeLevels::Of(m_BuildingLevel).sprite);
+    // Each level tells its own offer, also before the reader rests on it, and not the last building's.
+    for (int level = m_BuildingLevel + 1; level <= UpgradeLevels::EPIC; ++level) {
+        MenuText::Speak(ButtonOf(level), SpokenOffer(level));
+    }
     UpdateUIForSelectedLevel(m_BuildingLevel);
+}
+
+int BM_UpgradeBuilding::KitsFor(int level) const {
+    if (level <= m_BuildingLevel) {
+        return 0;
+    }
+    return IsFree(level) ? FREE_KITS : KitsHeld(level);
+}
+
+QString BM_UpgradeBuilding::HeaderFor(int level) const {
+    return Localization::Get(level > m_BuildingLevel ? "@B_UpgradeThisBuildingToLevel"
+                                                     : "@B_ThisBuildingIsOfLevel")
+        .replace("XX", UpgradeLevels::GetStringForLevel(level));
+}
+
+QString BM_UpgradeBuilding::SpokenOffer(int level) const {
+    QStringList spoken = {HeaderFor(level)};
+    if (level > m_BuildingLevel) {
+        spoken << "1 " + Inventory::GetItemName(UpgradeLevels::Of(level).kit)
+               << NumberFormat::Format(KitsFor(level), "N0") + ' ' + Localization::Get("@A_InInventory");
+    }
+    return (spoken << UpgradeBenefit::Of(*BottomMenu::m_CurrentBuilding, level).spoken).join(", ");
 }
 
 void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
@@ -89,24 +115,12 @@ void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
         return;
     }
     m_LevelToUpgradeTo = level;
-    const bool isUpgrade = level > m_BuildingLevel;
-    const QString header =
-        Localization::Get(isUpgrade ? "@B_UpgradeThisBuildingToLevel" : "@B_ThisBuildingIsOfLevel")
-            .replace("XX", UpgradeLevels::GetStringForLevel(level));
     const UpgradeBenefit benefit = UpgradeBenefit::Of(*BottomMenu::m_CurrentBuilding, level);
     m_SelectedLevelSprite->SetSpriteName(UpgradeLevels::Of(level).sprite);
-    m_SelectedHeaderLabel->SetText(header);
+    m_SelectedHeaderLabel->SetText(HeaderFor(level));
     m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite);
-
-    QStringList spoken = {header};
-    int kits = 0;
-    if (isUpgrade) {
-        kits = IsFree(level) ? FREE_KITS : KitsHeld(level);
-        spoken << "1 " + Inventory::GetItemName(UpgradeLevels::Of(level).kit)
-               << NumberFormat::Format(kits, "N0") + ' ' + Localization::Get("@A_InInventory");
-    }
-    m_PerformUpgradeButton->SetInteractable(kits > 0);
-    MenuText::Speak(ButtonOf(level), (spoken << benefit.spoken).join(", "));
+    m_PerformUpgradeButton->SetInteractable(KitsFor(level) > 0);
+    MenuText::Speak(ButtonOf(level), SpokenOffer(level));
 }
 
 void BM_UpgradeBuilding::AttemptUpgrade_Access() {

@@ -39,6 +39,11 @@ private:
     static bool IsFree(int level);
 
     Toggle* ButtonOf(int level) const;
+    /// Kits that an upgrade to the level may take: none for the present level or a lower one.
+    int KitsFor(int level) const;
+    QString HeaderFor(int level) const;
+    /// The level, its kit and how many are held, and what the level brings.
+    QString SpokenOffer(int level) const;
     void UpdateUIForSelectedLevel(int level);
     void AttemptUpgrade_Access();
     void PlayerConfirmedUpgrade(Building& building, int level);

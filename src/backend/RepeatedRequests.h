@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/BackendCall.h"
+
+/// Requests that a client marks with a "requestId" of its own take effect once. The service keeps each
+/// one's answer for a while, so that a request sent again after its answer was lost (the connection broke,
+/// the game was killed) gets that answer again, and a request that the client gave up can be cancelled:
+/// what it spent is given back, and it no longer takes effect if it still arrives.
+namespace RepeatedRequests {
+
+/// How long an answer is kept. A client repeats a request within this time, or not at all.
+constexpr int KEPT_DAYS = 90;
+
+/// The request's id, when it has one; refuses one that is malformed.
+std::optional<QString> IdOf(const RequestFields& fields);
+/// The answer that the request had before. Refuses a request that was cancelled.
+std::optional<QByteArray> EarlierAnswer(BackendCall& call, const QString& requestId);
+/// Keeps the answer, with the energy cells that the request spent.
+void Remember(BackendCall& call, const QString& requestId, const QByteArray& answer);
+
+/// The operation "cancel": {"requestId"} answers {"refunded": the cells given back}; an item whose use
+/// it cancels comes back too.
+BackendJson Cancel(BackendCall& call);
+
+}  // namespace RepeatedRequests
