@@ -27,6 +27,10 @@ onPage("Account", () => {
     press("@G_SettingsCopy");
     press("Dialog OK Button");
 });
+press("@G_SettingsGame");
+key("Escape");
+wait(1);
+expect(shown("@G_SettingsAudio") && !shown("@G_SettingsAllPages"), "back from a page leads to the list of pages");
 press("@G_SettingsPrivacy");
 inspect("consent");
 press("@G_ConsentDeny");

@@ -88,7 +88,16 @@ press("Commercial Task Button");
 press("Commercial Task 0");
 awaitTask("Build a Mine");
 settle();
-connect(build("Industrial", "OreExtractor", "Ore"), build("Commercial", "Storage"));
+const mine = build("Industrial", "OreExtractor", "Ore");
+const ores = build("Commercial", "Storage");
+// In landscape this task takes two lines, and the hint to pick a warehouse stays clear of them.
+const [width, height] = screenSize();
+resize(1280, 720);
+openRegion(...mine);
+press("Connect Button");
+expect(read("Hint", "y") - 12 > read("Task Line", "y") + read("Task Line", "height"), "the hint lies under the task");
+tapRegion(...ores);
+resize(width, height);
 awaitTask("Build a Factory");
 freeRegion();
 awaitTask("Build another Warehouse");

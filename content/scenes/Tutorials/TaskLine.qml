@@ -4,6 +4,9 @@ import Starstead
 
 // The task line lies under the top bar, between the buttons at the sides. Touches go through it.
 Item {
+    /// Where the line ends at the bottom while it is shown, so that texts under it can keep clear.
+    readonly property real clearance: line.visible ? line.y + line.height : 0
+
     anchors.fill: parent
 
     TutorialTicker {
@@ -17,6 +20,7 @@ Item {
     }
     Rectangle {
         id: line
+        objectName: "Task Line"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight)
         width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)

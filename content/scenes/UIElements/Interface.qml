@@ -74,6 +74,7 @@ Item {
         }
         FloatingTexts {
             id: texts
+            clearance: taskLine.clearance
         }
     }
     Layer {
@@ -83,6 +84,7 @@ Item {
         TutorialHighlighting {
         }
         TaskLine {
+            id: taskLine
         }
     }
     WaitingPanel {

@@ -69,7 +69,7 @@ QString DescriptionOf(EITemType type, bool includeValue) {
         return Localization::Get("@G_TradePortRewardDesc");
     }
     if (type == Cash) {
-        return TextWith("@I_Item_Desc_Cash", QString::number(Inventory::GetItemValue(Cash)));
+        return TextWith("@I_Item_Desc_Cash", Grouped(Inventory::GetItemValue(Cash)));
     }
     if (includeValue && (type == XPBoost || Inventory::IsResearchBooster(type))) {
         return TextWith("@I_Item_DescXX_" + EnumName(type), Grouped(Inventory::GetItemValue(type)));

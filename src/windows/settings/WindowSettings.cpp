@@ -62,6 +62,14 @@ void WindowSettings::Close() {
     WindowSupport::PauseTutorials(false);
 }
 
+void WindowSettings::HandleSystemKey(const QString& key) {
+    if (key == "back" && !m_ContainerMain->IsActiveSelf()) {
+        OnMainContainer();
+        return;
+    }
+    GameWindow::HandleSystemKey(key);
+}
+
 void WindowSettings::ShowPage(SceneObject* page, const QString& titleKey) {
     m_Header->SetKey(titleKey);
     const bool isMainPage = page == m_ContainerMain;

@@ -60,6 +60,8 @@ public:
 
     void Open() override;
     void Close() override;
+    /// Back from one of the pages leads to the list of pages; from the list it closes the window.
+    void HandleSystemKey(const QString& key) override;
 
     Q_INVOKABLE void OnMainContainer();
     Q_INVOKABLE void OnSocialTab();

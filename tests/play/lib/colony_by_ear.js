@@ -85,8 +85,17 @@ function openLand(land, near, page) {
 
 function explore(region = UNEXPLORED, near = undefined) {
     saveUp(500);
-    openLand(near || hears(region) ? region : UNEXPLORED, near, /^Explore$/);
-    choose(/^Explore$/);
+    // The guide may close the menu as she speaks, without a page to read: then the land is opened again.
+    for (let tries = 0; ; ++tries) {
+        openLand(near || hears(region) ? region : UNEXPLORED, near, /^Explore$/);
+        try {
+            choose(/^Explore$/);
+            break;
+        } catch (failure) {
+            if (tries > 2 || hears(/^Explore$/))
+                throw failure;
+        }
+    }
     closeMenu();
     while (hears(/^Exploring/))
         wait(2);

@@ -5,6 +5,8 @@ import Starstead
 Item {
     id: texts
 
+    /// The lowest point of what lies over the top of the texts; the hint and a new link's text stay below it.
+    property real clearance: 0
     readonly property alias hint: hint
     readonly property alias boost: boost
     readonly property alias upgrade: upgrade
@@ -37,6 +39,7 @@ Item {
     Announcement {
         id: connection
         duration: 1.5
+        y: Math.max(0.25 * texts.height, texts.clearance + Theme.touch + Theme.gap)
     }
     Announcement {
         id: research
@@ -55,7 +58,7 @@ Item {
         visible: false
         width: Math.min(implicitWidth, texts.width - 2 * (Theme.margin + Theme.gap))
         wrap: true
-        y: 0.22 * texts.height
+        y: Math.max(0.22 * texts.height, texts.clearance + Theme.radius + Theme.gap)
 
         Rectangle {
             anchors.fill: parent
