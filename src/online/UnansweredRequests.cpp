@@ -46,7 +46,7 @@ void UnansweredRequests::Spend(const QString& function, const Json& parameters, 
 void UnansweredRequests::Add(Request request, Handlers handlers) {
     request.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     Keep(request);
-    m_Handlers.insert(request.requestId, std::move(handlers));
+    m_Handlers.insert(request.requestId, handlers);
     if (Backend().IsLoggedIn()) {
         m_InFlight.insert(request.requestId);
         AfterCommit([this, request] { Send(request); });

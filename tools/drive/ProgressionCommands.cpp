@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QJsonDocument>
 
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/ExportText.h"
 #include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
 #include "tools/drive/DrivenGame.h"
@@ -45,6 +47,19 @@ void PrepareItems(DrivenGame& game, const QVariantList& arguments) {
     }
 }
 
+/// `prepareSave("tests/fixtures/late_game_1.0.txt")` replaces the whole save with a plain export text, read
+/// from a path relative to the folder that the driver runs in. The game plays it after its next start.
+void PrepareSave(DrivenGame& game, const QVariantList& arguments) {
+    game.Step();
+    QFile file(arguments.value(0).toString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw StepFailure(file.fileName() + ": " + file.errorString());
+    }
+    KeyValueStore::DeleteAll();
+    SaveGame::saveGame->LoadFromImportString(export_text::Scramble(QString::fromUtf8(file.readAll())), true);
+    KeyValueStore::Flush();
+}
+
 void SkipTutorials(DrivenGame& game, const QVariantList& /*arguments*/) {
     game.Step();
     GameManager::SkipTutorialsMode = true;
@@ -55,6 +70,7 @@ const DriverCommands COMMANDS = {
     {"prepareNoTutorials", DriverCommands::Do(SkipTutorials)},
     {"preparePlayer", DriverCommands::Do(PreparePlayer)},
     {"prepareItems", DriverCommands::Do(PrepareItems)},
+    {"prepareSave", DriverCommands::Do(PrepareSave)},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/render/Math3D.h"
 
@@ -269,9 +270,9 @@ ModelColor ModelAssembler::ColorNamed(const QString& name, const ModelPart& part
     if (m_Paint && m_Paint->contains(wanted)) {
         return m_Paint->value(wanted);
     }
-    for (auto palette = scope.palettes.rbegin(); palette != scope.palettes.rend(); ++palette) {
-        if ((*palette)->contains(wanted)) {
-            return (*palette)->value(wanted);
+    for (const ModelSource::Palette* palette : std::views::reverse(scope.palettes)) {
+        if (palette->contains(wanted)) {
+            return palette->value(wanted);
         }
     }
     m_Errors << part.origin + ": no palette has the colour '" + wanted + "'";
