@@ -143,6 +143,11 @@ wait(2);
 expect(read("HelpArrow", "aim")[0] > 0, "it does not leave the screen with its region");
 drag([10, 400], [440, 400]);
 wait(2);
+press("Boost Slot 1");
+expect(!read("HelpArrow", "aim") && !read("TutorialHighlightArrow", "aim"), "the boost choice covers the pointer with the land");
+press("@B_Menu_NotNow");
+wait(1);
+expect(read("HelpArrow", "aim"), "the pointer comes back with the land");
 followPointer(() => completedDialogs().includes("Climate"));
 expect(!read("HelpArrow", "aim"), "the pointer goes once the building is begun");
 

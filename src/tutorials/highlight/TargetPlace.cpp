@@ -1,9 +1,44 @@
 #include "tutorials/highlight/TargetPlace.h"
 
 #include <QQuickItem>
+#include <algorithm>
+#include <array>
 
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/widgets/Widget.h"
+#include "ui/ScreenSystem.h"
+
+namespace {
+
+bool HasPopUpIn(const QQuickItem* item, QSizeF screen) {
+    if (!item->isVisible()) {
+        return false;
+    }
+    const auto* widget = qobject_cast<const Widget*>(item);
+    if (widget && widget->BlocksTouches() && widget->width() >= screen.width() &&
+        widget->height() >= screen.height()) {
+        return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::ranges::any_of(children,
+                               [screen](const QQuickItem* child) { return HasPopUpIn(child, screen); });
+}
+
+/// A pop-up that keeps every touch from the world covers the world's objects too.
+bool IsWorldCovered() {
+    const ScreenSystem* screens = ScreenSystem::Instance;
+    if (!screens) {
+        return false;
+    }
+    return std::ranges::any_of(std::array{screens->m_2DUICamera.get(), screens->m_OverlayCamera.get()},
+                               [](const SceneObject* layer) {
+                                   const QQuickItem* item = layer ? layer->Item() : nullptr;
+                                   return item && HasPopUpIn(item, item->size());
+                               });
+}
+
+}  // namespace
 
 std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
                                     const SceneCamera* camera) {
@@ -14,7 +49,7 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
         return item->mapRectToItem(space, item->boundingRect());
     }
     camera = camera ? camera : SceneCamera::Showing(target->GetHost());
-    if (!camera) {
+    if (!camera || IsWorldCovered()) {
         return std::nullopt;
     }
     return QRectF(camera->WorldToItem(Transform(target).Position(), space), QSizeF(0, 0));
