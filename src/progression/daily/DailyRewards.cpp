@@ -22,6 +22,8 @@ constexpr std::array BACKUP_REWARDS = {EITemType::Cash, EITemType::XPBoost, EITe
                                        EITemType::VirtualCurrencyBox};
 constexpr int BACKUP_DAYS_PER_AMOUNT = 5;
 
+/// A stamp without a reward kind is a fault of the stamp card's content. The card still shows it, with a
+/// neutral name and description and a value of 1, and the warning names what could not be answered.
 bool CheckKnown(EITemType type, const QString& what) {
     if (type == EITemType::None) {
         LOG.Warning(what + " for reward of type 'None' not implemented!");
