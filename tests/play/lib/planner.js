@@ -120,11 +120,34 @@ function supply(colony, consumer, product) {
 }
 
 function addMaker(colony, product, near) {
-    const { maker, deposit } = RECIPES[product];
+    const { maker, deposit, from } = RECIPES[product];
     const unused = buildingsOf(colony, maker, "None")[0];
     if (!unused)
-        return build(colony, maker, { deposit, near });
+        return (from && buildInReachOf(colony, maker, from)) || build(colony, maker, { deposit, near });
     return isReady(unused) ? { kind: "produce", at: unused.at, building: maker, product } : WAIT;
+}
+
+/// Storages of the product that can take one more consumer.
+function servingStorages(colony, product) {
+    return buildingsOf(colony, "Storage", product).filter(storage => storage.links.length < consumersServedBy(colony, storage));
+}
+
+/// Builds a maker within reach of a storage of each of its ingredients, or explores for such a site, so that it joins
+/// the chain that is there: a maker out of reach would need a chain of its own, and the workers for it. Null when no
+/// site can ever be in reach of them all.
+function buildInReachOf(colony, maker, ingredients) {
+    const hubs = ingredients.map(ingredient => servingStorages(colony, ingredient));
+    const inReach = region => hubs.every(storages => storages.some(storage => stepsBetween(storage.at, region.at) <= LINK_RANGE));
+    const free = colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
+        region.building === "None" && inReach(region));
+    const unknown = colony.regions.filter(region => region.explorable && region.terrain === "Normal" && inReach(region));
+    const site = nearest(free.filter(region => region.deposit === "None"), BASE) || (unknown.length === 0 ? nearest(free, BASE) : null);
+    if (site)
+        return { kind: "build", at: site.at, building: maker };
+    const underWay = colony.regions.filter(region => region.state === "InExploration").length;
+    if (unknown.length === 0)
+        return null;
+    return underWay < EXPLORATIONS_AT_ONCE ? { kind: "explore", at: nearest(unknown, BASE).at } : WAIT;
 }
 
 function firstMove(items, decide) {
