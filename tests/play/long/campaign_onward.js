@@ -67,7 +67,9 @@ function playSector() {
     const sector = currentSector();
     const needed = sector.m_Requirements.m_TaskValue;
     print(`Sector ${mapRecord().m_CurrentSectorIndex + 1} (${sector.m_SectorID}) wants ${needed} planets of ${objectsOf(sector, PLANET).length}`);
-    while (completedIn(sector) < needed) {
+    const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable !== false && !wormhole.startingWormhole);
+    // The way out may lie past a planet beyond those that the sector asks for.
+    while (completedIn(sector) < needed || stateIn(exit.uniqueID) === HIDDEN) {
         visitOpenWaypoints(sector);
         const next = nextPlanet(sector);
         expect(next, `a planet whose mission the planner knows is open; done are ${completedIn(sector)}, states ${JSON.stringify(mapRecord().m_SpaceObjData)}`);
@@ -85,7 +87,6 @@ function playSector() {
             returnToMap();
         }
     }
-    const exit = objectsOf(sector, WORMHOLE).find(wormhole => wormhole.isJumpable !== false && !wormhole.startingWormhole);
     flyTo(exit.uniqueID);
     press("Jump");
     waitFor("@S_NextSector", 60);
