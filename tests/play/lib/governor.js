@@ -39,13 +39,26 @@ function kitsHeldNow() {
     return KITS.reduce((all, kit) => Object.assign(all, { [kit.item]: itemCount(kit.item) }), {});
 }
 
+/// The trade port's open offer, how much of it the port holds and how many offers were completed, from the records.
+function tradePortOn(planetId, regions) {
+    const lowFrequency = JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}");
+    const highFrequency = JSON.parse(stored(`Save_PlanetData_HF_${planetId}`) || "{}");
+    const offer = lowFrequency.m_TradeportQuest || {};
+    const quest = offer.product > 0 && offer.amount > 0 ? { product: PRODUCTS[offer.product], amount: offer.amount } : null;
+    const port = regions.find(region => region.building === "TradePort");
+    const stock = port && (highFrequency.tD || []).find(record => record.tI === port.at[0] + 25 * port.at[1]);
+    const held = quest && stock ? Math.floor(stock.p[offer.product] / 100) : 0;
+    return { quest, held, completed: lowFrequency.m_TradePortQuestsCompleted || 0 };
+}
+
 function survey() {
     const regions = [];
     for (let x = BASE[0] - SURVEY_RADIUS; x <= BASE[0] + SURVEY_RADIUS; ++x) {
         for (let y = BASE[1] - SURVEY_RADIUS; y <= BASE[1] + SURVEY_RADIUS; ++y)
             regions.push(Object.assign({ at: [x, y] }, regionState(x, y)));
     }
-    return Object.assign({}, planet(), { regions, kits: kitsHeldNow(), upgraded: upgradesOn(planet().id) });
+    return Object.assign({}, planet(), { regions, kits: kitsHeldNow(), upgraded: upgradesOn(planet().id),
+        tradePort: tradePortOn(planet().id, regions) });
 }
 
 /// Each kind of building with its level, product, state and workers, for a report of where a colony got stuck.
@@ -70,6 +83,8 @@ var TAPS_FOR_MOVE = {
     trade: () => ["Commercial Task Button", "Commercial Task 0"],
     upgrade: ({ kit }) => ["Upgrade Button", `Upgrade ${UPGRADE_BUTTONS[kit]} Button`, "Perform Upgrade Button"],
     sell: () => ["Sell Button", "@B_Menu_SellAll"],
+    deliver: () => ["@B_Menu_Deliver"],
+    look: () => [],
 };
 
 var UPGRADE_BUTTONS = { UpgradeKit_Small: "Superior", UpgradeKit_Medium: "Rare", UpgradeKit_Large: "Epic" };
@@ -140,6 +155,11 @@ function governPlanet(mostSeconds, onMove = () => {}) {
             if (canTap("Tutorial Button"))
                 times.words += wordsOnPage();
             followGuideOnce();
+            ++tapsMade;
+            idle = 0;
+        } else if (canTap("CargoBox")) {
+            // The reward of a delivered offer is opened as it comes.
+            tap("CargoBox");
             ++tapsMade;
             idle = 0;
         } else if (carryOut(move)) {

@@ -1,12 +1,13 @@
 // Deciding what a colony needs next. Nothing here touches the game: `nextMove` looks at a survey and answers with a
 // move, which a script carries out by touch or by ear.
 //
-// A survey is { explored, buildings, upgraded, kits, regions }: `kits` counts the upgrade kits held by item name,
-// `upgraded` the upgrades made on this planet, and each region is a `regionState` with its cell as `at`. Goals are a
+// A survey is { explored, buildings, upgraded, kits, tradePort, regions }: `kits` counts the upgrade kits held by item
+// name, `upgraded` the upgrades made on this planet, `tradePort` the open offer ({ product, amount } or null), the goods
+// that the port `held` of it and the offers `completed`, and each region is a `regionState` with its cell as `at`. Goals are a
 // mission's tasks with names in place of numbers: { type, product, building, amount }. The moves are:
 //     { kind: "explore", at }            { kind: "build", at, building }     { kind: "link", at, to }
 //     { kind: "produce", at, building, product }      { kind: "trade", at }      { kind: "sell", at }
-//     { kind: "upgrade", at, kit }       { kind: "wait" }
+//     { kind: "upgrade", at, kit }       { kind: "deliver", at }    { kind: "look", at }       { kind: "wait" }
 
 var BASE = [12, 12];
 var LINK_RANGE = 4;
@@ -250,6 +251,23 @@ function storesFor(goal) {
     return goal.product === "Food" ? (storages + 1) * FARMS_PER_PANTRY : storages;
 }
 
+/// Trade-port offers: a port, the goods of its offer made and their storage linked to it, and the offer delivered once
+/// the port holds them. Between offers the port waits for hours, which the player spends away.
+function tradeOffers(colony, goal) {
+    const port = buildingsOf(colony, "TradePort")[0];
+    if (!port)
+        return build(colony, "TradePort");
+    const { quest, held, completed } = colony.tradePort;
+    if (!isReady(port) || completed >= goal.amount || port.timer > 0)
+        return null;
+    // A port makes its next offer when it is looked at.
+    if (!quest)
+        return { kind: "look", at: port.at };
+    if (held >= quest.amount)
+        return { kind: "deliver", at: port.at };
+    return make(colony, quest.product) || supply(colony, port, quest.product);
+}
+
 var ORE_FOR_SALE = 3;
 
 // Cash per minute that a staffed Commercial Complex brings in while it trades, with room to spare.
@@ -272,6 +290,7 @@ var MOVES_FOR_GOAL = {
     SalesIncome: colony => make(colony, "Ore", ORE_FOR_SALE),
     // The one Commercial Complex earns it while the other goal is worked on.
     Cash: () => null,
+    TradeportQuest: tradeOffers,
 };
 
 /// Whether `nextMove` knows how to work towards every goal, for a player who holds `kits` (by item name) for upgrades.
