@@ -25,6 +25,51 @@ function isOpen(id) {
     return Boolean(state) && (state.m_State === UNDISCOVERED || state.m_State === DISCOVERED);
 }
 
+// Between planets the player keeps one research task running, on the way to the trade port, whose offers the missions
+// of later sectors may ask for.
+var RESEARCH_ONWARD = ["storage-capacity-1", "complex-cash-1", "storage-cost", "offline-1", "complex-workers-1",
+    "commercial-speed-1", "xp-2", "trade-port-unlock"];
+
+function researchRecord() {
+    return JSON.parse(stored("Save_ResearchData") || "{}");
+}
+
+function openResearch(id) {
+    scrollTo(id);
+    press(id);
+    hearGuideOut();
+}
+
+/// Claims the research task that has finished, and starts the next one.
+function tendResearch() {
+    const { m_ActiveResearchID: running, m_CompletedResearchTasks: done = [] } = researchRecord();
+    const next = RESEARCH_ONWARD.find(id => !done.includes(id) && id !== running);
+    if (!running && !next)
+        return;
+    press("SpaceMap Research Button");
+    hearGuideOut();
+    press("@B_Category_Commercial");
+    let busy = Boolean(running);
+    if (busy) {
+        openResearch(running);
+        if (canTap("ResearchClaim")) {
+            press("ResearchClaim");
+            press("ResearchContainer");
+            waitFor("@R_Collect");
+            press("@R_Collect");
+            hearGuideOut();
+            busy = false;
+        }
+    }
+    if (!busy && next) {
+        press("@B_Category_Commercial");
+        openResearch(next);
+        press("@R_Start");
+        print(`Research: ${next} started, ${done.length} done`);
+    }
+    returnToMap();
+}
+
 // Planets whose mission the player gave up on, to try the others of the sector.
 var givenUp = new Set();
 
@@ -71,6 +116,7 @@ function playSector() {
     // The way out may lie past a planet beyond those that the sector asks for.
     while (completedIn(sector) < needed || stateIn(exit.uniqueID) === HIDDEN) {
         visitOpenWaypoints(sector);
+        tendResearch();
         const next = nextPlanet(sector);
         expect(next, `a planet whose mission the planner knows is open; done are ${completedIn(sector)}, states ${JSON.stringify(mapRecord().m_SpaceObjData)}`);
         print(`${next.uniqueID}: ${JSON.stringify(goalsOf(next.uniqueID))}, kits ${JSON.stringify(kitsHeldNow())}`);
