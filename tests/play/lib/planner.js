@@ -79,7 +79,15 @@ function build(colony, building, { deposit = "None", near = BASE } = {}) {
         !colony.regions.some(region => region.explorable && region.terrain === "Normal" && stepsBetween(region.at, near) <= LINK_RANGE);
     const site = nearest(free.filter(region => region.deposit === deposit), near) ||
         (deposit === "None" && mayTakeDeposit ? nearest(free, near) : null);
-    return site ? { kind: "build", at: site.at, building } : explore(colony, near);
+    if (site)
+        return { kind: "build", at: site.at, building };
+    // Out of reach, land that is already explored is taken before land that is not.
+    const further = colony.regions.filter(region => region.state === "Explored" && region.terrain === "Normal" &&
+        region.building === "None" && region.deposit === deposit);
+    const unknown = colony.regions.filter(region => region.explorable);
+    const closest = regions => regions.reduce((best, region) => Math.min(best, stepsBetween(region.at, near)), Infinity);
+    const sooner = nearest(further, near);
+    return sooner && closest(further) <= closest(unknown) ? { kind: "build", at: sooner.at, building } : explore(colony, near);
 }
 
 function buildUpTo(colony, count, building, options) {
