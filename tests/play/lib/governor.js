@@ -25,10 +25,6 @@ function goalsOf(planetId) {
             amount: task.Amount }));
 }
 
-function upgradesOn(planetId) {
-    return JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}").m_BuildingsUpgraded || 0;
-}
-
 function progressOn(planetId) {
     const record = JSON.parse(stored(`Save_PlanetData_LF_${planetId}`) || "{}");
     return JSON.stringify({ sold: record.m_SoldProducts, earned: record.m_EarningsFromProductSales,
@@ -57,8 +53,10 @@ function survey() {
         for (let y = BASE[1] - SURVEY_RADIUS; y <= BASE[1] + SURVEY_RADIUS; ++y)
             regions.push(Object.assign({ at: [x, y] }, regionState(x, y)));
     }
-    return Object.assign({}, planet(), { regions, kits: kitsHeldNow(), upgraded: upgradesOn(planet().id),
-        tradePort: tradePortOn(planet().id, regions) });
+    const record = JSON.parse(stored(`Save_PlanetData_LF_${planet().id}`) || "{}");
+    const sold = (record.m_SoldProducts || []).reduce((all, count, index) => Object.assign(all, { [PRODUCTS[index]]: count }), {});
+    return Object.assign({}, planet(), { regions, kits: kitsHeldNow(), upgraded: record.m_BuildingsUpgraded || 0, sold,
+        earned: record.m_EarningsFromProductSales || 0, tradePort: tradePortOn(planet().id, regions) });
 }
 
 /// Each kind of building with its level, product, state and workers, for a report of where a colony got stuck.
@@ -171,6 +169,8 @@ function governPlanet(mostSeconds, onMove = () => {}) {
         } else {
             closeMenu();
             passTime(idle);
+            // Goods that came in meanwhile may be sold, even after a sale.
+            lastMove = WAIT;
             idle += now() - before;
             times.waited += now() - before;
             times.longestWait = Math.max(times.longestWait, idle);

@@ -1,10 +1,11 @@
 // Deciding what a colony needs next. Nothing here touches the game: `nextMove` looks at a survey and answers with a
 // move, which a script carries out by touch or by ear.
 //
-// A survey is { explored, buildings, upgraded, kits, tradePort, regions }: `kits` counts the upgrade kits held by item
-// name, `upgraded` the upgrades made on this planet, `tradePort` the open offer ({ product, amount } or null), the goods
-// that the port `held` of it and the offers `completed`, and each region is a `regionState` with its cell as `at`. Goals are a
-// mission's tasks with names in place of numbers: { type, product, building, amount }. The moves are:
+// A survey is { explored, buildings, upgraded, sold, earned, kits, tradePort, regions }: `kits` counts the upgrade kits
+// held by item name, `upgraded` the upgrades made on this planet, `sold` the goods sold by name, `earned` what sales
+// brought in, `tradePort` the open offer ({ product, amount } or null) with the goods that the port `held` of it and the
+// offers `completed`, and each region is a `regionState` with its cell as `at`. Goals are a mission's tasks with names in
+// place of numbers: { type, product, building, amount }. The moves are:
 //     { kind: "explore", at }            { kind: "build", at, building }     { kind: "link", at, to }
 //     { kind: "produce", at, building, product }      { kind: "trade", at }      { kind: "sell", at }
 //     { kind: "upgrade", at, kit }       { kind: "deliver", at }    { kind: "look", at }       { kind: "wait" }
@@ -332,8 +333,9 @@ function withSpareDepositsAsLand(colony, goals) {
 /// which come in fast leave time for building.
 function nextMove(surveyed, goals, lastMove = WAIT) {
     const colony = withSpareDepositsAsLand(surveyed, goals);
-    const forSale = lastMove.kind === "sell" ? [] : goals.filter(goal => goal.type === "ProductSold")
-        .concat(goals.some(goal => goal.type === "SalesIncome") ? [{ product: "Ore" }] : []);
+    const forSale = lastMove.kind === "sell" ? [] : goals
+        .filter(goal => goal.type === "ProductSold" && (colony.sold[goal.product] || 0) < goal.amount)
+        .concat(goals.some(goal => goal.type === "SalesIncome" && colony.earned < goal.amount) ? [{ product: "Ore" }] : []);
     return keepTrading(colony) || firstMove(forSale, goal => sell(colony, goal.product, SMALLEST_SALE)) ||
         upgradeFarm(colony) || house(colony, Math.min(jobsOf(colony), MOST_WORKERS)) ||
         buildUpTo(colony, 1, "CommercialComplex") || firstMove(goals, goal => MOVES_FOR_GOAL[goal.type](colony, goal)) || WAIT;
