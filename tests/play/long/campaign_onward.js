@@ -65,7 +65,7 @@ function tendResearch() {
         press("@B_Category_Commercial");
         openResearch(next);
         press("@R_Start");
-        print(`Research: ${next} started, ${done.length} done`);
+        print(`Research: ${next} started, ${researchRecord().m_CompletedResearchTasks.length} tasks done`);
     }
     returnToMap();
 }
