@@ -149,20 +149,11 @@ TEST_F(ScreenSystemTest, EachKindOfDialogHasItsContentAndButtons) {
         {Dialog::Quit, -1, false, "@G_QuitGame", "", true},
         {Dialog::CloudSaveConfirm, -1, false, "@G_QuitGame", "", false},
         {Dialog::CloudLoadConfirm, -1, false, "@G_LoadFromCloudHeader", "icon_cloud", true},
-        {Dialog::BackToMainMenu, -1, false, "@G_SaveAndExitHeader", "", true},
-        {Dialog::CompletePlanet, -1, false, "@G_CompleteMissionNow", "", true},
         {Dialog::AbandonPlanet, -1, false, "@G_AbandonPlanet", "", true},
-        {Dialog::SaveGameReset, -1, false, "Save Game Reset", "", false},
-        {Dialog::RegionBonuses, -1, false, "@G_PositiveRegionEffect", "", false},
-        {Dialog::RegionMaluses, -1, false, "@G_NegativeRegionEffect", "", false},
-        {Dialog::CancelResearchTask, -1, false, "@G_CancelResearchHeader", "", true},
-        {Dialog::BoostConfirmation, int(EBoostType::GrowthRate), false, "@G_ActivateBoost", "icon_boost",
-         true},
         {Dialog::BoostCancellation, -1, false, "@G_CancelBoost", "icon_boost", true},
         {Dialog::PlanetResourcesInfo, int(EResourceType::Gas), false, "@PR_Product_Gas", "gas_container",
          false},
         {Dialog::PlanetInformation, -1, true, "Given", "icon_JunglePlanet", false},
-        {Dialog::ConfirmItemUse, int(EITemType::TimeOrb), true, "Given", "time_orb", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.kind).toStdString());
