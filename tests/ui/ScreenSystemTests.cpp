@@ -147,7 +147,7 @@ TEST_F(ScreenSystemTest, EachKindOfDialogHasItsContentAndButtons) {
         {Dialog::None, -1, false, "Given", "", false},
         {Dialog::None, -1, true, "Given", "", true},
         {Dialog::Quit, -1, false, "@G_QuitGame", "", true},
-        {Dialog::CloudSaveConfirm, -1, false, "@G_QuitGame", "", false},
+        {Dialog::CloudSaveConfirm, -1, true, "@G_CloudSave", "icon_cloud", true},
         {Dialog::CloudLoadConfirm, -1, false, "@G_LoadFromCloudHeader", "icon_cloud", true},
         {Dialog::AbandonPlanet, -1, false, "@G_AbandonPlanet", "", true},
         {Dialog::BoostCancellation, -1, false, "@G_CancelBoost", "icon_boost", true},

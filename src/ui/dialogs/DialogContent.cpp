@@ -121,6 +121,7 @@ DialogContent DialogContent::For(Kind kind, const QString& header, const QString
     switch (kind) {
         case Kind::None: return {.m_Header = header, .m_Text = text};
         case Kind::RegionPropInfo: return RegionResource();
+        case Kind::CloudSaveConfirm: return {Text("@G_CloudSave"), "icon_cloud", Text("@G_CloudSaveConfirm")};
         case Kind::CloudLoadConfirm: return ForeignBackup();
         case Kind::BoostCancellation: return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair};
         case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
