@@ -139,8 +139,7 @@ public:
     static void AbortDialog();
     static bool IsTutorialWindowOpen();
 
-    static void ShowLoadingWindow(bool bShow, bool bFullScreen = true, const QString& sLoadingText = {},
-                                  bool instant = false, bool manuallyUpdate = false);
+    static void ShowLoadingWindow(bool bShow, bool instant = false, bool manuallyUpdate = false);
     static bool IsLoadingWindowOpen();
 
     // Overlays

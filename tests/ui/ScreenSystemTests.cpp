@@ -181,22 +181,20 @@ TEST_F(ScreenSystemTest, TheWordForAResourceFollowsItsPrevalence) {
 }
 
 TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
-    for (const bool fullScreen : {true, false}) {
-        const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
-        ScreenSystem::ShowLoadingWindow(true, fullScreen, "Catching up", false, true);
-        LoadingWindow::UpdateProgressManually(0.42f);
-        GoBack();
-        EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
-        EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");
+    const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    LoadingWindow::UpdateProgressManually(0.42f);
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
+    EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");
 
-        ScreenSystem::ShowLoadingWindow(false);
-        RunSeconds(0.8f);
-        EXPECT_TRUE(loading.m_Blocker->IsActiveInHierarchy());
-        RunSeconds(0.2f);
-        EXPECT_TRUE(!loading.m_Blocker->IsActiveSelf() && ScreenSystem::IsLoadingWindowOpen());
-        RunSeconds(0.5f);
-        EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
-    }
+    ScreenSystem::ShowLoadingWindow(false);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(loading.m_Blocker->IsActiveInHierarchy());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(!loading.m_Blocker->IsActiveSelf() && ScreenSystem::IsLoadingWindowOpen());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
 }
 
 TEST_F(ScreenSystemTest, AReloadUnderTheLoadingOverlayEndsOnAMenuThatReportsTheRestoredSave) {
