@@ -98,11 +98,6 @@ public:
     static void CloudLoadSuccess(const QString& msg);
     static void CloudLoadFail(const QString& errorMessage);
 
-    // Advert offers on the planet's HUD.
-    static void ResetAdOfferTimer(float waitTime);
-    static void OnWatchAd();
-    static float GetRemainingAdOfferTimerNormalized();
-
     // Tutorials.
     /// An `int`, a `uint` or a `QString`; invalid for an unknown name.
     static QVariant GetGamePlayValue(const QString& gameplayValueName);
@@ -150,7 +145,4 @@ private:
     float m_CloudBackupTimer = 300;
     std::optional<KeyValueStore::Problem> m_StoreProblem;
     bool m_IsRecovering = false;
-    bool m_IsOfferingAd = false;
-    float m_OfferNextAdTimer = -1;
-    float m_AdOfferShowTimer = -1;
 };

@@ -32,7 +32,6 @@ constexpr std::pair<WindowId, const char*> WINDOW_TEMPLATES[] = {
     {WindowId::ResearchBoosterConfirmation, "WindowResearchBoosterConfirmation"},
     {WindowId::ChangeLog, "WindowChangeLog"},
     {WindowId::ResearchUnlock, "WindowResearchTreeUnlock"},
-    {WindowId::AdOffer, "WindowAdOffer"},
     {WindowId::Character, "WindowCharacter"},
     {WindowId::Cargo, "WindowCargo"},
     {WindowId::Shop, "WindowShop"},
