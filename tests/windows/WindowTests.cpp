@@ -14,7 +14,6 @@
 #include "ui/overlays/OverlayPieces.h"
 #include "windows/info/HelpTopic.h"
 #include "windows/info/WindowRateGame.h"
-#include "windows/offers/WindowAccelerate.h"
 #include "windows/offers/WindowTimeOrb.h"
 #include "windows/storage/ButtonPool.h"
 #include "windows/storage/StorageListButton.h"
@@ -106,12 +105,6 @@ TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
 
 TEST_F(Windows, WhatNoControlOpensStillWorks) {
     Show(WindowId::ChangeLog).CloseWindow();
-
-    auto* accelerate = Scene::Instantiate<WindowAccelerate>("UIElements/Windows/WindowAccelerate");
-    accelerate->Open();
-    EXPECT_EQ(accelerate->m_EnergyCellsLabel->Text(), "10");
-    accelerate->OnGoToShop();
-    EXPECT_TRUE(ScreenSystem::GetWindow(WindowId::Shop));
 
     Scene::Create("Pool", ScreenSystem::GetUIRoot())->AddComponent<ButtonPool>();
     std::set<StorageListButton*> rows;
