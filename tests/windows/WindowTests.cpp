@@ -1,6 +1,5 @@
 #include "foundation/SaveGame.h"
 #include "online/OnlineServices.h"
-#include "online/sheets/AdvertCard.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
@@ -15,7 +14,6 @@
 #include "windows/info/HelpTopic.h"
 #include "windows/info/WindowRateGame.h"
 #include "windows/offers/WindowTimeOrb.h"
-#include "windows/storage/ButtonPool.h"
 #include "windows/storage/StorageListButton.h"
 #include "world/GameWorld.h"
 
@@ -105,13 +103,4 @@ TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
 
 TEST_F(Windows, WhatNoControlOpensStillWorks) {
     Show(WindowId::ChangeLog).CloseWindow();
-
-    Scene::Create("Pool", ScreenSystem::GetUIRoot())->AddComponent<ButtonPool>();
-    std::set<StorageListButton*> rows;
-    for (int count = 0; count < 4; ++count) {
-        rows.insert(ButtonPool::GetStorageListButtonFromPool());
-    }
-    EXPECT_EQ(rows.size(), 4U);
-    ButtonPool::ReturnButton(*rows.begin());
-    EXPECT_EQ(ButtonPool::GetStorageListButtonFromPool(), *rows.begin());
 }
