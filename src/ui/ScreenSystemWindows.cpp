@@ -30,7 +30,6 @@ constexpr std::pair<WindowId, const char*> WINDOW_TEMPLATES[] = {
     {WindowId::Storage, "WindowStorage"},
     {WindowId::Help, "WindowHelp"},
     {WindowId::ResearchBoosterConfirmation, "WindowResearchBoosterConfirmation"},
-    {WindowId::ChangeLog, "WindowChangeLog"},
     {WindowId::ResearchUnlock, "WindowResearchTreeUnlock"},
     {WindowId::Character, "WindowCharacter"},
     {WindowId::Cargo, "WindowCargo"},

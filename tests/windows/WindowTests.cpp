@@ -100,7 +100,3 @@ TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
     }
     EXPECT_EQ(m_Surroundings.m_OpenedUrls, QStringList{"market://starstead"});
 }
-
-TEST_F(Windows, WhatNoControlOpensStillWorks) {
-    Show(WindowId::ChangeLog).CloseWindow();
-}
