@@ -98,14 +98,25 @@ function isGuideLeading() {
     return canTap("Tutorial Button") || Boolean(arrow());
 }
 
+/// The point of a region, panned into view; null if the guide cut in meanwhile and covers the land.
+function regionUnlessCutIn(at) {
+    try {
+        return region(...at);
+    } catch (error) {
+        if (isGuideLeading())
+            return null;
+        throw error;
+    }
+}
+
 /// False if it had to stop: the guide has cut in, or a button is disabled for want of money.
 function tapInTurn(targets) {
     return targets.every(target => {
         const isRegion = Array.isArray(target);
         if (isGuideLeading() || !(isRegion || canTap(target)))
             return false;
-        const aim = isRegion ? region(...target) : target;
-        if (isGuideLeading())
+        const aim = isRegion ? regionUnlessCutIn(target) : target;
+        if (!aim || isGuideLeading())
             return false;
         tap(aim);
         ++tapsMade;
