@@ -321,9 +321,10 @@ function productFor(goal) {
     return goal.type === "BuildingsOfType" ? PRODUCT_OF_MAKER[goal.building] : goal.product;
 }
 
-/// Deposits that the mission has no use for count as building land.
+/// Deposits that the mission and its trade-port offer have no use for count as building land.
 function withSpareDepositsAsLand(colony, goals) {
-    const wanted = goals.map(productFor).filter(product => RECIPES[product])
+    const offer = goals.some(goal => goal.type === "TradeportQuest") && colony.tradePort.quest;
+    const wanted = goals.map(productFor).concat(offer ? [offer.product] : []).filter(product => RECIPES[product])
         .reduce((all, product) => all.concat(depositsFor(product)), []);
     const regions = colony.regions.map(region => wanted.includes(region.deposit) ? region : Object.assign({}, region, { deposit: "None" }));
     return Object.assign({}, colony, { regions });
