@@ -2,9 +2,9 @@
 // by input alone. It takes too long for every check; docs/balance.md says how to run it and what it printed.
 include("../campaign.js");
 // From here on, upgrade kits are kept for the missions that ask for upgrades, and the colonies grow larger: a supply
-// chain of robots alone employs more than the first sector's colonies hold.
+// chain of fusion engines alone has six workplaces, and the farms that feed their workers need workers too.
 KITS_FOR_FARMS = false;
-MOST_WORKERS = 300;
+MOST_WORKERS = 400;
 // Later planets are meant to be come back to, so the player stays with one for longer.
 LONGEST_PLANET = 2 * 60 * 60;
 
