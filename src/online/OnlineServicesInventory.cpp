@@ -201,6 +201,7 @@ void OnlineServices::UseInventoryItem(const QString& itemInstanceID,
         } else {
             Answer(resultCallback, ResultCode::Other, Localization::Get("@I_ItemCannotBeOpened"));
         }
+        return true;
     };
     const auto onError = [resultCallback](const BackendError& error) {
         LogError("Could not connect to server to use item. " + error.message);

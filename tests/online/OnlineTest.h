@@ -45,8 +45,13 @@ protected:
     }
 
     QList<Code> Spend(int amount) {
-        return Answers(
-            [=](auto callback) { OnlineServices::SpendEnergyCells("PurchaseShip", callback, amount); });
+        return Answers([=](const OnlineServicesGenericCallback& callback) {
+            const auto given = [callback](Code code, const QString& message) {
+                callback(code, message);
+                return true;
+            };
+            OnlineServices::SpendEnergyCells("PurchaseShip", given, amount);
+        });
     }
 
     void Refocus() {

@@ -189,18 +189,22 @@ void WindowResearchBoosterConfirmation::AnnounceBoost() const {
     }
 }
 
-void WindowResearchBoosterConfirmation::OnBuyoutResult(OnlineServices_ErrorCodes result, const QString&) {
+bool WindowResearchBoosterConfirmation::OnBuyoutResult(OnlineServices_ErrorCodes result, const QString&) {
     if (!ReceiveAnswer(result)) {
-        return;
+        return false;
     }
-    GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchTaskBuyout);
-    GameAnalytics::LogVCSpendingEvent("Research_Complete", "EnergyCells", m_BuyOutCost);
-    ResearchManager::instance->InstantCompleteActiveResearch();
+    const bool isCompleted =
+        ResearchManager::instance && ResearchManager::instance->InstantCompleteActiveResearch();
+    if (isCompleted) {
+        GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchTaskBuyout);
+        GameAnalytics::LogVCSpendingEvent("Research_Complete", "EnergyCells", m_BuyOutCost);
+    }
     SetAttemptingPurchase(false);
     CloseWindow();
-    if (ResearchTreeScreen::Instance) {
+    if (isCompleted && ResearchTreeScreen::Instance) {
         ResearchTreeScreen::Instance->ClaimReward();
     }
+    return isCompleted;
 }
 
 void WindowResearchBoosterConfirmation::OnGoToShopResearchBooster() {

@@ -52,7 +52,8 @@ private:
     bool ReceiveAnswer(OnlineServices_ErrorCodes result);
     void SetAttemptingPurchase(bool attempting);
     void OnBoosterResult(OnlineServices_ErrorCodes result, const QString& message);
-    void OnBuyoutResult(OnlineServices_ErrorCodes result, const QString& message);
+    /// Answers whether the task was completed.
+    bool OnBuyoutResult(OnlineServices_ErrorCodes result, const QString& message);
     Task CountDownFrom(float seconds);
     void AnnounceBoost() const;
     void GotoShop(int page);
