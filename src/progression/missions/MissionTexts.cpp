@@ -39,7 +39,7 @@ QString MissionTaskData::GetTaskDescription() const {
         LOG.Error("No Task Description Implementation for Task Type " + EnumName(TaskType));
         return "<None>";
     }
-    QString text = TextWith(key->second, Grouped(Amount));
+    QString text = CountedText(key->second, Amount);
     if (MissionGoalGenerator::NeedsProductData(TaskType)) {
         text.replace("PP", Database::GetProductName(ProductType));
     } else if (MissionGoalGenerator::NeedsBuildingData(TaskType)) {
