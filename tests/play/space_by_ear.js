@@ -66,6 +66,7 @@ wait(5);
 
 while (shown("Tutorial Button"))
     activate(textOf("Tutorial Button"));
+expect(readingOrder().some((stop) => /^Wormhole .*your colony ship is here/.test(stop)), "the reader finds the ship in the new sector");
 flyByEar("@A_UndiscoveredSpaceObject", "FirstPlanetSector2");
 actHere("@S_Details");
 goTo("Ore, Common");
