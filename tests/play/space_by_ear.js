@@ -71,4 +71,6 @@ flyByEar("@A_UndiscoveredSpaceObject", "FirstPlanetSector2");
 actHere("@S_Details");
 goTo("Ore, Common");
 activate(/^Colonize/);
+spoken();
 waitForPlanet();
+expect(spoken().some((said) => said.startsWith("Colony Base")), "the end of the landing is heard, on the base");
