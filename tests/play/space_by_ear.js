@@ -57,6 +57,7 @@ wait(2);
 flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
 actHere("@S_Hyperjump");
 goTo("5 of 5 Planets");
+expect(readingOrder().includes("2 Time Orbs"), "a reward is counted in words: " + readingOrder().join(" | "));
 activate(/^Hyperjump/);
 wait(11);
 goTo("@S_ColonistsInSector");

@@ -44,7 +44,7 @@ QList<PluralForm> PluralFormsOf(const QString& language) {
     switch (RULES.value(language, Rule::None)) {
         case Rule::None: return {};
         case Rule::OneIsOne:
-        case Rule::OneIsZeroOrOne: return {PluralForm::One};
+        case Rule::OneIsZeroOrOne: return {PluralForm::One, PluralForm::Other};
         case Rule::EastSlavic:
         case Rule::WestSlavic: return {PluralForm::One, PluralForm::Few, PluralForm::Many};
     }
@@ -56,7 +56,7 @@ QString PluralSuffix(PluralForm form) {
         case PluralForm::One: return "#one";
         case PluralForm::Few: return "#few";
         case PluralForm::Many: return "#many";
-        case PluralForm::Other: break;
+        case PluralForm::Other: return "#other";
     }
     return {};
 }

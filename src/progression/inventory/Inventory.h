@@ -22,6 +22,8 @@ public:
     static bool IsResearchBooster(EITemType type);
 
     static QString GetItemName(EITemType type);
+    /// The name in the form that follows the count, for "2 Time Orbs".
+    static QString GetItemName(EITemType type, qint64 count);
     static QString GetItemDescription(EITemType type, bool includeValue);
     /// Money, minutes, percent, cells or hours, by kind; 1 for the others.
     static int GetItemValue(EITemType type);

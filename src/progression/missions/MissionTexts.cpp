@@ -62,7 +62,14 @@ QString MissionGoals::GetRewardDescription(EMissionRewardType rewardType, int re
     if (item == EITemType::None) {
         return {};
     }
-    const QString name = item == EITemType::VirtualCurrency ? Localization::Get("@G_VirtualCurrency")
-                                                            : Inventory::GetItemName(item);
-    return Grouped(rewardAmount) + (IsScreenReaderOn() ? " " : " x ") + name;
+    // "3 x Time Orb" on the screen; spoken, "3 Time Orbs".
+    if (!IsScreenReaderOn()) {
+        const QString name = item == EITemType::VirtualCurrency ? Localization::Get("@G_VirtualCurrency")
+                                                                : Inventory::GetItemName(item);
+        return Grouped(rewardAmount) + " x " + name;
+    }
+    const QString name = item == EITemType::VirtualCurrency
+                             ? Localization::Plural("@G_VirtualCurrency", rewardAmount)
+                             : Inventory::GetItemName(item, rewardAmount);
+    return Grouped(rewardAmount) + " " + name;
 }
