@@ -47,6 +47,7 @@ void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool ins
     m_SmallContainer->SetActive(!bFullscreen);
     OnOrientationChanged();
     ShowProgress(0);
+    DrawProgress(0);
 
     const float seconds = instant ? 0 : OPENING_SECONDS;
     if (bFullscreen) {
