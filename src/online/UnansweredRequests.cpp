@@ -76,7 +76,7 @@ void UnansweredRequests::Resend() {
 
 /// A request of this run has its own handlers; one of an earlier run is a grant sent again.
 UnansweredRequests::Handlers UnansweredRequests::TakeHandlers(const Request& request) {
-    if (const auto handlers = m_Handlers.constFind(request.requestId); handlers != m_Handlers.cend()) {
+    if (m_Handlers.contains(request.requestId)) {
         return m_Handlers.take(request.requestId);
     }
     return m_EarlierHandlers && !request.isSpend ? m_EarlierHandlers(request.function, request.parameters)
