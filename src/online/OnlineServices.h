@@ -103,7 +103,7 @@ public:
                                              const QString& errorMessage)>;
     /// The listener hears every answer to the function's grants, also those that come after the game was
     /// restarted, when the callbacks given with them are gone.
-    static void ListenToGrants(const QString& functionName, GrantListener listener);
+    static void ListenToGrants(const QString& functionName, const GrantListener& listener);
     static void WatchedAdForEnergyCells();
     static void WatchedShopAdForEnergyCells();
 

@@ -136,8 +136,8 @@ void OnlineServices::GrantThroughCloudScript(const QString& functionName,
     Instance->m_UnansweredRequests->Grant(functionName, parameters, handlers.onResult, handlers.onError);
 }
 
-void OnlineServices::ListenToGrants(const QString& functionName, GrantListener listener) {
-    m_GrantListeners.insert(functionName, std::move(listener));
+void OnlineServices::ListenToGrants(const QString& functionName, const GrantListener& listener) {
+    m_GrantListeners.insert(functionName, listener);
 }
 
 UnansweredRequests::Handlers OnlineServices::GrantHandlers(
