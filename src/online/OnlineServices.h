@@ -130,7 +130,8 @@ public:
     static int GetLevelUpRewardBoxCount();
     static void OpenContainer(const QString& itemID, OnlineServicesOpenContainerCallback resultCallback);
     static void OpenLevelUpRewardBox(OnlineServicesOpenContainerCallback resultCallback);
-    static void UseInventoryItem(const QString& itemInstanceID, OnlineServicesGenericCallback resultCallback);
+    /// A use whose callback cannot give what the item brings is cancelled, and the item comes back.
+    static void UseInventoryItem(const QString& itemInstanceID, OnlineServicesSpendCallback resultCallback);
 
     // Daily stamp card
 

@@ -84,7 +84,7 @@ TEST_F(Online, AContainerReportsOnlyWhatIsNewAndBlocksOtherItemOperations) {
                                   [&](const QStringList& items, Code, const QString&) { received = items; });
     EXPECT_FALSE(received) << "the answer comes in a later frame";
     const auto useOrb = [](auto callback) {
-        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, Giving(callback));
     };
     EXPECT_EQ(Answers(useOrb), QList{Code::INV_NoSuchItem});
     EXPECT_EQ(received.value().size(), 4);
@@ -218,7 +218,7 @@ TEST_F(LostAnswers, ASpendWhoseAnswerIsLostIsGivenBack) {
 
     m_LostAnswers = 1;
     const auto useOrb = [](auto callback) {
-        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, Giving(callback));
     };
     EXPECT_EQ(Answers(useOrb), QList{Code::ConnectionError});
     CellsAfterAWhile();
@@ -250,6 +250,12 @@ TEST_F(LostAnswers, ASpendWhoseGoodsCannotBeGivenIsGivenBack) {
     EXPECT_EQ(CellsAfterAWhile(), 10U) << "the goods were gone";
     EXPECT_EQ(Spend(4), QList{Code::NoError});
     EXPECT_EQ(CellsAfterAWhile(), 6U) << "given goods stay paid for";
+
+    OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID,
+                                     [](Code, const QString&) { return false; });
+    CellsAfterAWhile();
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1)
+        << "an item whose effect was lost comes back";
     EXPECT_EQ(KeyValueStore::GetString("OS_Unanswered"), R"({"m_Requests":[]})");
     TakeErrors();
 }

@@ -44,13 +44,17 @@ protected:
         return *codes;
     }
 
+    /// A callback of a spend that gives what was paid for.
+    static OnlineServicesSpendCallback Giving(const OnlineServicesGenericCallback& callback) {
+        return [callback](Code code, const QString& message) {
+            callback(code, message);
+            return true;
+        };
+    }
+
     QList<Code> Spend(int amount) {
         return Answers([=](const OnlineServicesGenericCallback& callback) {
-            const auto given = [callback](Code code, const QString& message) {
-                callback(code, message);
-                return true;
-            };
-            OnlineServices::SpendEnergyCells("PurchaseShip", given, amount);
+            OnlineServices::SpendEnergyCells("PurchaseShip", Giving(callback), amount);
         });
     }
 

@@ -41,8 +41,9 @@ public:
 
     /// Has the backend consume the item; its effect follows when the backend has answered.
     static void UseInventoryItem(EITemType item, const QString& itemInstanceID);
-    static void ApplyXPBoostResultCallback(OnlineServices_ErrorCodes resultCode, const QString& errorMessage);
-    static void ActivateTimeOrbResultCallback(OnlineServices_ErrorCodes resultCode,
+    /// Each answers whether it gave what the item brings.
+    static bool ApplyXPBoostResultCallback(OnlineServices_ErrorCodes resultCode, const QString& errorMessage);
+    static bool ActivateTimeOrbResultCallback(OnlineServices_ErrorCodes resultCode,
                                               const QString& errorMessage);
 
     /// The kind of the first item out of an opened box; the cargo box itself, with an error, if it is

@@ -145,9 +145,9 @@ bool WindowResearchBoosterConfirmation::ReceiveAnswer(OnlineServices_ErrorCodes 
     return result == OnlineServices_ErrorCodes::NoError;
 }
 
-void WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCodes result, const QString&) {
+bool WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCodes result, const QString&) {
     if (!ReceiveAnswer(result)) {
-        return;
+        return false;
     }
     GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchBoosterUsed);
     ++SaveGame::saveGame->playerData->m_ResearchBoostersUsed;
@@ -158,6 +158,7 @@ void WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCode
     if (IsScreenReaderOn()) {
         AnnounceBoost();
     }
+    return true;
 }
 
 Task WindowResearchBoosterConfirmation::CountDownFrom(float seconds) {
