@@ -92,7 +92,6 @@ public:
     static void CreateCloudBackup();
     /// Asks the player about a backup made by another installation, if there is one.
     static void CheckForCloudBackup();
-    Q_INVOKABLE static void OnCloudSaveLoad();
     static void OnLoadFromCloudConfirmed();
     /// Restarts the game on the downloaded save, unless that is damaged.
     static void CloudLoadSuccess(const QString& msg);
@@ -142,6 +141,7 @@ private:
 
     void UpdatePlayerDataUpload();
     void UpdateCloudBackupTimer();
+    void UpdateAdOffer();
     static void ApplyPendingRestore();
 
     static inline bool s_SavePreferencesNext = false;

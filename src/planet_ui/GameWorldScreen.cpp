@@ -203,6 +203,10 @@ void GameWorldScreen::ShowIAPButton(bool show) {
     ShowPart(&GameWorldScreen::m_VirtualCurrencyContainer, show);
 }
 
+bool GameWorldScreen::IsIAPButtonShown() {
+    return Instance && Instance->m_ShopButton->IsActiveSelf();
+}
+
 void GameWorldScreen::ShowTimeOrbButton(bool show) {
     ShowPart(&GameWorldScreen::m_TimeOrbContainer, show);
 }

@@ -73,6 +73,8 @@ public:
     static void ShowBackToSpaceButton(bool show);
     /// The shop button together with the energy cells.
     static void ShowIAPButton(bool show);
+    /// Whether the player has been shown the shop, and with it the HUD's advert offers.
+    static bool IsIAPButtonShown();
     static void ShowTimeOrbButton(bool show);
     static void ShowAdButton(bool show);
     /// The cargo button is always there; this makes it usable.

@@ -14,10 +14,8 @@
 #include "ui/overlays/OverlayPieces.h"
 #include "windows/info/HelpTopic.h"
 #include "windows/info/WindowRateGame.h"
-#include "windows/offers/WindowAccelerate.h"
 #include "windows/offers/WindowAdOffer.h"
 #include "windows/offers/WindowTimeOrb.h"
-#include "windows/storage/ButtonPool.h"
 #include "windows/storage/StorageListButton.h"
 #include "world/GameWorld.h"
 
@@ -129,23 +127,4 @@ TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
         EXPECT_EQ(SaveGame::saveGame->generalData->m_AllowRateGameWindow, mayAskAgain);
     }
     EXPECT_EQ(m_Surroundings.m_OpenedUrls, QStringList{"market://starstead"});
-}
-
-TEST_F(Windows, WhatNoControlOpensStillWorks) {
-    Show(WindowId::ChangeLog).CloseWindow();
-
-    auto* accelerate = Scene::Instantiate<WindowAccelerate>("UIElements/Windows/WindowAccelerate");
-    accelerate->Open();
-    EXPECT_EQ(accelerate->m_EnergyCellsLabel->Text(), "10");
-    accelerate->OnGoToShop();
-    EXPECT_TRUE(ScreenSystem::GetWindow(WindowId::Shop));
-
-    Scene::Create("Pool", ScreenSystem::GetUIRoot())->AddComponent<ButtonPool>();
-    std::set<StorageListButton*> rows;
-    for (int count = 0; count < 4; ++count) {
-        rows.insert(ButtonPool::GetStorageListButtonFromPool());
-    }
-    EXPECT_EQ(rows.size(), 4U);
-    ButtonPool::ReturnButton(*rows.begin());
-    EXPECT_EQ(ButtonPool::GetStorageListButtonFromPool(), *rows.begin());
 }

@@ -4,9 +4,12 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "online/AdSystem.h"
 #include "online/GameAnalytics.h"
+#include "online/OnlineServices.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "planet_ui/popups/RegionInfoDisplay.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
 #include "platform/text/Log.h"
@@ -132,7 +135,31 @@ float GameManager::GetGlobalTaxRateModifier() {
            (SkillSystem::GetSkillEffectValue(ESkillID::ParagonCommercial) - 1) + 1;
 }
 
-// Nothing counts the offer's timers down, so the HUD never offers an advert of its own accord.
+// Once the player knows the shop, the HUD offers an advert now and then. The wait and the offer run while the
+// colony is in view with nothing over it; an offer that nobody takes makes way for the next wait.
+void GameManager::UpdateAdOffer() {
+    const GameWorld* world = GameWorld::Instance;
+    if (!world || !world->IsTicking() ||
+        ScreenSystem::GetCurrentScreenID() != ScreenSystem::ScreenId::GameWorld ||
+        ScreenSystem::IsAnyWindowOpen() || !GameWorldScreen::IsIAPButtonShown()) {
+        return;
+    }
+    if (m_IsOfferingAd) {
+        m_AdOfferShowTimer -= FrameClock::Delta();
+        if (m_AdOfferShowTimer <= 0) {
+            ResetAdOfferTimer(m_InitialAdOfferWaitTime);
+        } else {
+            GameWorldScreen::UpdateAdOfferCountdown(GetRemainingAdOfferTimerNormalized());
+        }
+    } else if ((m_OfferNextAdTimer -= FrameClock::Delta()) <= 0 && OnlineServices::IsLoggedIn() &&
+               AdSystem::IsAdAvailable(true)) {
+        m_IsOfferingAd = true;
+        m_AdOfferShowTimer = m_AdOfferDuration;
+        GameWorldScreen::ShowAdButton(true);
+        GameWorldScreen::UpdateAdOfferCountdown(1);
+    }
+}
+
 void GameManager::ResetAdOfferTimer(float waitTime) {
     GameWorldScreen::ShowAdButton(false);
     if (!Instance) {
