@@ -91,6 +91,8 @@ function report(id, { played, waited, longestWait, taps, words }) {
 function useExperienceBoosts() {
     while (itemCount("XPBoost") > 0) {
         const before = player().m_XP;
+        // The guide may greet the planet first.
+        hearGuideOut();
         press("Cargo Button");
         press("InventoryItem_XPBoost");
         picture("cargo");
