@@ -92,16 +92,10 @@ public:
     static void CreateCloudBackup();
     /// Asks the player about a backup made by another installation, if there is one.
     static void CheckForCloudBackup();
-    Q_INVOKABLE static void OnCloudSaveLoad();
     static void OnLoadFromCloudConfirmed();
     /// Restarts the game on the downloaded save, unless that is damaged.
     static void CloudLoadSuccess(const QString& msg);
     static void CloudLoadFail(const QString& errorMessage);
-
-    // Advert offers on the planet's HUD.
-    static void ResetAdOfferTimer(float waitTime);
-    static void OnWatchAd();
-    static float GetRemainingAdOfferTimerNormalized();
 
     // Tutorials.
     /// An `int`, a `uint` or a `QString`; invalid for an unknown name.
@@ -150,7 +144,4 @@ private:
     float m_CloudBackupTimer = 300;
     std::optional<KeyValueStore::Problem> m_StoreProblem;
     bool m_IsRecovering = false;
-    bool m_IsOfferingAd = false;
-    float m_OfferNextAdTimer = -1;
-    float m_AdOfferShowTimer = -1;
 };

@@ -198,10 +198,6 @@ void OnlineServices::SpendEnergyCells(const QString& functionName,
         });
 }
 
-void OnlineServices::WatchedAdForEnergyCells() {
-    ReportWatchedAd("WatchedAdForEnergyCells", {{"isDoubleUp", false}});
-}
-
 void OnlineServices::WatchedShopAdForEnergyCells() {
     ReportWatchedAd("WatchedShopAdForEnergyCells", {});
 }

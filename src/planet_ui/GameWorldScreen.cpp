@@ -2,8 +2,6 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
-#include "online/AdSystem.h"
-#include "online/GameAnalytics.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/PlanetUnlocks.h"
 #include "planet_ui/boosts/BoostBar.h"
@@ -17,7 +15,6 @@
 #include "platform/scene/Maths.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "progression/award/MissionEndAward.h"
 #include "tutorials/Pellarin.h"
@@ -207,10 +204,6 @@ void GameWorldScreen::ShowTimeOrbButton(bool show) {
     ShowPart(&GameWorldScreen::m_TimeOrbContainer, show);
 }
 
-void GameWorldScreen::ShowAdButton(bool show) {
-    ShowPart(&GameWorldScreen::m_WatchAdContainer, show);
-}
-
 void GameWorldScreen::ShowInventoryButton(bool show) {
     if (Instance) {
         Instance->m_InventoryButton->SetInteractable(show);
@@ -231,12 +224,6 @@ void GameWorldScreen::ShowBottomBarHighlight(bool show) {
 
 void GameWorldScreen::ShowIAPContainerHighlight(bool show) {
     ShowPart(&GameWorldScreen::m_IAPContainerTutorialGlow, show);
-}
-
-void GameWorldScreen::UpdateAdOfferCountdown(float val) {
-    if (Instance) {
-        Instance->m_WatchAdCountdownBar->SetValue(val);
-    }
 }
 
 void GameWorldScreen::PlayTimeOrbActivationAnimation() {
@@ -338,14 +325,6 @@ void GameWorldScreen::OnIAPButton() {
 
 void GameWorldScreen::OnShopButton() {
     OpenShop(WindowShop::BoostersPage);
-    ShowAdButton(false);
-}
-
-void GameWorldScreen::OnWatchAd() {
-    GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::AdBannerClicked);
-    if (AdSystem::IsAdAvailable(true)) {
-        ScreenSystem::ShowWindow(GameWindow::WindowId::AdOffer, true, true);
-    }
 }
 
 void GameWorldScreen::ShowMissionProgress() {

@@ -81,8 +81,6 @@ void ConfirmationWindow::Close() {
     Object()->SetActive(false);
     if (m_WindowID == ConfirmationId::PlanetInformation) {
         Pellarin::SendGamePlayEvent("Planet Effect Window Closed");
-    } else if (m_WindowID == ConfirmationId::BoostConfirmation) {
-        Pellarin::SendGamePlayEvent("Boost Confirmation Closed");
     }
 }
 

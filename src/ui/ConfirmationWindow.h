@@ -23,20 +23,10 @@ public:
         RegionPropInfo,
         CloudSaveConfirm,
         CloudLoadConfirm,
-        BackToMainMenu,
-        GameServiceConFail,
-        CompletePlanet,
         AbandonPlanet,
-        SaveGameReset,
-        RegionBonuses,
-        RegionMaluses,
-        GameServicesPrompt,
-        CancelResearchTask,
-        BoostConfirmation = 15,
         PlanetResourcesInfo,
         BoostCancellation,
         PlanetInformation,
-        ConfirmItemUse,
         /// The given header and text, with a single button.
         Notice
     };

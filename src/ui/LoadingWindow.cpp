@@ -10,9 +10,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
-#include "ui/InterfaceLog.h"
 #include "ui/ScreenSystem.h"
-#include "ui/Slide.h"
 #include "world/GameWorld.h"
 
 namespace {
@@ -30,10 +28,8 @@ QString PictureForDisplay() {
 
 }  // namespace
 
-void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool instant,
-                         bool manuallyMoveProgresBar) {
+void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
     Ormlyn_AccessibilityManager::PauseAccessibility(true);
-    m_Fullscreen = bFullscreen;
     m_ManuallyMoveProgresBar = manuallyMoveProgresBar;
     m_IsOpen = true;
     m_IsClosing = false;
@@ -41,39 +37,17 @@ void LoadingWindow::Open(bool bFullscreen, const QString& sLoadingInfo, bool ins
     Object()->SetActive(true);
     m_Blocker->SetActive(true);
     Scene::ReleaseUnusedAssets();
-    m_FullscreenContainer->SetActive(bFullscreen);
-    m_SmallContainer->SetActive(!bFullscreen);
     OnOrientationChanged();
     ShowProgress(0);
 
-    const float seconds = instant ? 0 : OPENING_SECONDS;
-    if (bFullscreen) {
-        OpenFullscreen(seconds);
-    } else {
-        OpenSmall(sLoadingInfo, seconds);
-    }
-}
-
-void LoadingWindow::OpenFullscreen(float seconds) {
     m_FullscreenFadeOut->Stop();
-    m_FullscreenFadeIn->duration = seconds;
+    m_FullscreenFadeIn->duration = instant ? 0 : OPENING_SECONDS;
     m_FullscreenFadeIn->Restart();
-    if (seconds == 0) {
+    if (instant) {
         // The caller's work may hold up the next frame; this one must be covered already.
         m_FullscreenFadeIn->Sample(1);
     }
     SetTipOfTheDay();
-}
-
-void LoadingWindow::OpenSmall(const QString& text, float seconds) {
-    m_OpenTween->duration = seconds;
-    PlaceForSlide(*m_OpenTween, static_cast<float>(ScreenSystem::GetActualScreenHeight()));
-    Slide(*m_OpenTween, *m_CloseTween, 0);
-    ScreenSystem::BlurScreen(true);
-    if (text.isNull()) {
-        INTERFACE_LOG.Warning("sLoadingInfo == NULL in LoadingWindow");
-    }
-    m_LoadingText->SetText(text.isNull() ? "sLoadingInfo == NULL" : text);
 }
 
 void LoadingWindow::SetTipOfTheDay() {
@@ -82,9 +56,6 @@ void LoadingWindow::SetTipOfTheDay() {
 
 void LoadingWindow::OnOrientationChanged() {
     m_Image->SetSpriteName(PictureForDisplay());
-    const auto screenHeight = static_cast<float>(ScreenSystem::GetActualScreenHeight());
-    m_SmallContainer->Item()->setHeight(
-        std::trunc(screenHeight / (ScreenSystem::IsInPortraitOrientation() ? 6.25f : 4)));
 }
 
 void LoadingWindow::OnFrame() {
@@ -123,13 +94,8 @@ void LoadingWindow::Close() {
         return;
     }
     m_Blocker->SetActive(false);
-    if (m_Fullscreen) {
-        m_FullscreenFadeIn->Stop();
-        m_FullscreenFadeOut->Restart();
-    } else {
-        Slide(*m_CloseTween, *m_OpenTween, -4 * static_cast<float>(m_SmallContainer->Item()->height()));
-        ScreenSystem::BlurScreen(false);
-    }
+    m_FullscreenFadeIn->Stop();
+    m_FullscreenFadeOut->Restart();
 }
 
 void LoadingWindow::ClosingTweenDone() {

@@ -6,21 +6,15 @@ class Label;
 class ProgressBar;
 class Sprite;
 class TweenAlpha;
-class TweenPosition;
 
-/// The loading overlay: a full-screen picture with a tip and a progress bar, or a small panel with a text.
-/// While it is open it takes all touches and the back key. Open it through ScreenSystem::ShowLoadingWindow.
+/// The loading overlay: a full-screen picture with a tip and a progress bar. While it is open it takes all
+/// touches and the back key. Open it through ScreenSystem::ShowLoadingWindow.
 class LoadingWindow : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     SCENE_REF(SceneObject, m_Blocker)
-
-    SCENE_REF(SceneObject, m_SmallContainer)
-    SCENE_REF(Label, m_LoadingText)
-    SCENE_REF(TweenPosition, m_OpenTween)
-    SCENE_REF(TweenPosition, m_CloseTween)
 
     SCENE_REF(SceneObject, m_FullscreenContainer)
     SCENE_REF(Sprite, m_Image)
@@ -35,7 +29,8 @@ public:
     /// Shows a fraction from 0 to 1, for a caller that opened the overlay with manual progress.
     static void UpdateProgressManually(float fProgress);
 
-    void Open(bool bFullscreen, const QString& sLoadingInfo, bool instant, bool manuallyMoveProgresBar);
+    /// An instant opening covers the screen in this frame, without fading in.
+    void Open(bool instant, bool manuallyMoveProgresBar);
     /// Closes as soon as the overlay has been up for its minimum stay.
     void WaitForClose();
     void Close();
@@ -47,8 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OpenFullscreen(float seconds);
-    void OpenSmall(const QString& text, float seconds);
     void SetTipOfTheDay();
     /// Shows how far the planet has loaded.
     void UpdateProgress();
@@ -56,7 +49,6 @@ private:
 
     static inline bool m_IsOpen = false;
     bool m_ManuallyMoveProgresBar = false;
-    bool m_Fullscreen = false;
     bool m_IsClosing = false;
     float m_MinimumStayTime = 0;
 };

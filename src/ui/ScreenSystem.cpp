@@ -12,7 +12,6 @@
 #include "platform/scene/Scene.h"
 #include "space/map/SpaceMap.h"
 #include "space/ship/ColonyShipManager.h"
-#include "ui/ChangeLogFeed.h"
 #include "ui/GameScreen.h"
 #include "ui/InterfaceLog.h"
 #include "world/GameWorld.h"
@@ -40,8 +39,6 @@ void ScreenSystem::OnStart() {
     }
     Instance = this;
     m_CurrentScreen.clear();
-    m_ChangeLogFeed = Object()->AddComponent<ChangeLogFeed>();
-    UpdateChangeLog();
     CreateBackdrops();
     if (m_UseReducedResolution) {
         SetReducedResolution();
@@ -178,16 +175,6 @@ void ScreenSystem::SetFirstStart(bool firstStart) {
     if (Instance) {
         Instance->m_FirstStart = firstStart;
     }
-}
-
-void ScreenSystem::UpdateChangeLog() {
-    if (Instance) {
-        Instance->m_ChangeLogFeed->Fetch();
-    }
-}
-
-QList<ScreenSystem::SChangeLogEntry> ScreenSystem::GetChangeLog() {
-    return Instance ? Instance->m_ChangeLogFeed->Get() : ChangeLogFeed::Entries();
 }
 
 SceneObject* ScreenSystem::GetUIRoot() {

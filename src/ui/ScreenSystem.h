@@ -10,7 +10,6 @@
 class AsteroidField;
 class BottomMenu;
 class Button;
-class ChangeLogFeed;
 class CharacterWindowBackground;
 class GameScreen;
 class LoadingWindow;
@@ -32,13 +31,6 @@ class ScreenSystem : public Component {
 public:
     enum class ScreenId { Main, GameWorld, SpaceMap, ResearchTree, ColonyShip, Bridge, None };
     Q_ENUM(ScreenId)
-
-    struct SChangeLogEntry {
-        QString m_BuildName;
-        QString m_ChangeLog;
-
-        bool operator==(const SChangeLogEntry&) const = default;
-    };
 
     /// The four layers of the interface, from the bottom up. The first is the one that the input gate shuts.
     SCENE_REF(SceneObject, m_2DUICamera)
@@ -139,8 +131,7 @@ public:
     static void AbortDialog();
     static bool IsTutorialWindowOpen();
 
-    static void ShowLoadingWindow(bool bShow, bool bFullScreen = true, const QString& sLoadingText = {},
-                                  bool instant = false, bool manuallyUpdate = false);
+    static void ShowLoadingWindow(bool bShow, bool instant = false, bool manuallyUpdate = false);
     static bool IsLoadingWindowOpen();
 
     // Overlays
@@ -184,9 +175,6 @@ public:
 
     // Other resources
 
-    static void UpdateChangeLog();
-    /// Empty while the download runs.
-    static QList<SChangeLogEntry> GetChangeLog();
     /// The template of the research tree's task button, for Scene::Instantiate.
     static QString GetTaskButtongPrefab() { return "UIElements/QuestTree/ResearchTaskButton"; }
 
@@ -230,7 +218,6 @@ private:
     QPointer<SceneObject> m_SectorJumpObject;
     QPointer<SceneObject> m_AsteroidProspectingObject;
 
-    SceneRef<ChangeLogFeed> m_ChangeLogFeed;
     TaskHandle m_OpeningTask;
     float m_TimeOut = BACK_KEY_WAIT;
     bool m_AccessibilityBackRegistered = false;

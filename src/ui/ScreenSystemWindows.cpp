@@ -30,9 +30,7 @@ constexpr std::pair<WindowId, const char*> WINDOW_TEMPLATES[] = {
     {WindowId::Storage, "WindowStorage"},
     {WindowId::Help, "WindowHelp"},
     {WindowId::ResearchBoosterConfirmation, "WindowResearchBoosterConfirmation"},
-    {WindowId::ChangeLog, "WindowChangeLog"},
     {WindowId::ResearchUnlock, "WindowResearchTreeUnlock"},
-    {WindowId::AdOffer, "WindowAdOffer"},
     {WindowId::Character, "WindowCharacter"},
     {WindowId::Cargo, "WindowCargo"},
     {WindowId::Shop, "WindowShop"},
@@ -307,13 +305,12 @@ bool ScreenSystem::IsTutorialWindowOpen() {
     return Instance && IsShown(Instance->m_TutorialWindow);
 }
 
-void ScreenSystem::ShowLoadingWindow(bool bShow, bool bFullScreen, const QString& sLoadingText, bool instant,
-                                     bool manuallyUpdate) {
+void ScreenSystem::ShowLoadingWindow(bool bShow, bool instant, bool manuallyUpdate) {
     if (!Instance || !Instance->m_LoadingWindow || bShow == LoadingWindow::IsOpen()) {
         return;
     }
     if (bShow) {
-        Instance->m_LoadingWindow->Open(bFullScreen, sLoadingText, instant, manuallyUpdate);
+        Instance->m_LoadingWindow->Open(instant, manuallyUpdate);
     } else {
         Instance->m_LoadingWindow->WaitForClose();
     }

@@ -93,7 +93,7 @@ void GameWorld::OnFocus(bool hasFocus) {
         CatchUpCoroutineHandle.Stop();
     } else if (PlanetSave::Player().m_CurrentPlanetID.isEmpty()) {
         // The game went away during the landing, and the new planet was thrown away.
-        ScreenSystem::ShowLoadingWindow(true, true, {}, true);
+        ScreenSystem::ShowLoadingWindow(true, true);
         m_Ticking = false;
         m_LoadingProgress = 1;
         if (GameWorldScreen::Instance) {

@@ -5,8 +5,10 @@
 #include <QtEndian>
 
 #include "foundation/TimeCheatPrevention.h"
+#include "foundation/clock/NetworkTimeFetch.h"
 #include "foundation/clock/TimeStamp.h"
 #include "platform/text/Config.h"
+#include "platform/text/Content.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -125,5 +127,15 @@ TEST_P(NetworkTimeTest, PassesOverBadAnswersAndAnchorsOnTheGoodOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOffAWorker, NetworkTimeTest, testing::Bool());
+
+// Without them a device whose resolver fails never gets network time.
+TEST_F(ClockTest, TheShippedServersAreAPoolAndFourAddressesToFallBackOn) {
+    const auto servers = Content::Read<TimeServers>(Content::ReadJson("config.json")["clock"], "config.json");
+    EXPECT_FALSE(servers.poolHost.isEmpty());
+    ASSERT_EQ(servers.fallbackAddresses.size(), 4);
+    for (const QString& address : servers.fallbackAddresses) {
+        EXPECT_EQ(QHostAddress(address).protocol(), QAbstractSocket::IPv4Protocol) << address.toStdString();
+    }
+}
 
 }  // namespace

@@ -87,7 +87,6 @@ protected:
             [&] { OnlineServices::LoadFromCloud(ignore, ignore); },
             OnlineServices::UpdateDailyRewardTable,
             OnlineServices::CollectDailyReward,
-            OnlineServices::WatchedAdForEnergyCells,
             OnlineServices::OnPlayerScoreUpdated,
             OnlineServices::UpdateAllLeaderboards,
         };

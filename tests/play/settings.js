@@ -26,6 +26,22 @@ onPage("Account", () => {
     expect(textOf("Player ID Value") === stored("BackendID"), "the player's id");
     press("@G_SettingsCopy");
     press("Dialog OK Button");
+
+    // The first backup is made without a question; one that would replace a backup asks first.
+    expectShown("@G_CloudSaveNone");
+    press("Cloud Backup Button");
+    expectShown("@G_CloudSaveSoon");
+    wait(15);
+    press("@G_SettingsAllPages");
+    press("@G_SettingsAccount");
+    expectShown("@G_CloudSaveHeld");
+    press("Cloud Backup Button");
+    expectShown("@G_CloudSaveConfirm");
+    press("Dialog Cancel Button");
+    expect(shown("@G_CloudSaveHeld") && !shown("@G_CloudSaveConfirm"), "cancelling leaves the backup alone");
+    press("Cloud Backup Button");
+    press("Dialog OK Button");
+    expectShown("@G_CloudSaveSoon");
 });
 press("@G_SettingsGame");
 key("Escape");

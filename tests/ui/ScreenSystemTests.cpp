@@ -147,22 +147,13 @@ TEST_F(ScreenSystemTest, EachKindOfDialogHasItsContentAndButtons) {
         {Dialog::None, -1, false, "Given", "", false},
         {Dialog::None, -1, true, "Given", "", true},
         {Dialog::Quit, -1, false, "@G_QuitGame", "", true},
-        {Dialog::CloudSaveConfirm, -1, false, "@G_QuitGame", "", false},
+        {Dialog::CloudSaveConfirm, -1, true, "@G_CloudSave", "icon_cloud", true},
         {Dialog::CloudLoadConfirm, -1, false, "@G_LoadFromCloudHeader", "icon_cloud", true},
-        {Dialog::BackToMainMenu, -1, false, "@G_SaveAndExitHeader", "", true},
-        {Dialog::CompletePlanet, -1, false, "@G_CompleteMissionNow", "", true},
         {Dialog::AbandonPlanet, -1, false, "@G_AbandonPlanet", "", true},
-        {Dialog::SaveGameReset, -1, false, "Save Game Reset", "", false},
-        {Dialog::RegionBonuses, -1, false, "@G_PositiveRegionEffect", "", false},
-        {Dialog::RegionMaluses, -1, false, "@G_NegativeRegionEffect", "", false},
-        {Dialog::CancelResearchTask, -1, false, "@G_CancelResearchHeader", "", true},
-        {Dialog::BoostConfirmation, int(EBoostType::GrowthRate), false, "@G_ActivateBoost", "icon_boost",
-         true},
         {Dialog::BoostCancellation, -1, false, "@G_CancelBoost", "icon_boost", true},
         {Dialog::PlanetResourcesInfo, int(EResourceType::Gas), false, "@PR_Product_Gas", "gas_container",
          false},
         {Dialog::PlanetInformation, -1, true, "Given", "icon_JunglePlanet", false},
-        {Dialog::ConfirmItemUse, int(EITemType::TimeOrb), true, "Given", "time_orb", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.kind).toStdString());
@@ -190,22 +181,20 @@ TEST_F(ScreenSystemTest, TheWordForAResourceFollowsItsPrevalence) {
 }
 
 TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
-    for (const bool fullScreen : {true, false}) {
-        const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
-        ScreenSystem::ShowLoadingWindow(true, fullScreen, "Catching up", false, true);
-        LoadingWindow::UpdateProgressManually(0.42f);
-        GoBack();
-        EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
-        EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");
+    const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    LoadingWindow::UpdateProgressManually(0.42f);
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
+    EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");
 
-        ScreenSystem::ShowLoadingWindow(false);
-        RunSeconds(0.8f);
-        EXPECT_TRUE(loading.m_Blocker->IsActiveInHierarchy());
-        RunSeconds(0.2f);
-        EXPECT_TRUE(!loading.m_Blocker->IsActiveSelf() && ScreenSystem::IsLoadingWindowOpen());
-        RunSeconds(0.5f);
-        EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
-    }
+    ScreenSystem::ShowLoadingWindow(false);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(loading.m_Blocker->IsActiveInHierarchy());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(!loading.m_Blocker->IsActiveSelf() && ScreenSystem::IsLoadingWindowOpen());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
 }
 
 TEST_F(ScreenSystemTest, AReloadUnderTheLoadingOverlayEndsOnAMenuThatReportsTheRestoredSave) {

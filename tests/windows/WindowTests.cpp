@@ -1,6 +1,5 @@
 #include "foundation/SaveGame.h"
 #include "online/OnlineServices.h"
-#include "online/sheets/AdvertCard.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
@@ -14,10 +13,7 @@
 #include "ui/overlays/OverlayPieces.h"
 #include "windows/info/HelpTopic.h"
 #include "windows/info/WindowRateGame.h"
-#include "windows/offers/WindowAccelerate.h"
-#include "windows/offers/WindowAdOffer.h"
 #include "windows/offers/WindowTimeOrb.h"
-#include "windows/storage/ButtonPool.h"
 #include "windows/storage/StorageListButton.h"
 #include "world/GameWorld.h"
 
@@ -93,32 +89,6 @@ TEST_F(Windows, ATimeOrbThatIsRefusedAtOnceLeavesNoWaitingScreen) {
     EXPECT_FALSE(ScreenSystem::Instance->m_Overlays->m_WaitingPanel->IsActiveSelf());
 }
 
-TEST_F(Windows, TheAdvertOfferKeepsItsKindUntilWatchedAndThenPaysIt) {
-    std::set<bool> kindsSeen;
-    for (int round = 0; round < 8; ++round) {
-        auto& offer = Show<WindowAdOffer>(WindowId::AdOffer);
-        const bool isCash = offer.m_ContainerCash->IsActiveSelf();
-        kindsSeen.insert(isCash);
-        offer.HandleSystemKey("back");
-        EXPECT_EQ(Show<WindowAdOffer>(WindowId::AdOffer).m_ContainerCash->IsActiveSelf(), isCash);
-
-        const quint64 money = Money();
-        const quint32 cells = OnlineServices::GetVirtualCurrencyAmount();
-        offer.WatchAd();
-        RunSeconds(6);
-        Scene::Root()->GetComponentInChildren<AdvertCard>()->Close();
-        RunSeconds(6);
-        EXPECT_EQ(Money() - money, isCash ? 2000U : 0U);
-        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount() - cells, isCash ? 0U : 2U);
-        EXPECT_FALSE(ScreenSystem::IsAnyWindowOpen());
-    }
-    EXPECT_EQ(kindsSeen.size(), 2U);
-
-    for (const auto& [colonists, money] : {std::pair{49, 2000U}, {50, 3000U}, {949, 30000U}, {950, 35000U}}) {
-        EXPECT_EQ(WindowAdOffer::CashRewardFor(colonists), money);
-    }
-}
-
 TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
     Config::Override({{"links", {{"storeAndroid", "market://starstead"}}}});
     for (const auto& [button, mayAskAgain] : {std::pair{&WindowRateGame::RemindMeLaterButton, true},
@@ -129,23 +99,4 @@ TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {
         EXPECT_EQ(SaveGame::saveGame->generalData->m_AllowRateGameWindow, mayAskAgain);
     }
     EXPECT_EQ(m_Surroundings.m_OpenedUrls, QStringList{"market://starstead"});
-}
-
-TEST_F(Windows, WhatNoControlOpensStillWorks) {
-    Show(WindowId::ChangeLog).CloseWindow();
-
-    auto* accelerate = Scene::Instantiate<WindowAccelerate>("UIElements/Windows/WindowAccelerate");
-    accelerate->Open();
-    EXPECT_EQ(accelerate->m_EnergyCellsLabel->Text(), "10");
-    accelerate->OnGoToShop();
-    EXPECT_TRUE(ScreenSystem::GetWindow(WindowId::Shop));
-
-    Scene::Create("Pool", ScreenSystem::GetUIRoot())->AddComponent<ButtonPool>();
-    std::set<StorageListButton*> rows;
-    for (int count = 0; count < 4; ++count) {
-        rows.insert(ButtonPool::GetStorageListButtonFromPool());
-    }
-    EXPECT_EQ(rows.size(), 4U);
-    ButtonPool::ReturnButton(*rows.begin());
-    EXPECT_EQ(ButtonPool::GetStorageListButtonFromPool(), *rows.begin());
 }

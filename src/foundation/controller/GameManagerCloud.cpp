@@ -71,12 +71,6 @@ void GameManager::CheckForCloudBackup() {
     }
 }
 
-void GameManager::OnCloudSaveLoad() {
-    OnlineServices::LogWarning(
-        "Ask for confirmation, because this will OVERWRITE the local saved game irrevocably.");
-    AskToRestore({});
-}
-
 void GameManager::OnLoadFromCloudConfirmed() {
     ScreenSystem::ShowWaitingScreen(true);
     OnlineServices::LoadFromCloud(CloudLoadSuccess, CloudLoadFail);

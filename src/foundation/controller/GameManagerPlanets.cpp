@@ -8,7 +8,6 @@
 #include "planet_ui/GameWorldScreen.h"
 #include "planet_ui/popups/RegionInfoDisplay.h"
 #include "platform/scene/Maths.h"
-#include "platform/scene/Random.h"
 #include "platform/text/Log.h"
 #include "progression/skills/SkillSystem.h"
 #include "space/ship/ColonyShipManager.h"
@@ -25,9 +24,6 @@ const Log LOG("Load&Save");
 
 constexpr quint32 STARTING_MONEY = 1500;
 constexpr float HUD_DELAY_AFTER_LOADING = 1.5F;
-constexpr float m_InitialAdOfferWaitTime = 90;
-constexpr float m_WaitTimeAfterAd = 300;
-constexpr float m_AdOfferDuration = 30;
 
 }  // namespace
 
@@ -48,7 +44,6 @@ void GameManager::StartOrContinuePlanet() {
     } else {
         GameWorld::Instance->CreateNewPlanet();
     }
-    ResetAdOfferTimer(m_InitialAdOfferWaitTime);
 }
 
 Task GameManager::LoadGameStaggered() {
@@ -130,24 +125,4 @@ quint32 GameManager::GetStartingMoney() {
 float GameManager::GetGlobalTaxRateModifier() {
     return (SkillSystem::GetSkillEffectValue(ESkillID::HigherTaxIncome) - 1) +
            (SkillSystem::GetSkillEffectValue(ESkillID::ParagonCommercial) - 1) + 1;
-}
-
-// Nothing counts the offer's timers down, so the HUD never offers an advert of its own accord.
-void GameManager::ResetAdOfferTimer(float waitTime) {
-    GameWorldScreen::ShowAdButton(false);
-    if (!Instance) {
-        return;
-    }
-    Instance->m_IsOfferingAd = false;
-    if (waitTime > Instance->m_OfferNextAdTimer) {
-        Instance->m_OfferNextAdTimer = Random::Range(waitTime, 1.5F * waitTime);
-    }
-}
-
-void GameManager::OnWatchAd() {
-    ResetAdOfferTimer(m_WaitTimeAfterAd);
-}
-
-float GameManager::GetRemainingAdOfferTimerNormalized() {
-    return Instance && Instance->m_IsOfferingAd ? Instance->m_AdOfferShowTimer / m_AdOfferDuration : 0;
 }

@@ -198,7 +198,7 @@ void PlayerLevelUpDisplay::OnOkButtonClick() {
     ScreenSystem::EnableAllUserInput(true);
     Tasks::StopEverything();
     GameWorldScreen::RemoveClaimAwardObject();
-    ScreenSystem::ShowLoadingWindow(true, true);
+    ScreenSystem::ShowLoadingWindow(true);
     ScreenSystem::FadeToBlack();
     ScreenSystem::DarkenScreen(false);
     CallAfter(LEAVE_DELAY, [this] { LeavePlanet(); });

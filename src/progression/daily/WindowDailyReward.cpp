@@ -5,7 +5,6 @@
 #include "foundation/GameManager.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
-#include "planet_ui/GameWorldScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Localization.h"
@@ -16,6 +15,7 @@
 #include "progression/SparkBurst.h"
 #include "progression/inventory/Inventory.h"
 #include "tutorials/Pellarin.h"
+#include "ui/ScreenSystem.h"
 #include "ui/SpriteManager.h"
 
 using namespace progression;
@@ -49,7 +49,6 @@ QString WorthOf(const DailyRewards::DailyRewardData& reward) {
 void WindowDailyReward::Open() {
     GameWindow::Open();
     ScreenSystem::ShowDailyRewardBackground(true);
-    GameWorldScreen::ShowAdButton(false);
     if (StampButton* previous = std::exchange(m_SelectedButton, {})) {
         previous->SetSelected(false);
     }

@@ -373,7 +373,7 @@ void SpaceMapScreen::OnShowColonyShipInfo() {
 
 void SpaceMapScreen::OnGoToResearchTree() {
     ClearSelections();
-    ScreenSystem::ShowLoadingWindow(true, true, {}, false, true);
+    ScreenSystem::ShowLoadingWindow(true, false, true);
     LoadingWindow::UpdateProgressManually(0);
     FadeOutTo(ScreenId::ResearchTree, RESEARCH_FADE_DELAY);
 }

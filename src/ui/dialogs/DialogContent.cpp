@@ -2,16 +2,12 @@
 
 #include "foundation/Database.h"
 #include "online/OnlineServices.h"
-#include "planet_ui/BottomMenu.h"
 #include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
-#include "progression/inventory/Inventory.h"
 #include "progression/skills/ModifierEffectData.h"
 #include "space/windows/WindowSpaceObject.h"
 #include "ui/SpriteManager.h"
 #include "world/GameWorld.h"
-#include "world/boosts/Boost.h"
-#include "world/buildings/Building.h"
 
 namespace {
 
@@ -25,10 +21,7 @@ struct Question {
 
 const std::map<Kind, Question> QUESTIONS = {
     {Kind::Quit, {"@G_QuitGame", "@G_ReallyQuit"}},
-    {Kind::BackToMainMenu, {"@G_SaveAndExitHeader", "@G_SaveAndExit"}},
-    {Kind::CompletePlanet, {"@G_CompleteMissionNow", "@G_CompleteMissionNowDesc"}},
     {Kind::AbandonPlanet, {"@G_AbandonPlanet", "@G_AbandonPlanetDesc"}},
-    {Kind::CancelResearchTask, {"@G_CancelResearchHeader", "@G_CancelResearch"}},
 };
 
 struct Deposit {
@@ -76,17 +69,6 @@ DialogContent RegionResource() {
     return content;
 }
 
-DialogContent RegionEffects(bool positives) {
-    QStringList lines;
-    if (const LandscapeTile* region = GameWorld::GetSelectedTile()) {
-        for (const ModifierEffectData* effect : region->GetModifierEffectsList(positives)) {
-            lines.append(effect->GetModifierEffectDescription());
-        }
-    }
-    return {.m_Header = Text(positives ? "@G_PositiveRegionEffect" : "@G_NegativeRegionEffect"),
-            .m_Text = lines.join('\n')};
-}
-
 DialogContent ForeignBackup() {
     DialogContent content{
         Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
@@ -97,13 +79,6 @@ DialogContent ForeignBackup() {
                            NumberFormat::Format(qint64{backup->m_SectorIndex} + 1, "0");
     }
     return content;
-}
-
-DialogContent BoostOffer(EBoostType boost) {
-    const Building* building = BottomMenu::m_CurrentBuilding;
-    const QString effect =
-        building ? Boost::GetBoostDescription(boost, building->GetBuildingType()) : QString();
-    return {Text("@G_ActivateBoost"), "icon_boost", effect, {}, Buttons::Pair};
 }
 
 /// The word follows the prevalence, as the pips of the planet's window do.
@@ -135,12 +110,6 @@ DialogContent PlanetClimate(const QString& header) {
     return content;
 }
 
-DialogContent ItemUse(const QString& header, EITemType item) {
-    return {header, SpriteManager::GetSpriteName(item),
-            Inventory::GetItemName(item) + "\n\n" + Text("@I_UseConfirmationText"),
-            Inventory::GetItemDescription(item, true)};
-}
-
 }  // namespace
 
 DialogContent DialogContent::For(Kind kind, const QString& header, const QString& text, int value) {
@@ -152,20 +121,12 @@ DialogContent DialogContent::For(Kind kind, const QString& header, const QString
     switch (kind) {
         case Kind::None: return {.m_Header = header, .m_Text = text};
         case Kind::RegionPropInfo: return RegionResource();
-        case Kind::RegionBonuses: return RegionEffects(true);
-        case Kind::RegionMaluses: return RegionEffects(false);
+        case Kind::CloudSaveConfirm: return {Text("@G_CloudSave"), "icon_cloud", Text("@G_CloudSaveConfirm")};
         case Kind::CloudLoadConfirm: return ForeignBackup();
-        case Kind::BoostConfirmation: return BoostOffer(static_cast<EBoostType>(value));
         case Kind::BoostCancellation: return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair};
         case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
         case Kind::PlanetInformation: return PlanetClimate(header);
-        case Kind::ConfirmItemUse: return ItemUse(header, static_cast<EITemType>(value));
         case Kind::Notice: return {header, "icon_warning", text};
-        case Kind::SaveGameReset:
-            return {.m_Header = "Save Game Reset",
-                    .m_Text =
-                        "This development version of the game is incompatible with previous versions.\nYour "
-                        "game progress was reset.\n\nSorry about that and thank you for playing!"};
         default: return {};
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/device/Display.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Localization.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -131,6 +132,30 @@ void WindowSettings::ShowAccount() {
             ? Localization::Get("@G_SettingsConnectedAs").replace("XX", OnlineServices::USERDISPLAYNAME())
             : Localization::Get("@G_SettingsNotConnected"));
     m_PlayerIDLabel->SetText(OnlineServices::BACKENDID());
+    ShowCloudBackup();
+}
+
+void WindowSettings::ShowCloudBackup() {
+    const bool canBackUp = OnlineServices::AllowCloudBackup && OnlineServices::IsLoggedIn();
+    m_CloudSaveButton->SetInteractable(canBackUp);
+    m_CloudSaveDetails->SetKey(!canBackUp                       ? "@G_CloudSaveUnavailable"
+                               : OnlineServices::HasCloudSave() ? "@G_CloudSaveHeld"
+                                                                : "@G_CloudSaveNone");
+}
+
+void WindowSettings::OnCloudSaveSave() {
+    if (OnlineServices::HasCloudSave()) {
+        ScreenSystem::OpenConfirmationWindow(ConfirmationId::CloudSaveConfirm,
+                                             Guarded(this, &WindowSettings::BackUpSoon), [] {});
+    } else {
+        BackUpSoon();
+    }
+}
+
+void WindowSettings::BackUpSoon() {
+    GameManager::CreateCloudBackupSoon();
+    m_CloudSaveDetails->SetKey("@G_CloudSaveSoon");
+    Ormlyn_AccessibilityManager::Say(m_CloudSaveDetails->Text());
 }
 
 void WindowSettings::OnAccountButton() {

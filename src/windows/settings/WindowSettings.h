@@ -28,6 +28,8 @@ public:
     SCENE_REF(Label, m_ResearchCompletedLabel)
     SCENE_REF(Label, m_PlanetsCompletedLabel)
     SCENE_REF(Label, m_SectorsCompletedLabel)
+    SCENE_REF(Label, m_CloudSaveDetails)
+    SCENE_REF(Button, m_CloudSaveButton)
     NOTIFYING_FIELD(QString, connectButtonText, ConnectButtonText, QString())
 
     SCENE_REF(SceneObject, m_ContainerLanguages)
@@ -78,6 +80,8 @@ public:
     /// Connects the account, or disconnects a connected one.
     Q_INVOKABLE void OnAccountButton();
     Q_INVOKABLE void CopyToClipboard();
+    /// Backs the game up soon, and asks first when that replaces a backup.
+    Q_INVOKABLE void OnCloudSaveSave();
     Q_INVOKABLE void OnLanguageButton(const QString& language);
     Q_INVOKABLE void OpenLink(const QString& address);
 
@@ -99,6 +103,8 @@ public:
 private:
     void ShowPage(SceneObject* page, const QString& titleKey);
     void ShowAccount();
+    void ShowCloudBackup();
+    void BackUpSoon();
     void ShowReaderState();
     void SwitchReader(bool isOn);
     void AbandonPlanet();

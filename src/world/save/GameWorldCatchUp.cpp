@@ -51,7 +51,7 @@ Task GameWorld::_CatchUpOfflineTime() {
     }
     if (!quickMode) {
         if (!ScreenSystem::IsLoadingWindowOpen()) {
-            ScreenSystem::ShowLoadingWindow(true, true, {}, true);
+            ScreenSystem::ShowLoadingWindow(true, true);
         }
         IncreaseLoadingProgress(START_PROGRESS);
         co_await NextFrame();

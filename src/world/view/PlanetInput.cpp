@@ -1,12 +1,14 @@
 #include "world/view/PlanetInput.h"
 
+#include <algorithm>
+
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/device/Display.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
-#include "platform/scene/FrameClock.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
 #include "world/regions/HexGrid.h"
@@ -109,7 +111,9 @@ void PlanetInput::OnSwipe(const Gesture& gesture) {
 
 void PlanetInput::OnPinch(const Gesture& gesture) {
     if (TakesInput()) {
-        m_Camera->ChangeZoom(gesture.m_PinchDelta * FrameClock::Delta());
+        // Fingers spread by the screen's short side zoom from farthest to closest, at any frame rate.
+        m_Camera->ChangeZoom(gesture.m_PinchDelta /
+                             static_cast<float>(std::min(Display::Width(), Display::Height())));
     }
 }
 

@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Starstead
-import "../Overlays"
 
-// The loading overlay in its two forms: the full-screen picture and the small panel.
+// The loading overlay: a picture over the whole screen, with a tip and the progress.
 Item {
     id: root
 
@@ -13,10 +12,6 @@ Item {
     LoadingWindow {
         id: loading
         m_Blocker: blocker
-        m_SmallContainer: panel
-        m_LoadingText: info
-        m_OpenTween: slideIn
-        m_CloseTween: slideOut
         m_FullscreenContainer: fullscreen
         m_Image: picture
         m_TipOfTheDay: tip
@@ -105,36 +100,6 @@ Item {
                 Caption {
                     text: "%"
                 }
-            }
-        }
-    }
-    Panel {
-        id: panel
-        anchors.centerIn: parent
-        width: Math.min(root.width - 2 * Theme.margin, 9 * Theme.touch)
-
-        TweenPosition {
-            id: slideIn
-            name: "Open"
-            easing.type: Easing.OutQuart
-        }
-        TweenPosition {
-            id: slideOut
-            name: "Close"
-            duration: 1.5 * Theme.slideSeconds
-            easing.type: Easing.InQuad
-            onFinished: loading.ClosingTweenDone()
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.margins: Theme.wide
-            spacing: Theme.margin
-
-            Spinner {
-            }
-            Paragraph {
-                id: info
-                size: Theme.headingSize
             }
         }
     }

@@ -17,6 +17,8 @@ WindowFrame {
         m_AccountStateLabel: accountState
         m_AllPagesButton: allPages
         m_BackToMenuButton: toMenu
+        m_CloudSaveButton: cloudSave
+        m_CloudSaveDetails: cloudDetails
         m_ContainerAccessibility: accessibilityPage
         m_ContainerAudio: audioPage
         m_ContainerGame: gamePage
@@ -275,6 +277,36 @@ WindowFrame {
                             key: "@G_SettingsCopy"
                             onClicked: settings.CopyToClipboard()
                         }
+                    }
+                }
+                SettingsCard {
+                    RowLayout {
+                        spacing: Theme.radius
+
+                        Sprite {
+                            name: "icon_cloud"
+                            size: Theme.largeIcon
+                        }
+                        ColumnLayout {
+                            spacing: 0
+
+                            Caption {
+                                key: "@G_CloudSave"
+                            }
+                            Paragraph {
+                                id: cloudDetails
+                                objectName: "Cloud Backup State"
+                            }
+                        }
+                    }
+                    SecondaryButton {
+                        id: cloudSave
+                        Layout.fillWidth: true
+                        fill: Theme.ground
+                        icon: "icon_cloud"
+                        key: "@G_CloudSaveNow"
+                        objectName: "Cloud Backup Button"
+                        onClicked: settings.OnCloudSaveSave()
                     }
                 }
                 SettingsCard {

@@ -32,7 +32,8 @@ View3D {
 
         environment: SceneEnvironment {
             antialiasingMode: stage.smoothEdges && !renderer.overloaded ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-            antialiasingQuality: SceneEnvironment.High
+            // Two samples to a pixel: the game's one setting for smooth edges.
+            antialiasingQuality: SceneEnvironment.Medium
             backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
             clearColor: stage.background
             tonemapMode: SceneEnvironment.TonemapModeNone
