@@ -104,6 +104,7 @@ void GameManager::OnFrame() {
     MissionGoals::UpdateCachedItems();
     UpdatePlayerDataUpload();
     UpdateCloudBackupTimer();
+    UpdateAdOffer();
 }
 
 // Another dialog may replace the notice, so it comes back until it has been confirmed.

@@ -97,6 +97,11 @@ public:
     static void CloudLoadSuccess(const QString& msg);
     static void CloudLoadFail(const QString& errorMessage);
 
+    // Advert offers on the planet's HUD.
+    static void ResetAdOfferTimer(float waitTime);
+    static void OnWatchAd();
+    static float GetRemainingAdOfferTimerNormalized();
+
     // Tutorials.
     /// An `int`, a `uint` or a `QString`; invalid for an unknown name.
     static QVariant GetGamePlayValue(const QString& gameplayValueName);
@@ -136,6 +141,7 @@ private:
 
     void UpdatePlayerDataUpload();
     void UpdateCloudBackupTimer();
+    void UpdateAdOffer();
     static void ApplyPendingRestore();
 
     static inline bool s_SavePreferencesNext = false;
@@ -144,4 +150,7 @@ private:
     float m_CloudBackupTimer = 300;
     std::optional<KeyValueStore::Problem> m_StoreProblem;
     bool m_IsRecovering = false;
+    bool m_IsOfferingAd = false;
+    float m_OfferNextAdTimer = -1;
+    float m_AdOfferShowTimer = -1;
 };

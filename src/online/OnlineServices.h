@@ -98,6 +98,7 @@ public:
     /// only of an answer within this run: none when the game stops first.
     static void GrantThroughCloudScript(const QString& functionName,
                                         OnlineServicesGenericCallback resultCallback, const Json& parameters);
+    static void WatchedAdForEnergyCells();
     static void WatchedShopAdForEnergyCells();
 
     // Catalog

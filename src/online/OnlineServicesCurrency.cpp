@@ -198,6 +198,10 @@ void OnlineServices::SpendEnergyCells(const QString& functionName,
         });
 }
 
+void OnlineServices::WatchedAdForEnergyCells() {
+    ReportWatchedAd("WatchedAdForEnergyCells", {{"isDoubleUp", false}});
+}
+
 void OnlineServices::WatchedShopAdForEnergyCells() {
     ReportWatchedAd("WatchedShopAdForEnergyCells", {});
 }

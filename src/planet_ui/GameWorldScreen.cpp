@@ -2,6 +2,8 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
+#include "online/AdSystem.h"
+#include "online/GameAnalytics.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/PlanetUnlocks.h"
 #include "planet_ui/boosts/BoostBar.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/Maths.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "progression/award/MissionEndAward.h"
 #include "tutorials/Pellarin.h"
@@ -200,8 +203,16 @@ void GameWorldScreen::ShowIAPButton(bool show) {
     ShowPart(&GameWorldScreen::m_VirtualCurrencyContainer, show);
 }
 
+bool GameWorldScreen::IsIAPButtonShown() {
+    return Instance && Instance->m_ShopButton->IsActiveSelf();
+}
+
 void GameWorldScreen::ShowTimeOrbButton(bool show) {
     ShowPart(&GameWorldScreen::m_TimeOrbContainer, show);
+}
+
+void GameWorldScreen::ShowAdButton(bool show) {
+    ShowPart(&GameWorldScreen::m_WatchAdContainer, show);
 }
 
 void GameWorldScreen::ShowInventoryButton(bool show) {
@@ -224,6 +235,12 @@ void GameWorldScreen::ShowBottomBarHighlight(bool show) {
 
 void GameWorldScreen::ShowIAPContainerHighlight(bool show) {
     ShowPart(&GameWorldScreen::m_IAPContainerTutorialGlow, show);
+}
+
+void GameWorldScreen::UpdateAdOfferCountdown(float val) {
+    if (Instance) {
+        Instance->m_WatchAdCountdownBar->SetValue(val);
+    }
 }
 
 void GameWorldScreen::PlayTimeOrbActivationAnimation() {
@@ -325,6 +342,14 @@ void GameWorldScreen::OnIAPButton() {
 
 void GameWorldScreen::OnShopButton() {
     OpenShop(WindowShop::BoostersPage);
+    ShowAdButton(false);
+}
+
+void GameWorldScreen::OnWatchAd() {
+    GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::AdBannerClicked);
+    if (AdSystem::IsAdAvailable(true)) {
+        ScreenSystem::ShowWindow(GameWindow::WindowId::AdOffer, true, true);
+    }
 }
 
 void GameWorldScreen::ShowMissionProgress() {

@@ -13,6 +13,7 @@ class DestructionPopup;
 class HudMissionBar;
 class HudStatusBar;
 class MissionEndAward;
+class ProgressBar;
 class Sprite;
 class TileConnectionArrow;
 class TimeOrbOverlay;
@@ -39,6 +40,8 @@ public:
     SCENE_REF(SceneObject, m_ShopButton)
     SCENE_REF(SceneObject, m_VirtualCurrencyContainer)
     SCENE_REF(SceneObject, m_TimeOrbContainer)
+    SCENE_REF(SceneObject, m_WatchAdContainer)
+    SCENE_REF(ProgressBar, m_WatchAdCountdownBar)
     SCENE_REF(Button, m_InventoryButton)
     SCENE_REF(Sprite, m_EnergyCellSprite)
     SCENE_REF(Sprite, m_CashSprite)
@@ -70,13 +73,17 @@ public:
     static void ShowBackToSpaceButton(bool show);
     /// The shop button together with the energy cells.
     static void ShowIAPButton(bool show);
+    /// Whether the player has been shown the shop, and with it the HUD's advert offers.
+    static bool IsIAPButtonShown();
     static void ShowTimeOrbButton(bool show);
+    static void ShowAdButton(bool show);
     /// The cargo button is always there; this makes it usable.
     static void ShowInventoryButton(bool show);
     static void ShowCashDisplayHighlight(bool show);
     static void ShowColonistsDisplayHighlight(bool show);
     static void ShowBottomBarHighlight(bool show);
     static void ShowIAPContainerHighlight(bool show);
+    static void UpdateAdOfferCountdown(float val);
     static void PlayTimeOrbActivationAnimation();
 
     /// Where rewards fly to: the centres of the icons in the coordinates of the Qt Quick scene.
@@ -101,6 +108,7 @@ public:
     Q_INVOKABLE void ShowTimeOrbWindow();
     Q_INVOKABLE void OnIAPButton();
     Q_INVOKABLE void OnShopButton();
+    Q_INVOKABLE void OnWatchAd();
     Q_INVOKABLE void ShowMissionProgress();
 
     /// Opens the menu of a region and draws its links; with none, puts both away.

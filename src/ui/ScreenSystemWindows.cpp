@@ -31,6 +31,7 @@ constexpr std::pair<WindowId, const char*> WINDOW_TEMPLATES[] = {
     {WindowId::Help, "WindowHelp"},
     {WindowId::ResearchBoosterConfirmation, "WindowResearchBoosterConfirmation"},
     {WindowId::ResearchUnlock, "WindowResearchTreeUnlock"},
+    {WindowId::AdOffer, "WindowAdOffer"},
     {WindowId::Character, "WindowCharacter"},
     {WindowId::Cargo, "WindowCargo"},
     {WindowId::Shop, "WindowShop"},

@@ -87,6 +87,7 @@ protected:
             [&] { OnlineServices::LoadFromCloud(ignore, ignore); },
             OnlineServices::UpdateDailyRewardTable,
             OnlineServices::CollectDailyReward,
+            OnlineServices::WatchedAdForEnergyCells,
             OnlineServices::OnPlayerScoreUpdated,
             OnlineServices::UpdateAllLeaderboards,
         };

@@ -95,3 +95,19 @@ expectDoubling(() => {
     press("@G_WelcomeBackToColony");
 });
 expectCells(2, "since the advert is free");
+
+// Now and then the HUD offers an advert, for money or two energy cells; an offer nobody takes goes away.
+waitFor("Ad Offer Button", 140);
+const cellsBeforeOffer = energyCells();
+const moneyBeforeOffer = planet().money;
+press("Ad Offer Button");
+inspect("advert-offer");
+press("@G_WatchAVideo");
+watchAdvert();
+wait(4);
+expect(energyCells() === cellsBeforeOffer + 2 || planet().money >= moneyBeforeOffer + 2000,
+       "the offer pays what it offered");
+expect(!shown("Ad Offer Button"), "a taken offer leaves the HUD");
+waitFor("Ad Offer Button", 460);
+wait(31);
+expect(!shown("Ad Offer Button"), "an offer lasts half a minute");

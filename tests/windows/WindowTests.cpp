@@ -1,5 +1,6 @@
 #include "foundation/SaveGame.h"
 #include "online/OnlineServices.h"
+#include "online/sheets/AdvertCard.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
@@ -13,6 +14,7 @@
 #include "ui/overlays/OverlayPieces.h"
 #include "windows/info/HelpTopic.h"
 #include "windows/info/WindowRateGame.h"
+#include "windows/offers/WindowAdOffer.h"
 #include "windows/offers/WindowTimeOrb.h"
 #include "windows/storage/StorageListButton.h"
 #include "world/GameWorld.h"
@@ -87,6 +89,32 @@ TEST_F(Windows, ATimeOrbThatIsRefusedAtOnceLeavesNoWaitingScreen) {
     window.OnActivateUsingTImeOrbButton();
     EXPECT_TRUE(ScreenSystem::IsConfimartionWindowOpen());
     EXPECT_FALSE(ScreenSystem::Instance->m_Overlays->m_WaitingPanel->IsActiveSelf());
+}
+
+TEST_F(Windows, TheAdvertOfferKeepsItsKindUntilWatchedAndThenPaysIt) {
+    std::set<bool> kindsSeen;
+    for (int round = 0; round < 8; ++round) {
+        auto& offer = Show<WindowAdOffer>(WindowId::AdOffer);
+        const bool isCash = offer.m_ContainerCash->IsActiveSelf();
+        kindsSeen.insert(isCash);
+        offer.HandleSystemKey("back");
+        EXPECT_EQ(Show<WindowAdOffer>(WindowId::AdOffer).m_ContainerCash->IsActiveSelf(), isCash);
+
+        const quint64 money = Money();
+        const quint32 cells = OnlineServices::GetVirtualCurrencyAmount();
+        offer.WatchAd();
+        RunSeconds(6);
+        Scene::Root()->GetComponentInChildren<AdvertCard>()->Close();
+        RunSeconds(6);
+        EXPECT_EQ(Money() - money, isCash ? 2000U : 0U);
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount() - cells, isCash ? 0U : 2U);
+        EXPECT_FALSE(ScreenSystem::IsAnyWindowOpen());
+    }
+    EXPECT_EQ(kindsSeen.size(), 2U);
+
+    for (const auto& [colonists, money] : {std::pair{49, 2000U}, {50, 3000U}, {949, 30000U}, {950, 35000U}}) {
+        EXPECT_EQ(WindowAdOffer::CashRewardFor(colonists), money);
+    }
 }
 
 TEST_F(Windows, OnlyRatingOrRefusingEndsTheRatingRequests) {

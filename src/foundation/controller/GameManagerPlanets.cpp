@@ -4,10 +4,14 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "online/AdSystem.h"
 #include "online/GameAnalytics.h"
+#include "online/OnlineServices.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "planet_ui/popups/RegionInfoDisplay.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
+#include "platform/scene/Random.h"
 #include "platform/text/Log.h"
 #include "progression/skills/SkillSystem.h"
 #include "space/ship/ColonyShipManager.h"
@@ -24,6 +28,9 @@ const Log LOG("Load&Save");
 
 constexpr quint32 STARTING_MONEY = 1500;
 constexpr float HUD_DELAY_AFTER_LOADING = 1.5F;
+constexpr float m_InitialAdOfferWaitTime = 90;
+constexpr float m_WaitTimeAfterAd = 300;
+constexpr float m_AdOfferDuration = 30;
 
 }  // namespace
 
@@ -44,6 +51,7 @@ void GameManager::StartOrContinuePlanet() {
     } else {
         GameWorld::Instance->CreateNewPlanet();
     }
+    ResetAdOfferTimer(m_InitialAdOfferWaitTime);
 }
 
 Task GameManager::LoadGameStaggered() {
@@ -125,4 +133,48 @@ quint32 GameManager::GetStartingMoney() {
 float GameManager::GetGlobalTaxRateModifier() {
     return (SkillSystem::GetSkillEffectValue(ESkillID::HigherTaxIncome) - 1) +
            (SkillSystem::GetSkillEffectValue(ESkillID::ParagonCommercial) - 1) + 1;
+}
+
+// Once the player knows the shop, the HUD offers an advert now and then. The wait and the offer run while the
+// colony is in view with nothing over it; an offer that nobody takes makes way for the next wait.
+void GameManager::UpdateAdOffer() {
+    const GameWorld* world = GameWorld::Instance;
+    if (!world || !world->IsTicking() ||
+        ScreenSystem::GetCurrentScreenID() != ScreenSystem::ScreenId::GameWorld ||
+        ScreenSystem::IsAnyWindowOpen() || !GameWorldScreen::IsIAPButtonShown()) {
+        return;
+    }
+    if (m_IsOfferingAd) {
+        m_AdOfferShowTimer -= FrameClock::Delta();
+        if (m_AdOfferShowTimer <= 0) {
+            ResetAdOfferTimer(m_InitialAdOfferWaitTime);
+        } else {
+            GameWorldScreen::UpdateAdOfferCountdown(GetRemainingAdOfferTimerNormalized());
+        }
+    } else if ((m_OfferNextAdTimer -= FrameClock::Delta()) <= 0 && OnlineServices::IsLoggedIn() &&
+               AdSystem::IsAdAvailable(true)) {
+        m_IsOfferingAd = true;
+        m_AdOfferShowTimer = m_AdOfferDuration;
+        GameWorldScreen::ShowAdButton(true);
+        GameWorldScreen::UpdateAdOfferCountdown(1);
+    }
+}
+
+void GameManager::ResetAdOfferTimer(float waitTime) {
+    GameWorldScreen::ShowAdButton(false);
+    if (!Instance) {
+        return;
+    }
+    Instance->m_IsOfferingAd = false;
+    if (waitTime > Instance->m_OfferNextAdTimer) {
+        Instance->m_OfferNextAdTimer = Random::Range(waitTime, 1.5F * waitTime);
+    }
+}
+
+void GameManager::OnWatchAd() {
+    ResetAdOfferTimer(m_WaitTimeAfterAd);
+}
+
+float GameManager::GetRemainingAdOfferTimerNormalized() {
+    return Instance && Instance->m_IsOfferingAd ? Instance->m_AdOfferShowTimer / m_AdOfferDuration : 0;
 }

@@ -5,6 +5,7 @@
 #include "foundation/GameManager.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
+#include "planet_ui/GameWorldScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Localization.h"
@@ -15,7 +16,6 @@
 #include "progression/SparkBurst.h"
 #include "progression/inventory/Inventory.h"
 #include "tutorials/Pellarin.h"
-#include "ui/ScreenSystem.h"
 #include "ui/SpriteManager.h"
 
 using namespace progression;
@@ -49,6 +49,7 @@ QString WorthOf(const DailyRewards::DailyRewardData& reward) {
 void WindowDailyReward::Open() {
     GameWindow::Open();
     ScreenSystem::ShowDailyRewardBackground(true);
+    GameWorldScreen::ShowAdButton(false);
     if (StampButton* previous = std::exchange(m_SelectedButton, {})) {
         previous->SetSelected(false);
     }

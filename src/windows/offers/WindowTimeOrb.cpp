@@ -25,6 +25,7 @@ int Minutes() {
 
 void WindowTimeOrb::Open() {
     GameWindow::Open();
+    GameWorldScreen::ShowAdButton(false);
     const QString minutes = QString::number(Minutes());
     m_DescriptionLabel->SetText(Localization::Get("@G_TimeOrbDesc").replace("XX", minutes));
     m_DurationLabel->SetText(Localization::Get("@G_TimeOrbDuration").replace("XX", minutes));

@@ -1,8 +1,10 @@
 #include "windows/shop/WindowShop.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "online/OnlineServices.h"
+#include "planet_ui/GameWorldScreen.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Toggle.h"
@@ -58,6 +60,9 @@ void WindowShop::Close() {
     } else if (ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::ColonyShip &&
                ColonyShipScreen::Instance) {
         ColonyShipScreen::Instance->BackFromShop();
+    }
+    if (GameManager::GetRemainingAdOfferTimerNormalized() > 0) {
+        GameWorldScreen::ShowAdButton(true);
     }
     GameWindow::Close();
 }

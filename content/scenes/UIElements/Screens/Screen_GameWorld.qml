@@ -17,6 +17,8 @@ ScreenFrame {
         m_ShopButton: shop
         m_VirtualCurrencyContainer: status.cells
         m_TimeOrbContainer: orb
+        m_WatchAdContainer: advert
+        m_WatchAdCountdownBar: advertCountdown
         m_InventoryButton: cargo
         m_EnergyCellSprite: status.cellSprite
         m_CashSprite: status.cashSprite
@@ -132,6 +134,22 @@ ScreenFrame {
                         anchors.margins: 2
                         size: Theme.captionSize
                     }
+                }
+            }
+            PlanetHudButton {
+                id: advert
+                objectName: "Ad Offer Button"
+                icon: "icon_advert"
+                key: "@A_Hud_AdOffer"
+                visible: false
+                onClicked: screen.OnWatchAd()
+
+                RadialProgress {
+                    id: advertCountdown
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    fill: Theme.money
+                    thickness: 3
                 }
             }
         }
