@@ -28,15 +28,6 @@ Item {
     Ormlyn_BackCloseEventListener {
         onBack: keyboard.OnCancelPressed()
     }
-    Component {
-        id: letter
-
-        KeyboardKey {
-            objectName: "Letter"
-
-            onClicked: keyboard.OnLetterKeyPressed(text)
-        }
-    }
     Panel {
         anchors.bottom: parent.bottom
         fill: Theme.ground
@@ -72,48 +63,108 @@ Item {
                     onClicked: keyboard.OnClearTextPressed()
                 }
             }
-            Repeater {
-                model: 2
+            // The keys in rows of as many as fit at the size of a touch: ten on a wide screen, fewer on a
+            // narrow one, where the other keys follow on after the letters.
+            Item {
+                id: board
 
-                RowLayout {
-                    spacing: Theme.tight
+                readonly property int columns: 2 * perRow
+                // Widths in half keys, so that the wide rows can hold keys of one and a half.
+                readonly property int perRow: Math.max(1, Math.min(10, Math.floor((width + Theme.tight) / (Theme.touch + Theme.tight))))
+                readonly property real unit: (width - (columns - 1) * Theme.tight) / columns
 
-                    Repeater {
-                        delegate: letter
-                        model: 10
-                    }
+                function place(key, row, column, span) {
+                    key.x = column * (unit + Theme.tight);
+                    key.y = row * (Theme.touch + Theme.tight);
+                    key.width = span * unit + (span - 1) * Theme.tight;
+                    key.height = Theme.touch;
                 }
-            }
-            RowLayout {
-                spacing: Theme.tight
+                function relayout() {
+                    if (letters.count < 27)
+                        return;
+                    const letter = i => letters.itemAt(i);
+                    const rows = perRow >= 10 ? placeInRows(letter) : placeInFlow(letter);
+                    implicitHeight = rows * (Theme.touch + Theme.tight) - Theme.tight;
+                }
+                function placeInFlow(letter) {
+                    const keys = [];
+                    for (let i = 0; i < 20; ++i)
+                        keys.push([letter(i), 2]);
+                    keys.push([shift, 2]);
+                    for (let i = 20; i < 27; ++i)
+                        keys.push([letter(i), 2]);
+                    keys.push([backspace, 2], [pages, 2], [language, 2], [at, 2], [leftOfSpace, 2], [space, 4], [rightOfSpace, 2], [enter, 2]);
+                    let row = 0;
+                    let column = 0;
+                    for (const [key, span] of keys) {
+                        if (!key.visible)
+                            continue;
+                        if (column + span > columns) {
+                            ++row;
+                            column = 0;
+                        }
+                        place(key, row, column, span);
+                        column += span;
+                    }
+                    return row + 1;
+                }
+                function placeInRows(letter) {
+                    // The second row is centred when its tenth key is not used.
+                    const secondRowStart = letter(19).visible ? 0 : 1;
+                    for (let i = 0; i < 10; ++i) {
+                        place(letter(i), 0, 2 * i, 2);
+                        place(letter(10 + i), 1, secondRowStart + 2 * i, 2);
+                    }
+                    place(shift, 2, 0, 3);
+                    for (let i = 0; i < 7; ++i)
+                        place(letter(20 + i), 2, 3 + 2 * i, 2);
+                    place(backspace, 2, 17, 3);
+                    place(pages, 3, 0, 3);
+                    place(language, 3, 3, 2);
+                    place(at, 3, 3, 2);
+                    place(leftOfSpace, 3, 5, 2);
+                    place(space, 3, 7, 8);
+                    place(rightOfSpace, 3, 15, 2);
+                    place(enter, 3, 17, 3);
+                    return 4;
+                }
 
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+
+                onWidthChanged: relayout()
+
+                Repeater {
+                    id: letters
+
+                    model: 27
+
+                    KeyboardKey {
+                        objectName: "Letter"
+
+                        onClicked: keyboard.OnLetterKeyPressed(text)
+                        onVisibleChanged: board.relayout()
+                    }
+
+                    onCountChanged: board.relayout()
+                }
                 KeyboardKey {
                     id: shift
 
                     icon: "icon_up"
-                    span: 1.5
 
                     onClicked: keyboard.OnShiftKeyPressed()
                 }
-                Repeater {
-                    delegate: letter
-                    model: 7
-                }
                 KeyboardKey {
+                    id: backspace
+
                     icon: "icon_back"
                     reader.key: "Keyboard_Delete"
-                    span: 1.5
 
                     onClicked: keyboard.OnBackSpacePressed()
                 }
-            }
-            RowLayout {
-                spacing: Theme.tight
-
                 KeyboardKey {
                     id: pages
-
-                    span: 1.5
 
                     onClicked: keyboard.OnToggleKeyPressed()
                 }
@@ -121,6 +172,7 @@ Item {
                     id: language
 
                     onClicked: keyboard.OnLanguageKeyPressed()
+                    onVisibleChanged: board.relayout()
                 }
                 KeyboardKey {
                     id: at
@@ -128,6 +180,7 @@ Item {
                     text: "@"
 
                     onClicked: keyboard.OnLetterKeyPressed(text)
+                    onVisibleChanged: board.relayout()
                 }
                 KeyboardKey {
                     id: leftOfSpace
@@ -135,8 +188,9 @@ Item {
                     onClicked: keyboard.OnLetterKeyPressed(text)
                 }
                 KeyboardKey {
+                    id: space
+
                     reader.key: "Keyboard_Space"
-                    span: 4
 
                     onClicked: keyboard.OnSpacePressed()
                 }
@@ -149,7 +203,6 @@ Item {
                     id: enter
 
                     icon: "icon_check"
-                    span: 1.5
 
                     onClicked: keyboard.OnReturnPressed()
                 }

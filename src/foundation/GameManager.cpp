@@ -45,6 +45,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     Log("Game Manager").Info("Game Version: " + Device::Version());
     Init();
+    MissionGoals::ListenToItemGrants();
     CallAfter(CACHED_ITEMS_DELAY, MissionGoals::InitializeCachedItems);
     Ormlyn_AccessibilityManager::RegisterOnTwoFingerSingleTapCallback(this, AccessibilityAnnounceMoneyandEC);
 }

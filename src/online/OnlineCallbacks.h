@@ -20,6 +20,11 @@ enum class OnlineServices_ErrorCodes {
 // later frame, so wrap a callback in Guarded when its object can die meanwhile.
 using OnlineServicesGenericCallback =
     std::function<void(OnlineServices_ErrorCodes resultCode, const QString& errorMessage)>;
+/// The answer to a spend. After a success it returns whether it gave what was paid for: when it could not
+/// (its window or planet is gone), the spend is cancelled and its cells come back. After a failure nothing
+/// was charged, and what it returns does not matter.
+using OnlineServicesSpendCallback =
+    std::function<bool(OnlineServices_ErrorCodes resultCode, const QString& errorMessage)>;
 using OnlineServicesPurchaseCallback = std::function<void(
     const QString& itemID, OnlineServices_ErrorCodes resultCode, const QString& errorMessage)>;
 /// The list has one entry for each item received, and is empty on failure.

@@ -43,7 +43,10 @@ OnlineServices::OnlineServices(QObject* parent)
     : Component(parent),
       m_AccountLinking(std::make_unique<AccountLinking>(*this)),
       m_CloudBackup(std::make_unique<CloudBackup>(*this)),
-      m_UnansweredRequests(std::make_unique<UnansweredRequests>()) {}
+      m_UnansweredRequests(
+          std::make_unique<UnansweredRequests>([](const QString& function, const Json& parameters) {
+              return GrantHandlers(function, {}, parameters);
+          })) {}
 
 OnlineServices::~OnlineServices() = default;
 

@@ -6,12 +6,12 @@
 
 #include "online/OnlineCallbacks.h"
 #include "online/OnlineRecords.h"
+#include "online/UnansweredRequests.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
 class AccountLinking;
 class CloudBackup;
-class UnansweredRequests;
 struct BackendError;
 struct CatalogItem;
 struct FunctionResult;
@@ -89,7 +89,7 @@ public:
     /// Changes what is shown until the next inventory arrives. A recharge time of -1 keeps the old one.
     static void ModifyVirtualCurrencyTemporarily(const QString& currencyCode, int amount,
                                                  int newRechargeTime = -1);
-    static void SpendEnergyCells(const QString& functionName, OnlineServicesGenericCallback resultCallback,
+    static void SpendEnergyCells(const QString& functionName, OnlineServicesSpendCallback resultCallback,
                                  int amount);
     static void CallCloudScript(const QString& functionName, OnlineServicesGenericCallback resultCallback,
                                 bool changesInventory, const Json& parameters = {});
@@ -98,6 +98,12 @@ public:
     /// only of an answer within this run: none when the game stops first.
     static void GrantThroughCloudScript(const QString& functionName,
                                         OnlineServicesGenericCallback resultCallback, const Json& parameters);
+    /// What a grant brings besides its goods, worked out from its parameters.
+    using GrantListener = std::function<void(const Json& parameters, OnlineServices_ErrorCodes resultCode,
+                                             const QString& errorMessage)>;
+    /// The listener hears every answer to the function's grants, also those that come after the game was
+    /// restarted, when the callbacks given with them are gone.
+    static void ListenToGrants(const QString& functionName, const GrantListener& listener);
     static void WatchedAdForEnergyCells();
     static void WatchedShopAdForEnergyCells();
 
@@ -124,7 +130,8 @@ public:
     static int GetLevelUpRewardBoxCount();
     static void OpenContainer(const QString& itemID, OnlineServicesOpenContainerCallback resultCallback);
     static void OpenLevelUpRewardBox(OnlineServicesOpenContainerCallback resultCallback);
-    static void UseInventoryItem(const QString& itemInstanceID, OnlineServicesGenericCallback resultCallback);
+    /// A use whose callback cannot give what the item brings is cancelled, and the item comes back.
+    static void UseInventoryItem(const QString& itemInstanceID, OnlineServicesSpendCallback resultCallback);
 
     // Daily stamp card
 
@@ -206,6 +213,10 @@ private:
                                   const FunctionResult& result);
     static void AnswerCloudScriptError(const OnlineServicesGenericCallback& resultCallback,
                                        const BackendError& error);
+    /// The handlers of a grant, which tell its callback and the function's listener.
+    static UnansweredRequests::Handlers GrantHandlers(const QString& functionName,
+                                                      const OnlineServicesGenericCallback& resultCallback,
+                                                      const Json& parameters);
     void UpdateCatalogItems();
 
     void UpdatePlayerInventory();
@@ -228,6 +239,7 @@ private:
     static inline QList<SVirtualBalance> m_VirtualCurrencyBalances;
     static std::vector<CatalogItem> m_CatalogItemList;
     static inline QList<SDailyReward> m_DailyRewardsTable;
+    static inline QHash<QString, GrantListener> m_GrantListeners;
 
     std::unique_ptr<AccountLinking> m_AccountLinking;
     std::unique_ptr<CloudBackup> m_CloudBackup;

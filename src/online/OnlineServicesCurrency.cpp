@@ -132,12 +132,27 @@ void OnlineServices::GrantThroughCloudScript(const QString& functionName,
         return;
     }
     LogCloudScriptCall(functionName, parameters);
-    const auto onResult = [=](const FunctionResult& result) {
-        AnswerCloudScript(functionName, resultCallback, result);
+    const UnansweredRequests::Handlers handlers = GrantHandlers(functionName, resultCallback, parameters);
+    Instance->m_UnansweredRequests->Grant(functionName, parameters, handlers.onResult, handlers.onError);
+}
+
+void OnlineServices::ListenToGrants(const QString& functionName, const GrantListener& listener) {
+    m_GrantListeners.insert(functionName, listener);
+}
+
+UnansweredRequests::Handlers OnlineServices::GrantHandlers(
+    const QString& functionName, const OnlineServicesGenericCallback& resultCallback,
+    const Json& parameters) {
+    const OnlineServicesGenericCallback heard = [=](ResultCode code, const QString& message) {
+        Answer(resultCallback, code, message);
+        Answer(m_GrantListeners.value(functionName), parameters, code, message);
     };
-    Instance->m_UnansweredRequests->Grant(
-        functionName, parameters, onResult,
-        [resultCallback](const BackendError& error) { AnswerCloudScriptError(resultCallback, error); });
+    return {.onResult =
+                [=](const FunctionResult& result) {
+                    AnswerCloudScript(functionName, heard, result);
+                    return true;
+                },
+            .onError = [=](const BackendError& error) { AnswerCloudScriptError(heard, error); }};
 }
 
 void OnlineServices::LogCloudScriptCall(const QString& functionName, const Json& parameters) {
@@ -164,8 +179,8 @@ void OnlineServices::AnswerCloudScriptError(const OnlineServicesGenericCallback&
     Answer(resultCallback, ResultCode::ConnectionError, "Could not connect to game server");
 }
 
-void OnlineServices::SpendEnergyCells(const QString& functionName,
-                                      OnlineServicesGenericCallback resultCallback, int amount) {
+void OnlineServices::SpendEnergyCells(const QString& functionName, OnlineServicesSpendCallback resultCallback,
+                                      int amount) {
     Log("Attempting to spend Energy Cells. Function " + functionName);
     const bool isTutorialBoost = functionName == "BoostBuilding" && IsOnBoostTutorialPlanet();
     if (!isTutorialBoost && !CheckLoggedIn()) {
@@ -177,20 +192,27 @@ void OnlineServices::SpendEnergyCells(const QString& functionName,
         return;
     }
 
+    // Only a spend that took its cells and gave its goods stands. Cancelling one that took nothing costs
+    // nothing, so an answer that cannot be read is cancelled too.
     const auto onResult = [=](const FunctionResult& result) {
         const Outcome outcome = ReadOutcome(result.value);
         if (outcome.success == true && outcome.newBalance) {
             SetVirtualCurrencyBalance(ENERGY_CELLS, *outcome.newBalance, -1);
-            Answer(resultCallback, ResultCode::NoError, QString());
-        } else if (outcome.success == false) {
+            const bool given = resultCallback && resultCallback(ResultCode::NoError, QString());
+            if (!given) {
+                Log("The goods of " + functionName + " could not be given; its cells go back");
+            }
+            return given;
+        }
+        if (outcome.success == false) {
             Answer(resultCallback, ResultCode::VC_InsufficientFunds,
                    Localization::Get("@G_VirtualCurrency_NotEnough"));
-        } else {
-            LogError(
-                "Could not spend energy cells. Got invalid function result from game server. Function: " +
-                functionName + " needs to return something.");
-            Answer(resultCallback, ResultCode::ConnectionError, Localization::Get("@G_ServerError"));
+            return true;
         }
+        LogError("Could not spend energy cells. Got invalid function result from game server. Function: " +
+                 functionName + " needs to return something.");
+        Answer(resultCallback, ResultCode::ConnectionError, Localization::Get("@G_ServerError"));
+        return false;
     };
     Instance->m_UnansweredRequests->Spend(
         functionName, {{"Amount", amount}}, onResult, [resultCallback](const BackendError&) {

@@ -173,7 +173,7 @@ void OnlineServices::OpenLevelUpRewardBox(OnlineServicesOpenContainerCallback re
 }
 
 void OnlineServices::UseInventoryItem(const QString& itemInstanceID,
-                                      OnlineServicesGenericCallback resultCallback) {
+                                      OnlineServicesSpendCallback resultCallback) {
     if (!Instance) {
         return Answer(resultCallback, ResultCode::ConnectionError, NoConnectionText());
     }
@@ -194,13 +194,18 @@ void OnlineServices::UseInventoryItem(const QString& itemInstanceID,
     const auto onResult = [id = itemInstanceID, resultCallback](const FunctionResult& result) {
         Instance->m_IsUsingInventoryItem = false;
         Instance->UpdatePlayerInventory();
-        if (result.value == true) {
-            Log("Used item.");
-            DecreaseOrRemoveItem(id);
-            Answer(resultCallback, ResultCode::NoError, QString());
-        } else {
+        if (result.value != true) {
             Answer(resultCallback, ResultCode::Other, Localization::Get("@I_ItemCannotBeOpened"));
+            return true;
         }
+        Log("Used item.");
+        DecreaseOrRemoveItem(id);
+        // Used up and not given: the item comes back with the next inventory.
+        const bool given = resultCallback && resultCallback(ResultCode::NoError, QString());
+        if (!given) {
+            Log("What item " + id + " brings could not be given; it comes back");
+        }
+        return given;
     };
     const auto onError = [resultCallback](const BackendError& error) {
         LogError("Could not connect to server to use item. " + error.message);

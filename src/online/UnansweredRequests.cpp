@@ -32,12 +32,19 @@ void AfterCommit(const std::function<void()>& action) {
 
 }  // namespace
 
+UnansweredRequests::UnansweredRequests(EarlierHandlers earlierHandlers)
+    : m_EarlierHandlers(std::move(earlierHandlers)) {}
+
 void UnansweredRequests::Grant(const QString& function, const Json& parameters, ResultHandler onResult,
                                ErrorHandler onError) {
-    Add({.function = function, .parameters = parameters}, {std::move(onResult), std::move(onError)});
+    const auto granted = [onResult = std::move(onResult)](const FunctionResult& result) {
+        Answer(onResult, result);
+        return true;
+    };
+    Add({.function = function, .parameters = parameters}, {granted, std::move(onError)});
 }
 
-void UnansweredRequests::Spend(const QString& function, const Json& parameters, ResultHandler onResult,
+void UnansweredRequests::Spend(const QString& function, const Json& parameters, SpendResultHandler onResult,
                                ErrorHandler onError) {
     Add({.function = function, .parameters = parameters, .isSpend = true},
         {std::move(onResult), std::move(onError)});
@@ -67,26 +74,45 @@ void UnansweredRequests::Resend() {
     }
 }
 
+/// A request of this run has its own handlers; one of an earlier run is a grant sent again.
+UnansweredRequests::Handlers UnansweredRequests::TakeHandlers(const Request& request) {
+    if (m_Handlers.contains(request.requestId)) {
+        return m_Handlers.take(request.requestId);
+    }
+    return m_EarlierHandlers && !request.isSpend ? m_EarlierHandlers(request.function, request.parameters)
+                                                 : Handlers();
+}
+
 void UnansweredRequests::Send(const Request& request) {
     const QString id = request.requestId;
     const bool isSpend = request.isSpend;
-    const auto taken = [this, id, isSpend](const FunctionResult& result) {
-        const StoreTransaction transaction;
-        m_InFlight.remove(id);
-        Forget(id);
-        if (!isSpend) {
-            OnlineServices::UpdateUserInventory();
+    const auto taken = [this, request](const FunctionResult& result) {
+        bool stands = true;
+        {
+            const StoreTransaction transaction;
+            if (!request.isSpend) {
+                OnlineServices::UpdateUserInventory();
+            }
+            const SpendResultHandler onResult = TakeHandlers(request).onResult;
+            stands = onResult ? onResult(result) : !request.isSpend;
+            if (stands) {
+                m_InFlight.remove(request.requestId);
+                Forget(request.requestId);
+            }
         }
-        Answer(m_Handlers.take(id).onResult, result);
+        // Paid for and not given: the cells go back. The spend stays stored, and in flight, until then.
+        if (!stands) {
+            Cancel(request);
+        }
     };
-    const auto failed = [this, id, isSpend](const BackendError& error) {
+    const auto failed = [this, request, id, isSpend](const BackendError& error) {
         m_InFlight.remove(id);
         // A spend that may have been charged stays stored, to be cancelled; a grant, to be sent again.
         if (isSpend || !MayBeTakenLater(error)) {
             if (!isSpend) {
                 Forget(id);
             }
-            Answer(m_Handlers.take(id).onError, error);
+            Answer(TakeHandlers(request).onError, error);
         }
     };
     Backend().Call<FunctionResult>("function",

@@ -12,6 +12,10 @@ QString TextWith(const QString& key, const QString& value) {
     return Localization::Get(key).replace("XX", value);
 }
 
+QString CountedText(const QString& key, qint64 count) {
+    return Localization::Plural(key, count).replace("XX", Grouped(count));
+}
+
 QString UpperText(const QString& key) {
     return Localization::ToUpper(Localization::Get(key));
 }

@@ -20,6 +20,8 @@ QString Grouped(Number value) {
 
 /// The text of a key with its "XX" filled in.
 QString TextWith(const QString& key, const QString& value);
+/// The text of a key in the form that follows the count, with the count in place of its "XX".
+QString CountedText(const QString& key, qint64 count);
 /// The text of a key in capitals.
 QString UpperText(const QString& key);
 /// "Level 12".

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float MINIMUM_STAY = 1.5f;
 constexpr float OPENING_SECONDS = 1;
+/// The bar fills at most this fast, so that work done in one frame still shows as filling.
+constexpr float FULL_FILL_SECONDS = 0.6f;
 constexpr int TIP_COUNT = 14;
 
 QString PictureForDisplay() {
@@ -39,6 +41,7 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
     Scene::ReleaseUnusedAssets();
     OnOrientationChanged();
     ShowProgress(0);
+    DrawProgress(0);
 
     m_FullscreenFadeOut->Stop();
     m_FullscreenFadeIn->duration = instant ? 0 : OPENING_SECONDS;
@@ -63,6 +66,10 @@ void LoadingWindow::OnFrame() {
     if (!m_ManuallyMoveProgresBar) {
         UpdateProgress();
     }
+    if (m_ShownProgress < m_TargetProgress) {
+        DrawProgress(
+            std::min(m_TargetProgress, m_ShownProgress + FrameClock::UnscaledDelta() / FULL_FILL_SECONDS));
+    }
 }
 
 void LoadingWindow::UpdateProgress() {
@@ -76,6 +83,14 @@ void LoadingWindow::UpdateProgressManually(float fProgress) {
 }
 
 void LoadingWindow::ShowProgress(float fraction) {
+    m_TargetProgress = fraction;
+    if (fraction < m_ShownProgress) {
+        DrawProgress(fraction);
+    }
+}
+
+void LoadingWindow::DrawProgress(float fraction) {
+    m_ShownProgress = fraction;
     m_ProgressBar->SetValue(fraction);
     m_LoadingPercentage->SetText(NumberFormat::Format(m_ProgressBar->Value() * 100, "0"));
 }

@@ -45,10 +45,14 @@ private:
     void SetTipOfTheDay();
     /// Shows how far the planet has loaded.
     void UpdateProgress();
+    /// The bar moves towards the fraction over the next frames; back to the start at once.
     void ShowProgress(float fraction);
+    void DrawProgress(float fraction);
 
     static inline bool m_IsOpen = false;
     bool m_ManuallyMoveProgresBar = false;
     bool m_IsClosing = false;
+    float m_TargetProgress = 0;
+    float m_ShownProgress = 0;
     float m_MinimumStayTime = 0;
 };

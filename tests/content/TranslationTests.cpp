@@ -4,6 +4,7 @@
 #include "accessibility/reader/ReaderTexts.h"
 #include "platform/text/Content.h"
 #include "platform/text/Csv.h"
+#include "platform/text/PluralForms.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -43,13 +44,53 @@ QString Placeholders(const QString& key, const QString& text) {
     return found.join(' ');
 }
 
+/// The plural forms of the language's texts, taken out of them: a form is given only where the plain text
+/// does not suit a count, and only in the forms that the language has, each with the plain text's
+/// placeholders.
+QStringList TakePluralForms(Texts& texts, const QString& language) {
+    QStringList faults;
+    QStringList suffixes;
+    for (const PluralForm form : PluralFormsOf(language)) {
+        suffixes.append(PluralSuffix(form));
+    }
+    for (const QString& key : texts.keys()) {
+        const qsizetype mark = key.indexOf('#');
+        if (mark < 0) {
+            continue;
+        }
+        const QString plain = key.left(mark);
+        const QString text = texts.take(key);
+        if (!suffixes.contains(key.mid(mark))) {
+            faults.append(key + " is not a form of " + language);
+        } else if (!texts.contains(plain)) {
+            faults.append(key + " has no plain text");
+        } else if (Placeholders(key, text) != Placeholders(plain, texts[plain])) {
+            faults.append(key + " has other placeholders than " + plain);
+        }
+    }
+    return faults;
+}
+
 using Translations = SceneTest;
 
+TEST_F(Translations, PluralFormsAreTheLanguagesOwn) {
+    QStringList languages = {"English"};
+    for (const QString& file : Content::List("texts/translations", "*.csv")) {
+        languages.append(QFileInfo(file).baseName());
+    }
+    for (const QString& language : languages) {
+        Texts texts = TextsOf(language);
+        EXPECT_EQ(TakePluralForms(texts, language).join('\n'), QString()) << language.toStdString();
+    }
+}
+
 TEST_F(Translations, EachHasEveryKeyWithItsPlaceholders) {
-    const Texts english = TextsOf("English");
+    Texts english = TextsOf("English");
+    TakePluralForms(english, "English");
     for (const QString& file : Content::List("texts/translations", "*.csv")) {
         const QString language = QFileInfo(file).baseName();
         Texts texts = TextsOf(language);
+        TakePluralForms(texts, language);
         QStringList faults;
         qsizetype untranslated = 0;
         for (const auto& [key, source] : english.asKeyValueRange()) {

@@ -63,7 +63,7 @@ protected:
     }
 
     void UseEveryService() {
-        const auto ignore = [](const auto&...) {};
+        const auto ignore = [](const auto&...) { return true; };
         const std::function<void()> uses[] = {
             [] {
                 OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", 40}});

@@ -45,18 +45,20 @@ TEST_F(Online, AnOutageCostsNothingAndEndsByItself) {
 }
 
 TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
+    // A spend whose answer cannot be read is cancelled, which shows the service's own balance again: 10.
     const struct {
         const char* body;
         Code spend;
         Code call;
+        quint32 cells;
     } cases[] = {
-        {R"({"value": {"success": true, "newBalance": 17}})", Code::NoError, Code::NoError},
-        {R"({"value": {"success": true}})", Code::ConnectionError, Code::NoError},
-        {R"({"value": {"success": false}})", Code::VC_InsufficientFunds, Code::CS_False},
-        {R"({"value": {"success": "yes"}})", Code::ConnectionError, Code::CS_False},
-        {R"({"value": false})", Code::ConnectionError, Code::CS_False},
-        {R"({})", Code::ConnectionError, Code::NoError},
-        {"<html>", Code::ConnectionError, Code::ConnectionError},
+        {R"({"value": {"success": true, "newBalance": 17}})", Code::NoError, Code::NoError, 17},
+        {R"({"value": {"success": false}})", Code::VC_InsufficientFunds, Code::CS_False, 17},
+        {R"({"value": {"success": true}})", Code::ConnectionError, Code::NoError, 10},
+        {R"({"value": {"success": "yes"}})", Code::ConnectionError, Code::CS_False, 10},
+        {R"({"value": false})", Code::ConnectionError, Code::CS_False, 10},
+        {R"({})", Code::ConnectionError, Code::NoError, 10},
+        {"<html>", Code::ConnectionError, Code::ConnectionError, 10},
     };
     for (const auto& answer : cases) {
         m_Forged["api/function"] = {200, answer.body};
@@ -64,7 +66,7 @@ TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
         EXPECT_EQ(Answers([](auto callback) { OnlineServices::CallCloudScript("F", callback, false); }),
                   QList{answer.call})
             << answer.body;
-        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 17U);
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), answer.cells) << answer.body;
     }
     TakeErrors();
 }
@@ -82,7 +84,7 @@ TEST_F(Online, AContainerReportsOnlyWhatIsNewAndBlocksOtherItemOperations) {
                                   [&](const QStringList& items, Code, const QString&) { received = items; });
     EXPECT_FALSE(received) << "the answer comes in a later frame";
     const auto useOrb = [](auto callback) {
-        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, Giving(callback));
     };
     EXPECT_EQ(Answers(useOrb), QList{Code::INV_NoSuchItem});
     EXPECT_EQ(received.value().size(), 4);
@@ -216,10 +218,44 @@ TEST_F(LostAnswers, ASpendWhoseAnswerIsLostIsGivenBack) {
 
     m_LostAnswers = 1;
     const auto useOrb = [](auto callback) {
-        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, callback);
+        OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID, Giving(callback));
     };
     EXPECT_EQ(Answers(useOrb), QList{Code::ConnectionError});
     CellsAfterAWhile();
     EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1) << "an item's use too";
+    TakeErrors();
+}
+
+TEST_F(LostAnswers, ASpendWhoseGoodsCannotBeGivenIsGivenBack) {
+    const auto spendFor = [](const QObject* window) {
+        OnlineServices::SpendEnergyCells("PurchaseShip",
+                                         Guarded(window, [](Code, const QString&) { return true; }), 4);
+    };
+    auto window = std::make_unique<QObject>();
+    spendFor(window.get());
+    window.reset();
+    EXPECT_EQ(CellsAfterAWhile(), 10U) << "its window closed before the answer";
+
+    window = std::make_unique<QObject>();
+    spendFor(window.get());
+    window.reset();
+    m_Forged["api/cancel"] = BackendReply::Failure(EBackendError::Unreachable, "lost");
+    RunFrames(5);
+    Start();
+    m_Forged.clear();
+    EXPECT_EQ(CellsAfterAWhile(), 10U) << "the game died before the cancellation";
+
+    OnlineServices::SpendEnergyCells(
+        "PurchaseShip", [](Code, const QString&) { return false; }, 4);
+    EXPECT_EQ(CellsAfterAWhile(), 10U) << "the goods were gone";
+    EXPECT_EQ(Spend(4), QList{Code::NoError});
+    EXPECT_EQ(CellsAfterAWhile(), 6U) << "given goods stay paid for";
+
+    OnlineServices::UseInventoryItem(OnlineServices::m_Inventory.first().instanceID,
+                                     [](Code, const QString&) { return false; });
+    CellsAfterAWhile();
+    EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1)
+        << "an item whose effect was lost comes back";
+    EXPECT_EQ(KeyValueStore::GetString("OS_Unanswered"), R"({"m_Requests":[]})");
     TakeErrors();
 }

@@ -44,9 +44,18 @@ protected:
         return *codes;
     }
 
+    /// A callback of a spend that gives what was paid for.
+    static OnlineServicesSpendCallback Giving(const OnlineServicesGenericCallback& callback) {
+        return [callback](Code code, const QString& message) {
+            callback(code, message);
+            return true;
+        };
+    }
+
     QList<Code> Spend(int amount) {
-        return Answers(
-            [=](auto callback) { OnlineServices::SpendEnergyCells("PurchaseShip", callback, amount); });
+        return Answers([=](const OnlineServicesGenericCallback& callback) {
+            OnlineServices::SpendEnergyCells("PurchaseShip", Giving(callback), amount);
+        });
     }
 
     void Refocus() {

@@ -49,6 +49,36 @@ TEST_F(Texts, TablesMergeByLanguageNameAndLabelsFollowTheLanguage) {
     Localization::Unload();
 }
 
+TEST_F(Texts, ACountTakesTheFormOfItsLanguageAndNeverAnotherLanguagesForm) {
+    Localization::LoadTable(
+        "Key,English,French,Russian,Japanese\n"
+        "@Hut,huts,cabanes,хижин,小屋\n"
+        "@Hut#one,hut,cabane,хижина,\n"
+        "@Hut#few,,,хижины,\n"
+        "@Orb,orb,orbe,сфера,オーブ\n"
+        "@Orb#other,orbs,orbes,,\n",
+        false);
+    const struct {
+        const char* language;
+        qint64 count;
+        const char* text;
+        const char* key = "@Hut";
+    } cases[] = {
+        {"English", 1, "orb", "@Orb"},   {"English", 3, "orbs", "@Orb"},    {"French", 1, "orbe", "@Orb"},
+        {"Russian", 5, "сфера", "@Orb"}, {"Japanese", 5, "オーブ", "@Orb"}, {"English", 1, "hut"},
+        {"English", 0, "huts"},          {"English", 21, "huts"},           {"French", 0, "cabane"},
+        {"French", 2, "cabanes"},        {"Russian", 1, "хижина"},          {"Russian", 21, "хижина"},
+        {"Russian", 11, "хижин"},        {"Russian", 3, "хижины"},          {"Russian", 13, "хижин"},
+        {"Russian", 104, "хижины"},      {"Russian", 25, "хижин"},          {"Japanese", 1, "小屋"},
+    };
+    for (const auto& entry : cases) {
+        Localization::SetLanguage(entry.language);
+        EXPECT_EQ(Localization::Plural(entry.key, entry.count), entry.text)
+            << entry.key << " " << entry.language << " " << entry.count;
+    }
+    Localization::Unload();
+}
+
 TEST_F(Texts, AFaultyConfigurationIsRefusedWhole) {
     EXPECT_EQ(Config::Override({{"log", {{"verbose", true}}}}), "there is no setting log.verbose");
     EXPECT_EQ(Config::Override({{"speech", {{"cloudAddress", "x"}, {"cloudApiKey", 1}}}}),

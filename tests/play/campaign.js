@@ -9,9 +9,8 @@ const EXIT = "ExitWormholeSector1";
 // Where the field's four rocks float on a 540 x 960 screen.
 var ROCKS = [[165, 315], [369, 361], [138, 526], [402, 579]];
 
-// A person needs longer than the script for each tap, and reads the guide's pages.
-const EXTRA_SECONDS_PER_TAP = 1.5;
-const WORDS_PER_MINUTE = 180;
+// Played at the pace of a person who is new to the game, so that the times printed are theirs.
+PERSON_PACE = NEWCOMER;
 
 const pictured = new Set();
 const movesMade = new Set();
@@ -32,28 +31,21 @@ function hearGuideOut() {
 }
 
 /// Follows the guide as `followGuide` does, and times it as `governPlanet` does: waiting is any time in which she
-/// neither shows a page nor points at something.
+/// gives nothing to read and nothing to tap.
 function followGuideTimed(isDone, onStep) {
     const times = { played: 0, waited: 0, longestWait: 0, taps: 0, words: 0 };
     const start = now();
     let step = tutorialProgress();
-    let task = "";
-    for (let lastTap = now(); !isDone();) {
-        const leading = isGuideLeading();
-        if (canTap("Tutorial Button"))
-            times.words += wordsOnPage();
-        if (taskLine() !== task) {
-            task = taskLine();
-            times.words += task.split(/\s+/).length;
-        }
+    for (let lastDone = now(); !isDone();) {
         const before = now();
-        followGuideOnce();
-        if (leading) {
-            ++times.taps;
-            lastTap = now();
+        const done = followGuideOnce();
+        times.taps += done.taps;
+        times.words += done.words;
+        if (done.taps > 0 || done.words > 0) {
+            lastDone = now();
         } else {
             times.waited += now() - before;
-            times.longestWait = Math.max(times.longestWait, now() - lastTap);
+            times.longestWait = Math.max(times.longestWait, now() - lastDone);
         }
         if (step !== tutorialProgress()) {
             step = tutorialProgress();
@@ -89,17 +81,18 @@ function minutes(seconds) {
     return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
 
-/// Prints the times that docs/balance.md records, with an estimate for a person, who also reads the guide's pages.
+/// Prints the times that docs/balance.md records.
 function report(id, { played, waited, longestWait, taps, words }) {
-    const person = played + taps * EXTRA_SECONDS_PER_TAP + words / WORDS_PER_MINUTE * 60;
     print(`${id}: played ${minutes(played)}, waited ${minutes(waited)}, at most ${minutes(longestWait)} at once; ` +
-        `${taps} taps and ${words} words of the guide, so a person needs up to ${minutes(person)}`);
+        `${taps} taps and ${words} words of the guide`);
 }
 
 /// Uses up the experience boosts that missions gave, from the colony's cargo.
 function useExperienceBoosts() {
     while (itemCount("XPBoost") > 0) {
         const before = player().m_XP;
+        // The guide may greet the planet first.
+        hearGuideOut();
         press("Cargo Button");
         press("InventoryItem_XPBoost");
         picture("cargo");
@@ -204,7 +197,9 @@ function jump() {
 wait(1);
 picture("main_menu");
 pressPlay();
-report(FIRST_SECTOR[0], followGuideTimed(() => completedPlanets() === 1, step => picture(`guide_${step}`)));
+const firstPlanet = followGuideTimed(() => completedPlanets() === 1, step => picture(`guide_${step}`));
+report(FIRST_SECTOR[0], firstPlanet);
+expect(firstPlanet.longestWait < 30, "the first planet never leaves a newcomer idle for more than 30 s");
 
 followGuide(() => planet().playing && planet().id === FIRST_SECTOR[1]);
 completePlanet();

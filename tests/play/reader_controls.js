@@ -45,7 +45,16 @@ for (const letter of ["capital h", /^i$/]) {
 }
 type("!?");
 key("Backspace");
-screenshot("build/screenshots/reader_keyboard.png");
+// Every key is the size of a touch at every size. (What lies under the keyboard is out of the reader's reach.)
+const [width, height] = screenSize();
+for (const [w, h] of [[360, 780], [540, 960], [1280, 720]]) {
+    resize(w, h);
+    wait(0.5);
+    screenshot(`build/screenshots/reader_keyboard-${w}.png`);
+    const faults = layoutFaults();
+    expect(faults.length === 0, `the keyboard fits ${w} x ${h}, but: ${faults.join("; ")}`);
+}
+resize(width, height);
 goTo("Done");
 touch("tap", 1, 2);
 expect(read("Field", "text") === "Hi!", "the reader's keyboard fills the field");

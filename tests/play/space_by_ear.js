@@ -57,6 +57,7 @@ wait(2);
 flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
 actHere("@S_Hyperjump");
 goTo("5 of 5 Planets");
+expect(readingOrder().includes("2 Time Orbs"), "a reward is counted in words: " + readingOrder().join(" | "));
 activate(/^Hyperjump/);
 wait(11);
 goTo("@S_ColonistsInSector");
@@ -66,8 +67,11 @@ wait(5);
 
 while (shown("Tutorial Button"))
     activate(textOf("Tutorial Button"));
+expect(readingOrder().some((stop) => /^Wormhole .*your colony ship is here/.test(stop)), "the reader finds the ship in the new sector");
 flyByEar("@A_UndiscoveredSpaceObject", "FirstPlanetSector2");
 actHere("@S_Details");
 goTo("Ore, Common");
 activate(/^Colonize/);
+spoken();
 waitForPlanet();
+expect(spoken().some((said) => said.startsWith("Colony Base")), "the end of the landing is heard, on the base");

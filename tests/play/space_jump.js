@@ -32,7 +32,7 @@ expectCells(10, "after a jump that was given up");
 
 jumpIntoTunnel(EXIT);
 waitFor("@S_NextSector", 6);
-expect(shown("SECTOR 1 COMPLETED") && shown("1200") && shown("330"), "the sector's figures are summed");
+expect(shown("SECTOR 1 COMPLETED") && shown("1,200") && shown("330"), "the sector's figures are summed");
 inspect("space/sector_end");
 tap("@S_NextSector");
 wait(0.9);

@@ -92,7 +92,7 @@ expect(shipLocation() === SECOND, "the flight went on behind the research tree")
 openInfo(SECOND);
 press("@S_Colonize");
 waitForPlanet();
-expect(JSON.parse(stored("Save_PlanetData_ULF_" + SECOND)).m_MissionTasks.Task2.Amount === 125, "the planet brings its own mission");
+expect(JSON.parse(stored("Save_PlanetData_ULF_" + SECOND)).m_MissionTasks.Task2.Amount === 350, "the planet brings its own mission");
 press("Back To Space Button");
 waitFor("SpaceMap Ship Button");
 travelTo(THIRD);

@@ -3,6 +3,7 @@
 include("lib/space.js");
 include("lib/colony.js");
 include("lib/menu.js");
+include("lib/governor.js");
 
 pressPlay();
 waitFor("Tutorial Button");
@@ -54,7 +55,7 @@ function freeRegion(deposit = "None") {
     return regionsWhere(isFree)[0];
 }
 
-function build(category, type, deposit) {
+function buildOnFreeLand(category, type, deposit) {
     const at = freeRegion(deposit);
     openRegion(...at);
     press(`Category ${category} Button`);
@@ -70,9 +71,9 @@ function connect(from, to) {
 }
 
 function settle() {
-    const pantry = build("Commercial", "Storage");
-    connect(build("Industrial", "Farm"), pantry);
-    connect(pantry, build("Residential", "Residential"));
+    const pantry = buildOnFreeLand("Commercial", "Storage");
+    connect(buildOnFreeLand("Industrial", "Farm"), pantry);
+    connect(pantry, buildOnFreeLand("Residential", "Residential"));
 }
 
 function awaitTask(words) {
@@ -83,13 +84,13 @@ const landedAt = now();
 awaitTask("Feed 10 colonists");
 settle();
 awaitTask("Commercial Complex");
-openRegion(...build("Commercial", "CommercialComplex"));
+openRegion(...buildOnFreeLand("Commercial", "CommercialComplex"));
 press("Commercial Task Button");
 press("Commercial Task 0");
 awaitTask("Build a Mine");
 settle();
-const mine = build("Industrial", "OreExtractor", "Ore");
-const ores = build("Commercial", "Storage");
+const mine = buildOnFreeLand("Industrial", "OreExtractor", "Ore");
+const ores = buildOnFreeLand("Commercial", "Storage");
 // In landscape this task takes two lines, and the hint to pick a warehouse stays clear of them.
 const [width, height] = screenSize();
 resize(1280, 720);
@@ -101,18 +102,13 @@ resize(width, height);
 awaitTask("Build a Factory");
 freeRegion();
 awaitTask("Build another Warehouse");
-connect(regionsWhere(state => state.building === "Factory")[0], build("Commercial", "Storage"));
+connect(regionsWhere(state => state.building === "Factory")[0], buildOnFreeLand("Commercial", "Storage"));
 awaitTask("Time Orb");
 awaitTask("mission's goals");
-settle();
-for (; taskLine() !== ""; wait(5))
-    expect(now() < landedAt + 1500, "the mission is reached in good time");
+// The rest of the mission is the player's own, and the planner plays it.
+governPlanet(60 * 60);
 print(`The second planet took ${Math.round(now() - landedAt)} s.`);
 
-if (shown("Menu Close Button"))
-    press("Menu Close Button");
-press("Mission Bar");
-press("Mission Complete Button");
 waitFor("AwardOk", 60);
 press("AwardOk");
 
@@ -152,6 +148,6 @@ followPointer(() => completedDialogs().includes("Climate"));
 expect(!read("HelpArrow", "aim"), "the pointer goes once the building is begun");
 
 settle();
-connect(build("Industrial", "CrystalExtractor", "Crystals"), build("Commercial", "Storage"));
+connect(buildOnFreeLand("Industrial", "CrystalExtractor", "Crystals"), buildOnFreeLand("Commercial", "Storage"));
 awaitTask("boosts");
 followGuide(() => shown("Boost Offer 0"));

@@ -38,6 +38,10 @@ TEST_F(SkillTree, EachLevelChangesPlayByWhatItsTextPromises) {
         {Skill::ExploreArtifacts, {-1, ArtifactEffects::GetArtifactActivationPrice}},
     };
 
+    EXPECT_EQ(SkillSystem::GetSkillCurrentBonus(Skill::ConnectionRange).section(' ', -2),
+              QString::number(GameWorld::GetBuildingConnectionRange()) + " regions")
+        << "the range is how far a link reaches; the supplier's own region is not counted";
+
     int allLevels = 0;
     for (const SkillTreePage::Node& node : SkillTreePage::LoadLayout()) {
         allLevels += node.maxLevel;

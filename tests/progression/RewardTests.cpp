@@ -100,6 +100,20 @@ TEST_F(Rewards, AFailedGrantIsRetriedAndCountsOnce) {
     EXPECT_EQ(Waiting(), 0u);
 }
 
+TEST_F(Rewards, AGrantAnsweredAfterARestartCountsItsBooster) {
+    MissionGoals::ListenToItemGrants();
+    m_Forged["api/function"] = BackendReply::Failure(EBackendError::Unreachable, "lost");
+    MissionGoals::AwardReward(ResearchBoost_Medium, 1, "PlanetMission");
+    RunFrames(5);
+    Start();
+    m_Forged.clear();
+    MissionGoals::ListenToItemGrants();
+    Play(5);
+    EXPECT_EQ(Count(EITemType::ResearchBoost_Medium), 1);
+    EXPECT_EQ(SaveGame::saveGame->playerData->m_ResearchBoosterGained, 1);
+    EXPECT_EQ(Waiting(), 0u);
+}
+
 TEST_F(Rewards, TheCargoShowsOnlyKnownItemsInTheBackendsOrder) {
     OnlineServices::m_Inventory = {{"1", "Mystery", "Mystery", 1},
                                    {"2", "XPBoost", "XPBoost", 3},

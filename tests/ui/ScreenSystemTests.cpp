@@ -184,6 +184,8 @@ TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
     const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
     ScreenSystem::ShowLoadingWindow(true, false, true);
     LoadingWindow::UpdateProgressManually(0.42f);
+    RunFrames(1);
+    EXPECT_LT(loading.m_LoadingPercentage->Text().toInt(), 42) << "the bar fills, it does not jump";
     GoBack();
     EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
     EXPECT_EQ(loading.m_LoadingPercentage->Text(), "42");

@@ -225,8 +225,12 @@ const QMap<QString, Language>& Translations() {
             Language& language = translations[rows.front().back()];
             for (const QStringList& row : rows | std::views::drop(1)) {
                 language.m_Texts[row.front()] = row.back();
-                // Of two translations of one English text, the longer is the one to try.
+                // Of two translations of one English text, the longer is the one to try. A plural form that
+                // English does not have stands for no English text.
                 const QString english = Localization::Get(row.front());
+                if (english.isEmpty()) {
+                    continue;
+                }
                 QString& text = language.m_Texts[english];
                 text = row.back().size() > text.size() ? row.back() : text;
             }

@@ -1,18 +1,14 @@
 import QtQuick
-import QtQuick.Layouts
 import Starstead
 
-// A key of the screen reader's keyboard, `span` letter keys wide.
+// A key of the screen reader's keyboard; the keyboard places and sizes it.
 Button {
     id: key
 
     property alias icon: sprite.name
-    property real span: 1
     readonly property alias sprite: sprite
     property alias text: label.text
 
-    Layout.fillWidth: true
-    Layout.preferredWidth: span
     reader.m_ReadType: false
 
     Rectangle {

@@ -135,6 +135,8 @@ Item {
                             objectName: "Travel"
                             Layout.fillWidth: true
                             key: "@S_Travel"
+                            // Where the ship already is, it can still be pressed and says so, but it reads as done.
+                            opacity: selector.shipIsHere ? Theme.disabledOpacity : 1
                             onClicked: selector.TravelToSpaceObject()
                         }
                         CardButton {

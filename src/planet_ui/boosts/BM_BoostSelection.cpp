@@ -71,9 +71,12 @@ void BM_BoostSelection::ActivateSelectedBoost(EBuildingType buildingType, EBoost
         Ormlyn_AccessibilityManager::PauseAccessibility(false, false);
         if (resultCode != OnlineServices_ErrorCodes::NoError) {
             MenuDialogs::ReportNoConnection();
-        } else if (world) {
+            return false;
+        }
+        if (world) {
             GrantBoost(*world, buildingType, boost);
         }
+        return !world.isNull();
     };
     Ormlyn_AccessibilityManager::PauseAccessibility(true, false);
     BottomMenu::Instance->m_BoostContainer->SetWaiting(true);

@@ -37,23 +37,25 @@ void InstaCompleteButton::InstaComplete() {
     }
     m_WaitingForInstaComplete = true;
     const auto onAnswer = [this, tile](OnlineServices_ErrorCodes resultCode, const QString&) {
-        InstaCompleteCallback(resultCode, tile);
+        return InstaCompleteCallback(resultCode, tile);
     };
     OnlineServices::SpendEnergyCells("BoostBuilding", Guarded(this, onAnswer), -1);
 }
 
-void InstaCompleteButton::InstaCompleteCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile) {
+bool InstaCompleteButton::InstaCompleteCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile) {
     m_WaitingForInstaComplete = false;
     if (resultCode != OnlineServices_ErrorCodes::NoError) {
         MenuDialogs::ReportNoConnection();
-        return;
+        return false;
     }
-    if (tile) {
-        tile->InstaCompleteCurrentTimer();
+    if (!tile) {
+        return false;
     }
+    tile->InstaCompleteCurrentTimer();
     const int bought = ++SaveGame::saveGame->playerData->m_InstaCompleted;
     GameManager::SavePlayerData();
     GameAnalytics::LogVCSpendingEvent("InstaComplete", "EnergyCells", 1);
     GameAnalytics::SetUserProperty(GameAnalytics::GameAnalyticsUserProperty::InstaCompleted,
                                    QString::number(bought));
+    return true;
 }

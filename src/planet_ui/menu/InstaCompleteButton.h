@@ -20,7 +20,8 @@ public:
 
 private:
     /// `tile` is the region that was paid for; none if its planet has been left meanwhile.
-    void InstaCompleteCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile);
+    /// Answers whether the timer was completed.
+    bool InstaCompleteCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile);
 
     bool m_WaitingForInstaComplete = false;
 };

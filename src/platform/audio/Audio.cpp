@@ -142,6 +142,14 @@ void Audio::StopMusic(float fadeSeconds) {
     }
 }
 
+QString Audio::PlayingMusic() {
+    const auto& voices = LiveVoices();
+    const auto music = std::ranges::find_if(voices, [](const Voice& voice) {
+        return voice.m_Category == Category::Music && !voice.m_IsStopping;
+    });
+    return music == voices.end() ? QString() : music->m_Name;
+}
+
 float Audio::CategoryVolume(Category category) {
     return s_CategoryVolumes[size_t(category)];
 }

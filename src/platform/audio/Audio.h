@@ -20,6 +20,8 @@ public:
     /// Fades over to a looping track; the one that is playing already goes on.
     static void PlayMusic(const QString& name);
     static void StopMusic(float fadeSeconds = 0);
+    /// The track that plays and is not being stopped; empty when there is none.
+    static QString PlayingMusic();
 
     static float CategoryVolume(Category category);
     static void SetCategoryVolume(Category category, float volume);

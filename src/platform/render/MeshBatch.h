@@ -9,7 +9,8 @@ class MeshBatch : public Drawable {
     QML_ELEMENT
 
 public:
-    /// No model of the batch reaches further than this from its position.
+    /// No model of the batch reaches further than this from its position. A model that has been built is
+    /// measured exactly.
     SCENE_FIELD(float, reach, 16)
 
     /// Without a material of its own the model takes the batch's.

@@ -32,6 +32,8 @@ void StageRenderer::OnCreate() {
         picture->setFlag(QQuickItem::ItemHasContents, false);
         return;
     }
+    // Qt gives a hidden view its buffers all the same, and keeps them, unless it leaves the window.
+    picture->setParentItem(nullptr);
     // The planet's fog is the one stage that needs it, and painting it takes a few frames' time.
     CloudTexture::PaintAhead();
     auto* holder = new QQuick3DNode;
@@ -44,6 +46,18 @@ void StageRenderer::OnCreate() {
     picture->setCamera(m_Lens);
     connect(m_Stage, &QQuickItem::windowChanged, this, &StageRenderer::FollowWindow);
     FollowWindow();
+}
+
+void StageRenderer::OnEnable() {
+    if (m_List) {
+        m_Picture->setParentItem(m_Stage);
+    }
+}
+
+void StageRenderer::OnDisable() {
+    if (QQuickItem* picture = m_Picture.get(); picture && m_List) {
+        picture->setParentItem(nullptr);
+    }
 }
 
 void StageRenderer::OnDestroy() {

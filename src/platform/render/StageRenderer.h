@@ -29,7 +29,9 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -58,18 +58,21 @@ private:
     std::vector<std::shared_ptr<Listener>> m_Listeners;
 };
 
-/// Wraps a callback so that it does nothing once its owner is destroyed.
+/// Wraps a callback so that it does nothing once its owner is destroyed. A callback that answers something
+/// answers its type's empty value (false, zero) then.
 template <class Callback>
 auto Guarded(const QObject* owner, Callback callback) {
     return [owner = QPointer<const QObject>(owner), callback = std::move(callback)](auto&&... args) {
-        if (owner) {
-            callback(std::forward<decltype(args)>(args)...);
+        using Result = decltype(callback(std::forward<decltype(args)>(args)...));
+        if (!owner) {
+            return Result();
         }
+        return callback(std::forward<decltype(args)>(args)...);
     };
 }
 
-template <class Owner, class Base, class... Params>
-auto Guarded(Owner* owner, void (Base::*method)(Params...)) {
+template <class Owner, class Base, class Result, class... Params>
+auto Guarded(Owner* owner, Result (Base::*method)(Params...)) {
     return Guarded(static_cast<const QObject*>(owner),
-                   [owner, method](Params... params) { (owner->*method)(params...); });
+                   [owner, method](Params... params) { return (owner->*method)(params...); });
 }

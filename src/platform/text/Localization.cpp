@@ -10,6 +10,7 @@
 #include "platform/text/Languages.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/PluralForms.h"
 
 namespace {
 
@@ -98,6 +99,16 @@ QString Localization::Get(const QString& key) {
     }
     const QString text = entry->value(CurrentColumn(dictionary));
     return text.isEmpty() ? entry->value(0) : text;
+}
+
+QString Localization::Plural(const QString& key, qint64 count) {
+    Dictionary& dictionary = Loaded();
+    const qsizetype column = CurrentColumn(dictionary);
+    const auto form = dictionary.m_Entries.constFind(key + PluralSuffix(PluralFormOf(language(), count)));
+    if (form != dictionary.m_Entries.cend() && !form->value(column).isEmpty()) {
+        return form->value(column);
+    }
+    return Get(key);
 }
 
 bool Localization::Has(const QString& key) {

@@ -16,6 +16,10 @@ public:
     /// may rightly be absent.
     static QString Get(const QString& key);
     static bool Has(const QString& key);
+    /// The text of a key in the form that follows the count (see PluralForms.h). A language gives only the
+    /// forms that its plain text does not already suit, so a form that it lacks is its plain text, never
+    /// another language's form.
+    static QString Plural(const QString& key, qint64 count);
 
     static QString language();
     /// Selects a known language, stores the choice and raises the change notification.

@@ -108,6 +108,10 @@ QString Inventory::GetItemName(EITemType type) {
     return TextOr(Localization::Get("@I_Item_Name_" + EnumName(type)), "Item", "name", type);
 }
 
+QString Inventory::GetItemName(EITemType type, qint64 count) {
+    return TextOr(Localization::Plural("@I_Item_Name_" + EnumName(type), count), "Item", "name", type);
+}
+
 QString Inventory::GetItemDescription(EITemType type, bool includeValue) {
     return TextOr(DescriptionOf(type, includeValue), "Inventory Item", "description", type);
 }

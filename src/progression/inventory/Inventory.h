@@ -22,6 +22,8 @@ public:
     static bool IsResearchBooster(EITemType type);
 
     static QString GetItemName(EITemType type);
+    /// The name in the form that follows the count, for "2 Time Orbs".
+    static QString GetItemName(EITemType type, qint64 count);
     static QString GetItemDescription(EITemType type, bool includeValue);
     /// Money, minutes, percent, cells or hours, by kind; 1 for the others.
     static int GetItemValue(EITemType type);
@@ -39,8 +41,9 @@ public:
 
     /// Has the backend consume the item; its effect follows when the backend has answered.
     static void UseInventoryItem(EITemType item, const QString& itemInstanceID);
-    static void ApplyXPBoostResultCallback(OnlineServices_ErrorCodes resultCode, const QString& errorMessage);
-    static void ActivateTimeOrbResultCallback(OnlineServices_ErrorCodes resultCode,
+    /// Each answers whether it gave what the item brings.
+    static bool ApplyXPBoostResultCallback(OnlineServices_ErrorCodes resultCode, const QString& errorMessage);
+    static bool ActivateTimeOrbResultCallback(OnlineServices_ErrorCodes resultCode,
                                               const QString& errorMessage);
 
     /// The kind of the first item out of an opened box; the cargo box itself, with an error, if it is

@@ -17,13 +17,18 @@ using Result = OnlineServices_ErrorCodes;
 
 const Log LOG("Inventory");
 
-void OnCashUsed(Result result, const QString& message) {
-    if (result == Result::NoError) {
-        GameWorld::AddMoney(Inventory::GetItemValue(Cash));
-    } else {
+/// The money goes to the planet the container was opened on; once that is left, the container comes back.
+bool OnCashUsed(Result result, const QString& message) {
+    if (result != Result::NoError) {
         ShowConnectionError();
         LOG.Warning("Error using Cash Cell Container. " + message);
+        return false;
     }
+    if (!GameWorld::Instance) {
+        return false;
+    }
+    GameWorld::AddMoney(Inventory::GetItemValue(Cash));
+    return true;
 }
 
 void UseEnergyCellBox(const QString& instanceID) {
@@ -32,13 +37,14 @@ void UseEnergyCellBox(const QString& instanceID) {
         if (result != Result::NoError) {
             ShowConnectionError();
             LOG.Warning("Error unpacking Energy Cell Container. " + message);
-            return;
+            return false;
         }
         const int cells = Inventory::GetItemValue(VirtualCurrencyBox);
         GameAnalytics::LogVCEarningEvent("EnergyCells", cells);
         if (OnlineServices::GetVirtualCurrencyAmount() == balanceBefore) {
             OnlineServices::ModifyVirtualCurrencyTemporarily(OnlineServices::ENERGY_CELLS, cells);
         }
+        return true;
     };
     OnlineServices::UseInventoryItem(instanceID, onResult);
 }
@@ -101,20 +107,25 @@ void Inventory::UseInventoryItem(EITemType item, const QString& itemInstanceID) 
     }
 }
 
-void Inventory::ActivateTimeOrbResultCallback(Result resultCode, const QString& /*errorMessage*/) {
+bool Inventory::ActivateTimeOrbResultCallback(Result resultCode, const QString& /*errorMessage*/) {
     if (resultCode != Result::NoError) {
         ShowConnectionError();
-    } else if (GameWorld::Instance) {
-        GameWorld::ActivateTimeOrb(GetItemValue(TimeOrb));
+        return false;
     }
+    if (!GameWorld::Instance) {
+        return false;
+    }
+    GameWorld::ActivateTimeOrb(GetItemValue(TimeOrb));
+    return true;
 }
 
-void Inventory::ApplyXPBoostResultCallback(Result resultCode, const QString& /*errorMessage*/) {
+bool Inventory::ApplyXPBoostResultCallback(Result resultCode, const QString& /*errorMessage*/) {
     if (resultCode != Result::NoError) {
         ShowNotice("@I_ItemUseErrorHeader", "@I_ItemUseErrorHeader");
-        return;
+        return false;
     }
     ItemUseAnimations::sPrevPlayerXP = GameManager::GetPlayerXP();
     GameManager::AddPlayerXP(GetXPValue(XPBoost));
     ItemUseAnimations::PlayRewardAnimation(XPBoost);
+    return true;
 }

@@ -178,7 +178,7 @@ Task ItemUseAnimations::PresentCash(quint64 amount, QString textOverride) {
 
 Task ItemUseAnimations::PresentEnergyCells(QString spriteName, int count) {
     const Spotlight spotlight(this, m_EnergyCellContainer->Object());
-    const QString text = Grouped(count) + " " + Localization::Get("@G_VirtualCurrency");
+    const QString text = Grouped(count) + " " + Localization::Plural("@G_VirtualCurrency", count);
     quint32 shownBalance = OnlineServices::GetVirtualCurrencyAmount();
     AnnounceGain(text);
     HoldHud(true);

@@ -7,6 +7,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/StoreTransaction.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/text/EnumNames.h"
 #include "platform/text/Log.h"
 #include "progression/missions/MissionGoals.h"
 
@@ -97,17 +98,32 @@ void MissionGoals::GrantEnergyCells(const CachedObjectGain& gain) {
 }
 
 void MissionGoals::GrantItem(const CachedObjectGain& gain) {
-    const auto onResult = [gain](OnlineServices_ErrorCodes result, const QString&) {
-        if (result == OnlineServices_ErrorCodes::NoError) {
-            GameManager::TrackItemGain(ConvertRewardTypeToInventoryType(gain.rewardType), 1);
-        } else {
-            Enqueue(gain);
-        }
-    };
-    OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", onResult,
+    ListenToItemGrants();
+    OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", {},
                                             {{"SectorIndex", CurrentSector()},
                                              {"Amount", gain.rewardValue},
                                              {"ItemType", ToJson(EnumName(gain.rewardType))}});
+}
+
+/// An item grant may be answered in a later run than the one that made it, so what it brings besides the
+/// item is worked out from the grant alone.
+void MissionGoals::ListenToItemGrants() {
+    OnlineServices::ListenToGrants(
+        "ItemGainOnPlanetComplete",
+        [](const Json& parameters, OnlineServices_ErrorCodes result, const QString&) {
+            const auto rewardType = parameters.is_object()
+                                        ? EnumFromName<EMissionRewardType>(QString::fromStdString(
+                                              parameters.value("ItemType", std::string())))
+                                        : std::nullopt;
+            if (!rewardType) {
+                return;
+            }
+            if (result == OnlineServices_ErrorCodes::NoError) {
+                GameManager::TrackItemGain(ConvertRewardTypeToInventoryType(*rewardType), 1);
+            } else {
+                Enqueue({.rewardType = *rewardType, .rewardValue = parameters.value("Amount", 0)});
+            }
+        });
 }
 
 /// Every change of the queue goes through the store, so a gain joins the stored ones even before they were

@@ -53,6 +53,8 @@ public:
 
     // The queue of rewards that wait for the backend, driven by the game controller.
     static void InitializeCachedItems();
+    /// Before any item grant is answered: counts what the grants bring, and queues a refused one again.
+    static void ListenToItemGrants();
     static void ApplicationFocusChanges(bool hasFocus);
     /// Call every frame: awards the oldest waiting reward every two seconds while logged in.
     static void UpdateCachedItems();

@@ -39,7 +39,7 @@ QString MissionTaskData::GetTaskDescription() const {
         LOG.Error("No Task Description Implementation for Task Type " + EnumName(TaskType));
         return "<None>";
     }
-    QString text = TextWith(key->second, Grouped(Amount));
+    QString text = CountedText(key->second, Amount);
     if (MissionGoalGenerator::NeedsProductData(TaskType)) {
         text.replace("PP", Database::GetProductName(ProductType));
     } else if (MissionGoalGenerator::NeedsBuildingData(TaskType)) {
@@ -62,7 +62,14 @@ QString MissionGoals::GetRewardDescription(EMissionRewardType rewardType, int re
     if (item == EITemType::None) {
         return {};
     }
-    const QString name = item == EITemType::VirtualCurrency ? Localization::Get("@G_VirtualCurrency")
-                                                            : Inventory::GetItemName(item);
-    return Grouped(rewardAmount) + (IsScreenReaderOn() ? " " : " x ") + name;
+    // "3 x Time Orb" on the screen; spoken, "3 Time Orbs".
+    if (!IsScreenReaderOn()) {
+        const QString name = item == EITemType::VirtualCurrency ? Localization::Get("@G_VirtualCurrency")
+                                                                : Inventory::GetItemName(item);
+        return Grouped(rewardAmount) + " x " + name;
+    }
+    const QString name = item == EITemType::VirtualCurrency
+                             ? Localization::Plural("@G_VirtualCurrency", rewardAmount)
+                             : Inventory::GetItemName(item, rewardAmount);
+    return Grouped(rewardAmount) + " " + name;
 }

@@ -126,12 +126,14 @@ void ResearchManager::ApplyResearchBoost(EITemType researchBoostItemType) {
     SaveAndFlush();
 }
 
-void ResearchManager::InstantCompleteActiveResearch() {
-    if (CheckCanBoost()) {
-        SetProgress(m_ActiveResearchTaskData->GetTaskDurationInSec());
-        GenerateTimestamForActiveResearch();
-        SaveAndFlush();
+bool ResearchManager::InstantCompleteActiveResearch() {
+    if (!CheckCanBoost()) {
+        return false;
     }
+    SetProgress(m_ActiveResearchTaskData->GetTaskDurationInSec());
+    GenerateTimestamForActiveResearch();
+    SaveAndFlush();
+    return true;
 }
 
 void ResearchManager::SetProgress(double seconds) {

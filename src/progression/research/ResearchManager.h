@@ -30,7 +30,8 @@ public:
     /// Starts a task, dropping the progress of the one that ran. An empty id only stops.
     void PickActiveResearch(const QString& researchID);
     void ApplyResearchBoost(EITemType researchBoostItemType);
-    void InstantCompleteActiveResearch();
+    /// Answers whether there was a task to complete.
+    bool InstantCompleteActiveResearch();
     /// Works the progress out from the record and the clock, after the game was away.
     void QuickLoadActiveResearchTaskProgress();
     /// Records the task as done, applies its reward and ends the running task. Callers check the state first.

@@ -194,7 +194,7 @@ QString ResearchTaskData::GetTaskDescription() const {
     if (!Localization::Has(key)) {
         return MISSING_TEXT;
     }
-    QString text = TextWith(key, Grouped(m_Task.m_IntValue));
+    QString text = CountedText(key, m_Task.m_IntValue);
     Fill(text, "PP", [&] { return Database::GetProductName(m_Task.m_ProductValue); });
     Fill(text, "BB", [&] { return Database::GetBuildingName(m_Task.m_BuildingValue); });
     Fill(text, "CC", [&] { return Database::GetBuildingCategoryName(m_Task.m_BuildingCategory); });

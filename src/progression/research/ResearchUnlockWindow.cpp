@@ -22,6 +22,7 @@ constexpr float CHARGE_DURATION = 2;
 
 void ResearchUnlockWindow::Open() {
     GameWindow::Open();
+    m_InterruptedMusic = Audio::PlayingMusic();
     Audio::StopMusic(1);
     Audio::Play("research_award");
 
@@ -126,8 +127,11 @@ void ResearchUnlockWindow::FadeInComplete() {
     if (m_WindowIsOpen) {
         return;
     }
+    // The lab may lie over the planet or over the space map: the music comes back to where it was.
     if (GameWorldScreen::Instance) {
         GameWorldScreen::Instance->StartPlanetMusic();
+    } else if (!m_InterruptedMusic.isEmpty()) {
+        Audio::PlayMusic(m_InterruptedMusic);
     }
     CloseWindow();
 }

@@ -50,4 +50,6 @@ private:
 
     const ResearchTaskData* m_ResearchTask = nullptr;
     bool m_WindowIsOpen = false;
+    /// The track that the window stopped, to play again once it closes.
+    QString m_InterruptedMusic;
 };

@@ -145,9 +145,9 @@ bool WindowResearchBoosterConfirmation::ReceiveAnswer(OnlineServices_ErrorCodes 
     return result == OnlineServices_ErrorCodes::NoError;
 }
 
-void WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCodes result, const QString&) {
+bool WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCodes result, const QString&) {
     if (!ReceiveAnswer(result)) {
-        return;
+        return false;
     }
     GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchBoosterUsed);
     ++SaveGame::saveGame->playerData->m_ResearchBoostersUsed;
@@ -158,6 +158,7 @@ void WindowResearchBoosterConfirmation::OnBoosterResult(OnlineServices_ErrorCode
     if (IsScreenReaderOn()) {
         AnnounceBoost();
     }
+    return true;
 }
 
 Task WindowResearchBoosterConfirmation::CountDownFrom(float seconds) {
@@ -189,18 +190,22 @@ void WindowResearchBoosterConfirmation::AnnounceBoost() const {
     }
 }
 
-void WindowResearchBoosterConfirmation::OnBuyoutResult(OnlineServices_ErrorCodes result, const QString&) {
+bool WindowResearchBoosterConfirmation::OnBuyoutResult(OnlineServices_ErrorCodes result, const QString&) {
     if (!ReceiveAnswer(result)) {
-        return;
+        return false;
     }
-    GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchTaskBuyout);
-    GameAnalytics::LogVCSpendingEvent("Research_Complete", "EnergyCells", m_BuyOutCost);
-    ResearchManager::instance->InstantCompleteActiveResearch();
+    const bool isCompleted =
+        ResearchManager::instance && ResearchManager::instance->InstantCompleteActiveResearch();
+    if (isCompleted) {
+        GameAnalytics::LogEvent(GameAnalytics::GameAnalyticsEvent::ResearchTaskBuyout);
+        GameAnalytics::LogVCSpendingEvent("Research_Complete", "EnergyCells", m_BuyOutCost);
+    }
     SetAttemptingPurchase(false);
     CloseWindow();
-    if (ResearchTreeScreen::Instance) {
+    if (isCompleted && ResearchTreeScreen::Instance) {
         ResearchTreeScreen::Instance->ClaimReward();
     }
+    return isCompleted;
 }
 
 void WindowResearchBoosterConfirmation::OnGoToShopResearchBooster() {

@@ -51,8 +51,10 @@ private:
     /// Puts the buttons right again, and tells the player if the backend refused.
     bool ReceiveAnswer(OnlineServices_ErrorCodes result);
     void SetAttemptingPurchase(bool attempting);
-    void OnBoosterResult(OnlineServices_ErrorCodes result, const QString& message);
-    void OnBuyoutResult(OnlineServices_ErrorCodes result, const QString& message);
+    /// Answers whether the booster was applied.
+    bool OnBoosterResult(OnlineServices_ErrorCodes result, const QString& message);
+    /// Answers whether the task was completed.
+    bool OnBuyoutResult(OnlineServices_ErrorCodes result, const QString& message);
     Task CountDownFrom(float seconds);
     void AnnounceBoost() const;
     void GotoShop(int page);

@@ -152,10 +152,10 @@ QString SkillSystem::GetSkillCurrentBonus(ESkillID skillID) {
             return Labelled("@SK_CurrentCost",
                             QString::number(ArtifactEffects::GetArtifactActivationPrice()));
         case ConnectionRange: {
-            // The text counts the supplier's own region too.
-            const int regions = GameWorld::GetBuildingConnectionRange() + 1;
-            return Labelled("@SK_CurrentRange",
-                            NumberFormat::Format(regions, "N0") + ' ' + Localization::Get("@SK_Regions"));
+            // How many regions away a link reaches: the supplier's own region is not one of them.
+            const int regions = GameWorld::GetBuildingConnectionRange();
+            return Labelled("@SK_CurrentRange", NumberFormat::Format(regions, "N0") + ' ' +
+                                                    Localization::Plural("@SK_Regions", regions));
         }
         case UncoverOceanBlobs:
         case InstaComplete: return Localization::Get(value >= 1 ? "@SK_SkillActive" : "@SK_SkillNotActive");

@@ -31,9 +31,9 @@ void SectorEndDisplay::Init(SectorJump* jump) {
     m_SectorCompleteHeaderLabel->SetText(SectorTitle() + " " + UpperText("@G_Completed"));
 
     const SCompletedSectorStats stats = MapRecord().GetCompletedSectorStats();
-    m_PlanetsValue->SetText(QString::number(stats.numPlanetsCompleted));
-    m_ColonistsValue->SetText(QString::number(stats.totalColonistCount));
-    m_XPValue->SetText(QString::number(stats.totalXpGained));
+    m_PlanetsValue->SetText(Grouped(stats.numPlanetsCompleted));
+    m_ColonistsValue->SetText(Grouped(stats.totalColonistCount));
+    m_XPValue->SetText(Grouped(stats.totalXpGained));
     for (size_t row = 0;
          const auto& reward : SpaceMap::Instance->m_Sector->m_SectorRequirements.GetSectorRewards()) {
         m_Rewards.at(row++)->Show(reward.m_Reward, reward.GetDescription());

@@ -14,7 +14,3 @@ void Wormhole::OnLoadFromSObjData(const SectorData::SObjData& data) {
         SetState(ESpaceObjectState::Completed);
     }
 }
-
-QString Wormhole::GetSpokenDescription() const {
-    return m_StartingWormhole ? QString() : SpaceObject::GetSpokenDescription();
-}

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnLoadFromSObjData(const SectorData::SObjData& data) override;
-    QString GetSpokenDescription() const override;
 
     QVector3D m_InOutHelper;
 };

@@ -15,8 +15,11 @@ QString SectorRequirements::SectorReward::GetDescription() const {
     if (m_Reward == EMissionRewardType::UnlockCrystalExtractor) {
         return Database::GetBuildingName(EBuildingType::CrystalExtractor);
     }
-    return QString::number(m_Amount) + (Ormlyn_AccessibilityManager::IsEnabled() ? " " : " x ") +
-           Inventory::GetItemName(MissionGoals::ConvertRewardTypeToInventoryType(m_Reward));
+    // "3 x Time Orb" on the screen; spoken, "3 Time Orbs".
+    const EITemType item = MissionGoals::ConvertRewardTypeToInventoryType(m_Reward);
+    return Ormlyn_AccessibilityManager::IsEnabled()
+               ? QString::number(m_Amount) + " " + Inventory::GetItemName(item, m_Amount)
+               : QString::number(m_Amount) + " x " + Inventory::GetItemName(item);
 }
 
 bool SectorRequirements::AreRequirementsValid() const {

@@ -131,6 +131,7 @@ void ColonyShipManager::BuildShip(const ColonyShipData& ship,
             TakeDelivery(ship);
         }
         onResult(result);
+        return result == OnlineServices_ErrorCodes::NoError;
     };
     OnlineServices::SpendEnergyCells("PurchaseShip", Guarded(instance.data(), onAnswer), ship.m_Price);
 }

@@ -38,6 +38,16 @@ bool IsWorldCovered() {
                                });
 }
 
+/// A control whose screen has faded it out, as the planet's does while it loads, is neither seen nor tapped.
+bool IsFadedOut(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
@@ -46,6 +56,9 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
         return std::nullopt;
     }
     if (const QQuickItem* item = target->Item()) {
+        if (IsFadedOut(item)) {
+            return std::nullopt;
+        }
         return item->mapRectToItem(space, item->boundingRect());
     }
     camera = camera ? camera : SceneCamera::Showing(target->GetHost());

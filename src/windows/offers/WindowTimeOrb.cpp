@@ -72,7 +72,7 @@ void WindowTimeOrb::AskToVisitShop() {
 }
 
 // The waiting screen must be up before the request is made, since a refusal is answered at once.
-OnlineServicesGenericCallback WindowTimeOrb::BeginActivation(bool paysWithCells) {
+OnlineServicesSpendCallback WindowTimeOrb::BeginActivation(bool paysWithCells) {
     m_CurrentlyActivating = true;
     ScreenSystem::ShowWaitingScreen(true);
     Ormlyn_AccessibilityManager::PauseAccessibility(true);
@@ -83,7 +83,13 @@ OnlineServicesGenericCallback WindowTimeOrb::BeginActivation(bool paysWithCells)
         if (code != OnlineServices_ErrorCodes::NoError) {
             WindowSupport::ShowCouldNotConnect();
             Ormlyn_AccessibilityManager::PauseAccessibility(false);
-            return;
+            return false;
+        }
+        // The orb works on the planet it was bought for; once that is left, the cells go back.
+        if (!GameWorld::Instance) {
+            Ormlyn_AccessibilityManager::PauseAccessibility(false);
+            WindowSupport::CloseIfOpen(*this);
+            return false;
         }
         if (paysWithCells) {
             GameAnalytics::LogVCSpendingEvent("TimeOrb_EC_Activation", "EnergyCells", PRICE);
@@ -91,5 +97,6 @@ OnlineServicesGenericCallback WindowTimeOrb::BeginActivation(bool paysWithCells)
         GameWorld::ActivateTimeOrb(Minutes());              // which counts the use
         GameWorldScreen::PlayTimeOrbActivationAnimation();  // which resumes the screen reader
         WindowSupport::CloseIfOpen(*this);
+        return true;
     });
 }

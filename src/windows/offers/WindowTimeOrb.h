@@ -26,7 +26,7 @@ private:
     bool CanActivate() const;
     void AskToVisitShop();
     /// Blocks input, and answers the callback that ends the wait.
-    OnlineServicesGenericCallback BeginActivation(bool paysWithCells);
+    OnlineServicesSpendCallback BeginActivation(bool paysWithCells);
 
     bool m_CurrentlyActivating = false;
 };

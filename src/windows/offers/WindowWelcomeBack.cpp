@@ -39,12 +39,15 @@ void WindowWelcomeBack::Close() {
 void WindowWelcomeBack::DoubleCash() {
     DisableDoubling();
     const auto onResult = [this](OnlineServices_ErrorCodes code, const QString&) {
-        if (code == OnlineServices_ErrorCodes::NoError) {
+        // The money goes to the planet it was made on; once that is left, the cells go back.
+        const bool isGiven = code == OnlineServices_ErrorCodes::NoError && GameWorld::Instance;
+        if (isGiven) {
             GameAnalytics::LogVCSpendingEvent("WelcomeBack_Doubled", "EnergyCells", PRICE);
             AddMoneyAgain();
             PlayDoubleAnimation();
         }
         WindowSupport::CloseIfOpen(*this);
+        return isGiven;
     };
     OnlineServices::SpendEnergyCells("DoubleWelcomeBackReward", Guarded(this, onResult),
                                      OnlineServices::SERVER_PRICE);

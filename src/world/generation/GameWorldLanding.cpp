@@ -119,6 +119,11 @@ Task GameWorld::_LandingSequenceRoutine() {
     m_Ticking = true;
     GameManager::IntroSequenceDone();
     UpdateTutorialHelperForUnexploredRegion();
+    // A listening player hears that the landing is over, and where: on the base, from which the arrows
+    // lead over the planet.
+    if (m_View && Ormlyn_AccessibilityManager::IsActive()) {
+        m_View->ReadRegion(*GetCenterTile());
+    }
 }
 
 Task GameWorld::LandMainBase() {

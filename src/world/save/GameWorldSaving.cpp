@@ -222,6 +222,9 @@ Task GameWorld::LoadGameWorld(QString landscape) {
     }
     FinishMapBuilding();
     ForEachBuilding([](Building& building) { building.ConnectSupplyPorts(); });
+    if (m_View) {
+        m_View->TutorialTargets().PreferUnlinkedBuildings();
+    }
     CalculateColonistCapacity();
     IncreaseLoadingProgress(LINKS_PROGRESS);
     if (m_DebugLogOutput_Loading) {

@@ -1,11 +1,14 @@
 #include "world/view/PlanetTutorialTargets.h"
 
+#include <algorithm>
+
 #include "planet_ui/BottomMenu.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
+#include "world/buildings/Building.h"
 #include "world/view/PlanetView.h"
 
 namespace {
@@ -70,6 +73,25 @@ void PlanetTutorialTargets::PlaceUnexploredRegion() {
 
 void PlanetTutorialTargets::PlaceBuilding(const LandscapeTile& region) {
     Place("Building " + EnumName(region.GetBuildingType()), &region);
+}
+
+void PlanetTutorialTargets::PreferUnlinkedBuildings() {
+    const auto isLinked = [](const Building& building) {
+        return !building.GetSuppliers().isEmpty() || !building.GetReceivers().isEmpty();
+    };
+    for (const auto& [name, target] : m_HighlightHelpers) {
+        const Building* marked = target.tile ? target.tile->GetBuilding() : nullptr;
+        if (!marked || name != "Building " + EnumName(marked->GetBuildingType()) || !isLinked(*marked)) {
+            continue;
+        }
+        const QList<Building*> kind =
+            GameWorld::Instance->GetConstructedBuildingsOfType(marked->GetBuildingType());
+        const auto unlinked = std::find_if(kind.rbegin(), kind.rend(),
+                                           [&](const Building* building) { return !isLinked(*building); });
+        if (unlinked != kind.rend()) {
+            Place(name, (*unlinked)->m_LandscapeTile);
+        }
+    }
 }
 
 void PlanetTutorialTargets::ReportSelection(const LandscapeTile* previous,

@@ -20,6 +20,10 @@ public:
     void PlaceOreStorage();
     void PlaceUnexploredRegion();
     void PlaceBuilding(const LandscapeTile& region);
+    /// A load finishes buildings in the order of their regions, not of their construction. Once their links
+    /// are back, a building's target that marks a linked building moves to the latest one of its kind that
+    /// has no link yet: a lesson that links the new one is then not led to one that is linked already.
+    void PreferUnlinkedBuildings();
     /// Lets the targets on the two regions tell their tutorials.
     void ReportSelection(const LandscapeTile* previous, const LandscapeTile* selected) const;
 

@@ -140,6 +140,10 @@ SceneObject* PlanetView::GetPivot(const LandscapeTile& region) const {
     return m_RegionViews[region.TileIndex()]->Pivot();
 }
 
+void PlanetView::ReadRegion(const LandscapeTile& region) const {
+    m_RegionViews[region.TileIndex()]->TakeReaderFocus();
+}
+
 void PlanetView::TriggerBuildingAnimation(const LandscapeTile& region, const QString& trigger) const {
     m_RegionViews[region.TileIndex()]->TriggerAnimation(trigger);
 }

@@ -42,6 +42,8 @@ public:
     void MarkStale(LandscapeTile& region);
     void PreloadTileModel(const LandscapeTile& region) const;
     SceneObject* GetPivot(const LandscapeTile& region) const;
+    /// Moves the screen reader's focus to the region and reads it, where the reader may go there now.
+    void ReadRegion(const LandscapeTile& region) const;
     void TriggerBuildingAnimation(const LandscapeTile& region, const QString& trigger) const;
 
     SceneObject* Spawn(const QString& templatePath, const QVector3D& position) const;

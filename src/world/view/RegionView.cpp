@@ -235,6 +235,11 @@ void RegionView::RefreshSpokenText() {
     }
 }
 
+void RegionView::TakeReaderFocus() {
+    RefreshSpokenText();
+    Ormlyn_AccessibilityManager::SelectElement(Root(), true);
+}
+
 AccessibleButton_3D* RegionView::AddAccessibilityToRegion() {
     auto* element = Root()->AddComponent<AccessibleButton_3D>();
     element->m_CameraRenderingThisObject = GameWorld::GetGameCamera();

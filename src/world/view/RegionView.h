@@ -26,6 +26,8 @@ public:
     SceneObject* Pivot();
     /// Sends a trigger to the moving parts of the building, if they are there.
     void TriggerAnimation(const QString& trigger);
+    /// Moves the screen reader's focus here and reads the region, where the reader may go now.
+    void TakeReaderFocus();
 
 private:
     /// One object made from a template, replaced when another template is asked for.

@@ -113,8 +113,17 @@ function build(type, land = PLAIN_LAND, near = undefined) {
     for (closeMenu(); !hears(land); closeMenu())
         explore(hears(known) ? known : UNEXPLORED);
     saveUp(800);
-    openLand(land, isNear ? near : undefined, /^What would you like to build/);
-    choose(CATEGORIES[type] || /^Industrial/, new RegExp(`^${type}, \\$`));
+    // The guide may close the menu as she speaks, without a page to read: then the land is opened again.
+    for (let tries = 0; ; ++tries) {
+        openLand(land, isNear ? near : undefined, /^What would you like to build/);
+        try {
+            choose(CATEGORIES[type] || /^Industrial/, new RegExp(`^${type}, \\$`));
+            break;
+        } catch (failure) {
+            if (tries > 2 || hears(/^What would you like to build/))
+                throw failure;
+        }
+    }
     closeMenu();
     const name = heard(/under construction/)[0].split(",")[0];
     while (hears(/under construction/))

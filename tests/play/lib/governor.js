@@ -87,25 +87,22 @@ var TAPS_FOR_MOVE = {
 
 var UPGRADE_BUTTONS = { UpgradeKit_Small: "Superior", UpgradeKit_Medium: "Rare", UpgradeKit_Large: "Epic" };
 
-// Every tap that a move or the guide took, for an estimate of how long a person would need.
+// Every tap that a move or the guide took.
 var tapsMade = 0;
-
-function wordsOnPage() {
-    return textOf("Tutorial Text").split(/\s+/).length;
-}
 
 function isGuideLeading() {
     return canTap("Tutorial Button") || Boolean(arrow());
 }
 
-/// The point of a region, panned into view; null if the guide cut in meanwhile and covers the land.
-function regionUnlessCutIn(at) {
+/// The point of a region, or null when a page of the guide, as it opens, keeps the region out of view.
+function regionUnlessGuided(at) {
     try {
         return region(...at);
-    } catch (error) {
+    } catch (failure) {
+        wait(0.5);
         if (isGuideLeading())
             return null;
-        throw error;
+        throw failure;
     }
 }
 
@@ -113,9 +110,13 @@ function regionUnlessCutIn(at) {
 function tapInTurn(targets) {
     return targets.every(target => {
         const isRegion = Array.isArray(target);
-        if (isGuideLeading() || !(isRegion || canTap(target)))
+        const mayTap = () => !isGuideLeading() && (isRegion || canTap(target));
+        if (!mayTap())
             return false;
-        const aim = isRegion ? regionUnlessCutIn(target) : target;
+        takeTime(0);
+        if (!mayTap())
+            return false;
+        const aim = isRegion ? regionUnlessGuided(target) : target;
         if (!aim || isGuideLeading())
             return false;
         tap(aim);
@@ -147,7 +148,7 @@ function passTime(idleSeconds) {
 }
 
 /// Plays the planet until its mission is turned in, and answers with the seconds `played`, of which `waited`, the
-/// `longestWait`, the `taps` and the `words` that the guide's pages held. `onMove` hears every move that was made.
+/// `longestWait`, the `taps` and the `words` of the guide's pages and tasks. `onMove` hears every move that was made.
 function governPlanet(mostSeconds, onMove = () => {}) {
     const goals = goalsOf(planet().id);
     const start = now();
@@ -161,10 +162,9 @@ function governPlanet(mostSeconds, onMove = () => {}) {
         }
         const before = now();
         if (isGuideLeading()) {
-            if (canTap("Tutorial Button"))
-                times.words += wordsOnPage();
-            followGuideOnce();
-            ++tapsMade;
+            const done = followGuideOnce();
+            times.words += done.words;
+            tapsMade += done.taps;
             idle = 0;
         } else if (canTap("CargoBox")) {
             // The reward of a delivered offer is opened as it comes.

@@ -22,15 +22,56 @@ function pressPlay() {
     tap("@G_Play");
 }
 
-/// Turns one page or taps the arrow's target, if there is either, and lets the screen settle.
+// A person new to the game: each tap takes them this much longer than the script, and they read the guide's pages and
+// tasks at this speed. A script that times the game sets PERSON_PACE to it; while that is null, it plays at its own pace.
+var NEWCOMER = { secondsPerTap: 1.5, wordsPerMinute: 180 };
+var PERSON_PACE = null;
+
+function wordsIn(text) {
+    return text.split(/\s+/).filter(word => word).length;
+}
+
+/// Takes the time that a person needs to read `words` and then to tap.
+function takeTime(words, taps = 1) {
+    if (PERSON_PACE)
+        wait(taps * PERSON_PACE.secondsPerTap + words * 60 / PERSON_PACE.wordsPerMinute);
+}
+
+function isSteady(before, aim) {
+    return before && aim && Math.hypot(aim[0] - before[0], aim[1] - before[1]) < 8;
+}
+
+var taskLineRead = "";
+
+/// Turns one page or taps the arrow's target, if there is either, and lets the screen settle. Answers the `taps` made and
+/// the `words` read: those of the page, and of the task line when it has changed.
 function followGuideOnce() {
+    const done = { taps: 0, words: 0 };
+    if (taskLine() !== taskLineRead) {
+        taskLineRead = taskLine();
+        done.words += wordsIn(taskLineRead);
+        takeTime(wordsIn(taskLineRead), 0);
+    }
     const before = arrow();
     wait(0.4);
-    const aim = arrow();
-    if (canTap("Tutorial Button"))
-        tap("Tutorial Button");
-    else if (before && aim && Math.hypot(aim[0] - before[0], aim[1] - before[1]) < 8)
-        tap(aim);
+    if (canTap("Tutorial Button")) {
+        const words = wordsIn(textOf("Tutorial Text"));
+        done.words += words;
+        takeTime(words);
+        // A page closes by itself when its step is done meanwhile.
+        if (canTap("Tutorial Button")) {
+            tap("Tutorial Button");
+            done.taps += 1;
+        }
+    } else if (isSteady(before, arrow())) {
+        const aim = arrow();
+        takeTime(0);
+        if (isSteady(aim, arrow())) {
+            tap(arrow());
+            done.taps += 1;
+        }
+    }
+    return done;
 }
 
 /// Follows the guide until `isDone`. `onStep` hears each new step of the timeline.

@@ -34,6 +34,8 @@ Button {
     Sprite {
         id: icon
         anchors.centerIn: parent
+        // As large as the icons of the HUD's other round buttons, so that the level on a lock can be read.
+        size: Theme.icon + Theme.tight
 
         TweenScale {
             id: pulse

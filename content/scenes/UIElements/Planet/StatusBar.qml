@@ -41,13 +41,10 @@ Panel {
         anchors.margins: Theme.tight
         spacing: Theme.tight
 
-        Rectangle {
-            border.color: Theme.experience
-            border.width: 2
-            color: Theme.raised
-            implicitHeight: Theme.largeIcon - Theme.tight
-            implicitWidth: implicitHeight
-            radius: width / 2
+        // A hexagon, as in the profile, so that it reads as a badge and not as one more round button.
+        Sprite {
+            name: "level_badge"
+            size: Theme.largeIcon + Theme.tight
 
             Heading {
                 id: level
@@ -65,6 +62,9 @@ Panel {
 
             Glow {
                 id: cashGlow
+                // Clear of the figures, which run to the edges.
+                anchors.leftMargin: -Theme.tight
+                anchors.rightMargin: -Theme.tight
             }
             ColumnLayout {
                 anchors.centerIn: parent
@@ -105,6 +105,9 @@ Panel {
 
             Glow {
                 id: colonistsGlow
+                // Clear of the figures, which run to the edges.
+                anchors.leftMargin: -Theme.tight
+                anchors.rightMargin: -Theme.tight
             }
             ColumnLayout {
                 anchors.centerIn: parent

@@ -39,7 +39,7 @@ void BM_ColonyBase::UpdateUIElements() {
     UpdateMissionGoals();
     const GameWorld& world = *GameWorld::Instance;
     const auto counted = [](qint64 count, const QString& key) {
-        return QString::number(count) + ' ' + Localization::Get(key);
+        return QString::number(count) + ' ' + Localization::Plural(key, count);
     };
     m_ColonyDetailsLabel->SetText(counted(world.m_CurrentColonistCount, "@PR_Product_Population") + '\n' +
                                   counted(world.GetTotalBuildingCount(), "@G_Building") + '\n' +

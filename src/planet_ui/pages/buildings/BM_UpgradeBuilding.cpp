@@ -164,12 +164,14 @@ void BM_UpgradeBuilding::PlayerConfirmedUpgrade(Building& building, int level) {
             const bool isPaid = resultCode == OnlineServices_ErrorCodes::NoError;
             if (isPaid && target) {
                 BottomMenu::UpgradeSelectedBuilding(target, level);
-                return;
+                return true;
             }
             Ormlyn_AccessibilityManager::PauseAccessibility(false, false);
             if (!isPaid) {
                 ReportFailure("@B_UpgradeFailedDesc");
                 PLANET_UI_LOG.Warning("Upgrade failed. Probably harmless. Error Message: " + errorMessage);
             }
+            // A kit for a building that is gone comes back.
+            return false;
         });
 }

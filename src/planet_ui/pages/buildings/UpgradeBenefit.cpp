@@ -25,7 +25,7 @@ UpgradeBenefit HousingCapacity(Housing& house, int level) {
             ? static_cast<int>(house.GetHousingCapacity())
             : CapacityWithResearch(Database::GetResidentialCapacity(level), house.GetBuildingType());
     return {NumberFormat::Format(capacity, "N0"), SpriteManager::GetSpriteName(EResourceType::Population),
-            QString::number(capacity) + ' ' + Localization::Get("@A_Colonists")};
+            QString::number(capacity) + ' ' + Localization::Plural("@A_Colonists", capacity)};
 }
 
 UpgradeBenefit StorageCapacity(const Storage& storage, int level) {

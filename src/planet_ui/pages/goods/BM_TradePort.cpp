@@ -122,11 +122,15 @@ void BM_TradePort::OnGetNewQuest() {
         ScreenSystem::ShowWaitingScreen(false);
         if (resultCode != OnlineServices_ErrorCodes::NoError) {
             ReportFailedPurchase(resultCode, errorMessage);
-        } else if (port) {
-            port->GenerateTradeportQuest();
-            GameAnalytics::LogVCSpendingEvent(item, "EnergyCells", price);
-            Ormlyn_AccessibilityManager::Say(Localization::Get("@A_TradeportNewOfferAvailableNow"));
+            return false;
         }
+        if (!port) {
+            return false;
+        }
+        port->GenerateTradeportQuest();
+        GameAnalytics::LogVCSpendingEvent(item, "EnergyCells", price);
+        Ormlyn_AccessibilityManager::Say(Localization::Get("@A_TradeportNewOfferAvailableNow"));
+        return true;
     };
     ScreenSystem::ShowWaitingScreen(true);
     OnlineServices::SpendEnergyCells("TradePortSpend", onAnswer, price);

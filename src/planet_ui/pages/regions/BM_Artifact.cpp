@@ -47,7 +47,7 @@ void BM_Artifact::OnExploreArtifact() {
     const int price = ArtifactEffects::GetArtifactActivationPrice();
     const auto onAnswer = [this, tile = BottomMenu::m_CurrentTile, price](
                               OnlineServices_ErrorCodes resultCode, const QString&) {
-        OnSpendEnergyCellsCallback(resultCode, tile, price);
+        return OnSpendEnergyCellsCallback(resultCode, tile, price);
     };
     if (std::cmp_less(OnlineServices::GetVirtualCurrencyAmount(), price)) {
         onAnswer(OnlineServices_ErrorCodes::VC_InsufficientFunds, {});
@@ -58,9 +58,10 @@ void BM_Artifact::OnExploreArtifact() {
     OnlineServices::SpendEnergyCells("ActivateArtifact", Guarded(this, onAnswer), price);
 }
 
-void BM_Artifact::OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile,
+bool BM_Artifact::OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile,
                                              int price) {
     m_WaitingForCallback = false;
+    const bool isGiven = resultCode == OnlineServices_ErrorCodes::NoError && tile;
     if (resultCode != OnlineServices_ErrorCodes::NoError) {
         Audio::Play("error_01");
         m_StatusErrorColorTween->Restart();
@@ -76,4 +77,5 @@ void BM_Artifact::OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCod
     if (IsOpen()) {
         ShowStatus();
     }
+    return isGiven;
 }

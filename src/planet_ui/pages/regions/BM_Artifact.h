@@ -31,7 +31,8 @@ public:
 private:
     void ShowStatus();
     /// `tile` is the artifact that was paid for; none if its planet has been left meanwhile.
-    void OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile, int price);
+    /// Answers whether the artifact was activated.
+    bool OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCode, LandscapeTile* tile, int price);
 
     bool m_WaitingForCallback = false;
 };

@@ -16,6 +16,8 @@ public:
     const QStringList& Names() const { return m_Source.Names(); }
     /// An unknown name is logged once and gives an empty mesh.
     std::shared_ptr<const MeshData> Mesh(const QString& name);
+    /// None while the mesh has not been asked for.
+    std::shared_ptr<const MeshData> BuiltMesh(const QString& name) const { return m_Meshes.value(name); }
     size_t BuiltCount() const { return m_Meshes.size(); }
     /// Whether the mesh holds the sun already, or has to be lit as it is drawn.
     bool NeedsLight(const QString& name) const;

@@ -109,25 +109,30 @@ GridLayout {
                 }
             }
         }
+        Caption {
+            id: experience
+
+            ink: Theme.text
+        }
+        // The share is of this level alone, so it stands with the bar and not beside the experience in all.
         RowLayout {
-            Caption {
-                id: experience
+            spacing: Theme.gap
+
+            ProgressBar {
+                id: bar
 
                 Layout.fillWidth: true
-                ink: Theme.text
+                fill: Theme.experience
+                implicitHeight: Theme.radius
             }
             Label {
                 id: percentage
 
+                Layout.fillWidth: !bar.visible
+                align: Text.AlignRight
                 bold: true
                 ink: Theme.experience
             }
-        }
-        ProgressBar {
-            id: bar
-
-            fill: Theme.experience
-            implicitHeight: Theme.radius
         }
         PrimaryButton {
             id: openBox
