@@ -188,7 +188,7 @@ ScreenFrame {
     Caption {
         id: debugLabel
         anchors.left: top.left
-        anchors.top: top.bottom
+        anchors.top: Display.portrait ? research.bottom : top.bottom
         key: "@S_DebugMode"
         ink: Theme.warning
     }
@@ -259,9 +259,11 @@ ScreenFrame {
         objectName: "SpaceMap Research Button"
         data: TutorialHighlightObject2D {
         }
-        anchors.bottom: Display.portrait ? ship.top : parent.bottom
-        anchors.right: parent.right
-        anchors.margins: Theme.gap
+        // In portrait it shares the row of the level button, so that the lower part of the map, which the
+        // ship panel already narrows, stays clear for the planets' captions.
+        x: Display.portrait ? top.x : parent.width - width - Theme.gap
+        y: Display.portrait ? top.y + top.height + Theme.gap : parent.height - height - Theme.gap
+        width: Display.portrait ? Math.min(implicitWidth, level.x - x - Theme.gap) : implicitWidth
         onClicked: screen.OnGoToResearchTree()
 
         ResearchStatusLine {
@@ -274,14 +276,17 @@ ScreenFrame {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 0
 
             Label {
+                Layout.fillWidth: true
                 key: "@S_Research"
                 bold: true
             }
             Caption {
                 id: researchStatus
+                Layout.fillWidth: true
             }
         }
     }
