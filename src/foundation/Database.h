@@ -106,6 +106,8 @@ public:
 
     // Names and descriptions in the current language.
     static QString GetProductName(EResourceType product);
+    /// The name in the form that follows the count.
+    static QString GetProductName(EResourceType product, qint64 count);
     static QString GetBuildingName(EBuildingType buildingType);
     static QString GetBuildingCategoryName(EBuildingCategory category);
     static QString GetBuildingDescription(EBuildingType buildingType);

@@ -32,7 +32,7 @@ struct Duration {
 };
 
 QString Spoken(int amount, const char* unitKey) {
-    return QString::number(amount) + " " + Localization::Get(unitKey);
+    return QString::number(amount) + " " + Localization::Plural(unitKey, amount);
 }
 
 QString TwoWordName(NameIndices indices) {
@@ -45,6 +45,11 @@ QString TwoWordName(NameIndices indices) {
 QString Database::GetProductName(EResourceType product) {
     const bool isProduct = product != EResourceType::None && product != EResourceType::MAX;
     return isProduct ? Localization::Get("@PR_Product_" + EnumName(product)) : "---";
+}
+
+QString Database::GetProductName(EResourceType product, qint64 count) {
+    const bool isProduct = product != EResourceType::None && product != EResourceType::MAX;
+    return isProduct ? Localization::Plural("@PR_Product_" + EnumName(product), count) : "---";
 }
 
 QString Database::GetBuildingName(EBuildingType buildingType) {

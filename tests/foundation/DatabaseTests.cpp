@@ -1,6 +1,7 @@
 #include "foundation/Database.h"
 #include "foundation/SaveGame.h"
 #include "foundation/tables/ModifierEffectsTable.h"
+#include "platform/text/Localization.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -53,7 +54,13 @@ TEST_F(DatabaseTest, DurationsAreRoundedBeforeTheyAreSplit) {
         EXPECT_EQ(Database::GetFormattedTimeStringMinSec(seconds), text);
     }
     EXPECT_EQ(Database::FormatTimeString_Accessibility(119.6F, true), "2 minutes 0 seconds");
-    EXPECT_EQ(Database::FormatTimeString_Accessibility(0, false), "1 seconds");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(0, false), "1 second");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(3661, true), "1 hour 1 minute 1 second");
+    Localization::SetLanguage("Russian");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(3662, true), "1 час 1 минута 2 секунды");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(5 * 3600 + 21 * 60, true),
+              "5 часов 21 минута 0 секунд");
+    Localization::SetLanguage("English");
 }
 
 TEST_F(DatabaseTest, EveryBuildingProductAndSectorHasItsTexts) {

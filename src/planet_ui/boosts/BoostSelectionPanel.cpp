@@ -9,6 +9,7 @@
 #include "planet_ui/boosts/PlanetBoostLook.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Maths.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Tween.h"
@@ -34,13 +35,15 @@ void BoostSelectionPanel::Open(int slotIndex) {
     SelectBoost(0);
     m_WatchAdButton->SetInteractable(AdSystem::IsAdAvailable(false));
 
-    const QString minutes = QString::number(CeilToInt(GameManager::GetPlanetBoostDurationInSecs() / 60));
-    m_BoostDuration->SetText(Localization::Get("@G_Duration").replace("XX", minutes));
+    const int minutes = CeilToInt(GameManager::GetPlanetBoostDurationInSecs() / 60);
+    m_BoostDuration->SetText(
+        Localization::Plural("@G_Duration", minutes).replace("XX", QString::number(minutes)));
     for (size_t index = 0; index < m_BoostButtons.size(); ++index) {
         const PlanetBoostLook& boost = PLANET_BOOSTS.at(index);
         MenuText::Speak(m_BoostButtons[index], boost.Name() + ", " + boost.Description() + ' ' +
-                                                   Localization::Get("@A_BoostFor") + ' ' + minutes + ' ' +
-                                                   Localization::Get("@G_MinutesLong"));
+                                                   Localization::Get("@A_BoostFor") + ' ' +
+                                                   QString::number(minutes) + ' ' +
+                                                   Localization::Plural("@G_MinutesLong", minutes));
     }
 }
 

@@ -55,7 +55,7 @@ void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
     const int receivers = supplier.GetReceiverCount();
     QString count = MenuText::OutOf(QString::number(receivers),
                                     QString::number(supplier.SupportedOutgoingConnections())) +
-                    ' ' + Localization::Get("@A_Connections");
+                    ' ' + Localization::Plural("@A_Connections", supplier.SupportedOutgoingConnections());
     if (receivers > 0) {
         count += '\n' + Localization::Get("@A_DoubleTapToDisconnect");
     }

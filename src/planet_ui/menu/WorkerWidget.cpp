@@ -23,7 +23,7 @@ void WorkerWidget::ShowWorkers(const Building& building) {
 
     if (Ormlyn_AccessibilityManager::IsActive()) {
         const QString staffing = MenuText::Fill(
-            Localization::Get("@A_Workers_CurrentWorkers"),
+            Localization::Plural("@A_Workers_CurrentWorkers", places),
             {{"888", NumberFormat::Format(workers, "N0")}, {"999", NumberFormat::Format(places, "N0")}});
         MenuText::Speak(this, isShutDown ? Localization::Get("@A_Workers_ShutDown") : staffing);
         MenuText::ReaderOf(this).SetCustomHintText("@A_Workers_CurrentWorkersHint", true);

@@ -72,7 +72,7 @@ QString DescriptionOf(EITemType type, bool includeValue) {
         return TextWith("@I_Item_Desc_Cash", Grouped(Inventory::GetItemValue(Cash)));
     }
     if (includeValue && (type == XPBoost || Inventory::IsResearchBooster(type))) {
-        return TextWith("@I_Item_DescXX_" + EnumName(type), Grouped(Inventory::GetItemValue(type)));
+        return CountedText("@I_Item_DescXX_" + EnumName(type), Inventory::GetItemValue(type));
     }
     return Localization::Get("@I_Item_Desc_" + EnumName(type));
 }

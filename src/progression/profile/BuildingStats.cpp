@@ -80,8 +80,8 @@ Row TaxPerColonist() {
 
 Row TradePortWait() {
     const float saved = Flat(Effect::TradePortTimer, EBuildingType::TradePort);
-    QString text = Grouped(Database::GetTradePortWaitTimeBetweenDealsInMinutes()) + " " +
-                   Localization::Get("@G_MinutesLong");
+    const float wait = Database::GetTradePortWaitTimeBetweenDealsInMinutes();
+    QString text = Grouped(wait) + " " + Localization::Plural("@G_MinutesLong", RoundToInt(wait));
     if (saved > 0) {
         text += " (-" + Grouped(saved) + " " + Localization::Get("@G_MinutesShort") + ")";
     }

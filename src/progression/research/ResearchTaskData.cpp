@@ -162,7 +162,7 @@ QString ResearchTaskData::GetRewardDescription() const {
     if (!Localization::Has(key)) {
         return MISSING_TEXT;
     }
-    QString text = Localization::Get(key);
+    QString text = Localization::Plural(key, RoundToInt(m_Reward.m_Value));
     if (text == "MISSING") {
         return text;
     }

@@ -166,11 +166,12 @@ void ResearchTreeScreen::ShowUI(bool show) {
 
 void ResearchTreeScreen::UpdateCompletionLabel() {
     const QString completed = QString::number(ResearchManager::GetNumberOfCompletedTasks());
-    const QString total = QString::number(ResearchManager::GetNumberOfAllResearchTaskData());
-    m_OverallCompletionLabel->SetText(completed + "/" + total);
+    const int total = ResearchManager::GetNumberOfAllResearchTaskData();
+    m_OverallCompletionLabel->SetText(completed + "/" + QString::number(total));
+    // "6 of 84 research projects": the noun follows the total.
+    const QString share = completed + " " + Localization::Get("@A_Of") + " " + QString::number(total);
     ReaderOf(m_OverallCompletionLabel)
-        .SetCustomText(
-            TextWith("@R_OverallCompleted", completed + " " + Localization::Get("@A_Of") + " " + total));
+        .SetCustomText(Localization::Plural("@R_OverallCompleted", total).replace("XX", share));
 }
 
 void ResearchTreeScreen::UpdateLines() {

@@ -54,8 +54,10 @@ void WindowResearchBoosterConfirmation::Open() {
         m_TaskRewardLabel->SetText(task->GetRewardDescription());
         m_TaskSprite->SetSpriteName(task->m_MainSpriteName);
     }
-    m_BoostAmountLabel->SetText(Grouped(Inventory::GetItemValue(BOOSTER)) + " " +
-                                Localization::Get(IsScreenReaderOn() ? "@A_Hours" : "@G_HoursShort"));
+    const int hours = Inventory::GetItemValue(BOOSTER);
+    m_BoostAmountLabel->SetText(
+        Grouped(hours) + " " +
+        Localization::Plural(IsScreenReaderOn() ? "@A_Hours" : "@G_HoursShort", hours));
     m_TaskTimeRemaingingLabel->SetColor(Qt::white);
     ShowTime(RemainingTime());
     ShowOffers();

@@ -1,6 +1,7 @@
 #include "space/hud/ResearchStatusLine.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "progression/research/ResearchManager.h"
 #include "space/SpaceSupport.h"
@@ -13,7 +14,7 @@ QString ResearchStatusLine::FormatRemainingTime(int seconds) {
     }
     const auto part = [](int amount, const char* shortUnit, const char* spokenUnit) {
         return QString("%1 %2 ").arg(amount).arg(
-            Text(Ormlyn_AccessibilityManager::IsEnabled() ? spokenUnit : shortUnit));
+            Localization::Plural(Ormlyn_AccessibilityManager::IsEnabled() ? spokenUnit : shortUnit, amount));
     };
     const QString minutes = part(seconds / 60 % 60, "@G_MinutesShort", "@G_MinutesLong");
     return seconds < 3600 ? minutes + part(seconds % 60, "@G_SecondsShort", "@G_SecondsLong")

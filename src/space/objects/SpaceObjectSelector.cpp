@@ -9,6 +9,7 @@
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "progression/missions/MissionGoals.h"
 #include "space/SpaceSupport.h"
@@ -101,7 +102,8 @@ QString SpaceObjectSelector::GetSpokenTravelOffer() const {
     }
     const int seconds =
         CeilToInt(SpaceMap::GetColonyShip()->GetEstimatedTravelTimeToSpaceObject(m_SpaceObject));
-    return QString("%1 %2 %3").arg(Text("@A_Duration"), QString::number(seconds), Text("@G_SecondsLong"));
+    return QString("%1 %2 %3")
+        .arg(Text("@A_Duration"), QString::number(seconds), Localization::Plural("@G_SecondsLong", seconds));
 }
 
 void SpaceObjectSelector::OnStart() {

@@ -26,9 +26,10 @@ int Minutes() {
 void WindowTimeOrb::Open() {
     GameWindow::Open();
     GameWorldScreen::ShowAdButton(false);
-    const QString minutes = QString::number(Minutes());
-    m_DescriptionLabel->SetText(Localization::Get("@G_TimeOrbDesc").replace("XX", minutes));
-    m_DurationLabel->SetText(Localization::Get("@G_TimeOrbDuration").replace("XX", minutes));
+    const int minutes = Minutes();
+    const QString count = QString::number(minutes);
+    m_DescriptionLabel->SetText(Localization::Plural("@G_TimeOrbDesc", minutes).replace("XX", count));
+    m_DurationLabel->SetText(Localization::Plural("@G_TimeOrbDuration", minutes).replace("XX", count));
 
     const int orbs = Inventory::GetItemCountOfTypeInInventory(EITemType::TimeOrb);
     SetUseItemText(Localization::Get("@G_TimeOrbUseItem").replace("XX", WindowSupport::Grouped(orbs)));

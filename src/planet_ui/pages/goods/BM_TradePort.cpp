@@ -84,8 +84,9 @@ void BM_TradePort::ShowOffer(const TradePort& port, const TradePortQuest& quest)
     m_SkipAndRefreshTextLabel->SetKey("@B_GetDifferentTradeportOffer");
     MenuText::Speak(
         m_OfferAmountLabel,
-        MenuText::Fill(Localization::Get("@A_TradeportOfferText"),
-                       {{"5", wanted}, {"XX", Database::GetProductName(quest.product)}, {"6", held}}));
+        MenuText::Fill(
+            Localization::Get("@A_TradeportOfferText"),
+            {{"5", wanted}, {"XX", Database::GetProductName(quest.product, quest.amount)}, {"6", held}}));
 }
 
 void BM_TradePort::ShowWait(const TradePort& port) {
@@ -102,10 +103,12 @@ void BM_TradePort::ShowStock(const TradePort& port) {
     for (size_t index = 0; index < m_InternalStorageButtons.size(); ++index) {
         const TradePortStorageButton& button = *m_InternalStorageButtons[index];
         const EResourceType product = ProductOfButton(index);
-        const QString amount = QString::number(port.GetProductAmountInInternalStorage(product));
+        const auto stored = port.GetProductAmountInInternalStorage(product);
+        const QString amount = QString::number(stored);
         button.m_CurrentAmountLabel->SetText(amount);
-        MenuText::Speak(&button, MenuText::Fill(Localization::Get("@A_TradeportProductStored"),
-                                                {{"5", amount}, {"XX", Database::GetProductName(product)}}));
+        MenuText::Speak(&button,
+                        MenuText::Fill(Localization::Get("@A_TradeportProductStored"),
+                                       {{"5", amount}, {"XX", Database::GetProductName(product, stored)}}));
     }
 }
 

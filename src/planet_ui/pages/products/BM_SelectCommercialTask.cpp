@@ -7,6 +7,7 @@
 #include "planet_ui/MenuText.h"
 #include "planet_ui/pages/products/UICommericalTaskSlot.h"
 #include "platform/scene/Maths.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "progression/research/ResearchTreeScreen.h"
 #include "tutorials/TutorialSystem.h"
@@ -19,12 +20,15 @@ constexpr int HOUR = 3600;
 QString DescribeDuration(int seconds) {
     const bool isSpoken = MenuText::IsSpoken();
     if (seconds < HOUR) {
+        // A part of a minute reads as the plural in English ("1.5 minutes") and takes the form of 2 in the
+        // Slavic languages, so a fraction counts as 2.
+        const int count = seconds % 60 == 0 ? seconds / 60 : 2;
         return NumberFormat::Format(static_cast<float>(seconds) / 60, "0.#") + ' ' +
-               Localization::Get(isSpoken ? "@G_MinutesLong" : "@G_MinutesShort");
+               Localization::Plural(isSpoken ? "@G_MinutesLong" : "@G_MinutesShort", count);
     }
     if (seconds % HOUR == 0) {
         return QString::number(seconds / HOUR) + ' ' +
-               Localization::Get(isSpoken ? "@A_Hours" : "@G_HoursShort");
+               Localization::Plural(isSpoken ? "@A_Hours" : "@G_HoursShort", seconds / HOUR);
     }
     return ResearchTreeScreen::FormatResearchTimerAsString(seconds, false, false);
 }

@@ -26,7 +26,8 @@ void BM_WorkerDistribution::UpdateUIElements() {
     }
     m_CurrentWorkerTargetCount->SetText(Localization::Get("@B_MaximumWorkers") + ' ' +
                                         QString::number(building.GetWorkerTargetCount()));
-    MenuText::Speak(m_CurrentWorkers, MenuText::Fill(Localization::Get("@A_Workers_AssignmentStatus"),
+    MenuText::Speak(m_CurrentWorkers, MenuText::Fill(Localization::Plural("@A_Workers_AssignmentStatus",
+                                                                          building.m_WorkerCapacity),
                                                      {{"777", percent}, {"888", workers}, {"999", places}}));
 }
 
