@@ -27,6 +27,8 @@ constexpr int SETTLING_FRAMES = 240;
 constexpr int WARM_UP_FRAMES = 25;
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr int MOST_RETURN_FRAMES = 2000;
+/// A first start's menu shows its buttons after four seconds, having asked whether the player played before.
+constexpr int MENU_ENTRANCE_FRAMES = 150;
 
 /// As the player does, so that the main menu takes its own backdrop away.
 void PressPlay() {
@@ -59,8 +61,8 @@ public:
         Device::SetDataFolder(m_DataFolder.path());
         m_Window->show();
         Scene::Load("Main");
-        Step();
         GameManager::SkipTutorialsMode = true;
+        AnswerTheMenu();
     }
 
     ~RunningGame() {
@@ -77,6 +79,17 @@ public:
     }
 
     void Draw() { benchmark::DoNotOptimize(m_Window->grabWindow()); }
+
+    /// As a new player does: waits for the menu and cancels the question whether they played before. Its
+    /// dialog and blurred backdrop would otherwise stand over every frame measured.
+    void AnswerTheMenu() {
+        for (int frame = 0; frame < MENU_ENTRANCE_FRAMES; ++frame) {
+            Step();
+            if (ScreenSystem::IsConfimartionWindowOpen()) {
+                ScreenSystem::CloseConfirmationWindow();
+            }
+        }
+    }
     void BeAway(double seconds) { m_Surroundings.Advance(seconds); }
 
 private:
