@@ -1,6 +1,9 @@
 #include "platform/render/StageRenderer.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QQuickWindow>
+#include <QtGui/private/qrhi_p.h>
 #include <QtQuick3D/private/qquick3dcustomcamera_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
@@ -15,6 +18,38 @@ namespace {
 /// A picture that takes longer misses even the lower of the game's two frame rates.
 constexpr qint64 SLOW_PICTURE_MILLISECONDS = 40;
 constexpr int SLOW_PICTURES_IN_A_ROW = 20;
+
+/// The sample counts that the rasteriser really draws. OpenGL gives the next count up for one it lacks, and
+/// Qt reports every count up to the largest, so OpenGL itself is asked.
+QList<int> SampleCounts(QQuickWindow& window) {
+    QSGRendererInterface* renderer = window.rendererInterface();
+    auto* context = static_cast<QOpenGLContext*>(
+        renderer->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+    const bool canAsk = context && (context->format().version() >= qMakePair(4, 2) ||
+                                    (context->isOpenGLES() && context->format().majorVersion() >= 3) ||
+                                    context->hasExtension("GL_ARB_internalformat_query"));
+    if (canAsk && context == QOpenGLContext::currentContext()) {
+        QOpenGLExtraFunctions* gl = context->extraFunctions();
+        GLint count = 0;
+        gl->glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &count);
+        std::vector<GLint> counts(size_t(std::max(count, 0)));
+        gl->glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, count, counts.data());
+        return {counts.begin(), counts.end()};
+    }
+    auto* rhi = static_cast<QRhi*>(renderer->getResource(&window, QSGRendererInterface::RhiResource));
+    return rhi && !context ? rhi->supportedSampleCounts() : QList<int>{};
+}
+
+/// Unknown until the window has drawn; the software rasteriser offers one sample or four.
+std::optional<bool> TakesTwoSamples(QQuickWindow& window) {
+    static std::optional<bool> known;
+    if (!known) {
+        if (const QList<int> counts = SampleCounts(window); !counts.isEmpty()) {
+            known = counts.contains(2);
+        }
+    }
+    return known;
+}
 }  // namespace
 
 StageRenderer::StageRenderer() = default;
@@ -81,6 +116,9 @@ void StageRenderer::OnLateFrame() {
 void StageRenderer::Prepare() {
     if (!IsActiveAndEnabled()) {
         return;
+    }
+    if (const std::optional<bool> takes = TakesTwoSamples(*m_Stage->window())) {
+        SetTwoSamples(*takes);
     }
     if (const SceneCamera* camera = SceneCamera::Showing(this)) {
         m_List->Begin(camera->ShakenView());

@@ -23,6 +23,9 @@ public:
 
     /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
     NOTIFYING_FIELD(bool, overloaded, Overloaded, false)
+    /// Whether the rasteriser can take two samples to a pixel, as the settings ask; known from the first
+    /// picture on.
+    NOTIFYING_FIELD(bool, twoSamples, TwoSamples, true)
 
     StageRenderer();
     ~StageRenderer() override;

@@ -8,7 +8,7 @@ View3D {
     id: stage
 
     property color background: "black"
-    // Half the cost of a frame on a software rasteriser, so it is given up when frames stay slow.
+    // Much of the cost of a frame on a software rasteriser, so it is given up when frames stay slow.
     property bool smoothEdges: true
 
     anchors.fill: parent
@@ -31,9 +31,11 @@ View3D {
         transformOrigin: Item.TopLeft
 
         environment: SceneEnvironment {
-            antialiasingMode: stage.smoothEdges && !renderer.overloaded ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-            // Two samples to a pixel: the game's one setting for smooth edges.
-            antialiasingQuality: SceneEnvironment.Medium
+            // Two samples to a pixel: the game's one setting for smooth edges. Where the rasteriser cannot take
+            // two, the picture is drawn one and a half times as large each way, 2.25 samples to a pixel; on the
+            // software rasteriser that is cheaper than the four samples that it would take instead.
+            antialiasingMode: !stage.smoothEdges || renderer.overloaded ? SceneEnvironment.NoAA : renderer.twoSamples ? SceneEnvironment.MSAA : SceneEnvironment.SSAA
+            antialiasingQuality: renderer.twoSamples ? SceneEnvironment.Medium : SceneEnvironment.High
             backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
             clearColor: stage.background
             tonemapMode: SceneEnvironment.TonemapModeNone
