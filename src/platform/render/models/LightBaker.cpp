@@ -16,9 +16,10 @@ constexpr float DEEPEST_CREASE = 0.5f;
 constexpr int SUN_MAP_SIZE = 256;
 constexpr int SKY_MAP_SIZE = 80;
 constexpr int SKY_DIRECTIONS = 18;
-/// About a tenth of a region's width, which the planet's camera shows 12 to 20 pixels long. The light along a
-/// shorter edge looks the same when it is only blended from its ends, and each division costs triangles.
-constexpr float SHORTEST_SPLIT_EDGE = 2.0f;
+/// About a seventh of a region's width, which the planet's camera shows 18 to 30 pixels long. The light
+/// along a shorter edge looks the same when it is only blended from its ends, and each division costs
+/// triangles: dividing down to 2 units gave a sixth more of them, and a frame an eighth more time.
+constexpr float SHORTEST_SPLIT_EDGE = 3.0f;
 constexpr float VISIBLE_LIGHT_ERROR = 0.09f;
 
 float Dot(QVector3D a, QVector3D b) {
