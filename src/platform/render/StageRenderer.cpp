@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QtGui/private/qrhi_p.h>
 #include <QtQuick3D/private/qquick3dcustomcamera_p.h>
+#include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
 #include "platform/render/DrawList.h"
@@ -117,9 +118,7 @@ void StageRenderer::Prepare() {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    if (const std::optional<bool> takes = TakesTwoSamples(*m_Stage->window())) {
-        SetTwoSamples(*takes);
-    }
+    SmoothEdges();
     if (const SceneCamera* camera = SceneCamera::Showing(this)) {
         m_List->Begin(camera->ShakenView());
         AimLens(m_List->View());
@@ -137,8 +136,23 @@ void StageRenderer::WatchPace() {
     m_SinceLastPicture.start();
     m_SlowPictures = followsLast && isSlow ? m_SlowPictures + 1 : 0;
     if (m_SlowPictures >= SLOW_PICTURES_IN_A_ROW) {
-        SetOverloaded(true);
+        m_IsOverloaded = true;
     }
+}
+
+/// Two samples to a pixel: the game's one setting for smooth edges. Where the rasteriser cannot take two, the
+/// picture is drawn half as large again each way, 2.25 samples to a pixel; on the software rasteriser that is
+/// cheaper than the four samples that it would take instead.
+void StageRenderer::SmoothEdges() {
+    using Environment = QQuick3DSceneEnvironment;
+    Environment* environment = qobject_cast<QQuick3DViewport*>(m_Picture.get())->environment();
+    if (!smoothEdges || m_IsOverloaded) {
+        environment->setAntialiasingMode(Environment::NoAA);
+        return;
+    }
+    const bool takesTwo = TakesTwoSamples(*m_Stage->window()).value_or(true);
+    environment->setAntialiasingMode(takesTwo ? Environment::MSAA : Environment::SSAA);
+    environment->setAntialiasingQuality(takesTwo ? Environment::Medium : Environment::High);
 }
 
 void StageRenderer::AimLens(const ViewVolume& view) {

@@ -21,11 +21,8 @@ public:
     /// The view that Qt really draws. The stage itself only holds the nodes.
     SCENE_REF(QQuickItem, m_Picture)
 
-    /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
-    NOTIFYING_FIELD(bool, overloaded, Overloaded, false)
-    /// Whether the rasteriser can take two samples to a pixel, as the settings ask; known from the first
-    /// picture on.
-    NOTIFYING_FIELD(bool, twoSamples, TwoSamples, true)
+    /// Whether the picture is drawn with smooth edges, for as long as this machine keeps up with them.
+    SCENE_FIELD(bool, smoothEdges, true)
 
     StageRenderer();
     ~StageRenderer() override;
@@ -41,6 +38,7 @@ private:
     void FollowWindow();
     void Prepare();
     void WatchPace();
+    void SmoothEdges();
     void AimLens(const ViewVolume& view);
 
     QQuick3DViewport* m_Stage = nullptr;
@@ -50,4 +48,6 @@ private:
     QElapsedTimer m_SinceLastPicture;
     qint64 m_LastPictureFrame = 0;
     int m_SlowPictures = 0;
+    /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
+    bool m_IsOverloaded = false;
 };

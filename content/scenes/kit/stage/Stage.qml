@@ -14,8 +14,8 @@ View3D {
     anchors.fill: parent
 
     StageRenderer {
-        id: renderer
         m_Picture: picture
+        smoothEdges: stage.smoothEdges
     }
 
     // The interface is laid out in units and scaled up; the picture is drawn in real pixels.
@@ -31,11 +31,6 @@ View3D {
         transformOrigin: Item.TopLeft
 
         environment: SceneEnvironment {
-            // Two samples to a pixel: the game's one setting for smooth edges. Where the rasteriser cannot take
-            // two, the picture is drawn one and a half times as large each way, 2.25 samples to a pixel; on the
-            // software rasteriser that is cheaper than the four samples that it would take instead.
-            antialiasingMode: !stage.smoothEdges || renderer.overloaded ? SceneEnvironment.NoAA : renderer.twoSamples ? SceneEnvironment.MSAA : SceneEnvironment.SSAA
-            antialiasingQuality: renderer.twoSamples ? SceneEnvironment.Medium : SceneEnvironment.High
             backgroundMode: stage.background.a < 1 ? SceneEnvironment.Transparent : SceneEnvironment.Color
             clearColor: stage.background
             tonemapMode: SceneEnvironment.TonemapModeNone
