@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QRectF>
+#include <array>
 
 #include "platform/render/Drawable.h"
 
 /// A layer of cloud over the ground, at the height of its node, in which circles can be cleared.
-/// Its material holds a FogMask, into which the openings are written.
+/// Its material holds a FogMask, into which the openings are written. Only the parts of the layer that hold
+/// some cloud are drawn, since the rest would cost a whole picture's worth of blending for nothing.
 class FogOfWar : public Drawable {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +34,17 @@ protected:
     void Draw(DrawList& list) override;
 
 private:
+    /// The area is drawn in this many pieces each way.
+    static constexpr int PIECES = 16;
+
     QPointF ToCell(QVector3D worldPosition) const;
+    /// Where the boundary between pieces `index - 1` and `index` lies, along x or z.
+    float PieceEdge(int index, bool alongZ) const;
+    /// Finds the pieces with cloud in them, once the density has changed.
+    void FindCloudyPieces();
 
     QByteArray m_Density;
+    std::array<bool, PIECES * PIECES> m_IsPieceCloudy{};
+    bool m_AreCloudyPiecesKnown = false;
     float m_Cover = 0;
 };

@@ -7,6 +7,10 @@ BlendedMaterial {
     property vector3d light
     property vector3d shade
     property real cover: 0
+    /// The ground that the mask covers: x, z, width and depth.
+    property vector4d area
+    /// The height of the ground whose pattern the cloud takes.
+    property real patternHeight
     property TextureInput mask: TextureInput {
         texture: Texture {
             textureData: FogMask {
