@@ -1,7 +1,11 @@
+#include <QQmlListReference>
+#include <QQuick3DInstancing>
 #include <QRegularExpression>
+#include <QtQuick3D/private/qquick3dnode_p.h>
 
 #include "platform/device/Display.h"
 #include "platform/render/Animator.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FogOfWar.h"
 #include "platform/render/Models.h"
 #include "platform/render/ParticleSystem.h"
@@ -123,6 +127,62 @@ TEST_F(StageTest, FogOnlyEverThinsUntilItIsReset) {
     EXPECT_EQ(fog->AlphaAt({200, 0, 100}), 1);
     fog->Reset();
     EXPECT_EQ(fog->AlphaAt({100, 0, 200}), 1);
+}
+
+/// The ground rectangles (x, z, x, z) of the pieces of fog that the stage would draw now.
+std::vector<QVector4D> DrawnFog(const FogOfWar& fog, const SceneCamera& camera) {
+    QQuick3DNode holder;
+    DrawList list(&holder);
+    list.Begin(camera.View());
+    Drawable::DrawAll(qobject_cast<QQuick3DNode*>(fog.Object()->GetHost()), list);
+    list.End();
+    std::vector<QVector4D> pieces;
+    const QObject* material = list.Material(fog.material);
+    // Each batch is a model with a table of instances.
+    for (auto* table : holder.findChildren<QQuick3DInstancing*>()) {
+        const QQmlListReference materials(table->parent(), "materials");
+        if (table->parent()->property("visible").toBool() && materials.count() > 0 &&
+            materials.at(0) == material) {
+            int count = 0;
+            const QByteArray bytes = table->instanceBuffer(&count);
+            const auto* entries =
+                reinterpret_cast<const QQuick3DInstancing::InstanceTableEntry*>(bytes.constData());
+            for (int i = 0; i < count; ++i) {
+                pieces.push_back(entries[i].instanceData);
+            }
+        }
+    }
+    return pieces;
+}
+
+TEST_F(StageTest, FogIsDrawnWhereverThereIsCloudInViewAndNowhereElse) {
+    Transform(m_Rig->followTarget).SetPosition({200, 0, 250});
+    RunSeconds(4);
+    auto* fog = m_Stage->GetComponentInChildren<FogOfWar>();
+    const auto ground = [&](QVector2D screen) { return m_Camera->ScreenToRay(screen).HitPlane().value(); };
+    const QVector3D middle = ground({540, 960});
+    fog->SetAlpha(middle, 80, 0);
+    const std::vector<QVector4D> pieces = DrawnFog(*fog, *m_Camera);
+    const auto isDrawn = [&](QVector3D point) {
+        return std::ranges::any_of(pieces, [&](QVector4D piece) {
+            return point.x() >= piece.x() && point.x() <= piece.z() && point.z() >= piece.y() &&
+                   point.z() <= piece.w();
+        });
+    };
+    EXPECT_FALSE(isDrawn(middle));
+    int cloudy = 0;
+    for (int x = 0; x <= 1080; x += 40) {
+        for (int y = 0; y <= 1920; y += 40) {
+            const QVector3D point = ground(QVector2D(float(x), float(y)));
+            if (fog->AlphaAt(point) > 0) {
+                ++cloudy;
+                EXPECT_TRUE(isDrawn(point)) << point.x() << ", " << point.z();
+            }
+        }
+    }
+    EXPECT_GT(cloudy, 100);
+    fog->SetCover(0.5f);
+    EXPECT_GT(DrawnFog(*fog, *m_Camera).size(), pieces.size());
 }
 
 TEST_F(StageTest, TriggersPlayClipsOneAfterAnother) {
