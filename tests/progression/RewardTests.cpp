@@ -1,3 +1,5 @@
+#include "platform/text/Localization.h"
+#include "platform/text/Log.h"
 #include "progression/daily/DailyRewards.h"
 #include "progression/daily/StampButton.h"
 #include "progression/inventory/Inventory.h"
@@ -124,6 +126,25 @@ TEST_F(Rewards, TheCargoShowsOnlyKnownItemsInTheBackendsOrder) {
     EXPECT_EQ(Count(EITemType::XPBoost), 3);
     EXPECT_TRUE(Inventory::GetInventorySlot(2).itemID.isEmpty());
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(Rewards, AStampWithoutARewardKindShowsNeutralTextsAndSaysWhatItCouldNotAnswer) {
+    QStringList warnings;
+    QObject listener;
+    Log::OnLine.Subscribe(&listener, [&](Log::Level level, const QString& line) {
+        if (level == Log::Level::Warning) {
+            warnings.append(line);
+        }
+    });
+    const DailyRewards::DailyRewardData stamp{};
+    ASSERT_EQ(stamp.RewardType, EITemType::None);
+    EXPECT_EQ(stamp.GetRewardValue(), 1);
+    EXPECT_EQ(stamp.GetRewardName(), Localization::Get("@I_DailyRewards"));
+    EXPECT_EQ(stamp.GetRewardDescription(true), Localization::Get("@I_LoginDailyForRewards"));
+    EXPECT_EQ(warnings,
+              QStringList({"[Daily Rewards] GetValue for reward of type 'None' not implemented!",
+                           "[Daily Rewards] Name for reward of type 'None' not implemented!",
+                           "[Daily Rewards] Description for reward of type 'None' not implemented!"}));
 }
 
 TEST_F(Rewards, EveryDayOfTheCardHasAKnownRewardAndTheLastStampIsEndless) {
