@@ -8,6 +8,9 @@
 
 namespace {
 
+/// A stall changes with the production tick, so a second is soon enough.
+constexpr float STALL_CHECK_INTERVAL = 1;
+
 void Send(const QList<GamePlayEventInstance>& events) {
     std::ranges::for_each(events, Pellarin::SendTutorialEventToGameplay);
 }
@@ -119,10 +122,26 @@ void StepRun::UpdateStep(float deltaTime) {
     const bool isPolled = fulfilment.IsValid() && !fulfilment.TriggerEvent.IsValid();
     if (m_State == State::Playing && isPolled && HasDialogFinished() && fulfilment.AreValueConditionsMet()) {
         FinishStep();
+    } else if (m_State == State::Playing && isPolled && m_TaskCheckboxSet) {
+        ShowStall(deltaTime);
     }
     if (m_State == State::Finished && (m_DelayTimer -= deltaTime) <= 0) {
         PerformStepCompletion();
     }
+}
+
+void StepRun::ShowStall(float deltaTime) {
+    if ((m_StallCheckTimer -= deltaTime) > 0) {
+        return;
+    }
+    m_StallCheckTimer = STALL_CHECK_INTERVAL;
+    QStringList waitingFor;
+    for (const GamePlayValueInstance& condition : m_Step.m_FullfillmentCondition.GamePlayConditions) {
+        if (!condition.IsConditionMet()) {
+            waitingFor += condition.GamePlayValueName;
+        }
+    }
+    Pellarin::ShowCheckboxTaskStall(waitingFor);
 }
 
 void StepRun::FinishStep() {

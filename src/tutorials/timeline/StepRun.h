@@ -35,6 +35,8 @@ private:
     void FinishStep();
     void StopGuiding();
     void PerformStepCompletion();
+    /// While the task waits for values, says under it what keeps them from growing.
+    void ShowStall(float deltaTime);
     std::function<void()> Callback(void (StepRun::*operation)());
 
     const TutorialStep m_Step;
@@ -47,4 +49,6 @@ private:
     /// The fulfilling event came while a page was open.
     bool m_WaitToFinish = false;
     float m_DelayTimer = 0;
+    /// Until the task line's reason is looked at again.
+    float m_StallCheckTimer = 0;
 };
