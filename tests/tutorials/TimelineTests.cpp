@@ -84,10 +84,15 @@ TEST_F(TimelineTest, AnEventDuringAPageCountsOnceThePageIsClosed) {
     EXPECT_EQ(m_Sent, QStringList({"Unlock"}));
 }
 
-TEST_F(TimelineTest, ARestartReplaysTheStepButNoFinishedTutorial) {
-    GoToTask();
+TEST_F(TimelineTest, ARestartReplaysTheStepWithoutThePagesReadButNoFinishedTutorial) {
+    TurnPage();
     Restart();
     EXPECT_EQ(Page(), "build");
+    TurnPage();
+    Restart();
+    RunFrames(1);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(TaskLine(), "Build a farm");
 
     Pellarin::SendGamePlayEvent("End");
     Restart();

@@ -29,6 +29,10 @@ void StepRun::PlayStep() {
     const auto keepAlive = shared_from_this();
     TutorialUIBlocker::EndUIBlock();
     Send(m_Step.m_SendTutorialEventOnStart);
+    if (m_SkipsPages && !m_Step.m_TextPages.isEmpty()) {
+        m_PagesShown = m_Step.m_TextPages.size();
+        Send(m_Step.m_SendTutorialEventOnDialogComplete);
+    }
     ContinueWithTask();
 }
 
@@ -70,6 +74,9 @@ void StepRun::OnDialogPageClosed() {
     TIMELINE_LOG.Info("Dialog Page closed");
     m_DialogOpen = false;
     if (HasDialogFinished()) {
+        if (m_OnPagesRead) {
+            m_OnPagesRead();
+        }
         Send(m_Step.m_SendTutorialEventOnDialogComplete);
     }
     ContinueWithTask();
