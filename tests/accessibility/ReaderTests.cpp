@@ -402,6 +402,21 @@ TEST(WavFile, LengthsInTheFileAreNotTrusted) {
     EXPECT_FALSE(WAV::Decode(MonoWav(10).replace(16, 4, "\xF8\xFF\xFF\xFF")));
 }
 
+TEST(WavFile, ASynthesisedVoiceIsLoweredBelowFullScaleAndBeginsAndEndsWithoutAClick) {
+    WAV voice{
+        .ChannelCount = 1, .SampleCount = 2400, .Frequency = 24000, .LeftChannel = {}, .RightChannel = {}};
+    for (int index = 0; index < voice.SampleCount; ++index) {
+        voice.LeftChannel.push_back(index % 2 == 0 ? 1.0f : -1.0f);
+    }
+    voice.Soften(0.5f, 0.005f);
+    EXPECT_EQ(voice.LeftChannel.front(), 0);
+    EXPECT_EQ(voice.LeftChannel.back(), 0);
+    EXPECT_LT(std::abs(voice.LeftChannel[12]), 0.1f) << "it rises over five milliseconds";
+    EXPECT_FLOAT_EQ(std::abs(voice.LeftChannel[1200]), 0.5f);
+    voice.Soften(0.8f, 0.005f);
+    EXPECT_FLOAT_EQ(std::abs(voice.LeftChannel[1200]), 0.5f) << "a quiet voice is not raised";
+}
+
 TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
     struct Case {
         QVector2D m_Stroke;
