@@ -303,7 +303,8 @@ TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
     for (const Case& each :
          {Case{"Level {0} of {1}", false, "2", "Level 2 of 5"}, Case{"Buy", false, "Sword", "Buy Sword"},
           Case{"Buy", true, "Sword", "Sword Buy"}, Case{"", false, "<b>[FF0000]Ore[-]</b>", "Ore"},
-          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"}}) {
+          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"},
+          Case{"", false, "[FF<i>0000]Ore[-]", "Ore"}}) {
         SceneObject* button = Scene::Create("button", page);
         Scene::Instantiate<Label>("kit/Label", button)->SetText(each.m_Label);
         auto* element = button->AddComponent<AccessibleButton>();
@@ -394,6 +395,13 @@ TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
     say("again");
     const QString errors = TakeErrors().join(' ');
     EXPECT_TRUE(errors.contains("bad key") && !errors.contains("s3cret")) << errors.toStdString();
+}
+
+TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
+    const QString table =
+        "Key\tEnglish\tGerman\tenglish\r\nYes\tYes\tJa\tYep\r\n \tStray\tVerirrt\tStray\r\n";
+    EXPECT_EQ(ReaderTexts::ReadColumn(table, "English"), (QHash<QString, QString>{{"Yes", "Yep"}}));
+    EXPECT_EQ(ReaderTexts::ReadColumn(table, "German"), (QHash<QString, QString>{{"Yes", "Ja"}}));
 }
 
 TEST(WavFile, LengthsInTheFileAreNotTrusted) {
