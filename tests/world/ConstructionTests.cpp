@@ -96,6 +96,20 @@ TEST_F(Construction, AnUpgradeShowsAfterItsSequenceButIsNeverLost) {
     EXPECT_EQ(Region(FARM).GetTileName(false), "BakedTiles/Volcano_HydroFarm_L3");
 }
 
+TEST_F(Construction, ARegionOfNoKnownTerrainOrClimateIsAnError) {
+    constexpr Cell PLAIN{12, 13};
+    Start({});
+    Region(PLAIN).SetTerrainType(ETerrainType::Invalid);
+    EXPECT_EQ(Region(PLAIN).GetTileName(true), "") << "no model";
+    Region(PLAIN).SetTerrainType(ETerrainType::Normal);
+    PlanetSave::UltraLowFrequency()->m_Climate = static_cast<EPlanetClimate>(9);
+    EXPECT_TRUE(Region(PLAIN).GetTileName(true).startsWith("BakedTiles/Jungle_Empty_0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeErrors(),
+              QStringList({"[World] [GetTileName] Trying to load geometry for an invalid tile type",
+                           "[World] Climate 9 unknown!"}));
+}
+
 TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     constexpr Cell STORE{4, 4}, NEAR{4, 8}, FAR{4, 9}, FARM{4, 5};
     Start({{STORE, Kind::Storage, 1, 0, Product::Food, {NEAR}},

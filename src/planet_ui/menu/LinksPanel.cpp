@@ -76,6 +76,9 @@ void LinksPanel::ShowLinks(const Building& building) {
 }
 
 void LinksPanel::ShowFlows(const Building& building) {
+    if (qobject_cast<const Storage*>(&building) || qobject_cast<const Housing*>(&building)) {
+        m_PerMinInLabel->SetColor(Tint::Normal);
+    }
     if (const auto* storage = qobject_cast<const Storage*>(&building)) {
         m_PerMinInLabel->SetText(Flow(storage->m_LastTickIncoming, "0.0"));
         m_PerMinOutLabel->SetText(Flow(storage->m_LastTickOutgoing, "0.0"));
@@ -88,6 +91,9 @@ void LinksPanel::ShowFlows(const Building& building) {
 void LinksPanel::ShowOutput(const Building& building, float perTickOutput, bool errorActive) {
     const float actual = building.m_ProducedLastTick > 0 ? building.m_ProducedLastTick
                                                          : building.GetAverageProductionPerTick();
+    // Without a working link nothing flows either way; a producer's incoming flow is not shown otherwise.
+    m_PerMinInLabel->SetText(m_ShowProductionStats ? QString() : MenuText::Rate("0"));
+    m_PerMinInLabel->SetColor(m_ShowProductionStats ? Tint::Normal : Tint::Worse);
     if (!m_ShowProductionStats || errorActive) {
         m_PerMinOutLabel->SetText(MenuText::Rate("0"));
         m_PerMinOutLabel->SetColor(Tint::Worse);
