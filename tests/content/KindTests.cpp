@@ -5,6 +5,7 @@
 #include "foundation/types/ItemKinds.h"
 #include "foundation/types/MissionKinds.h"
 #include "foundation/types/PlanetTypes.h"
+#include "foundation/types/ProductKinds.h"
 #include "foundation/types/ShipTypes.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Sprites.h"
@@ -96,7 +97,7 @@ TEST(Kinds, TheNumbersThatSavesAndContentStoreStayAsTheyAre) {
 TEST(Kinds, EveryMemberOfEveryKindHasItsRow) {
     const QStringList faults = BuildingKinds().Faults() + ItemKinds().Faults() +
                                MissionRewardKinds().Faults() + MissionGoalKinds().Faults() +
-                               ResearchRewardKinds().Faults();
+                               ProductKinds().Faults() + ResearchRewardKinds().Faults();
     EXPECT_EQ(faults.join('\n'), QString());
 }
 
@@ -123,6 +124,12 @@ TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
     for (const auto& [kind, row] : ItemKinds().Entries()) {
         expectSprite(row.sprite, EnumName(kind));
         expectText("@I_Item_Name_" + EnumName(kind), EnumName(kind));
+    }
+    for (const auto& [kind, row] : ProductKinds().Entries()) {
+        expectSprite(row.sprite, EnumName(kind));
+        if (row.descriptionKey) {
+            expectText(row.descriptionKey, EnumName(kind));
+        }
     }
     for (const auto& [kind, row] : MissionGoalKinds().Entries()) {
         expectText(row.textKey, EnumName(kind));
