@@ -127,6 +127,25 @@ TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     EXPECT_EQ(At(FARM).GetReceiverCount(), 0) << "the old link must not come back for the new storage";
 }
 
+TEST_F(Construction, ABuildingKeepsItsSpokenNumberForItsLife) {
+    // The second lies earlier in the map's order, which is the order of a load.
+    constexpr Cell FIRST{12, 13}, SECOND{12, 11}, THIRD{13, 12};
+    Start({});
+    const auto name = [](Cell cell) { return GameWorld::Acc_GetBuildingName(&At(cell)); };
+    Build(FIRST, Kind::Storage);
+    Build(SECOND, Kind::Storage);
+    Reload();
+    EXPECT_EQ(name(FIRST), "Warehouse 1");
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+
+    GameWorld::DestroyBuildingOnTile(&Region(FIRST));
+    Build(THIRD, Kind::Storage);
+    EXPECT_EQ(name(THIRD), "Warehouse 1") << "a free number is given again, never one in use";
+    Reload();
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+    EXPECT_EQ(name(THIRD), "Warehouse 1");
+}
+
 TEST_F(Exploration, ItCostsThePriceOfTheMomentAndOpensTheNeighbours) {
     constexpr Cell NEXT{12, 14}, BEYOND{12, 15};
     Start({});
