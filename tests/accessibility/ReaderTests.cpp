@@ -184,6 +184,44 @@ TEST_F(ScreenReader, KeysMoveByItemAndByGroup) {
     }
 }
 
+TEST_F(ScreenReader, OnAMapTheArrowsGoFromCellToCellAndTheEdgeIsSpokenBeforeItIsLeft) {
+    Start();
+    SceneObject* map = Scene::Create("map", Scene::Root());
+    auto* grid = map->AddComponent<AccessibleUIGroupRoot>();
+    grid->m_2DNavigation = true;
+    grid->m_Priority = 1;
+    grid->m_EdgeName = "edge";
+    grid->m_IsLocalizationKey = false;
+    for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(0, 2)}) {
+        const QString name = QString("%1,%2").arg(cell.x()).arg(cell.y());
+        auto* region = Scene::Create(name, map)->AddComponent<AccessibleButton_3D>();
+        region->SetCustomText(name);
+        region->m_GridCell = cell;
+    }
+    AddPage("beyond");
+    Manager::SelectElement(Scene::Find("0,0"));
+    Heard();
+    struct Step {
+        Qt::Key m_Key;
+        const char* m_Focused;
+        const char* m_Heard;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, "1,0", "1,0"},
+                             {Qt::Key_Up, "1,1", "1,1"},
+                             {Qt::Key_Up, "1,1", "edge"},
+                             {Qt::Key_Left, "1,1", "edge"},
+                             {Qt::Key_Down, "1,0", "1,0"},
+                             {Qt::Key_Right, "1,0", "edge"},
+                             {Qt::Key_Right, "beyond", "beyond"}}) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, step.m_Key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, step.m_Key, Qt::NoModifier));
+        Input::BeginFrame();
+        const QString key = QKeySequence(step.m_Key).toString();
+        EXPECT_EQ(Focused(), step.m_Focused) << key.toStdString();
+        EXPECT_TRUE(Heard().startsWith(step.m_Heard)) << key.toStdString();
+    }
+}
+
 TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
     Start();
     int ended = 0;

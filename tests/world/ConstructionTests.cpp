@@ -1,6 +1,8 @@
+#include "foundation/types/BuildingKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "tests/world/WorldTest.h"
 #include "world/regions/HexGrid.h"
+#include "world/view/RegionModels.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ TEST(HexGrid, RingsAreWalkedFromTheTopTowardsHigherXAndPickingFindsEachCell) {
     EXPECT_EQ(QSet<QPoint>(ring.begin(), ring.end()).size(), 42);
     for (const QPoint cell : ring) {
         EXPECT_EQ(HexGrid::CellAt(HexGrid::WorldPosition(cell.x(), cell.y()) + QVector3D(7, 0, -9)), cell);
+    }
+}
+
+/// The world's own tables by kind: how a building is made and how it looks.
+TEST_F(Construction, EveryKindOfBuildingCanBeMadeAndShown) {
+    StartPlan({.scenery = false});
+    for (const auto& [kind, row] : BuildingKinds().Entries()) {
+        EXPECT_TRUE(kind == Kind::BaseStation || World().CreateBuildingOfType(kind))
+            << EnumName(kind).toStdString();
+        EXPECT_FALSE(RegionModels::PreviewMesh(kind).isEmpty()) << EnumName(kind).toStdString();
     }
 }
 
@@ -125,6 +137,25 @@ TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     Build(STORE, Kind::Storage);
     Reload();
     EXPECT_EQ(At(FARM).GetReceiverCount(), 0) << "the old link must not come back for the new storage";
+}
+
+TEST_F(Construction, ABuildingKeepsItsSpokenNumberForItsLife) {
+    // The second lies earlier in the map's order, which is the order of a load.
+    constexpr Cell FIRST{12, 13}, SECOND{12, 11}, THIRD{13, 12};
+    Start({});
+    const auto name = [](Cell cell) { return GameWorld::Acc_GetBuildingName(&At(cell)); };
+    Build(FIRST, Kind::Storage);
+    Build(SECOND, Kind::Storage);
+    Reload();
+    EXPECT_EQ(name(FIRST), "Warehouse 1");
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+
+    GameWorld::DestroyBuildingOnTile(&Region(FIRST));
+    Build(THIRD, Kind::Storage);
+    EXPECT_EQ(name(THIRD), "Warehouse 1") << "a free number is given again, never one in use";
+    Reload();
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+    EXPECT_EQ(name(THIRD), "Warehouse 1");
 }
 
 TEST_F(Exploration, ItCostsThePriceOfTheMomentAndOpensTheNeighbours) {

@@ -69,7 +69,11 @@ void LinksPanel::ShowLinks(const Building& building) {
         LinkCount(building.GetReceiverCount(), building.SupportedOutgoingConnections()));
     m_NumConnectionsOutLabel->SetColor(m_ShowProductionStats ? Tint::Normal : Tint::Worse);
     m_OutgoingButtonSprite->SetSpriteName(PlateOf(m_ShowProductionStats));
-    m_ConnectionButtonLabel->SetKey(hasReceiver && !isStorage ? "@G_DisconnectBuilding" : "@G_Connect");
+    const bool offersLinks = !hasReceiver || isStorage;  // else its one link can only be undone
+    m_ConnectionButtonLabel->SetKey(offersLinks ? "@G_Connect" : "@G_DisconnectBuilding");
+    // A building may both take and give, so the reader says which way a new link goes.
+    MenuText::Speak(m_ConnectionButton,
+                    Localization::Get(offersLinks ? "@A_ConnectOutgoing" : "@G_DisconnectBuilding"));
 
     m_LinkError = DescribeLinkError(building);
     ShowErrors(false);
