@@ -54,8 +54,10 @@ const farm = [[12, 13], [11, 11], [11, 12], [11, 13], [13, 11], [13, 13]].find(a
 // The list takes the back key alone, and links the farm when a storage is chosen.
 activate(/^Connect/);
 expectShown("@A_OutgoingConnections");
+expectText("Hint", text("@B_SelectWarehouse").toUpperCase());
 pressBack();
 expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
+expect(!shown("Hint"), "and the hint with it");
 openRegionByEar(text("@B_Farm_Name"));
 activate(/^Connect/);
 goTo(text("@B_Storage_Name"));
@@ -88,8 +90,8 @@ pressBack();
 pressBack();
 openRegionByEar(text("@B_Storage_Name"));
 
-// Selling by button.
-activate("@B_Menu_Sell");
+// Selling by button. The warehouse is full, and its note speaks of selling too.
+activate(new RegExp("^" + text("@B_Menu_Sell")));
 goTo("@B_Menu_SellAll");
 spoken();
 key("Return");
