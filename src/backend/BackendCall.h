@@ -6,6 +6,7 @@
 #include "backend/BackendRefusal.h"
 #include "backend/BackendStore.h"
 #include "backend/Economy.h"
+#include "backend/PassphraseHashing.h"
 
 class QRandomGenerator;
 
@@ -21,6 +22,7 @@ struct BackendCall {
     const Economy& economy;
     QRandomGenerator& dice;
     const BackendOptions& options;
+    PassphraseHashing& hashing;
     QDateTime now;
     qint64 account;  ///< the session's account; 0 in the operations that log in, and without a session
     QString source;  ///< the address that the request came from; empty inside the game

@@ -13,11 +13,14 @@ namespace {
 /// of all), and the time that a request may take to arrive. A peer past a bound is hung up on.
 class GuardedListener : public QTcpServer {
 public:
-    static constexpr int MAX_CONNECTIONS = 256;
+    static constexpr int MAX_CONNECTIONS = 512;
     static constexpr qint64 HEADER_ALLOWANCE = 64 * 1024;
     static constexpr qint64 MAX_UNANSWERED_BYTES = 64 * 1024 * 1024;
     static constexpr int REQUEST_MILLISECONDS = 20'000;
     static constexpr int IDLE_MILLISECONDS = 60'000;
+
+    /// The connection whose bytes the HTTP server reads now, and so the one of a request that it hands on.
+    static inline QPointer<QTcpSocket> s_Reading;
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -42,6 +45,7 @@ protected:
             deadline->start(IDLE_MILLISECONDS);
         });
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, deadline, unanswered, hangUp] {
+            s_Reading = socket;
             if (*unanswered == 0) {
                 deadline->start(REQUEST_MILLISECONDS);
             }
@@ -88,11 +92,19 @@ std::optional<BackendRequest::EMethod> MethodOf(const QHttpServerRequest& reques
     }
 }
 
+void Respond(QHttpServerResponder& responder, const BackendReply& reply) {
+    responder.write(reply.body, "application/octet-stream",
+                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
 }  // namespace
 
 BackendHost::BackendHost(BackendService& service) : m_Service(service) {
+    m_Hashers.setMaxThreadCount(HASHING_THREADS);
     m_Server.route("/<arg>",
-                   [this](const QUrl&, const QHttpServerRequest& request) { return Answer(request); });
+                   [this](const QUrl&, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                       Answer(request, std::move(responder));
+                   });
 }
 
 quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& error) {
@@ -106,13 +118,35 @@ quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& 
     return boundPort;
 }
 
-QHttpServerResponse BackendHost::Answer(const QHttpServerRequest& request) {
-    BackendReply reply = BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served");
-    if (const auto method = MethodOf(request)) {
-        reply = m_Service.Handle({*method, request.url().path().mid(1), SessionOf(request), request.body(),
-                                  request.remoteAddress().toString()},
-                                 QDateTime::currentDateTimeUtc());
+void BackendHost::Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    const auto method = MethodOf(request);
+    if (!method) {
+        return Respond(responder,
+                       BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
     }
-    return {"application/octet-stream", reply.body,
-            static_cast<QHttpServerResponse::StatusCode>(reply.status)};
+    const BackendRequest incoming{*method, request.url().path().mid(1), SessionOf(request), request.body(),
+                                  request.remoteAddress().toString()};
+    auto begun = m_Service.Begin(incoming, QDateTime::currentDateTimeUtc());
+    if (const auto* reply = std::get_if<BackendReply>(&begun)) {
+        return Respond(responder, *reply);
+    }
+    if (m_WaitingHashes >= MAX_WAITING_HASHES) {
+        return Respond(responder, BackendReply::Failure(EBackendError::ServiceBusy,
+                                                        "The service is busy with sign-ins; try again soon"));
+    }
+    ++m_WaitingHashes;
+    // The answer is made on this thread once the hash is ready, as everything that touches the service is,
+    // and only sent while its connection is still open.
+    auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
+    m_Hashers.start([this, waiting, incoming, socket = GuardedListener::s_Reading,
+                     job = std::get<PassphraseHashing::Job>(begun)] {
+        QMetaObject::invokeMethod(&m_Server, [this, waiting, incoming, socket, job,
+                                              hash = PassphraseHashing::Run(job)] {
+            --m_WaitingHashes;
+            const BackendReply reply = m_Service.Finish(incoming, QDateTime::currentDateTimeUtc(), job, hash);
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                Respond(*waiting, reply);
+            }
+        });
+    });
 }

@@ -66,6 +66,29 @@ BackendService::BackendService(const QString& databaseFile, Economy economy, qui
 }
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
+    PassphraseHashing hashing = PassphraseHashing::AtOnce();
+    return Answer(request, now, hashing);
+}
+
+std::variant<BackendReply, PassphraseHashing::Job> BackendService::Begin(const BackendRequest& request,
+                                                                         const QDateTime& now) {
+    PassphraseHashing hashing = PassphraseHashing::FirstPass();
+    try {
+        return Answer(request, now, hashing);
+    } catch (const PassphraseHashing::Needed& needed) {
+        return needed.job;
+    }
+}
+
+BackendReply BackendService::Finish(const BackendRequest& request, const QDateTime& now,
+                                    PassphraseHashing::Job job, QByteArray hash) {
+    PassphraseHashing hashing = PassphraseHashing::SecondPass(std::move(job), std::move(hash));
+    return Answer(request, now, hashing);
+}
+
+BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
+                                    PassphraseHashing& hashing) {
+    m_Hashing = &hashing;
     if (request.body.size() > BackendRequest::MAX_BODY_BYTES) {
         return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
     }
@@ -108,7 +131,7 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
         }
         const qint64 account = AccountFor(static_cast<int>(operation.access), request, now);
         const BackendJson body = RequestFields::Parse(request.body);
-        BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,
+        BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,          *m_Hashing,
                          now,     account,   request.source, RequestFields(body)};
         // A cancellation names the id of the request that it cancels.
         const std::optional<QString> requestId = operation.access == EAccess::Session &&

@@ -45,12 +45,12 @@ BackendJson SignInOperations::Register(BackendCall& call) {
     }
 
     const QString userId = Secrets::NewPublicId();
-    const QByteArray salt = Secrets::NewToken();
+    const QByteArray salt = call.hashing.NewSalt();
     const qint64 user = call.store.Insert(
         "INSERT INTO users (user_id, name, folded_name, salt, rounds, hash, skeleton) VALUES (?, ?, ?, ?, ?, "
         "?, ?)",
         {userId, name, name.toCaseFolded(), salt, HASH_ROUNDS,
-         Secrets::HashPassphrase(passphrase, salt, HASH_ROUNDS), skeleton});
+         call.hashing.Hash(passphrase, salt, HASH_ROUNDS), skeleton});
     return Welcome(call, user, userId, name);
 }
 
@@ -73,7 +73,7 @@ BackendJson SignInOperations::SignIn(BackendCall& call) {
     // one.
     const QByteArray salt = user ? user->at(3).toByteArray() : Secrets::HashToken(foldedName.toUtf8());
     const int rounds = user ? user->at(4).toInt() : HASH_ROUNDS;
-    const QByteArray hash = Secrets::HashPassphrase(passphrase, salt, rounds);
+    const QByteArray hash = call.hashing.Hash(passphrase, salt, rounds);
     if (!user || hash != user->at(5).toByteArray()) {
         guard.Failed();
         call.refusalAfterCommit = BackendRefusal(EBackendError::BadCredentials, "Wrong name or passphrase");

@@ -1,5 +1,6 @@
 #include <QEventLoop>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "HostFixture.h"
 #include "backend/SignInGuard.h"
@@ -100,7 +101,8 @@ TEST_F(HostGuards, ANameIsMadeOfVisibleCharactersAndLooksLikeNoTakenOne) {
 
 TEST_F(HostGuards, UnfinishedRequestsAreHungUpOnBeyondTheirShareAndOthersAreServed) {
     constexpr int PEERS = 16;
-    constexpr qint64 SENT = 6'000'000;  // of 8 MB announced; sixteen of these pass what all may hold at once by half
+    constexpr qint64 SENT =
+        6'000'000;  // of 8 MB announced; sixteen of these pass what all may hold at once by half
     std::vector<std::unique_ptr<QTcpSocket>> peers;
     for (int peer = 0; peer < PEERS; ++peer) {
         auto& socket = peers.emplace_back(std::make_unique<QTcpSocket>());
@@ -120,4 +122,27 @@ TEST_F(HostGuards, UnfinishedRequestsAreHungUpOnBeyondTheirShareAndOthersAreServ
         peers, [](const auto& socket) { return socket->state() != QAbstractSocket::ConnectedState; });
     EXPECT_GE(hungUp, 3);
     EXPECT_LT(hungUp, PEERS) << "those within the share are kept";
+}
+
+TEST_F(HostGuards, OthersAreAnsweredWhilePassphrasesAreHashed) {
+    constexpr int SIGN_INS = 4;
+    QEventLoop loop;
+    int signInsAnswered = 0;
+    std::optional<int> answeredBeforeStatus;
+    const auto signIn = ToBytes({{"name", "Somebody"}, {"passphrase", "a wrong guess"}});
+    for (int attempt = 0; attempt < SIGN_INS; ++attempt) {
+        HttpClient::Send({"POST", m_Url.resolved(QUrl("/api/user/sign-in")), {}, signIn}, &loop,
+                         [&](const HttpResponse&) {
+                             if (++signInsAnswered == SIGN_INS) {
+                                 loop.quit();
+                             }
+                         });
+    }
+    QTimer::singleShot(100, &loop, [&] {
+        HttpClient::Send({"GET", m_Url.resolved(QUrl("/status"))}, &loop,
+                         [&](const HttpResponse&) { answeredBeforeStatus = signInsAnswered; });
+    });
+    loop.exec();
+    ASSERT_TRUE(answeredBeforeStatus.has_value());
+    EXPECT_LT(*answeredBeforeStatus, SIGN_INS) << "the status waited for every hash";
 }
