@@ -129,6 +129,7 @@ TEST_F(HostGuards, OthersAreAnsweredWhilePassphrasesAreHashed) {
     QEventLoop loop;
     int signInsAnswered = 0;
     std::optional<int> answeredBeforeStatus;
+    Ask("user/register", {{"name", "Somebody"}, {"passphrase", "a passphrase"}});
     const auto signIn = ToBytes({{"name", "Somebody"}, {"passphrase", "a wrong guess"}});
     for (int attempt = 0; attempt < SIGN_INS; ++attempt) {
         HttpClient::Send({"POST", m_Url.resolved(QUrl("/api/user/sign-in")), {}, signIn}, &loop,
