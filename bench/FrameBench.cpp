@@ -17,6 +17,7 @@
 #include "ui/ScreenSystem.h"
 #include "ui/menu/MainScreen.h"
 #include "world/GameWorld.h"
+#include "world/PlanetSave.h"
 
 namespace {
 
@@ -90,7 +91,12 @@ public:
             }
         }
     }
-    void BeAway(double seconds) { m_Surroundings.Advance(seconds); }
+    /// As a player does: the game goes to the background, time passes, and it comes back.
+    void BeAway(double seconds) {
+        Device::SetInForeground(false);
+        m_Surroundings.Advance(seconds);
+        Device::SetInForeground(true);
+    }
 
 private:
     SimulatedSurroundings m_Surroundings;
@@ -144,10 +150,33 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// 43,200 at the normal tick length.
+quint64 TicksInADay() {
+    return static_cast<quint64>(SECONDS_PER_DAY / GameWorld::Instance->TickDurationInSeconds());
+}
+
 bool IsPlanetPlayable() {
     return GameWorld::Instance && GameWorld::Instance->IsTicking() && !GameWorld::IsLoading() &&
            !GameWorld::IsCatchingUp() && !ScreenSystem::IsLoadingWindowOpen();
 }
+
+/// Counts the ticks that the catch-up replays, from what is left of them in the planet's record.
+class ReplayedTicks {
+public:
+    void Watch() {
+        const SaveGame::PlanetData_LowFrequency* record = PlanetSave::LowFrequency();
+        const quint32 remaining = record ? record->m_RemainingTicksToCatchUp : 0;
+        if (remaining < m_Remaining) {
+            m_Replayed += m_Remaining - remaining;
+        }
+        m_Remaining = remaining;
+    }
+    quint64 Count() const { return m_Replayed; }
+
+private:
+    quint32 m_Remaining = 0;
+    quint64 m_Replayed = 0;
+};
 
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
 /// work in those frames; the longest frame includes drawing.
@@ -165,11 +194,13 @@ void ReturnAfterADay(benchmark::State& state) {
         double longestFrame = 0;
         double mostMain = 0;
         int frames = 0;
+        ReplayedTicks ticks;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
             const double mainBefore = MainThreadSeconds();
             timer.start();
             game.Step();
             work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            ticks.Watch();
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
@@ -178,6 +209,16 @@ void ReturnAfterADay(benchmark::State& state) {
         state.counters["frames"] = frames;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
+        state.counters["ticks"] = static_cast<double>(ticks.Count());
+        if (!IsPlanetPlayable()) {
+            state.SkipWithError("the planet did not become playable");
+        } else if (ticks.Count() != TicksInADay()) {
+            state.SkipWithError(QString("replayed %1 ticks, not a day's %2")
+                                    .arg(ticks.Count())
+                                    .arg(TicksInADay())
+                                    .toStdString()
+                                    .c_str());
+        }
     }
 }
 
