@@ -1,5 +1,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -13,6 +16,7 @@
 #include "space/map/SpaceMap.h"
 #include "space/sector/SectorData.h"
 #include "space/sector/SpaceMapEditorTools.h"
+#include "tools/bare_scene/BareScene.h"
 #include "tools/colony/ColonyPlan.h"
 #include "ui/ScreenSystem.h"
 #include "ui/menu/MainScreen.h"
@@ -222,6 +226,43 @@ void ReturnAfterADay(benchmark::State& state) {
     }
 }
 
+/// The bare scene's frames, drawn as the game's are, to hold them against. Its ground turns a little each
+/// frame.
+void BareSceneFrame(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(BARE_SCENE, QUrl());
+    const std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+    QObject* turntable = scene ? scene->findChild<QObject*>("turntable") : nullptr;
+    if (!turntable) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QQuickWindow window;
+    window.resize(540, 960);
+    scene->setParentItem(window.contentItem());
+    window.show();
+    float angle = 0;
+    const auto frame = [&] {
+        turntable->setProperty("eulerRotation", QVector3D(0, angle += 0.5f, 0));
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grabWindow());
+    };
+    for (int count = 0; count < WARM_UP_FRAMES; ++count) {
+        frame();
+    }
+    const double mainBefore = MainThreadSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        frame();
+    }
+    state.counters["main ms"] =
+        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
+    scene->setParentItem(nullptr);
+}
+
 void Frame(benchmark::State& state) {
     MeasureFrames(state, true, [&state] { GoToColony(state); });
 }
@@ -240,6 +281,12 @@ BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->
     benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSceneFrame)
+    ->Name("Frame/BareScene")
     ->Iterations(120)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
