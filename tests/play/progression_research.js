@@ -99,7 +99,10 @@ sounds();
 tap("FinishNow");
 expectHeard("error_01");
 tap("UseBooster");
-wait(2.5);
+wait(0.6);
+expect(!textOf("BoosterTimeLeft").startsWith("05h") && textOf("FinishCost") === "60",
+       "the price stands while the time counts down");
+wait(1.9);
 expect(textOf("BoosterTimeLeft").startsWith("01h 59m") && textOf("FinishCost") === "20", "four hours are off");
 tap("UseBooster");
 expectHeard("error_01");

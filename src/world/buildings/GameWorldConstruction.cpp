@@ -147,15 +147,23 @@ void GameWorld::BuildOnSelected(EBuildingType type) {
     TutorialSystem::OnBuildingConstructionStarted(type);
 }
 
-Building* GameWorld::CreateBuildingOfType(EBuildingType type) {
+Building* GameWorld::CreateBuildingOfType(EBuildingType type, int number) {
     const auto kind = std::ranges::find(BUILDING_KINDS, type, &BuildingKind::type);
     if (kind == BUILDING_KINDS.end()) {
         return nullptr;
     }
     Building* building = kind->make(*this);
     QList<Building*>& registry = m_Buildings[static_cast<size_t>(type)];
+    // A building is named by its number as long as it stands, so a number is never given to two at once.
+    const auto isTaken = [&registry](int candidate) {
+        return std::ranges::count(registry, candidate, &Building::Acc_GetBuildingNameIndex) > 0;
+    };
+    if (number <= 0 || isTaken(number)) {
+        for (number = 1; isTaken(number); ++number) {
+        }
+    }
     registry.append(building);
-    building->Acc_SetBuildingNameIndex(static_cast<int>(registry.size()));
+    building->Acc_SetBuildingNameIndex(number);
     return building;
 }
 
