@@ -183,7 +183,8 @@ private:
 };
 
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
-/// work in those frames; the longest frame includes drawing.
+/// work in those frames; the longest frame and the time from Play to input include drawing, with the frames
+/// drawn one after the other as fast as they can be.
 void ReturnAfterADay(benchmark::State& state) {
     if (!HasDisplay(state)) {
         return;
@@ -193,6 +194,8 @@ void ReturnAfterADay(benchmark::State& state) {
         game.Draw();
         ColonyPlan{.grown = 100}.Write();
         game.BeAway(SECONDS_PER_DAY);
+        QElapsedTimer sincePlay;
+        sincePlay.start();
         PressPlay();
         double work = 0;
         double longestFrame = 0;
@@ -210,6 +213,7 @@ void ReturnAfterADay(benchmark::State& state) {
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
         }
         state.SetIterationTime(work);
+        state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
         state.counters["frames"] = frames;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
