@@ -252,6 +252,16 @@ TEST_F(ScreenSystemTest, TheWindowsComeAfterTheFirstFrameAndAreThereForWhateverR
     const auto windowCount = [] {
         return ScreenSystem::Instance->m_OverlayUI->GetComponentsInChildren<GameWindow>().size();
     };
+    // The reload happens in a frame, and the new manager starts in the frame after.
+    const auto startAgain = [this] {
+        const ScreenSystem* before = ScreenSystem::Instance;
+        Scene::Reload();
+        for (int frame = 0; frame < 3 && (!ScreenSystem::Instance || ScreenSystem::Instance == before);
+             ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_NE(ScreenSystem::Instance, before);
+    };
     const size_t allWindows = windowCount();
     EXPECT_GE(allWindows, 15U);
     const std::vector<std::pair<const char*, std::function<bool()>>> reaches{
@@ -282,13 +292,12 @@ TEST_F(ScreenSystemTest, TheWindowsComeAfterTheFirstFrameAndAreThereForWhateverR
          }},
     };
     for (const auto& [name, reach] : reaches) {
-        Scene::Reload();
-        RunFrames(1);
+        startAgain();
         EXPECT_EQ(windowCount(), 0U) << "the first frame is drawn without them";
         EXPECT_TRUE(reach()) << name;
         EXPECT_EQ(windowCount(), allWindows) << name;
     }
-    Scene::Reload();
+    startAgain();
     RunSeconds(1);
     EXPECT_EQ(windowCount(), allWindows) << "they follow by themselves";
 }
