@@ -7,12 +7,14 @@
 #include "foundation/types/PlanetTypes.h"
 #include "foundation/types/ProductKinds.h"
 #include "foundation/types/ShipTypes.h"
+#include "platform/text/Content.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Sprites.h"
 #include "progression/research/ResearchRewardKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "space/objects/SpaceObjectTypes.h"
 #include "tests/support/SceneTest.h"
+#include "ui/SpriteManager.h"
 
 namespace {
 
@@ -103,11 +105,11 @@ TEST(Kinds, EveryMemberOfEveryKindHasItsRow) {
 
 using KindContent = SceneTest;
 
-/// The rows name texts and sprites that content must hold.
+/// The rows name texts and sprites that content must hold, and every skill of the tree has its icon.
 TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
     QStringList missing;
     const auto expectSprite = [&](const QString& name, const QString& row) {
-        if (!Sprites::Has(name)) {
+        if (name.isEmpty() || !Sprites::Has(name)) {
             missing.append(row + ": sprite " + name);
         }
     };
@@ -146,6 +148,12 @@ TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
         if (row.isAppliedInPlay) {
             expectText("@R_Reward_" + EnumName(kind), EnumName(kind));
         }
+    }
+    for (const Json& node : Content::ReadJson("data/SkillTree.json")) {
+        const QString skill = QString::fromStdString(node.value("skill", ""));
+        const auto member = EnumFromName<SkillSystem::ESkillID>(skill);
+        expectSprite(member ? SpriteManager::GetSpriteForSkill(*member) : QString(),
+                     "data/SkillTree.json: " + skill);
     }
     EXPECT_EQ(missing.join('\n'), QString());
 }

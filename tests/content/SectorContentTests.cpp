@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSet>
 
 #include "foundation/Database.h"
@@ -153,6 +154,27 @@ TEST_F(SectorContent, NoIdIsUsedTwiceAndBothTutorialVersionsShareTheSectorsAfter
     EXPECT_EQ(first.size(), second.size());
     for (qsizetype index = 1; index < std::min(first.size(), second.size()); ++index) {
         EXPECT_TRUE(first[index] == second[index]) << "line " << index + 1 << " differs";
+    }
+}
+
+/// Each tutorial version has its own sector file and its own tutorials.
+TEST_F(SectorContent, EveryTutorialThatAnArrivalStartsExists) {
+    const QRegularExpression name(R"re("m_TutorialName"\s*:\s*"([^"]+)")re");
+    for (int version = 1; version <= 2; ++version) {
+        QStringList tutorials;
+        const QString timeline = QString("data/tutorials/timeline_%1.json").arg(version);
+        for (const QRegularExpressionMatch& match : name.globalMatch(Content::ReadText(timeline))) {
+            tutorials.append(match.captured(1));
+        }
+        EXPECT_FALSE(tutorials.isEmpty()) << qPrintable(timeline);
+        for (const SectorData& sector : ReadFile(QString("SpaceMap/SavedSectors %1").arg(version))) {
+            for (const Object& object : sector.m_SpaceObjectListMaster) {
+                EXPECT_TRUE(object.forceTutorialOnArrival.isEmpty() ||
+                            tutorials.contains(object.forceTutorialOnArrival))
+                    << qPrintable(object.uniqueID +
+                                  ".forceTutorialOnArrival: " + object.forceTutorialOnArrival);
+            }
+        }
     }
 }
 
