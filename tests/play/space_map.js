@@ -46,8 +46,11 @@ expect(sounds().includes("planet_selected") && !shown("Info"), "an unknown objec
 inspect("space/unknown");
 tap([40, 200]);
 expect(!shown("Travel"), "a tap on nothing deselects");
-select(FIRST);
-tap("Travel");
+// The card rides along while the map centres on its object, and a finger that it slides under still presses it.
+drag([300, 300], [100, 500]);
+tap(spaceObject(FIRST));
+wait(0.2);
+hold("Travel", 0.3);
 wait(2.5);
 expect(/^00:0[3-7]$/.test(textOf("Travel Countdown")), "the countdown runs: " + textOf("Travel Countdown"));
 expect(sounds().includes("ship_engine_loop"), "the engines are heard");

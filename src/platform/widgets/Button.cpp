@@ -27,7 +27,9 @@ void Button::OnClick() {
     }
 }
 
-void Button::mousePressEvent(QMouseEvent* /*event*/) {
+void Button::mousePressEvent(QMouseEvent* event) {
+    m_PressedAt = event->position();
+    m_PressedAtOnScreen = event->scenePosition();
     if (Interactable()) {
         Object()->Send("OnPress", true);
     }
@@ -37,8 +39,12 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
     if (!Pressed()) {
         return;
     }
-    // The skin shrinks while pressed, but the widget keeps its size.
-    const bool isClick = contains(event->position()) && Interactable();
+    // The skin shrinks while pressed, but the widget keeps its size. A button that moves under a still
+    // finger, as one that slides in or follows the map does, keeps the tap: the finger is measured
+    // against the button as it stood when pressed.
+    const QPointF moved = event->scenePosition() - m_PressedAtOnScreen;
+    const bool isOnButton = contains(event->position()) || contains(m_PressedAt + moved);
+    const bool isClick = isOnButton && Interactable();
     const QPointer<SceneObject> object = Object();
     object->Send("OnPress", false);
     if (isClick && object) {

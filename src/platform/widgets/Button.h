@@ -36,4 +36,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+
+private:
+    /// Where the finger came down, on the button and on the screen.
+    QPointF m_PressedAt;
+    QPointF m_PressedAtOnScreen;
 };
