@@ -101,26 +101,36 @@ void GameManager::OnFrame() {
         }
         KeyValueStore::Flush();
     }
-    TellPlayerOfStoreProblem();
+    ShowNextNotice();
     MissionGoals::UpdateCachedItems();
     UpdatePlayerDataUpload();
     UpdateCloudBackupTimer();
     UpdateAdOffer();
 }
 
-// Another dialog may replace the notice, so it comes back until it has been confirmed.
-void GameManager::TellPlayerOfStoreProblem() {
-    if (!m_StoreProblem) {
-        m_StoreProblem = KeyValueStore::TakeProblem();
+void GameManager::TellPlayer(const QString& key, const QStringList& arguments) {
+    if (const Notice notice{key, arguments}; !s_Notices.contains(notice)) {
+        s_Notices.append(notice);
     }
-    if (!m_StoreProblem || !ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
+}
+
+// Another dialog may replace a notice, so it comes back until it has been confirmed.
+void GameManager::ShowNextNotice() {
+    while (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
+        TellPlayer(problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged");
+    }
+    if (s_Notices.isEmpty() || !ScreenSystem::GetCurrentScreen() ||
+        ScreenSystem::IsConfimartionWindowOpen()) {
         return;
     }
-    const QString key =
-        m_StoreProblem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged";
+    const Notice notice = s_Notices.first();
+    QString text = Localization::Get(notice.key);
+    for (const QString& argument : notice.arguments) {
+        text.replace(text.indexOf("XX"), 2, argument);
+    }
     ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice,
-                                         Guarded(this, [this] { m_StoreProblem.reset(); }), {},
-                                         Localization::Get(key + "Header"), Localization::Get(key));
+                                         Guarded(this, [notice] { s_Notices.removeOne(notice); }), {},
+                                         Localization::Get(notice.key + "Header"), text);
 }
 
 bool GameManager::IsRelease() {

@@ -195,10 +195,16 @@ bool PlayerData::Repair() {
                    EShipTypes::NotSet);
     repair.Require(ship.m_ShipSkin, IsEnumMember(ship.m_ShipSkin) && ship.m_ShipSkin != EShipSkins::MAX,
                    EShipSkins::Default);
+    // Skill points come only with levels, so no skill can stand higher than all the points that the
+    // experience gave.
+    repair.Clamp(m_XP, 0, std::numeric_limits<int>::max());
+    float progress = 0;
+    const int earned =
+        GameManager::GetSkillPointsEarnedUpTo(GameManager::CalculateLevelFromXP(m_XP, progress));
     for (int& level : m_SkillUpgrades) {
-        repair.Require(level, level >= 0, 0);
+        repair.Clamp(level, 0, earned);
     }
-    repair.Require(m_AvailableSkillPoints, m_AvailableSkillPoints >= 0, 0);
+    repair.Clamp(m_AvailableSkillPoints, 0, earned);
     return repair.Changed();
 }
 

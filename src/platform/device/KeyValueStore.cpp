@@ -146,6 +146,14 @@ bool KeyValueStore::HasKey(const QString& key) {
     return Store().values.contains(key);
 }
 
+bool KeyValueStore::HoldsText(const QString& key) {
+    return Store().values.value(key).metaType() == QMetaType::fromType<QString>();
+}
+
+QString KeyValueStore::GetAsText(const QString& key) {
+    return Store().values.value(key).toString();
+}
+
 QStringList KeyValueStore::Keys() {
     return Store().values.keys();
 }

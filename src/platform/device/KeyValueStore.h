@@ -24,6 +24,10 @@ public:
     static void SetFloat(const QString& key, float value);
 
     static bool HasKey(const QString& key);
+    /// Whether the key holds a text, rather than a number or nothing.
+    static bool HoldsText(const QString& key);
+    /// The value of any type, written as text.
+    static QString GetAsText(const QString& key);
     static QStringList Keys();
     static void DeleteKey(const QString& key);
     static void DeleteAll();
