@@ -119,18 +119,39 @@ void GameManager::ShowNextNotice() {
     while (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
         TellPlayer(problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged");
     }
-    if (s_Notices.isEmpty() || !ScreenSystem::GetCurrentScreen() ||
-        ScreenSystem::IsConfimartionWindowOpen()) {
+    if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
+        return;
+    }
+    if (!KeyValueStore::UnopenedReason().isEmpty()) {
+        AskToStartAnew();
+        return;
+    }
+    if (s_Notices.isEmpty()) {
         return;
     }
     const Notice notice = s_Notices.first();
     QString text = Localization::Get(notice.key);
     for (const QString& argument : notice.arguments) {
-        text.replace(text.indexOf("XX"), 2, argument);
+        if (const qsizetype placeholder = text.indexOf("XX"); placeholder >= 0) {
+            text.replace(placeholder, 2, argument);
+        }
     }
     ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice,
                                          Guarded(this, [notice] { s_Notices.removeOne(notice); }), {},
                                          Localization::Get(notice.key + "Header"), text);
+}
+
+// Nothing is saved while the question stands, and the back key only puts it off.
+void GameManager::AskToStartAnew() {
+    const auto startAnew = [] {
+        if (const QString fault = KeyValueStore::StartAnew(); !fault.isEmpty()) {
+            Log("Game Manager").Error("The save cannot be started anew: " + fault);
+            TellPlayer("@G_SaveFailed");
+        }
+    };
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::None, startAnew, &Device::Quit,
+                                         Localization::Get("@G_StoreUnopenableHeader"),
+                                         Localization::Get("@G_StoreUnopenable"), -1, true);
 }
 
 bool GameManager::IsRelease() {

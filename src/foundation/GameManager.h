@@ -137,6 +137,7 @@ private:
     static void FirstTime_Initialization();
     void SetUpTutorials();
     void ShowNextNotice();
+    static void AskToStartAnew();
     static void OnTutorialEvent(const QString& eventName);
     static void AccessibilityAnnounceMoneyandEC();
     Task LoadGameStaggered();

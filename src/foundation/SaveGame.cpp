@@ -116,11 +116,13 @@ void SaveGame::LoadFromStore() {
     Reset();
     bool isDamaged = false;
     if (!HasLocalSaveGame()) {
-        if (std::ranges::none_of(GetGlobalKeys(), KeyValueStore::HasKey)) {
+        // Records without the flag are those of a game that never saved whole. But with the records there, a
+        // flag of another value or type is what is damaged, not the save.
+        if (!KeyValueStore::HasKey(HAS_SAVE) ||
+            std::ranges::none_of(GetGlobalKeys(), KeyValueStore::HasKey)) {
             LOG.Info("No local save game found. Aborting.");
             return;
         }
-        // The records are there, so a flag of another value or type is what is damaged, not the save.
         LOG.Warning("The flag '" + QString(HAS_SAVE) + "' holds '" + KeyValueStore::GetAsText(HAS_SAVE) +
                     "', but the save's records are there. They are loaded.");
         KeyValueStore::SetInt(HAS_SAVE, 1);

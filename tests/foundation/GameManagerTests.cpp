@@ -1,6 +1,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/ExportText.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/LocalNotifications.h"
@@ -97,6 +98,25 @@ TEST_F(GameManagerTest, ADamagedBackupChangesNothing) {
     ASSERT_EQ(SaveGame::saveGame, m_Save);
     EXPECT_EQ(GameManager::GetPlayerXP(), 50);
     EXPECT_FALSE(KeyValueStore::HasKey("CloudSaveWasLoaded"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ABackupThatIsNotAWholeSaveIsNeverTakenForARestore) {
+    m_Save->playerData->m_XP = 500;
+    m_Save->SelectActivePlanetSave("A");
+    const QString exported = m_Save->SaveToExportString(false);
+    const QStringList refused = {"", exported.left(exported.size() / 2),
+                                 exported.left(exported.indexOf("Save_PlanetData"))};
+    for (const QString& text : refused) {
+        GameManager::CloudLoadSuccess(export_text::Scramble(text));
+        EXPECT_FALSE(KeyValueStore::HasKey("PendingCloudRestore")) << text.toStdString();
+        EXPECT_TRUE(KeyValueStore::HasKey("CloudRestoreRefused"));
+    }
+    GameManager::CloudLoadSuccess(export_text::Scramble(exported) + "1");
+    EXPECT_FALSE(KeyValueStore::HasKey("PendingCloudRestore"));
 }
 
 }  // namespace

@@ -177,16 +177,14 @@ protected:
 };
 
 TEST_F(StoredSaveTest, AMistypedFlagDoesNotHideTheSave) {
-    for (const QVariant& flag : {QVariant("yes"), QVariant(0), QVariant(1.0F), QVariant()}) {
+    for (const QVariant& flag : {QVariant("yes"), QVariant(0), QVariant(1.0F)}) {
         SCOPED_TRACE(flag.toString().toStdString());
         if (flag.typeId() == QMetaType::QString) {
             KeyValueStore::SetString("Save_HasSaveGame", flag.toString());
         } else if (flag.typeId() == QMetaType::Int) {
             KeyValueStore::SetInt("Save_HasSaveGame", flag.toInt());
-        } else if (flag.isValid()) {
-            KeyValueStore::SetFloat("Save_HasSaveGame", flag.toFloat());
         } else {
-            KeyValueStore::DeleteKey("Save_HasSaveGame");
+            KeyValueStore::SetFloat("Save_HasSaveGame", flag.toFloat());
         }
         m_Save->LoadAll();
         EXPECT_EQ(m_Save->playerData->m_XP, 14000);
@@ -235,10 +233,10 @@ TEST_F(StoredSaveTest, SavedValuesAreHeldToTheLimitsOfTheRules) {
         "Save_PlayerData",
         R"({"m_XP":14000,"m_AvailableSkillPoints":2147483647,"m_SkillUpgrades":[2147483647,1]})");
     m_Save->LoadAll();
-    // 14,000 experience are level 17, which gives 13 skill points.
-    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({13, 1}));
-    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 13);
-    KeyValueStore::SetString("Save_PlayerData", R"({"m_XP":-5,"m_SkillUpgrades":[1]})");
+    // The most experience of all is level 6,554, which gives 6,550 skill points.
+    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({6550, 1}));
+    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 6550);
+    KeyValueStore::SetString("Save_PlayerData", R"({"m_XP":-5,"m_SkillUpgrades":[-1]})");
     m_Save->LoadAll();
     EXPECT_EQ(m_Save->playerData->m_XP, 0);
     EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({0}));

@@ -31,8 +31,8 @@ function json(key) {
     }
 }
 
-// Answers the dialogs that the main menu may ask first, until the notice comes.
-function expectTold(headerKey) {
+// Answers the dialogs that the main menu may ask first, until the one of this header comes.
+function waitForDialog(headerKey) {
     const header = text(headerKey);
     for (let dialogs = 0; dialogs < 4 && !texts().includes(header); ++dialogs) {
         waitFor("Dialog OK Button", 20);
@@ -41,6 +41,11 @@ function expectTold(headerKey) {
             wait(1);
         }
     }
+}
+
+function expectTold(headerKey) {
+    const header = text(headerKey);
+    waitForDialog(headerKey);
     const onScreen = texts();
     expect(onScreen.includes(header), `the player is told "${header}"; on screen: ${onScreen.join(" | ")}`);
     tap("Dialog OK Button");
@@ -73,7 +78,7 @@ const CASES = [
           waitFor("Play");
           tap("Play");
           wait(2);
-          expect(json(PLAYER).m_SkillUpgrades[0] <= 13, "a skill stays within the points that the levels gave");
+          expect(json(PLAYER).m_SkillUpgrades[0] <= 6550, "a skill stays within the points that all levels give");
       } },
     { name: "a planted key in an import", extra: 'OS_Unanswered\n[{"id":"planted","function":"DEBUG_FullReset"}]\n', told: "@G_ImportForeignKeysHeader",
       check: () => expect(!String(stored("OS_Unanswered")).includes("planted"), "the planted request is not stored") },
@@ -131,6 +136,30 @@ for (const hostile of LOST_COLONIES) {
     records.forEach((key, index) => expect(stored(key + "_Damaged") === before[index], `${key} is kept aside`));
     expectColoniesKept([OTHER_COLONY]);
     expect(json(PLAYER).m_XP === 14000, "the experience is kept");
+}
+
+// A store that is there but cannot be opened: nothing is written until the player agrees to start anew.
+const UNOPENABLE = [
+    { name: "a folder where the store belongs", block: () => blockStoreWithFolder() },
+    { name: "a store of another shape", block: () => storeSql("DROP TABLE entries", "CREATE TABLE entries (a, b, c)") },
+];
+for (const hostile of UNOPENABLE) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    hostile.block();
+    waitForDialog("@G_StoreUnopenableHeader");
+    expect(texts().includes(text("@G_StoreUnopenable")), "the player is asked: " + texts().join(" | "));
+    tap("Dialog Cancel Button");
+    expect(!running(), "Cancel quits");
+    waitForDialog("@G_StoreUnopenableHeader");
+    expect((json(PLAYER) || {}).m_XP !== 14000, "the game plays on without the old save");
+    tap("Dialog OK Button");
+    wait(2);
+    restart();
+    waitFor("Play", 20);
+    expect(!shown("@G_StoreUnopenableHeader") && stored("Save_HasSaveGame") !== undefined, "a new save has begun");
 }
 
 // By ear: the notice is read out.

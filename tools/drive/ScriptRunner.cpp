@@ -22,7 +22,8 @@ constexpr const char* PRELUDE = R"(
     function include(file) { driver.include(file); }
     function option(name, value) { driver.option(name, String(value)); }
     function newFolder() { return driver.newFolder(); }
-    function storeSql(...statements) { restart(); const fault = driver.storeSql(statements); if (fault) throw new Error(fault); }
+    function dataSql(file, ...statements) { restart(); const fault = driver.dataSql(file, statements); if (fault) throw new Error(fault); }
+    function storeSql(...statements) { dataSql("store.sqlite", ...statements); }
     function blockStoreWithFolder() { restart(); driver.blockStoreWithFolder(); }
     function startHost() { return driver.startHost(); }
     function stopHost() { driver.stopHost(); }
@@ -110,12 +111,12 @@ QString ScriptRunner::newFolder() {
     return folder;
 }
 
-QString ScriptRunner::storeSql(const QStringList& statements) {
+QString ScriptRunner::dataSql(const QString& file, const QStringList& statements) {
     const QString connection = "driver store";
     QString fault;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
-        database.setDatabaseName(m_GameOptions["data-dir"] + "/store.sqlite");
+        database.setDatabaseName(m_GameOptions["data-dir"] + "/" + file);
         if (!database.open()) {
             fault = database.lastError().text();
         }

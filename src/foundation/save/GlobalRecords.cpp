@@ -182,6 +182,17 @@ int SpaceMap_Data::GetCompletedPlanetCountInCurrentSector() const {
     return static_cast<int>(GetCompletedSectorStats().numPlanetsCompleted);
 }
 
+namespace {
+
+int MostSkillPoints() {
+    float progress = 0;
+    static const int POINTS = GameManager::GetSkillPointsEarnedUpTo(
+        GameManager::CalculateLevelFromXP(std::numeric_limits<int>::max(), progress));
+    return POINTS;
+}
+
+}  // namespace
+
 bool PlayerData::Repair() {
     RecordRepair repair;
     QSet<QString> seen = {""};
@@ -195,16 +206,13 @@ bool PlayerData::Repair() {
                    EShipTypes::NotSet);
     repair.Require(ship.m_ShipSkin, IsEnumMember(ship.m_ShipSkin) && ship.m_ShipSkin != EShipSkins::MAX,
                    EShipSkins::Default);
-    // Skill points come only with levels, so no skill can stand higher than all the points that the
-    // experience gave.
+    // Skill points come only with levels, so no skill can stand higher than all the points that the highest
+    // level of all gives.
     repair.Clamp(m_XP, 0, std::numeric_limits<int>::max());
-    float progress = 0;
-    const int earned =
-        GameManager::GetSkillPointsEarnedUpTo(GameManager::CalculateLevelFromXP(m_XP, progress));
     for (int& level : m_SkillUpgrades) {
-        repair.Clamp(level, 0, earned);
+        repair.Clamp(level, 0, MostSkillPoints());
     }
-    repair.Clamp(m_AvailableSkillPoints, 0, earned);
+    repair.Clamp(m_AvailableSkillPoints, 0, MostSkillPoints());
     return repair.Changed();
 }
 

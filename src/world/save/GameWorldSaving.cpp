@@ -201,6 +201,9 @@ void GameWorld::StartLoading() {
     const auto* planet = PlanetSave::UltraLowFrequency();
     const QString landscape = planet ? ReadLandscape(*planet) : QString();
     if (landscape.isEmpty()) {
+        const QString planetID = GameManager::ActivePlanetID();
+        KeepCopiesOfPlanet(planetID);
+        GameManager::TellPlayer("@G_SavePlanetLost", {PlanetName(planetID)});
         AbandonBrokenPlanet("Error Loading Landscape.");
         return;
     }
@@ -213,9 +216,6 @@ void GameWorld::AbandonBrokenPlanet(const QString& fault) {
     SAVE_LOG.Error(
         fault +
         " Savegame for this planet seems broken. Trying to throw you back into space in order to recover.");
-    const QString planetID = GameManager::ActivePlanetID();
-    KeepCopiesOfPlanet(planetID);
-    GameManager::TellPlayer("@G_SavePlanetLost", {PlanetName(planetID)});
     DeleteWorld(ELeaveReason::AbandonPlanet);
     GameManager::IsLoading = false;
     ScreenSystem::ShowLoadingWindow(false);
