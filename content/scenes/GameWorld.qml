@@ -35,6 +35,7 @@ PlanetStage {
     }
     AccessibleUIGroupRoot {
         m_2DNavigation: true
+        m_EdgeName: "@A_EdgeOfMap"
         m_Priority: -1
     }
 

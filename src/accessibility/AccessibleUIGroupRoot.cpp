@@ -133,8 +133,18 @@ bool AccessibleUIGroupRoot::StepCurrentItem(int step, bool rollOverAllowed) {
 }
 
 bool AccessibleUIGroupRoot::MoveFocus2D(ESDirection direction) {
+    const int next = Find2D(direction);
+    MoveTo(next);
+    return next >= 0;
+}
+
+int AccessibleUIGroupRoot::Find2D(ESDirection direction) {
     if (!GetCurrentElement()) {
-        return false;
+        return -1;
+    }
+    if (const std::optional<QPoint> cell = m_AllElements[m_CurrentItemIndex].m_Object->m_GridCell) {
+        constexpr std::array<QPoint, 4> STEPS{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+        return FindCell(*cell + STEPS[static_cast<size_t>(direction)]);
     }
     const QVector2D origin = m_AllElements[m_CurrentItemIndex].m_Pos;
     int nearest = -1;
@@ -146,8 +156,16 @@ bool AccessibleUIGroupRoot::MoveFocus2D(ESDirection direction) {
             shortest = offset.lengthSquared();
         }
     }
-    MoveTo(nearest);
-    return nearest >= 0;
+    return nearest;
+}
+
+int AccessibleUIGroupRoot::FindCell(QPoint cell) const {
+    for (int index = FindActive(0, 1); index >= 0; index = FindActive(index + 1, 1)) {
+        if (m_AllElements[index].m_Object->m_GridCell == cell) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 bool AccessibleUIGroupRoot::IsConstrainedToContainer(ESDirection direction) const {
@@ -164,6 +182,10 @@ bool AccessibleUIGroupRoot::SelectItem(Ormlyn_BaseElement* element, bool forceRe
 QString AccessibleUIGroupRoot::GetContainerName() const {
     return m_IsLocalizationKey && !m_ContainerName.isEmpty() ? Manager::Localize(m_ContainerName)
                                                              : m_ContainerName;
+}
+
+QString AccessibleUIGroupRoot::GetEdgeName() const {
+    return m_IsLocalizationKey && !m_EdgeName.isEmpty() ? Manager::Localize(m_EdgeName) : m_EdgeName;
 }
 
 int AccessibleUIGroupRoot::IndexOf(const Ormlyn_BaseElement* element) const {

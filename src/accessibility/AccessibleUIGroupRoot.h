@@ -34,6 +34,9 @@ public:
     SCENE_FIELD(bool, m_ConstrainToContainerDown, false)
     SCENE_FIELD(bool, m_ConstrainToContainerLeft, false)
     SCENE_FIELD(bool, m_ConstrainToContainerRight, false)
+    /// Spoken when a move by direction finds nothing that way; the next move that way leaves the container. A
+    /// text key unless m_IsLocalizationKey is cleared.
+    SCENE_FIELD(QString, m_EdgeName, QString())
     SCENE_FIELD(bool, m_AllowTouchExplore, true)
     /// Waits one more frame before it activates, for a screen that is still laying itself out.
     SCENE_FIELD(bool, m_DoubleCheckUIElementsPositions, true)
@@ -61,10 +64,13 @@ public:
     bool IncrementCurrentItem(bool rollOverAllowed) { return StepCurrentItem(1, rollOverAllowed); }
     bool DecrementCurrentItem(bool rollOverAllowed) { return StepCurrentItem(-1, rollOverAllowed); }
     bool MoveFocus2D(ESDirection direction);
+    /// Whether a move by direction would find an element.
+    bool CanMoveFocus2D(ESDirection direction) { return Find2D(direction) >= 0; }
     bool IsConstrainedToContainer(ESDirection direction) const;
 
     bool SelectItem(Ormlyn_BaseElement* element, bool forceRepeatItem = false);
     QString GetContainerName() const;
+    QString GetEdgeName() const;
 
 private:
     void OnEnable() override;
@@ -75,6 +81,9 @@ private:
     /// The first active element from `start` on in the direction of `step`, or -1.
     int FindActive(int start, int step) const;
     bool StepCurrentItem(int step, bool rollOverAllowed);
+    /// The element that a move by direction reaches, or -1.
+    int Find2D(ESDirection direction);
+    int FindCell(QPoint cell) const;
     void MoveTo(int index);
 
     std::vector<Accessible_UIElement> m_AllElements;

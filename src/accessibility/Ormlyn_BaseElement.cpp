@@ -46,9 +46,20 @@ void Ormlyn_BaseElement::SetAsStartItem() {
     }
 }
 
+// Tags go first, so that a colour code that a tag split comes together and goes too.
 QString Ormlyn_BaseElement::FilterText(QString text) {
-    static const QRegularExpression MARK_UP(R"(\[-\]|\[/?b\]|</?[buiBUI]>|\[[^\[\]]{6}\])");
-    return text.remove(MARK_UP);
+    static const QRegularExpression TAGS(R"(\[-\]|\[/?b\]|</?[buiBUI]>)");
+    constexpr qsizetype CODE_LENGTH = 8;
+    text.remove(TAGS);
+    for (qsizetype at = text.indexOf('['); at >= 0 && at + CODE_LENGTH - 1 < text.size();
+         at = text.indexOf('[', at)) {
+        if (text[at + CODE_LENGTH - 1] == ']') {
+            text.remove(at, CODE_LENGTH);
+        } else {
+            ++at;
+        }
+    }
+    return text;
 }
 
 QString Ormlyn_BaseElement::GetTextToRead() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QRectF>
 #include <QVector2D>
+#include <optional>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -54,6 +56,9 @@ public:
     /// this order among its like.
     SCENE_FIELD(int, m_ManualPositionOrder, -1)
     SCENE_OPTIONAL_REF(SceneObject, m_ManualPositionParent)
+    /// Its cell, for an element of a map: in a container with 2D navigation the arrows then move from cell to
+    /// cell, right to the next x and up to the next y, instead of by places on the screen.
+    std::optional<QPoint> m_GridCell;
 
     Event<> m_OnInteractionStart;
     Event<> m_OnInteractionEnd;

@@ -4,6 +4,7 @@
 
 #include "foundation/Database.h"
 #include "foundation/GameSettings.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
 #include "platform/text/Localization.h"
@@ -53,12 +54,8 @@ QString Database::GetProductName(EResourceType product, qint64 count) {
 }
 
 QString Database::GetBuildingName(EBuildingType buildingType) {
-    static const QMap<EBuildingType, QString> OTHER_NAMES = {
-        {EBuildingType::Residential, "Housing"},
-        {EBuildingType::CommercialComplex, "Commercial"},
-        {EBuildingType::OreExtractor, "Mine"},
-    };
-    return Localization::Get("@B_" + OTHER_NAMES.value(buildingType, EnumName(buildingType)) + "_Name");
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    return Localization::Get("@B_" + (kind ? QString(kind->textName) : EnumName(buildingType)) + "_Name");
 }
 
 QString Database::GetBuildingCategoryName(EBuildingCategory category) {
@@ -76,7 +73,8 @@ QString Database::GetBuildingDescription(EBuildingType buildingType) {
     if (buildingType == EBuildingType::None) {
         return "None";
     }
-    const QString name = buildingType == EBuildingType::BaseStation ? "ColonyBase" : EnumName(buildingType);
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    const QString name = kind ? QString(kind->helpName) : EnumName(buildingType);
     const QString key = "@H_" + name + "_GeneralInfo";
     if (!Localization::Has(key)) {
         LOG.Warning("Please add a building description into localization table for key: " + key);

@@ -43,7 +43,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    Log("Game Manager").Info("Game Version: " + Device::Version());
+    Log("Game Manager").Notice("Game Version: " + Device::Version());
     Init();
     MissionGoals::ListenToItemGrants();
     CallAfter(CACHED_ITEMS_DELAY, MissionGoals::InitializeCachedItems);

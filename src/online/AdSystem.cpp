@@ -123,10 +123,8 @@ void AdSystem::InitializeAdSystem() {
     });
 }
 
+// A desktop player waits for its adverts as a phone does: the game has no development platform.
 bool AdSystem::IsAdAvailable(bool requireOnlineServices) {
-    if (!Device::IsPhone()) {
-        return true;
-    }
     if (!Instance || (requireOnlineServices && !OnlineServices::IsLoggedIn())) {
         return false;
     }

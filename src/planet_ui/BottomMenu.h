@@ -32,6 +32,8 @@ public:
     SCENE_REF(Button, m_CloseButton)
     SCENE_REF(SceneObject, m_RegionalPropertiesContainer)
     SCENE_REF(Button, m_UpgradeButton)
+    /// Only with the screen reader on, which has no finger to hold on a building.
+    SCENE_REF(Button, m_DemolishButton)
     SCENE_REF(Sprite, m_UpgradeLevelSprite)
     SCENE_REF(WorkerWidget, m_WorkerSettingContainer)
     SCENE_REF(ProductionRing, m_ProductionCircle)
@@ -104,6 +106,7 @@ public:
     static ProductionRing& Ring();
     static LinksPanel& Links();
     static void ShowRegionalProperties(bool show);
+    /// The buttons of a building's own page: upgrade and, with the screen reader on, demolish.
     static void ShowUpgradeButtons(bool show);
     static void ShowWorkerSettings(bool show);
     static void ShowBoostSelectionContainer(bool show);
@@ -112,6 +115,8 @@ public:
     static void ShowInstaCompleteButton(bool show);
     static void ShowProductionStats(const Building& building, float perTickOutput, bool errorActive);
     Q_INVOKABLE void EnterConnectionMode();
+    /// Asks whether to tear down the current building, as holding a finger on it does.
+    Q_INVOKABLE void DemolishCurrentBuilding();
     static void UpgradeSelectedBuilding(Building* building, int newLevel);
 
 protected:

@@ -1,7 +1,11 @@
 #include "planet_ui/MenuDialogs.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/scene/Event.h"
 #include "platform/text/Localization.h"
 #include "ui/ScreenSystem.h"
+#include "world/GameWorld.h"
+#include "world/regions/LandscapeTile.h"
 
 namespace MenuDialogs {
 
@@ -20,6 +24,18 @@ void Ask(const QString& header, const QString& text, std::function<void()> onYes
 
 void ReportNoConnection() {
     Inform(Localization::Get("@G_Error_CouldNotConnect"), Localization::Get("@G_Error_CouldNotConnectLong"));
+}
+
+void AskToDestroy(LandscapeTile* region) {
+    Ask(Localization::Get("@G_DestroyBuilding"), Localization::Get("@G_DestroyBuildingConfirmation"),
+        Guarded(region, [region] {
+            const QString name = GameWorld::Acc_GetBuildingName(region->GetBuilding());
+            GameWorld::DestroyBuildingOnTile(region);
+            if (!region->GetBuilding() && !name.isEmpty()) {
+                Ormlyn_AccessibilityManager::Say(
+                    Localization::Get("@A_BuildingDestroyed").replace("XX", name));
+            }
+        }));
 }
 
 }  // namespace MenuDialogs

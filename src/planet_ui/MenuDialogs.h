@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class LandscapeTile;
+
 /// The few forms in which the planet screen uses the shared dialog.
 namespace MenuDialogs {
 
@@ -11,5 +13,7 @@ void Inform(const QString& header, const QString& text);
 void Ask(const QString& header, const QString& text, std::function<void()> onYes,
          std::function<void()> onNo = {});
 void ReportNoConnection();
+/// Asks whether to tear down the building on the region, and with the screen reader on says that it is gone.
+void AskToDestroy(LandscapeTile* region);
 
 }  // namespace MenuDialogs

@@ -73,7 +73,9 @@ void TutorialWindow::Close() {
     // The callback may well open the window again.
     const std::function<void()> onClose = m_Speeches.takeFirst().onClose;
     Object()->SetActive(false);
-    if (!m_Speeches.isEmpty()) {
+    if (m_Speeches.isEmpty()) {
+        Audio::Play("window_closing");
+    } else {
         StartWindow();
     }
     if (onClose) {

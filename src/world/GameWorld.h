@@ -192,7 +192,9 @@ public:
     void BuildOnSelected(EBuildingType type);
     /// A registered building under construction that stands on no region yet; none for a value that is no
     /// kind.
-    Building* CreateBuildingOfType(EBuildingType type);
+    /// The new building keeps `number` for the screen reader when it is free among its kind; otherwise, and
+    /// for 0, it takes the lowest free one.
+    Building* CreateBuildingOfType(EBuildingType type, int number = 0);
     void UpgradeTile(LandscapeTile* tile, int newLevel);
     static void CancelConstruction(LandscapeTile* tile);
     static void DestroyBuildingOnTile(LandscapeTile* tile);

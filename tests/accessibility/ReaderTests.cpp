@@ -184,6 +184,44 @@ TEST_F(ScreenReader, KeysMoveByItemAndByGroup) {
     }
 }
 
+TEST_F(ScreenReader, OnAMapTheArrowsGoFromCellToCellAndTheEdgeIsSpokenBeforeItIsLeft) {
+    Start();
+    SceneObject* map = Scene::Create("map", Scene::Root());
+    auto* grid = map->AddComponent<AccessibleUIGroupRoot>();
+    grid->m_2DNavigation = true;
+    grid->m_Priority = 1;
+    grid->m_EdgeName = "edge";
+    grid->m_IsLocalizationKey = false;
+    for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(0, 2)}) {
+        const QString name = QString("%1,%2").arg(cell.x()).arg(cell.y());
+        auto* region = Scene::Create(name, map)->AddComponent<AccessibleButton_3D>();
+        region->SetCustomText(name);
+        region->m_GridCell = cell;
+    }
+    AddPage("beyond");
+    Manager::SelectElement(Scene::Find("0,0"));
+    Heard();
+    struct Step {
+        Qt::Key m_Key;
+        const char* m_Focused;
+        const char* m_Heard;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, "1,0", "1,0"},
+                             {Qt::Key_Up, "1,1", "1,1"},
+                             {Qt::Key_Up, "1,1", "edge"},
+                             {Qt::Key_Left, "1,1", "edge"},
+                             {Qt::Key_Down, "1,0", "1,0"},
+                             {Qt::Key_Right, "1,0", "edge"},
+                             {Qt::Key_Right, "beyond", "beyond"}}) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, step.m_Key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, step.m_Key, Qt::NoModifier));
+        Input::BeginFrame();
+        const QString key = QKeySequence(step.m_Key).toString();
+        EXPECT_EQ(Focused(), step.m_Focused) << key.toStdString();
+        EXPECT_TRUE(Heard().startsWith(step.m_Heard)) << key.toStdString();
+    }
+}
+
 TEST_F(ScreenReader, InterruptsSpareWhatMayNotBeCutOffAndEveryCallbackComesOnce) {
     Start();
     int ended = 0;
@@ -303,7 +341,8 @@ TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
     for (const Case& each :
          {Case{"Level {0} of {1}", false, "2", "Level 2 of 5"}, Case{"Buy", false, "Sword", "Buy Sword"},
           Case{"Buy", true, "Sword", "Sword Buy"}, Case{"", false, "<b>[FF0000]Ore[-]</b>", "Ore"},
-          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"}}) {
+          Case{"", false, "[x] costs [1234567", "[x] costs [1234567"},
+          Case{"", false, "[FF<i>0000]Ore[-]", "Ore"}}) {
         SceneObject* button = Scene::Create("button", page);
         Scene::Instantiate<Label>("kit/Label", button)->SetText(each.m_Label);
         auto* element = button->AddComponent<AccessibleButton>();
@@ -396,10 +435,32 @@ TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
     EXPECT_TRUE(errors.contains("bad key") && !errors.contains("s3cret")) << errors.toStdString();
 }
 
+TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
+    const QString table =
+        "Key\tEnglish\tGerman\tenglish\r\nYes\tYes\tJa\tYep\r\n \tStray\tVerirrt\tStray\r\n";
+    EXPECT_EQ(ReaderTexts::ReadColumn(table, "English"), (QHash<QString, QString>{{"Yes", "Yep"}}));
+    EXPECT_EQ(ReaderTexts::ReadColumn(table, "German"), (QHash<QString, QString>{{"Yes", "Ja"}}));
+}
+
 TEST(WavFile, LengthsInTheFileAreNotTrusted) {
     EXPECT_EQ(WAV::Decode(MonoWav(24000))->SampleCount, 24000);
     EXPECT_FALSE(WAV::Decode(MonoWav(0).left(30)));
     EXPECT_FALSE(WAV::Decode(MonoWav(10).replace(16, 4, "\xF8\xFF\xFF\xFF")));
+}
+
+TEST(WavFile, ASynthesisedVoiceIsLoweredBelowFullScaleAndBeginsAndEndsWithoutAClick) {
+    WAV voice{
+        .ChannelCount = 1, .SampleCount = 2400, .Frequency = 24000, .LeftChannel = {}, .RightChannel = {}};
+    for (int index = 0; index < voice.SampleCount; ++index) {
+        voice.LeftChannel.push_back(index % 2 == 0 ? 1.0f : -1.0f);
+    }
+    voice.Soften(0.5f, 0.005f);
+    EXPECT_EQ(voice.LeftChannel.front(), 0);
+    EXPECT_EQ(voice.LeftChannel.back(), 0);
+    EXPECT_LT(std::abs(voice.LeftChannel[12]), 0.1f) << "it rises over five milliseconds";
+    EXPECT_FLOAT_EQ(std::abs(voice.LeftChannel[1200]), 0.5f);
+    voice.Soften(0.8f, 0.005f);
+    EXPECT_FLOAT_EQ(std::abs(voice.LeftChannel[1200]), 0.5f) << "a quiet voice is not raised";
 }
 
 TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/LocalNotifications.h"
+#include "platform/text/Log.h"
 #include "space/ship/ColonyShipManager.h"
 #include "tests/support/SceneTest.h"
 
@@ -98,6 +99,21 @@ TEST_F(GameManagerTest, ADamagedBackupChangesNothing) {
     ASSERT_EQ(SaveGame::saveGame, m_Save);
     EXPECT_EQ(GameManager::GetPlayerXP(), 50);
     EXPECT_FALSE(KeyValueStore::HasKey("CloudSaveWasLoaded"));
+}
+
+using GameStart = SceneTest;
+
+TEST_F(GameStart, TheGameVersionIsWrittenEvenWithNothingVerbose) {
+    Log::SetVerboseTags({});
+    QStringList lines;
+    QObject listener;
+    Log::OnLine.Subscribe(&listener, [&lines](Log::Level, const QString& line) { lines.append(line); });
+    Add<SaveGame>();
+    Add<GameManager>();
+    GameSettings::LoadSettings();
+    RunFrames(2);
+    EXPECT_TRUE(lines.contains("[Game Manager] Game Version: " + Device::Version()))
+        << lines.join('\n').toStdString();
 }
 
 }  // namespace

@@ -49,6 +49,17 @@ TEST_F(Adverts, NothingLoadsBeforeConsentAndTheAnswerIsKept) {
     EXPECT_TRUE(AdSystem::IsAdAvailable(true));
 }
 
+TEST_F(Adverts, ADesktopPlayerWaitsForConsentAndAnAdvertAsAPhoneDoes) {
+    Device::SetPlatform(PlatformKind::Desktop);
+    Config::Override({{"adverts", {{"consentRequired", true}}}});
+    StartWithAdverts();
+    EXPECT_FALSE(AdSystem::IsAdAvailable(true));
+    ASSERT_TRUE(OnScreen<ConsentForm>());
+    OnScreen<ConsentForm>()->Finish(false);
+    RunSeconds(1);
+    EXPECT_TRUE(AdSystem::IsAdAvailable(true));
+}
+
 TEST_F(Adverts, OnlyAnAdvertWatchedToTheEndIsRewarded) {
     // The phones show the primary network, which says nothing of a skip; the desktop shows the fallback.
     for (const auto& [platform, onSkip] : {std::pair{PlatformKind::Android, QList<Result>{}},

@@ -3,14 +3,16 @@ include("lib/colony.js");
 include("lib/menu.js");
 include("lib/ear.js");
 
-// The reader comes back to the region when the menu closes.
+// The six neighbours of the base, by the arrows from it: its column holds the upper of the two side neighbours.
+const NEIGHBOURS = [["Up"], ["Down"], ["Right"], ["Left"], ["Up", "Right"], ["Up", "Left"]];
+
 function openRegionByEar(words) {
-    for (const step of ["Up", "Down", "Down", "Up", "Right", "Left", "Left", "Right"]) {
-        if (focused().includes(words)) {
-            break;
-        }
-        key(step);
+    for (const walk of NEIGHBOURS) {
+        goTo(/^Colony Base/);
+        walk.forEach(arrow => key(arrow));
         wait(0.3);
+        if (focused().includes(words))
+            break;
     }
     expect(focused().includes(words), `the reader finds "${words}" next to the base, but is on "${focused()}"`);
     key("Return");
@@ -37,7 +39,12 @@ activate("@B_Category_Industrial");
 goTo("@B_Mine_Name");
 expect(focused().includes(text("@B_NeedsOreInRegion")), "the reader tells why a mine cannot stand here");
 goTo("@B_Farm_Name");
-expect(/\$[\d,]+, \d+ seconds/.test(focused()), "the reader tells price and time: " + focused());
+expect(/\$[\d,]+, \d+ seconds$/.test(focused()), "the reader tells price and time, and no state: " + focused());
+key("Return");
+wait(1);
+// Like a finger, the reader chooses first and builds with the page's own button.
+expect(focused() === text("@A_BuildThis").replace("XX", text("@B_Farm_Name")), "Enter leads to the Build button, not to " + focused());
+expectText("Menu Header", text("@B_Category_Industrial"));
 key("Return");
 wait(1);
 expectText("Menu Header", /remaining$/);
@@ -45,13 +52,17 @@ wait(30);
 const farm = [[12, 13], [11, 11], [11, 12], [11, 13], [13, 11], [13, 13]].find(at => regionState(...at).building === "Farm");
 
 // The list takes the back key alone, and links the farm when a storage is chosen.
-activate(/^Connect$/);
+activate(/^Connect/);
 expectShown("@A_OutgoingConnections");
 pressBack();
 expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
 openRegionByEar(text("@B_Farm_Name"));
-activate(/^Connect$/);
-activate(text("@B_Storage_Name"));
+activate(/^Connect/);
+goTo(text("@B_Storage_Name"));
+spoken();
+key("Return");
+const linked = text("@A_ConnectedTo").replace("XX", text("@B_Storage_Name"));
+expect(listen().some(line => line.startsWith(linked)), "the link is confirmed aloud");
 expect(!shown("@A_OutgoingConnections") && !shown("Menu Header"), "choosing closes the list and the menu");
 openRegionByEar(text("@B_Farm_Name"));
 goTo("1 of 1");
@@ -63,6 +74,8 @@ spoken();
 activate("@B_EpicLevel");
 expect(listen().includes(text("@A_MissingUpgradeKit")), "the reader tells of the missing kit");
 activate("@B_SuperiorLevel");
+expect(focused().startsWith(text("@A_UpgradeTo").replace("XX", "")), "Enter leads to the Upgrade button, not to " + focused());
+key("Return");
 wait(6);
 expect(regionState(...farm).level === 2, "the farm is upgraded");
 
@@ -81,3 +94,11 @@ goTo("@B_Menu_SellAll");
 spoken();
 key("Return");
 expect(listen().some(line => line.startsWith(text("@A_YouReceive") + " $")), "the reader tells the proceeds");
+
+// A building is torn down by ear, after the same question as a held finger asks.
+openRegionByEar(text("@B_Housing_Name"));
+activate("@A_Menu_Demolish");
+expectShown("Dialog");
+activate("@G_OK");
+expect(listen().includes(text("@A_BuildingDestroyed").replace("XX", text("@B_Housing_Name") + " 1")), "the reader tells that it is gone");
+expect(regionState(13, 12).building === "None", "the habitat is gone: " + regionState(13, 12).building);

@@ -8,6 +8,10 @@ include("lib/governor.js");
 pressPlay();
 waitFor("Tutorial Button");
 inspect("tutorial-page");
+sounds();
+while (canTap("Tutorial Button"))
+    tap("Tutorial Button");
+expect(sounds().includes("window_closing"), "the advisor's window is heard closing as it was heard opening");
 followGuide(() => taskLine().includes("Habitat") && arrow());
 expect(!canTap("Settings Button") && !canTap("Mission Bar"), "all but the target ignores touch");
 

@@ -39,8 +39,8 @@ TEST_F(SkillTree, EachLevelChangesPlayByWhatItsTextPromises) {
     };
 
     EXPECT_EQ(SkillSystem::GetSkillCurrentBonus(Skill::ConnectionRange).section(' ', -2),
-              QString::number(GameWorld::GetBuildingConnectionRange()) + " regions")
-        << "the range is how far a link reaches; the supplier's own region is not counted";
+              QString::number(GameWorld::GetBuildingConnectionRange() + 1) + " regions")
+        << "the range counts the regions from the supplier's own to the farthest that a link reaches";
 
     int allLevels = 0;
     for (const SkillTreePage::Node& node : SkillTreePage::LoadLayout()) {

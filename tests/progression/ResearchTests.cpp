@@ -126,8 +126,8 @@ protected:
         std::function<double()> read;
     };
 
-    /// The figure of the running game that a reward's text speaks of.
-    static Gauge GaugeOf(const ResearchTaskData::SResearchReward& reward) {
+    /// The figure of the running game that a reward's text speaks of; none for a kind that has no gauge yet.
+    static std::optional<Gauge> GaugeOf(const ResearchTaskData::SResearchReward& reward) {
         using enum Change;
         const Kind kind =
             reward.m_Building != Kind::None || reward.m_BuildingCategory == EBuildingCategory::None
@@ -168,7 +168,8 @@ protected:
             {Reward::HigherOfflineProduction, {More, [] { return 100 * GameWorld::GetIdleTickRate(); }}},
             {Reward::TradePortTimerReduction, {Less, Database::GetTradePortWaitTimeBetweenDealsInMinutes}},
         };
-        return gauges.at(reward.m_RewardType);
+        const auto gauge = gauges.find(reward.m_RewardType);
+        return gauge != gauges.end() ? std::optional(gauge->second) : std::nullopt;
     }
 
     static double BaseCapacityOf(Kind kind) {
@@ -191,7 +192,13 @@ TEST_F(ResearchRewards, EachChangesPlayByWhatItsTextPromises) {
         if (task.m_Reward.m_RewardType == Reward::UnlockBuilding) {
             continue;
         }
-        const auto [change, read] = GaugeOf(task.m_Reward);
+        const std::optional<Gauge> gauge = GaugeOf(task.m_Reward);
+        if (!gauge) {
+            ADD_FAILURE() << task.m_TaskID.toStdString() << " has a reward of a kind that no gauge measures: "
+                          << EnumName(task.m_Reward.m_RewardType).toStdString();
+            continue;
+        }
+        const auto& [change, read] = *gauge;
         const double promised = PromisedIn(task.GetRewardDescription());
         const double before = read();
         lab.ClaimCompletedReseachTask(task.m_TaskID);

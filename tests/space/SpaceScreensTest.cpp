@@ -1,12 +1,18 @@
 #include "foundation/GameManager.h"
 #include "online/OnlineServices.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SceneCamera.h"
+#include "platform/render/Transform.h"
+#include "platform/widgets/Label.h"
 #include "space/SpaceSupport.h"
 #include "space/hangar/ColonyShipScreen.h"
+#include "space/hangar/ColonyShipView.h"
 #include "space/hangar/ShipListTab.h"
 #include "space/hud/ResearchStatusLine.h"
+#include "space/hud/ShipTravelTimer.h"
 #include "space/hud/SpaceMapScreen.h"
 #include "space/map/SpaceMap.h"
+#include "space/map/SpaceMapCamera.h"
 #include "space/objects/AsteroidField.h"
 #include "space/prospecting/AsteroidProspectingDisplay.h"
 #include "space/sector/LineConnector.h"
@@ -88,6 +94,51 @@ TEST_F(SpaceScreens, TheResearchCountdownShowsItsTwoLargestUnits) {
     EXPECT_EQ(ResearchStatusLine::FormatRemainingTime(0), "");
     EXPECT_EQ(ResearchStatusLine::FormatRemainingTime(59), "0 " + minutes + " 59 s ");
     EXPECT_EQ(ResearchStatusLine::FormatRemainingTime(3600), "1 h 0 " + minutes + " ");
+}
+
+TEST_F(SpaceScreens, TheTravelCountdownRunsBetweenTheShipsReports) {
+    SpaceMapScreen::ShowTravelTimer(true);
+    RunFrames(1);
+    ShipTravelTimer& timer = *SpaceMapScreen::Instance->m_TravelTimer;
+    ShipTravelTimer::UpdatePathData(100, 10);
+    RunSeconds(2);
+    EXPECT_EQ(timer.m_Label->Text(), "00:08");
+    RunSeconds(9);
+    EXPECT_EQ(timer.m_Label->Text(), "00:00");
+    EXPECT_EQ(timer.RemainingTime(), 0);
+}
+
+TEST_F(SpaceScreens, ZoomMovesOnlyTheCamerasDepthOrResizesAnOrthographicView) {
+    SpaceMapCamera& rig = *SpaceMap::Instance->m_Camera;
+    SceneCamera& camera = *rig.m_PlanetCamera;
+    rig.m_PlanetCamMaxDist_Portrait = rig.m_PlanetCamMaxDist_Landscape = 10;
+    rig.m_PlanetCamMinDist_Portrait = rig.m_PlanetCamMinDist_Landscape = -5;
+    rig.m_PlanetCamMinZoom_Portrait = rig.m_PlanetCamMinZoom_Landscape = 8;
+    rig.m_PlanetCamMaxZoom_Portrait = rig.m_PlanetCamMaxZoom_Landscape = 14;
+    Transform(&camera).SetLocalPosition({1, 2, 3});
+    rig.SetZoomLevel(0.5F);
+    EXPECT_EQ(Transform(&camera).LocalPosition().toVector2D(), QVector2D(1, 2));
+    EXPECT_FLOAT_EQ(Transform(&camera).LocalPosition().z(), 2.5F) << "halfway from 10 to -5";
+
+    camera.orthographic = true;
+    rig.SetZoomLevel(0.25F);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 9.5F) << "a quarter of the way from 8 to 14";
+    camera.orthographic = false;
+}
+
+TEST_F(SpaceScreens, TheHangarsCameraMakesRoomForAPanelAtOnceOrByGliding) {
+    SpaceMap::Show(false);
+    Show(ScreenId::ColonyShip);
+    const auto height = [] {
+        return Transform(ColonyShipView::Instance->m_CameraTiltPivot).LocalPosition().y();
+    };
+    ColonyShipView::OnBottomMenuOpen(true, true);
+    EXPECT_EQ(height(), -5);
+    ColonyShipView::OnBottomMenuOpen(false);
+    RunFrames(2);
+    EXPECT_LT(height(), -1);
+    RunSeconds(0.5F);
+    EXPECT_EQ(height(), 0);
 }
 
 }  // namespace

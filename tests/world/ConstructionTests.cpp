@@ -96,6 +96,20 @@ TEST_F(Construction, AnUpgradeShowsAfterItsSequenceButIsNeverLost) {
     EXPECT_EQ(Region(FARM).GetTileName(false), "BakedTiles/Volcano_HydroFarm_L3");
 }
 
+TEST_F(Construction, ARegionOfNoKnownTerrainOrClimateIsAnError) {
+    constexpr Cell PLAIN{12, 13};
+    Start({});
+    Region(PLAIN).SetTerrainType(ETerrainType::Invalid);
+    EXPECT_EQ(Region(PLAIN).GetTileName(true), "") << "no model";
+    Region(PLAIN).SetTerrainType(ETerrainType::Normal);
+    PlanetSave::UltraLowFrequency()->m_Climate = static_cast<EPlanetClimate>(9);
+    EXPECT_TRUE(Region(PLAIN).GetTileName(true).startsWith("BakedTiles/Jungle_Empty_0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeErrors(),
+              QStringList({"[World] [GetTileName] Trying to load geometry for an invalid tile type",
+                           "[World] Climate 9 unknown!"}));
+}
+
 TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     constexpr Cell STORE{4, 4}, NEAR{4, 8}, FAR{4, 9}, FARM{4, 5};
     Start({{STORE, Kind::Storage, 1, 0, Product::Food, {NEAR}},
@@ -111,6 +125,25 @@ TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     Build(STORE, Kind::Storage);
     Reload();
     EXPECT_EQ(At(FARM).GetReceiverCount(), 0) << "the old link must not come back for the new storage";
+}
+
+TEST_F(Construction, ABuildingKeepsItsSpokenNumberForItsLife) {
+    // The second lies earlier in the map's order, which is the order of a load.
+    constexpr Cell FIRST{12, 13}, SECOND{12, 11}, THIRD{13, 12};
+    Start({});
+    const auto name = [](Cell cell) { return GameWorld::Acc_GetBuildingName(&At(cell)); };
+    Build(FIRST, Kind::Storage);
+    Build(SECOND, Kind::Storage);
+    Reload();
+    EXPECT_EQ(name(FIRST), "Warehouse 1");
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+
+    GameWorld::DestroyBuildingOnTile(&Region(FIRST));
+    Build(THIRD, Kind::Storage);
+    EXPECT_EQ(name(THIRD), "Warehouse 1") << "a free number is given again, never one in use";
+    Reload();
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+    EXPECT_EQ(name(THIRD), "Warehouse 1");
 }
 
 TEST_F(Exploration, ItCostsThePriceOfTheMomentAndOpensTheNeighbours) {

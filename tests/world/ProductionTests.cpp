@@ -53,6 +53,18 @@ TEST_F(Production, AHungryHouseShowsItAndLosesOneColonistATickFromEverywhereButT
     EXPECT_EQ(At(WORKS).GetCurrentWorkerCount(), 15);
 }
 
+TEST_F(Production, FoodThatCoversEveryHouseExactlyFeedsThemAllAndAnyLessStarvesTheLast) {
+    for (const auto& [food, lastFed] : {std::pair(1.8F, true), {1.79F, false}}) {
+        Start({{HOME, Kind::Residential, 1, 9},
+               {WORKS, Kind::Residential, 1, 9},
+               {PANTRY, Kind::Storage, 4, food, Product::Food, {HOME, WORKS}}});
+        Tick();
+        EXPECT_TRUE(At<Housing>(HOME).AllColonistsFedThisTick()) << food;
+        EXPECT_EQ(At<Housing>(WORKS).AllColonistsFedThisTick(), lastFed) << food;
+        EXPECT_EQ(At<Storage>(PANTRY).GetProductCount(), 0) << food;
+    }
+}
+
 TEST_F(Production, TheWorkerTargetReleasesAtOnceAndFillingTakesFromOtherBuildings) {
     Start({FED_HOUSE,
            FULL_PANTRY,

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 
+#include "Filter.h"
 #include "Notes.h"
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr double RATE = Clip::SAMPLE_RATE;
 constexpr double TURN = 2 * std::numbers::pi;
 constexpr double REVERB_TAIL_SECONDS = 1.0;
+/// Takes away what no speaker plays, and with it any offset that a layer leaves.
+constexpr double HIGH_PASS_HERTZ = 30;
+/// A sound device may stop a stream as soon as it has been handed the last sample, and drop what it still
+/// holds; the silence after an effect is what it drops then, rather than the effect's end.
+constexpr double SILENCE_AFTER_SECONDS = 0.25;
 
 /// One overtone of a timbre; those with a high `damping` (per second) die first, as in a struck bar.
 struct Partial {
@@ -149,6 +155,9 @@ Clip RenderEffect(const nlohmann::json& recipe) {
         AddReverb(clip, recipe["reverb"]);
     if (recipe.contains("loop"))
         clip.CloseLoop(recipe["loop"]);
+    Filter(clip, {Biquad::HighPass(HIGH_PASS_HERTZ, std::sqrt(0.5))}, recipe.contains("loop"));
     clip.Normalize(recipe.at("peak"));
+    if (!recipe.contains("loop"))
+        clip.samples.resize(clip.samples.size() + size_t(SILENCE_AFTER_SECONDS * RATE));
     return clip;
 }

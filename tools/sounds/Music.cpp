@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "Filter.h"
+#include "Measure.h"
 #include "Notes.h"
 
 namespace {
@@ -16,7 +18,14 @@ namespace {
 constexpr int TICKS_PER_BEAT = 480;
 constexpr double RING_OUT_BEATS = 8;
 constexpr size_t MAX_PARTS = 9;  // The tenth channel is the drum kit.
-constexpr float PEAK = 0.45f;    // Leaves room for effects and speech.
+/// Quiet enough for presses, window sounds and speech to stand above it; see the sound guide.
+constexpr double LOUDNESS_LUFS = -27;
+constexpr float MOST_PEAK = 0.45f;
+/// A phone's speaker hardly plays the bass of a General MIDI pad, which would only take room from the rest;
+/// below the shelf it is lowered, and below the high-pass it goes, with any offset of the sound font.
+constexpr double SHELF_HERTZ = 200;
+constexpr double SHELF_DECIBELS = -8;
+constexpr double HIGH_PASS_HERTZ = 40;
 
 /// A standard MIDI file of one track.
 class MidiFile {
@@ -144,6 +153,11 @@ Clip RenderMusic(const nlohmann::json& score, const QString& soundFont) {
     }
     Clip clip = Perform(midi.Finish(beats + RING_OUT_BEATS), soundFont);
     clip.CloseLoop(beats * 60 / tempo);
-    clip.Normalize(PEAK);
+    Filter(clip,
+           {Biquad::HighPass(HIGH_PASS_HERTZ, std::sqrt(0.5)), Biquad::LowShelf(SHELF_HERTZ, SHELF_DECIBELS)},
+           true);
+    clip.Normalize(1);
+    const double gain = std::pow(10, (LOUDNESS_LUFS - Measure(clip).loudness) / 20);
+    clip.Normalize(std::min(MOST_PEAK, float(gain)));
     return clip;
 }

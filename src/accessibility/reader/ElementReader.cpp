@@ -78,6 +78,10 @@ void ElementReader::ReadContainerName(const AccessibleUIGroupRoot& container) {
     }
 }
 
+void ElementReader::ReadEdge(const AccessibleUIGroupRoot& container) {
+    SayAudio({}, container.GetEdgeName(), EAudioType::Element_Text, EInterrupt::Elements);
+}
+
 void ElementReader::ReadChangedValue(const Ormlyn_BaseElement& element) {
     SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text,
              EInterrupt::Elements);

@@ -18,6 +18,8 @@ public:
     /// Nothing while the reader is off or paused, or for none.
     void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full);
     void ReadContainerName(const AccessibleUIGroupRoot& container);
+    /// That a move by direction found nothing more that way.
+    void ReadEdge(const AccessibleUIGroupRoot& container);
     /// The value alone, at once; for a drop-down also its position in the list.
     void ReadChangedValue(const Ormlyn_BaseElement& element);
     void ReadChosenOption(const Ormlyn_BaseElement& dropDown);

@@ -187,6 +187,9 @@ void ReaderFocus::Navigate(const std::function<void()>& move) {
         UpdateCurrentItem(EHighlightSource::UserInput);
     }
     PlayCue(m_CurrentItem == itemBefore ? ReaderCues::BOUNDS_REACHED : ReaderCues::NAVIGATION_CLICK);
+    if (m_CurrentItem != itemBefore) {
+        m_EdgeHeard = {};
+    }
     if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
@@ -213,6 +216,9 @@ void ReaderFocus::MoveByContainer(int step) {
 }
 
 void ReaderFocus::Navigate2DUIElement(ESDirection direction) {
+    if (SayEdge(direction)) {
+        return;
+    }
     Navigate([&] {
         if (!m_CurrentContainer->MoveFocus2D(direction) &&
             !m_CurrentContainer->IsConstrainedToContainer(direction) &&
@@ -221,6 +227,22 @@ void ReaderFocus::Navigate2DUIElement(ESDirection direction) {
             EnterNeighbour(-1, false);
         }
     });
+}
+
+bool ReaderFocus::SayEdge(ESDirection direction) {
+    if (!m_Manager.TakesInput() || !m_CurrentContainer || m_CurrentContainer->GetEdgeName().isEmpty()) {
+        return false;
+    }
+    UpdateCurrentItem(EHighlightSource::UserInput);
+    const Edge edge{m_CurrentItem, direction};
+    if (!m_CurrentItem || m_CurrentContainer->CanMoveFocus2D(direction) ||
+        m_CurrentContainer->IsConstrainedToContainer(direction) || edge == m_EdgeHeard) {
+        return false;
+    }
+    m_EdgeHeard = edge;
+    PlayCue(ReaderCues::BOUNDS_REACHED);
+    m_Reader.ReadEdge(*m_CurrentContainer);
+    return true;
 }
 
 void ReaderFocus::SelectElementUnderFinger(QVector2D position) {

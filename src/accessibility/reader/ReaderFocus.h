@@ -65,6 +65,9 @@ private:
     /// The next container in that direction that has anything to read.
     AccessibleUIGroupRoot* Neighbour(int step, bool mayWrap) const;
     bool EnterNeighbour(int step, bool mayWrap);
+    /// Says that a move by direction would leave a container that names its edge, once for each element and
+    /// direction; false when the move is to be made.
+    bool SayEdge(ESDirection direction);
     /// Runs a move of the player's, then sounds and reads where it led.
     void Navigate(const std::function<void()>& move);
 
@@ -74,6 +77,16 @@ private:
     std::vector<OpenContainer> m_OpenContainers;  // oldest first
     QPointer<AccessibleUIGroupRoot> m_CurrentContainer;
     QPointer<Ormlyn_BaseElement> m_CurrentItem;
+    struct Edge {
+        QPointer<Ormlyn_BaseElement> m_Item;
+        ESDirection m_Direction;
+
+        bool operator==(const Edge& other) const {
+            return m_Item == other.m_Item && m_Direction == other.m_Direction;
+        }
+    };
+    /// The last edge that was spoken.
+    Edge m_EdgeHeard{};
     bool m_ReadItemNextUpdate = false;
     bool m_ContinuousReading = false;
 };

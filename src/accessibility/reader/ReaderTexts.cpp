@@ -53,18 +53,22 @@ QHash<QString, QString> ReaderTexts::ReadColumn(QString table, const QString& la
         READER_LOG.Error("Localization table empty or invalid");
         return {};
     }
-    auto found = std::find_if(header.begin() + 1, header.end(),
-                              [&](const QString& name) { return IsSameName(name, language); });
-    if (found == header.end()) {
+    // A language named twice takes its last column.
+    qsizetype column = -1;
+    for (qsizetype cell = 1; cell < header.size(); ++cell) {
+        column = IsSameName(header[cell], language) ? cell : column;
+    }
+    if (column < 0) {
         READER_LOG.Warning(QString("Current language '%1' is not supported. Defaulting to language %2")
                                .arg(language, header[1]));
-        found = header.begin() + 1;
+        column = 1;
     }
     QHash<QString, QString> texts;
     for (const QString& line : lines.mid(1)) {
         const QStringList cells = line.split('\t');
-        if (const qsizetype column = found - header.begin(); column < cells.size()) {
-            texts.insert(cells.front().trimmed(), cells[column]);
+        const QString key = cells.front().trimmed();
+        if (!key.isEmpty() && column < cells.size()) {
+            texts.insert(key, cells[column]);
         }
     }
     return texts;

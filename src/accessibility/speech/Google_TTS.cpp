@@ -14,6 +14,9 @@ namespace {
 const Log LOG("Google TTS");
 constexpr int FORBIDDEN = 403;
 constexpr qsizetype LONGEST_LOGGED_ANSWER = 300;
+/// Where the system's voice peaks too, and how long its words take to begin and end.
+constexpr float VOICE_PEAK = 0.5f;
+constexpr float VOICE_EDGE_SECONDS = 0.005f;
 
 struct SpeechSettings {
     QString cloudAddress;
@@ -107,7 +110,8 @@ void Google_TTS::OnAnswer(const HttpResponse& response) {
     }
 }
 
-void Google_TTS::Play(const WAV& sound) {
+void Google_TTS::Play(WAV sound) {
+    sound.Soften(VOICE_PEAK, VOICE_EDGE_SECONDS);
     m_EndOfSound = FrameClock::UnscaledNow() + static_cast<double>(sound.SampleCount) / sound.Frequency;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         return;

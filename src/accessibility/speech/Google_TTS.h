@@ -24,7 +24,7 @@ public:
 
 private:
     void OnAnswer(const HttpResponse& response);
-    void Play(const WAV& sound);
+    void Play(WAV sound);
 
     /// Owns the request in flight; destroying it drops the answer.
     std::unique_ptr<QObject> m_CurrentRequest;

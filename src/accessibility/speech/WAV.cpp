@@ -1,6 +1,8 @@
 #include "accessibility/speech/WAV.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,4 +43,22 @@ std::optional<WAV> WAV::Decode(const QByteArray& bytes) {
             .push_back(static_cast<float>(sample) / 32768);
     }
     return sound;
+}
+
+void WAV::Soften(float peak, float edgeSeconds) {
+    float loudest = 0;
+    for (const std::vector<float>* channel : {&LeftChannel, &RightChannel}) {
+        for (const float sample : *channel) {
+            loudest = std::max(loudest, std::abs(sample));
+        }
+    }
+    const float gain = loudest > peak ? peak / loudest : 1;
+    const auto edge = std::max(1.0f, edgeSeconds * static_cast<float>(Frequency));
+    for (std::vector<float>* channel : {&LeftChannel, &RightChannel}) {
+        const auto count = static_cast<float>(channel->size());
+        for (size_t index = 0; index < channel->size(); ++index) {
+            const auto at = static_cast<float>(index);
+            (*channel)[index] *= gain * std::min({1.0f, at / edge, (count - 1 - at) / edge});
+        }
+    }
 }

@@ -190,7 +190,7 @@ bool PlanetData_HighFrequency::Repair() {
 }
 
 void Tile_Data::SetData(int index, float timer, float duration, EBuildingType building, ELandscapeState state,
-                        int explorationCost) {
+                        int explorationCost, int buildingNumber) {
     const bool exploring = state == ELandscapeState::InExploration;
     const bool constructing = state == ELandscapeState::UnderConstruction;
     ix = index;
@@ -202,6 +202,7 @@ void Tile_Data::SetData(int index, float timer, float duration, EBuildingType bu
         t = d = ec = 0;
     }
     b = static_cast<quint16>(static_cast<int>(building) + BUILDING_CODE_OFFSET);
+    n = std::max(buildingNumber, 0);
 }
 
 void Tile_Data::UpdateTimer(float timer) {
@@ -234,10 +235,10 @@ ELandscapeState Tile_Data::GetLandscapeState() const {
 
 void PlanetData_LowFrequency::AddOrUpdateTileData(int index, float timer, float duration,
                                                   EBuildingType building, ELandscapeState state,
-                                                  int explorationCost) {
+                                                  int explorationCost, int buildingNumber) {
     Tile_Data* found = GetTileData(index);
     (found ? *found : m_Tiles.emplace_back())
-        .SetData(index, timer, duration, building, state, explorationCost);
+        .SetData(index, timer, duration, building, state, explorationCost, buildingNumber);
 }
 
 Tile_Data* PlanetData_LowFrequency::GetTileData(int index) {

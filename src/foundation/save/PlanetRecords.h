@@ -102,7 +102,7 @@ struct PlanetData_HighFrequency : SaveGameData {
 /// One region that is explored or on its way there.
 struct Tile_Data {
     void SetData(int index, float timer, float duration, EBuildingType building, ELandscapeState state,
-                 int explorationCost);
+                 int explorationCost, int buildingNumber);
     void UpdateTimer(float timer);
     float GetTimer() const;
     float GetDuration() const;
@@ -116,8 +116,9 @@ struct Tile_Data {
     int d = 0;        ///< Its full duration, hundredths.
     int ec = 0;       ///< Exploration cost while exploring, -1 while under construction, else 0.
     quint16 b = '_';  ///< Building type + 33.
+    int n = 0;        ///< Spoken number of the building among those of its kind; 0 for none.
 
-    JSON_FIELDS(ix, t, d, ec, b)
+    JSON_FIELDS(ix, t, d, ec, b, n)
 };
 
 struct Boost_Data {
@@ -133,7 +134,7 @@ struct PlanetData_LowFrequency : SaveGameData {
         : SaveGameData("Save_PlanetData_LF_" + planetID) {}
 
     void AddOrUpdateTileData(int index, float timer, float duration, EBuildingType building,
-                             ELandscapeState state, int explorationCost);
+                             ELandscapeState state, int explorationCost, int buildingNumber = 0);
     /// Valid until the next region record is added.
     Tile_Data* GetTileData(int index);
     void UpdateTileTimer(int index, float timer);

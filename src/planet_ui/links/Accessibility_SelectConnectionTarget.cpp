@@ -52,6 +52,7 @@ void Accessibility_SelectConnectionTarget::OnCloseButtonPressed() {
 }
 
 void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
+    m_Supplier = &supplier;
     const int receivers = supplier.GetReceiverCount();
     QString count = MenuText::OutOf(QString::number(receivers),
                                     QString::number(supplier.SupportedOutgoingConnections())) +
@@ -91,13 +92,19 @@ void Accessibility_SelectConnectionTarget::AddTarget(Building& target, bool isCo
     auto* button = Scene::Instantiate<Button>(m_ButtonPrefab, m_ListRoot);
     button->Object()->GetComponentInChildren<Label>()->SetText(
         (DescribeTarget(target) + '\n' + refusal).trimmed());
-    connect(button, &Button::clicked, &target, [refusal, tile = target.m_LandscapeTile] {
+    connect(button, &Button::clicked, &target, [refusal, target = &target, supplier = m_Supplier] {
         if (!refusal.isEmpty()) {
             Audio::Play("error_01");
             Ormlyn_AccessibilityManager::Say(refusal);
             return;
         }
-        GameWorldScreen::Instance->SelectConnectionTarget(tile);
+        const QString name = GameWorld::Acc_GetBuildingName(target);
+        GameWorldScreen::Instance->SelectConnectionTarget(target->m_LandscapeTile);
+        if (supplier) {
+            const bool isLinked = target->HasSupplier(supplier);
+            Ormlyn_AccessibilityManager::Say(
+                Localization::Get(isLinked ? "@A_ConnectedTo" : "@A_DisconnectedFrom").replace("XX", name));
+        }
         BottomMenu::Show(false);
     });
 }

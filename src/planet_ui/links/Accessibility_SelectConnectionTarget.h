@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "world/buildings/Building.h"
 
-class Building;
 class Label;
 class LandscapeTile;
 
@@ -31,4 +31,6 @@ private:
     void Fill(const Building& supplier);
     void AddLabel(const QString& text);
     void AddTarget(Building& target, bool isConnected);
+
+    QPointer<const Building> m_Supplier;
 };

@@ -80,11 +80,9 @@ void GameWorldScreen::EnterConnectionMode(Building& supplier) {
     if (Ormlyn_AccessibilityManager::IsEnabled()) {
         Accessibility_SelectConnectionTarget::ShowAccessibilityConnectionTargetSelector(
             supplier.m_LandscapeTile);
-    } else {
-        ScreenSystem::ShowPopUpText(
-            true, Localization::ToUpper(
-                      Localization::Get(IsStorage(supplier) ? "@B_SelectTarget" : "@B_SelectWarehouse")));
     }
+    ScreenSystem::ShowPopUpText(true, Localization::ToUpper(Localization::Get(
+                                          IsStorage(supplier) ? "@B_SelectTarget" : "@B_SelectWarehouse")));
     m_ConnectionRangeOverlay =
         RegionAnchors::Place("Misc/CutOutRange0" + QString::number(GameWorld::GetBuildingConnectionRange()),
                              *supplier.m_LandscapeTile);
@@ -173,15 +171,20 @@ void GameWorldScreen::ToggleLink(Building& supplier, Building& receiver) {
     SaveGame::saveGame->planetData_HighFrequency->Save();
 }
 
+// The player hears of it only where the link was to be seen.
 void GameWorldScreen::DisconnectBuildings(Building& mainBuilding, Building& building) {
+    if (!building.HasSupplier(&mainBuilding)) {
+        return;
+    }
     mainBuilding.RemoveOutgoingPort(&building);
     const auto arrow = std::ranges::find_if(m_SupplyChainArrows, [&](const TileConnectionArrow* candidate) {
         return candidate && candidate->IsFromTo(&mainBuilding, &building);
     });
-    if (arrow != m_SupplyChainArrows.end()) {
-        (*arrow)->Object()->Destroy();
-        m_SupplyChainArrows.erase(arrow);
+    if (arrow == m_SupplyChainArrows.end()) {
+        return;
     }
+    (*arrow)->Object()->Destroy();
+    m_SupplyChainArrows.erase(arrow);
     ScreenSystem::ShowBuildingConnectionText(false);
     Audio::Play("building_disconnected");
 }

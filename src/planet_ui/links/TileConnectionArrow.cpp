@@ -25,9 +25,10 @@ void TileConnectionArrow::SetFromTo(Building* from, Building* to, bool isOutGoin
     m_From = from;
     m_To = to;
     m_IsOutgoing = isOutGoing;
-    m_Arc.emplace(
-        from->m_LandscapeTile->GetWorldPosition().distanceToPoint(to->m_LandscapeTile->GetWorldPosition()));
-    for (int index = 0; index < m_Arc->PieceCount(); ++index) {
+    m_Arc.emplace(EndOf(*from).distanceToPoint(EndOf(*to)));
+    // Two more than the spacings, so that the arc stays full while the pieces travel: the last ones sink into
+    // the receiver.
+    for (int index = 0; index < m_Arc->PieceCount() + 2; ++index) {
         m_CirclePieces.push_back(Scene::Instantiate(m_CirclePiece, Object()));
     }
     SetLook(CurrentLook());

@@ -1,6 +1,8 @@
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
+#include "planet_ui/MenuDialogs.h"
 #include "planet_ui/MenuText.h"
 #include "planet_ui/PlanetUiLog.h"
 #include "planet_ui/PlanetUnlocks.h"
@@ -63,6 +65,8 @@ void BottomMenu::ShowRegionalProperties(bool show) {
 
 void BottomMenu::ShowUpgradeButtons(bool show) {
     Instance->m_UpgradeButton->SetActive(show && PlanetUnlocks::HasBuildingUpgrades());
+    Instance->m_DemolishButton->SetActive(show && Ormlyn_AccessibilityManager::IsEnabled() && m_CurrentTile &&
+                                          m_CurrentTile->HasBuilding() && !m_CurrentTile->IsMainBase());
 }
 
 void BottomMenu::ShowWorkerSettings(bool show) {
@@ -104,6 +108,12 @@ void BottomMenu::ShowProductionStats(const Building& building, float perTickOutp
         Database::GetProductionScaleFromBuildingLevel(building.m_UpgradeLevel, building.GetBuildingType());
     Ring().SetEfficiency(MenuText::Percent(outputScale + (levelScale - 1), "0.0"),
                          Tint::Against(outputScale, 1));
+}
+
+void BottomMenu::DemolishCurrentBuilding() {
+    if (m_CurrentTile && m_CurrentTile->HasBuilding() && !m_CurrentTile->IsMainBase()) {
+        MenuDialogs::AskToDestroy(m_CurrentTile);
+    }
 }
 
 void BottomMenu::EnterConnectionMode() {

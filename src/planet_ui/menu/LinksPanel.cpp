@@ -69,13 +69,20 @@ void LinksPanel::ShowLinks(const Building& building) {
         LinkCount(building.GetReceiverCount(), building.SupportedOutgoingConnections()));
     m_NumConnectionsOutLabel->SetColor(m_ShowProductionStats ? Tint::Normal : Tint::Worse);
     m_OutgoingButtonSprite->SetSpriteName(PlateOf(m_ShowProductionStats));
-    m_ConnectionButtonLabel->SetKey(hasReceiver && !isStorage ? "@G_DisconnectBuilding" : "@G_Connect");
+    const bool offersLinks = !hasReceiver || isStorage;  // else its one link can only be undone
+    m_ConnectionButtonLabel->SetKey(offersLinks ? "@G_Connect" : "@G_DisconnectBuilding");
+    // A building may both take and give, so the reader says which way a new link goes.
+    MenuText::Speak(m_ConnectionButton,
+                    Localization::Get(offersLinks ? "@A_ConnectOutgoing" : "@G_DisconnectBuilding"));
 
     m_LinkError = DescribeLinkError(building);
     ShowErrors(false);
 }
 
 void LinksPanel::ShowFlows(const Building& building) {
+    if (qobject_cast<const Storage*>(&building) || qobject_cast<const Housing*>(&building)) {
+        m_PerMinInLabel->SetColor(Tint::Normal);
+    }
     if (const auto* storage = qobject_cast<const Storage*>(&building)) {
         m_PerMinInLabel->SetText(Flow(storage->m_LastTickIncoming, "0.0"));
         m_PerMinOutLabel->SetText(Flow(storage->m_LastTickOutgoing, "0.0"));
@@ -88,6 +95,9 @@ void LinksPanel::ShowFlows(const Building& building) {
 void LinksPanel::ShowOutput(const Building& building, float perTickOutput, bool errorActive) {
     const float actual = building.m_ProducedLastTick > 0 ? building.m_ProducedLastTick
                                                          : building.GetAverageProductionPerTick();
+    // Without a working link nothing flows either way; a producer's incoming flow is not shown otherwise.
+    m_PerMinInLabel->SetText(m_ShowProductionStats ? QString() : MenuText::Rate("0"));
+    m_PerMinInLabel->SetColor(m_ShowProductionStats ? Tint::Normal : Tint::Worse);
     if (!m_ShowProductionStats || errorActive) {
         m_PerMinOutLabel->SetText(MenuText::Rate("0"));
         m_PerMinOutLabel->SetColor(Tint::Worse);

@@ -16,8 +16,10 @@ void WorkerWidget::ShowWorkers(const Building& building) {
 
     m_WorkerSettingsPercentage->SetText(MenuText::Percent(MenuText::Share(workers, places)));
     m_WorkerSettingsPercentage->SetColor(isFull ? Tint::Better : shortage);
+    // The count below its places is in plain yellow, a little brighter than the percentage's.
+    const QColor countTint = isEmpty ? Tint::Worse : QColor(Qt::yellow);
     const QString count =
-        MenuText::Colored(QString::number(workers), isFull || isShutDown ? Tint::Normal : shortage);
+        MenuText::Colored(QString::number(workers), isFull || isShutDown ? Tint::Normal : countTint);
     m_WorkerSettingValues->SetText(MenuText::OutOf(count, QString::number(places), " / "));
     m_WorkerSettingValues->SetColor(isShutDown ? Tint::Worse : Tint::Normal);
 

@@ -3,11 +3,9 @@
 #include "planet_ui/MenuDialogs.h"
 #include "planet_ui/RegionAnchors.h"
 #include "platform/render/UIFollowTarget.h"
-#include "platform/scene/Event.h"
 #include "platform/scene/FrameClock.h"
-#include "platform/text/Localization.h"
 #include "platform/widgets/ProgressBar.h"
-#include "world/GameWorld.h"
+#include "world/regions/LandscapeTile.h"
 
 namespace {
 
@@ -38,7 +36,5 @@ void DestructionPopup::OnFrame() {
 }
 
 void DestructionPopup::AskToDestroy() {
-    MenuDialogs::Ask(Localization::Get("@G_DestroyBuilding"),
-                     Localization::Get("@G_DestroyBuildingConfirmation"),
-                     Guarded(m_Tile.get(), [tile = m_Tile] { GameWorld::DestroyBuildingOnTile(tile); }));
+    MenuDialogs::AskToDestroy(m_Tile.get());
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <limits>
+#include <numbers>
 
 #include "platform/audio/Voice.h"
 #include "platform/scene/FrameClock.h"
@@ -15,15 +16,29 @@ constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr float MUSIC_CROSSFADE_SECONDS = 1.5f;
 /// A whole colony may finish something in one frame; played together that would only be louder.
 constexpr double RETRIGGER_SECONDS = 0.04;
-/// The share of its loudness that music keeps under speech, and how long it takes to get there and back.
+/// Even a stop that is meant to be sudden fades this long, so that it does not click.
+constexpr float SHORTEST_FADE_SECONDS = 0.05f;
+/// A chime that starts while another still sounds waits for it, unless it would wait longer than this.
+constexpr const char* CUE_GROUP = "cue";
+constexpr double LONGEST_CUE_WAIT_SECONDS = 2;
+/// The share of its loudness that music keeps under speech. It falls quickly enough to be down before the
+/// voice is heard, and is held between the sentences of a player who goes on navigating.
 constexpr float MUSIC_UNDER_SPEECH = 0.3f;
-constexpr float SPEECH_DUCKING_SECONDS = 0.25f;
+constexpr float DUCKING_SECONDS = 0.08f;
+constexpr float DUCK_HELD_SECONDS = 1.5f;
+constexpr float DUCK_RELEASE_SECONDS = 0.8f;
 
 std::vector<Voice> s_Voices;
 std::array<float, 2> s_CategoryVolumes = {1, 1};
 bool s_IsMuted = false;
 bool s_IsMusicEnabled = true;
 float s_MusicUnderSpeech = 1;
+float s_SecondsSinceSpeech = std::numeric_limits<float>::infinity();
+
+struct Effect {
+    double length = 0;
+    QString group;
+};
 
 std::vector<Voice>& LiveVoices() {
     std::erase_if(s_Voices, [](const Voice& voice) { return voice.m_End <= FrameClock::UnscaledNow(); });
@@ -44,17 +59,33 @@ double RecipeLength(const Json& recipe) {
     return length;
 }
 
-std::optional<double> EffectLength(const QString& name) {
-    static QHash<QString, double> lengths;
-    if (!lengths.contains(name)) {
+std::optional<Effect> FindEffect(const QString& name) {
+    static QHash<QString, Effect> effects;
+    if (!effects.contains(name)) {
         const QString file = "audio/effects/" + name + ".json";
         const Json recipe = Content::Exists(file) ? Content::ReadJson(file) : Json();
         if (!recipe.is_object()) {
             return std::nullopt;
         }
-        lengths[name] = RecipeLength(recipe);
+        effects[name] = {RecipeLength(recipe), QString::fromStdString(recipe.value("group", ""))};
     }
-    return lengths[name];
+    return effects[name];
+}
+
+/// When a chime may start that is asked for at `start`: after the chimes that sound then have ended. None
+/// when it would have to wait too long, and gives way.
+std::optional<double> CueStart(double start) {
+    double free = start;
+    for (const Voice& voice : s_Voices) {
+        if (voice.m_Group == CUE_GROUP && !voice.m_IsStopping && voice.m_Start <= free + RETRIGGER_SECONDS &&
+            voice.m_End > free) {
+            free = voice.m_End;
+        }
+    }
+    if (free - start > LONGEST_CUE_WAIT_SECONDS) {
+        return std::nullopt;
+    }
+    return free;
 }
 
 void Add(Voice voice) {
@@ -64,6 +95,7 @@ void Add(Voice voice) {
 }
 
 void FadeOut(Voice& voice, float seconds) {
+    seconds = std::max(seconds, SHORTEST_FADE_SECONDS);
     const double now = FrameClock::UnscaledNow();
     const double end = voice.m_Start > now ? now : now + seconds;
     if (end < voice.m_End) {
@@ -75,30 +107,34 @@ void FadeOut(Voice& voice, float seconds) {
 
 }  // namespace
 
+/// Along a quarter of a sine, so that the power of two tracks that fade over into each other stays the same.
 float Voice::Fade(double now) const {
     const float in = m_FadeInSeconds > 0 ? Clamp01(float(now - m_Start) / m_FadeInSeconds) : 1;
     const float out = m_FadeOutSeconds > 0 ? Clamp01(float(m_End - now) / m_FadeOutSeconds) : 1;
-    return in * out;
+    constexpr float QUARTER_TURN = std::numbers::pi_v<float> / 2;
+    return std::sin(in * QUARTER_TURN) * std::sin(out * QUARTER_TURN);
 }
 
 void Audio::Play(const QString& name, float volume, float delay) {
-    const std::optional<double> length = EffectLength(name);
-    if (!length) {
+    const std::optional<Effect> effect = FindEffect(name);
+    if (!effect) {
         LOG.Error("There is no sound named " + name);
         return;
     }
-    const double start = FrameClock::UnscaledNow() + delay;
-    const bool loops = *length == FOREVER;
+    const double asked = FrameClock::UnscaledNow() + delay;
+    const bool loops = effect->length == FOREVER;
     const bool isDoubled = std::ranges::any_of(LiveVoices(), [&](const Voice& voice) {
         return voice.m_Name == name && !voice.m_IsStopping &&
-               (loops || std::abs(voice.m_Start - start) < RETRIGGER_SECONDS);
+               (loops || std::abs(voice.m_Start - asked) < RETRIGGER_SECONDS);
     });
-    if (!isDoubled) {
+    const std::optional<double> start = effect->group == CUE_GROUP ? CueStart(asked) : asked;
+    if (!isDoubled && start) {
         Add({.m_Name = name,
+             .m_Group = effect->group,
              .m_Volume = volume,
              .m_Loops = loops,
-             .m_Start = start,
-             .m_End = start + *length});
+             .m_Start = *start,
+             .m_End = *start + effect->length});
     }
     OnPlayed.Raise(name);
 }
@@ -192,7 +228,10 @@ float Audio::Loudness(const Voice& voice) {
 }
 
 void Audio::FollowSpeech(bool isSpeaking, float seconds) {
-    const float step = (1 - MUSIC_UNDER_SPEECH) * seconds / SPEECH_DUCKING_SECONDS;
-    s_MusicUnderSpeech = isSpeaking ? std::max(MUSIC_UNDER_SPEECH, s_MusicUnderSpeech - step)
-                                    : std::min(1.0f, s_MusicUnderSpeech + step);
+    s_SecondsSinceSpeech = isSpeaking ? 0 : s_SecondsSinceSpeech + seconds;
+    const float range = 1 - MUSIC_UNDER_SPEECH;
+    s_MusicUnderSpeech =
+        s_SecondsSinceSpeech < DUCK_HELD_SECONDS
+            ? std::max(MUSIC_UNDER_SPEECH, s_MusicUnderSpeech - range * seconds / DUCKING_SECONDS)
+            : std::min(1.0f, s_MusicUnderSpeech + range * seconds / DUCK_RELEASE_SECONDS);
 }

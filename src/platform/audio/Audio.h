@@ -12,7 +12,9 @@ class Audio {
 public:
     enum class Category { SFX, Music };
 
+    /// A chime (of the group "cue") that would sound together with another waits for it to end, or gives way.
     static void Play(const QString& name, float volume = 1, float delay = 0);
+    /// Every stop fades, at least for a twentieth of a second.
     static void Stop(const QString& name, float fadeSeconds = 0);
     /// False from the moment it is told to stop, though it may still be fading.
     static bool IsPlaying(const QString& name);
@@ -30,8 +32,9 @@ public:
     static bool IsMusicEnabled();
     static void SetMusicEnabled(bool enabled);
 
-    /// Lets the music give way to the voice while it speaks, so that words stay clear and the two together do
-    /// not clip. Called once a frame with the time since the last.
+    /// Lets the music give way to the voice from the moment it is asked to speak, so that words stay clear
+    /// and the two together do not clip, and holds it there for a moment after each sentence. Called once a
+    /// frame with the time since the last.
     static void FollowSpeech(bool isSpeaking, float seconds);
 
     /// Ends every sound and track at once.

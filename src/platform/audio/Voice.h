@@ -13,6 +13,8 @@ struct Voice {
     /// Tells this playing from every other.
     quint64 m_Id = 0;
     QString m_Name;
+    /// An effect's group in the sound guide; empty for music.
+    QString m_Group;
     Audio::Category m_Category = Audio::Category::SFX;
     float m_Volume = 1;
     bool m_Loops = false;

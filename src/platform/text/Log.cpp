@@ -43,6 +43,10 @@ void Log::Info(const QString& text) const {
     }
 }
 
+void Log::Notice(const QString& text) const {
+    Write(Level::Info, text);
+}
+
 void Log::Warning(const QString& text) const {
     Write(Level::Warning, text);
 }

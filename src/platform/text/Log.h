@@ -14,6 +14,8 @@ public:
     constexpr explicit Log(const char* tag) : m_Tag(tag) {}
 
     void Info(const QString& text) const;
+    /// Information that is written whatever the configuration lists.
+    void Notice(const QString& text) const;
     void Warning(const QString& text) const;
     void Error(const QString& text) const;
     bool IsVerbose() const;

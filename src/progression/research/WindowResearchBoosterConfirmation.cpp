@@ -82,8 +82,11 @@ void WindowResearchBoosterConfirmation::ShowTime(float seconds) {
 
 void WindowResearchBoosterConfirmation::ShowOffers() {
     const int remaining = ResearchManager::GetActiveTaskRemainingTime();
-    m_BuyOutCost = ResearchManager::CalculateBuyoutCost(remaining);
-    m_ECCostToFinishLabel->SetText(Grouped(m_BuyOutCost));
+    // The price stands while a purchase is under way, which includes the count-down after a booster.
+    if (!m_IsAttemptingPurchase) {
+        m_BuyOutCost = ResearchManager::CalculateBuyoutCost(remaining);
+        m_ECCostToFinishLabel->SetText(Grouped(m_BuyOutCost));
+    }
     m_CurrentBoostersLabel->SetText(Grouped(Inventory::GetItemCountOfTypeInInventory(BOOSTER)));
     m_CurrentEnergyCellsLabel->SetText(Grouped(OnlineServices::GetVirtualCurrencyAmount()));
     m_UseResearchBooosterButtonLabel->SetText(UpperText("@R_UseBooster"));

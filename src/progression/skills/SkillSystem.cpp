@@ -152,8 +152,8 @@ QString SkillSystem::GetSkillCurrentBonus(ESkillID skillID) {
             return Labelled("@SK_CurrentCost",
                             QString::number(ArtifactEffects::GetArtifactActivationPrice()));
         case ConnectionRange: {
-            // How many regions away a link reaches: the supplier's own region is not one of them.
-            const int regions = GameWorld::GetBuildingConnectionRange();
+            // The regions on a line from the supplier to the farthest it reaches, its own included.
+            const int regions = static_cast<int>(value) + 5;
             return Labelled("@SK_CurrentRange", NumberFormat::Format(regions, "N0") + ' ' +
                                                     Localization::Plural("@SK_Regions", regions));
         }

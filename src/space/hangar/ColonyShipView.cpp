@@ -46,10 +46,14 @@ void ColonyShipView::OnSelectedSpaceShipChanged() {
     }
 }
 
-void ColonyShipView::OnBottomMenuOpen(bool isOpen) {
-    if (Instance) {
-        Instance->m_CameraYOffsetTarget = isOpen ? PANEL_CAMERA_HEIGHT : 0;
-        Instance->m_CameraOffsetAnimTimer = PANEL_MOVE_DURATION;
+void ColonyShipView::OnBottomMenuOpen(bool isOpen, bool instant) {
+    if (!Instance) {
+        return;
+    }
+    Instance->m_CameraYOffsetTarget = isOpen ? PANEL_CAMERA_HEIGHT : 0;
+    Instance->m_CameraOffsetAnimTimer = instant ? 0 : PANEL_MOVE_DURATION;
+    if (instant) {
+        Transform(Instance->m_CameraTiltPivot).SetLocalPosition({0, Instance->m_CameraYOffsetTarget, 0});
     }
 }
 

@@ -35,8 +35,8 @@ public:
     static void CreateColonyShipView();
     static void DeleteColonyShipView();
     static void OnSelectedSpaceShipChanged();
-    /// Lowers the camera, so that the ship stays in sight above an open panel.
-    static void OnBottomMenuOpen(bool isOpen);
+    /// Lowers the camera, so that the ship stays in sight above an open panel. It glides unless `instant`.
+    static void OnBottomMenuOpen(bool isOpen, bool instant = false);
 
     /// Readies these parts of the ship, and all below them, to be highlighted.
     void AddHighlightHelpers(const QList<SceneObject*>& parts) const;

@@ -1,6 +1,7 @@
 #include "space/hud/ShipTravelTimer.h"
 
 #include "platform/render/UIFollowTarget.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
 #include "platform/widgets/Label.h"
 #include "space/map/SpaceMap.h"
@@ -8,8 +9,21 @@
 
 void ShipTravelTimer::UpdatePathData(float remainingDistance, float speed) {
     if (instance && speed > 0) {
-        instance->m_Label->SetText(Format(remainingDistance / speed));
+        instance->m_RemainingTime = remainingDistance / speed;
+        instance->ShowRemainingTime();
     }
+}
+
+// Between the ship's reports the countdown runs by itself.
+void ShipTravelTimer::OnFrame() {
+    if (m_RemainingTime > 0) {
+        m_RemainingTime = std::max(0.0f, m_RemainingTime - FrameClock::Delta());
+        ShowRemainingTime();
+    }
+}
+
+void ShipTravelTimer::ShowRemainingTime() {
+    m_Label->SetText(Format(m_RemainingTime));
 }
 
 QString ShipTravelTimer::Format(float seconds) {

@@ -19,9 +19,15 @@ public:
     static QString Format(float seconds);
     void Show(bool show);
 
+    float RemainingTime() const { return m_RemainingTime; }
+
 private:
+    void OnFrame() override;
+    void ShowRemainingTime();
     void OnEnable() override { instance = this; }
     void OnDisable() override { instance.clear(); }
 
     static inline QPointer<ShipTravelTimer> instance;
+    /// In seconds.
+    float m_RemainingTime = 0;
 };

@@ -62,10 +62,19 @@ void SpaceMapCamera::OnFrame() {
 
 void SpaceMapCamera::SetZoomLevel(float level) {
     m_ZoomLevel = Ormlyn_AccessibilityManager::IsEnabled() ? 1 : Clamp01(level);
-    const float z = ScreenSystem::IsInPortraitOrientation()
+    const bool isPortrait = ScreenSystem::IsInPortraitOrientation();
+    if (m_PlanetCamera->orthographic) {
+        m_PlanetCamera->orthographicSize =
+            isPortrait ? Lerp(m_PlanetCamMinZoom_Portrait, m_PlanetCamMaxZoom_Portrait, m_ZoomLevel)
+                       : Lerp(m_PlanetCamMinZoom_Landscape, m_PlanetCamMaxZoom_Landscape, m_ZoomLevel);
+        return;
+    }
+    const float z = isPortrait
                         ? Lerp(m_PlanetCamMaxDist_Portrait, m_PlanetCamMinDist_Portrait, m_ZoomLevel)
                         : Lerp(m_PlanetCamMaxDist_Landscape, m_PlanetCamMinDist_Landscape, m_ZoomLevel);
-    Transform(m_PlanetCamera).SetLocalPosition({0, 0, z});
+    Transform camera(m_PlanetCamera);
+    const QVector3D place = camera.LocalPosition();
+    camera.SetLocalPosition({place.x(), place.y(), z});
 }
 
 void SpaceMapCamera::CenterOn(QVector3D point, bool ignoreOverride) {

@@ -25,6 +25,11 @@ public:
     SCENE_FIELD(float, m_PlanetCamMinDist_Portrait, -5)
     SCENE_FIELD(float, m_PlanetCamMaxDist_Landscape, 15)
     SCENE_FIELD(float, m_PlanetCamMinDist_Landscape, 5)
+    /// The half height of an orthographic camera's view in the closest and in the widest view.
+    SCENE_FIELD(float, m_PlanetCamMaxZoom_Portrait, 14)
+    SCENE_FIELD(float, m_PlanetCamMinZoom_Portrait, 8)
+    SCENE_FIELD(float, m_PlanetCamMaxZoom_Landscape, 8)
+    SCENE_FIELD(float, m_PlanetCamMinZoom_Landscape, 4)
     /// Where the helper stands from the ship, and from an object, when the view is centred on it.
     SCENE_FIELD(QVector3D, m_CenterOffset, QVector3D(2, 7, 0))
     SCENE_FIELD(QVector3D, m_SpaceObjectOffset, QVector3D(0, 10, 0))

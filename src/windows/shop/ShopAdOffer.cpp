@@ -5,7 +5,6 @@
 #include "foundation/SaveGame.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "online/AdSystem.h"
-#include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Localization.h"
@@ -32,7 +31,7 @@ void ShopAdOffer::OnFrame() {
 }
 
 bool ShopAdOffer::IsAvailable() const {
-    return !Device::IsPhone() || (!IsWaiting() && AdSystem::IsAdAvailable(true));
+    return !IsWaiting() && AdSystem::IsAdAvailable(true);
 }
 
 void ShopAdOffer::UpdateAdOfferDisplay() {

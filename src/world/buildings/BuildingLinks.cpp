@@ -3,6 +3,13 @@
 #include "world/buildings/Storage.h"
 #include "world/buildings/TradePort.h"
 
+namespace {
+
+/// A few units in the last place of a float, relative to the amount.
+constexpr float COVERING_TOLERANCE = 1e-5F;
+
+}  // namespace
+
 // By the link rules a building's suppliers are storages unless it is one itself, and only storages are ever
 // drawn from.
 
@@ -131,10 +138,13 @@ bool Building::ConsumeProduct(EResourceType product, float amount, float& amount
         }
         lastSeen = static_cast<Storage*>(supplier);
         const float stock = lastSeen->m_StorageAmount;
+        // Stock and demand are sums of single-precision shares, so a stock that covers the demand exactly can
+        // fall a few units in the last place short of it; what lies within that rounding counts as enough.
+        const bool covers = stock >= amount * (1 - COVERING_TOLERANCE);
         const float taken = std::min(stock, amount);
         lastSeen->RemoveFromStorage(taken, true);
         amountAvailable += taken;
-        if (stock >= amount) {
+        if (covers) {
             return true;
         }
         amount -= taken;

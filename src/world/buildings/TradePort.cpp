@@ -35,7 +35,8 @@ float TradePort::TryToStoreProduct(EResourceType product, float amount) {
 
 int TradePort::GetProductAmountInInternalStorage(EResourceType product) const {
     const auto index = static_cast<size_t>(product);
-    return index < m_InternalStorage.size() ? FloorToInt(m_InternalStorage[index]) : 0;
+    return !m_UnderConstruction && index < m_InternalStorage.size() ? FloorToInt(m_InternalStorage[index])
+                                                                    : 0;
 }
 
 bool TradePort::HasFreeStorageForProduct(EResourceType product) const {

@@ -205,10 +205,10 @@ void GameWorld::EndActiveCommercialCenterTask() {
     ActivateCommercialCenterTask(-1);
 }
 
-// A tick counts for its real length, so a faster planet earns more from the same task.
+// A tick counts for its real length, so a faster planet earns more from the same task. Without a task the end
+// runs in every tick, which keeps the complexes' figures and warnings in step with it.
 void GameWorld::UpdateCommercialCenterTask() {
-    if (m_CommercialCenterActiveTaskIndex >= 0 &&
-        (m_CommercialCenterActiveTaskRemainingDuration -= TickDurationInSeconds()) <= 0) {
+    if ((m_CommercialCenterActiveTaskRemainingDuration -= TickDurationInSeconds()) <= 0) {
         EndActiveCommercialCenterTask();
     }
 }

@@ -38,3 +38,11 @@ QList<QPoint> HexGrid::Ring(QPoint center, int distance) {
     }
     return cells;
 }
+
+int HexGrid::Distance(QPoint from, QPoint to) {
+    // In half rows a step to a side column moves one, a step along the column two.
+    const auto halfRow = [](QPoint cell) { return 2 * cell.y() + (IsShifted(cell.x()) ? 1 : 0); };
+    const int across = std::abs(from.x() - to.x());
+    const int along = std::abs(halfRow(from) - halfRow(to));
+    return across + std::max(0, (along - across) / 2);
+}

@@ -16,5 +16,7 @@ QPoint CellAt(const QVector3D& position);
 /// The cells at a distance from a centre, starting above it and going towards higher x. They may lie outside
 /// any map.
 QList<QPoint> Ring(QPoint center, int distance);
+/// The number of steps from region to neighbouring region between two cells.
+int Distance(QPoint from, QPoint to);
 
 }  // namespace HexGrid

@@ -206,7 +206,8 @@ void LandscapeTile::SaveTile() {
     // The record tells an exploration by its cost, so a free one must not be written as 0.
     const int cost = std::max(1, static_cast<int>(m_ExplorationCost));
     record->AddOrUpdateTileData(m_TileIndex, m_StateTimer, m_StateTimerDuration, GetBuildingType(),
-                                m_LandscapeState, cost);
+                                m_LandscapeState, cost,
+                                m_Building ? m_Building->Acc_GetBuildingNameIndex() : 0);
     if (m_Building) {
         m_Building->SaveBuildingData(m_TileIndex);
     }
@@ -244,7 +245,7 @@ void LandscapeTile::LoadTile(ETerrainType terrain, EResourceType resource) {
 
 void LandscapeTile::LoadBuilding(const SaveGame::Tile_Data& record) {
     Building* building =
-        CanBuildBuilding() ? m_World.CreateBuildingOfType(record.GetBuildingType()) : nullptr;
+        CanBuildBuilding() ? m_World.CreateBuildingOfType(record.GetBuildingType(), record.n) : nullptr;
     if (!building) {
         return;
     }

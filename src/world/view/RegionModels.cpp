@@ -67,7 +67,7 @@ QString ClimatePrefix() {
         return EnumName(climate) + '_';
     }
     if (climate != EPlanetClimate::Tropical) {
-        WORLD_LOG.Warning("Climate " + EnumName(climate) + " unknown!");
+        WORLD_LOG.Error("Climate " + EnumName(climate) + " unknown!");
     }
     return "Jungle_";
 }
@@ -108,7 +108,7 @@ QString RegionModels::Ground(const LandscapeTile& region) {
         case ETerrainType::Sea: return FOLDER + "Jungle_Ocean";
         case ETerrainType::Invalid: break;
     }
-    // A region whose turn to load has not come yet.
+    WORLD_LOG.Error("[GetTileName] Trying to load geometry for an invalid tile type");
     return {};
 }
 

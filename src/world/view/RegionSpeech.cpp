@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/text/Localization.h"
 #include "world/GameWorld.h"
+#include "world/regions/HexGrid.h"
 
 namespace {
 
@@ -54,7 +55,43 @@ QString RegionSpeech::Describe(const LandscapeTile& region) {
         text += ", " + Database::FormatTimeString_Accessibility(region.GetRemainingTimer(), true) + ' ' +
                 Localization::Get("@A_Remaining");
     }
+    if (const QString place = Place(region); !place.isEmpty()) {
+        text += ", " + place;
+    }
     return text;
+}
+
+QString RegionSpeech::Place(const LandscapeTile& region) {
+    const LandscapeTile* base = GameWorld::Instance ? GameWorld::Instance->GetCenterTile() : nullptr;
+    if (!base) {
+        return {};
+    }
+    const int across = region.xPos - base->xPos;
+    const int along = region.yPos - base->yPos;
+    const auto counted = [](const QString& key, int count) {
+        return Localization::Plural(key, count).replace("XX", QString::number(count));
+    };
+    QStringList steps;
+    if (across != 0) {
+        steps += counted(across > 0 ? "@A_PlaceRight" : "@A_PlaceLeft", std::abs(across));
+    }
+    if (along != 0) {
+        steps += counted(along > 0 ? "@A_PlaceUp" : "@A_PlaceDown", std::abs(along));
+    }
+    return steps.join(", ");
+}
+
+int RegionSpeech::ReadingOrder(const LandscapeTile& region) {
+    const LandscapeTile* base = GameWorld::Instance ? GameWorld::Instance->GetCenterTile() : nullptr;
+    if (!base) {
+        return 0;
+    }
+    const QPoint center(base->xPos, base->yPos);
+    const QPoint cell(region.xPos, region.yPos);
+    const int ring = HexGrid::Distance(center, cell);
+    // A ring holds six regions for each step outwards.
+    constexpr int RING_SPACING = 1000;
+    return ring * RING_SPACING + static_cast<int>(HexGrid::Ring(center, ring).indexOf(cell));
 }
 
 void RegionSpeech::PlayCue(const LandscapeTile& region) {

@@ -243,8 +243,8 @@ void RegionView::TakeReaderFocus() {
 AccessibleButton_3D* RegionView::AddAccessibilityToRegion() {
     auto* element = Root()->AddComponent<AccessibleButton_3D>();
     element->m_CameraRenderingThisObject = GameWorld::GetGameCamera();
-    const bool isBase = &m_Region == GameWorld::Instance->GetCenterTile();
-    element->m_ManualPositionOrder = isBase ? 0 : std::exchange(m_Acc_TileIndex, m_Acc_TileIndex + 10);
+    element->m_ManualPositionOrder = RegionSpeech::ReadingOrder(m_Region);
+    element->m_GridCell = QPoint(m_Region.xPos, m_Region.yPos);
     element->m_CallbackOnHighlight.Subscribe(
         this, [this, element](bool highlighted, Ormlyn_BaseElement::EHighlightSource) {
             if (highlighted) {

@@ -56,9 +56,6 @@ private:
     void RefreshSpokenText();
     AccessibleButton_3D* AddAccessibilityToRegion();
 
-    /// The place in the screen reader's order that the next region gets. The base has place 0.
-    static inline int m_Acc_TileIndex = 10;
-
     PlanetView& m_Planet;
     LandscapeTile& m_Region;
     bool m_IsInView = false;

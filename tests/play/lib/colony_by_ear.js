@@ -117,7 +117,7 @@ function build(type, land = PLAIN_LAND, near = undefined) {
     for (let tries = 0; ; ++tries) {
         openLand(land, isNear ? near : undefined, /^What would you like to build/);
         try {
-            choose(CATEGORIES[type] || /^Industrial/, new RegExp(`^${type}, \\$`));
+            choose(CATEGORIES[type] || /^Industrial/, new RegExp(`^${type}, \\$`), new RegExp(`^Build ${type}`));
             break;
         } catch (failure) {
             if (tries > 2 || hears(/^What would you like to build/))
@@ -134,7 +134,7 @@ function build(type, land = PLAIN_LAND, near = undefined) {
 /// False when the receiver is not among the buildings in reach.
 function connect(from, to) {
     closeMenu();
-    choose(named(from), /^Connect$/);
+    choose(named(from), /^Connect,/);
     if (!hears(named(to))) {
         choose(/^Close$/);
         return false;
@@ -183,6 +183,9 @@ function upgradeWithKit(building) {
     const [offer] = heard(/^Upgrade this building to .*, [1-9][\d,]* in your cargo/);
     if (offer) {
         goTo(new RegExp("^" + offer.split(",")[0]));
+        key("Return");
+        wait(1);
+        expect(/^Upgrade to /.test(focused()), "the level leads to the Upgrade button, not to " + focused());
         spoken();
         key("Return");
         const said = [];

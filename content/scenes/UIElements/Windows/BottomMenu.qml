@@ -18,6 +18,7 @@ Item {
         m_CloseButton: close
         m_RegionalPropertiesContainer: regional
         m_UpgradeButton: actions.upgrade
+        m_DemolishButton: demolish
         m_UpgradeLevelSprite: actions.upgradeSprite
         m_WorkerSettingContainer: actions.workers
         m_ProductionCircle: ring
@@ -92,6 +93,16 @@ Item {
                     reader.m_ManualPositionOrder: 0
                     reader.m_ManualPositionParent: foot
                     onClicked: bottomMenu.OpenHelpWindow()
+                }
+                IconButton {
+                    id: demolish
+                    objectName: "Menu Demolish Button"
+                    fill: "transparent"
+                    icon: "icon_demolish"
+                    key: "@A_Menu_Demolish"
+                    reader.m_ManualPositionOrder: 3
+                    reader.m_ManualPositionParent: foot
+                    onClicked: bottomMenu.DemolishCurrentBuilding()
                 }
                 IconButton {
                     id: close

@@ -37,7 +37,7 @@ void ReportFailure(const QString& reasonKey) {
 }  // namespace
 
 void BM_UpgradeBuilding::OnCreate() {
-    // For the screen reader, resting on a level chooses it, and activating it upgrades.
+    // For the screen reader, resting on a level chooses it, and activating it leads to the Upgrade button.
     const auto listen = [this](Toggle* button, std::function<int()> level) {
         connect(button, &Button::clicked, this, [this, level] { UpdateUIForSelectedLevel(level()); });
         MenuText::ReaderOf(button).m_CallbackOnHighlight.Subscribe(this, [button](bool highlighted, auto) {
@@ -121,11 +121,16 @@ void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
     m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite);
     m_PerformUpgradeButton->SetInteractable(KitsFor(level) > 0);
     MenuText::Speak(ButtonOf(level), SpokenOffer(level));
+    MenuText::Speak(
+        m_PerformUpgradeButton,
+        level > m_BuildingLevel
+            ? Localization::Get("@A_UpgradeTo").replace("XX", UpgradeLevels::GetStringForLevel(level))
+            : Localization::Get("@B_Menu_Upgrade"));
 }
 
 void BM_UpgradeBuilding::AttemptUpgrade_Access() {
     if (m_PerformUpgradeButton->IsInteractable()) {
-        ConfirmBuildingUpgrade();
+        MenuText::ReaderOf(m_PerformUpgradeButton).SelectItem(true);
     } else {
         Ormlyn_AccessibilityManager::Say(Localization::Get("@A_MissingUpgradeKit"));
     }

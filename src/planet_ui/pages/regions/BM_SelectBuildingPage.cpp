@@ -24,7 +24,8 @@ QString DescribeReason(const GameWorld::SConstructionInformation& info) {
 
 void BM_SelectBuildingPage::OnCreate() {
     m_BuildingButtons = Object()->GetComponentsInChildren<BuildingButton>();
-    // For the screen reader, resting on a building chooses it, and activating it builds it.
+    // For the screen reader, resting on a building chooses it, and activating it leads to the Build button,
+    // which builds it: the same two steps as with a finger.
     for (BuildingButton* row : m_BuildingButtons) {
         Ormlyn_BaseElement* element = &MenuText::ReaderOf(row);
         element->m_CallbackOnHighlight.Subscribe(this, [this, row, element](bool highlighted, auto) {
@@ -33,7 +34,7 @@ void BM_SelectBuildingPage::OnCreate() {
                 SpeakChoice(*element);
             }
         });
-        element->m_OnInteractionStart.Subscribe(this, &BM_SelectBuildingPage::BuildOrSayWhyNot);
+        element->m_OnInteractionStart.Subscribe(this, &BM_SelectBuildingPage::ConfirmOrSayWhyNot);
     }
 }
 
@@ -122,11 +123,16 @@ void BM_SelectBuildingPage::SpeakChoice(Ormlyn_BaseElement& element) const {
         Database::FormatTimeString_Accessibility(GameWorld::Instance->GetBuildDuration(type), true)};
     facts.removeAll(QString());
     element.SetCustomText(facts.join(", "));
+    MenuText::Speak(m_BuildButton,
+                    Localization::Get("@A_BuildThis").replace("XX", Database::GetBuildingName(type)));
 }
 
-void BM_SelectBuildingPage::BuildOrSayWhyNot() {
-    if (!m_CurrentConstructionInfo || CanBuildChoice()) {
-        BuildSelectedBuilding();
+void BM_SelectBuildingPage::ConfirmOrSayWhyNot() {
+    if (!m_CurrentConstructionInfo) {
+        return;
+    }
+    if (CanBuildChoice()) {
+        MenuText::ReaderOf(m_BuildButton).SelectItem(true);
         return;
     }
     QString obstacle = DescribeReason(*m_CurrentConstructionInfo);

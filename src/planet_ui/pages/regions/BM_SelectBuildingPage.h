@@ -40,7 +40,7 @@ private:
     void BuildingButtonClicked(const GameWorld::SConstructionInformation& constructionInfo);
     bool CanBuildChoice() const;
     void SpeakChoice(Ormlyn_BaseElement& element) const;
-    void BuildOrSayWhyNot();
+    void ConfirmOrSayWhyNot();
 
     std::vector<BuildingButton*> m_BuildingButtons;
     int m_BuildingPrice = 0;

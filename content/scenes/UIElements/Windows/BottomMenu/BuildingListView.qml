@@ -9,6 +9,14 @@ MenuPage {
         id: offer
 
         group: "Buildings"
+        // Resting on it chooses it, so it is read as an offer, without a state.
+        reader.m_CustomHint: true
+        reader.m_CustomOff: ""
+        reader.m_CustomOn: ""
+        reader.m_Hint: "@A_BuildingOfferHint"
+        reader.m_HintIsLocalizationKey: true
+        reader.m_ReadType: false
+        reader.m_UseCustomOnOff: true
         height: Theme.hugeIcon + Theme.gap
         width: Math.floor((parent.width - 3 * Theme.tight) / 4)
         onClicked: row.ButtonClicked()

@@ -15,6 +15,14 @@ MenuPage {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         group: "Upgrade Levels"
+        // Resting on it chooses it, so it is read as an offer, without a state.
+        reader.m_CustomHint: true
+        reader.m_CustomOff: ""
+        reader.m_CustomOn: ""
+        reader.m_Hint: "@A_UpgradeOfferHint"
+        reader.m_HintIsLocalizationKey: true
+        reader.m_ReadType: false
+        reader.m_UseCustomOnOff: true
         implicitHeight: Theme.hugeIcon
 
         TutorialHighlightObject2D {
