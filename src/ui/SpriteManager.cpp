@@ -2,6 +2,7 @@
 
 #include "foundation/types/BuildingKinds.h"
 #include "foundation/types/ItemKinds.h"
+#include "foundation/types/ProductKinds.h"
 #include "platform/text/EnumNames.h"
 #include "progression/missions/MissionGoals.h"
 #include "progression/research/ResearchRewardKinds.h"
@@ -20,21 +21,6 @@ const SpriteTable<EBuildingCategory> CATEGORIES = {
     {EBuildingCategory::Residential, "icon_residential"},
     {EBuildingCategory::Commercial, "icon_commercial"},
     {EBuildingCategory::Industrial, "icon_industrial"},
-};
-
-const SpriteTable<EResourceType> PRODUCTS = {
-    {EResourceType::None, "space_map_sector_text"},
-    {EResourceType::Food, "food"},
-    {EResourceType::Ore, "ore"},
-    {EResourceType::Crystals, "crystals"},
-    {EResourceType::Gas, "gas_container"},
-    {EResourceType::ConstructionMaterials, "construction_materials"},
-    {EResourceType::ComputerParts, "computer_parts"},
-    {EResourceType::QuantumBatteries, "quantum_batteries"},
-    {EResourceType::Robots, "robots"},
-    {EResourceType::FusionEngines, "fusion_engine"},
-    {EResourceType::Cash, "topbar_icon_cash"},
-    {EResourceType::Population, "population"},
 };
 
 const SpriteTable<EShipTypes> SHIPS = {
@@ -109,7 +95,8 @@ QString SpriteManager::GetIconForBuildingCategory(EBuildingCategory category) {
 }
 
 QString SpriteManager::GetSpriteName(EResourceType product) {
-    return FindOrWarn(PRODUCTS, product);
+    const ProductKind* kind = ProductKinds().Find(product);
+    return kind ? kind->sprite : FailedToFindSprite(EnumName(product));
 }
 
 QString SpriteManager::GetSpriteName(EITemType item) {

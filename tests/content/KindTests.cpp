@@ -5,13 +5,16 @@
 #include "foundation/types/ItemKinds.h"
 #include "foundation/types/MissionKinds.h"
 #include "foundation/types/PlanetTypes.h"
+#include "foundation/types/ProductKinds.h"
 #include "foundation/types/ShipTypes.h"
+#include "platform/text/Content.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Sprites.h"
 #include "progression/research/ResearchRewardKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "space/objects/SpaceObjectTypes.h"
 #include "tests/support/SceneTest.h"
+#include "ui/SpriteManager.h"
 
 namespace {
 
@@ -96,17 +99,17 @@ TEST(Kinds, TheNumbersThatSavesAndContentStoreStayAsTheyAre) {
 TEST(Kinds, EveryMemberOfEveryKindHasItsRow) {
     const QStringList faults = BuildingKinds().Faults() + ItemKinds().Faults() +
                                MissionRewardKinds().Faults() + MissionGoalKinds().Faults() +
-                               ResearchRewardKinds().Faults();
+                               ProductKinds().Faults() + ResearchRewardKinds().Faults();
     EXPECT_EQ(faults.join('\n'), QString());
 }
 
 using KindContent = SceneTest;
 
-/// The rows name texts and sprites that content must hold.
+/// The rows name texts and sprites that content must hold, and every skill of the tree has its icon.
 TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
     QStringList missing;
     const auto expectSprite = [&](const QString& name, const QString& row) {
-        if (!Sprites::Has(name)) {
+        if (name.isEmpty() || !Sprites::Has(name)) {
             missing.append(row + ": sprite " + name);
         }
     };
@@ -124,6 +127,12 @@ TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
         expectSprite(row.sprite, EnumName(kind));
         expectText("@I_Item_Name_" + EnumName(kind), EnumName(kind));
     }
+    for (const auto& [kind, row] : ProductKinds().Entries()) {
+        expectSprite(row.sprite, EnumName(kind));
+        if (row.descriptionKey) {
+            expectText(row.descriptionKey, EnumName(kind));
+        }
+    }
     for (const auto& [kind, row] : MissionGoalKinds().Entries()) {
         expectText(row.textKey, EnumName(kind));
     }
@@ -139,6 +148,12 @@ TEST_F(KindContent, EveryTextAndSpriteThatARowNamesExists) {
         if (row.isAppliedInPlay) {
             expectText("@R_Reward_" + EnumName(kind), EnumName(kind));
         }
+    }
+    for (const Json& node : Content::ReadJson("data/SkillTree.json")) {
+        const QString skill = QString::fromStdString(node.value("skill", ""));
+        const auto member = EnumFromName<SkillSystem::ESkillID>(skill);
+        expectSprite(member ? SpriteManager::GetSpriteForSkill(*member) : QString(),
+                     "data/SkillTree.json: " + skill);
     }
     EXPECT_EQ(missing.join('\n'), QString());
 }

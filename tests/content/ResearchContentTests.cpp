@@ -20,7 +20,7 @@ using ResearchContent = SceneTest;
 TEST_F(ResearchContent, EveryTaskPassesTheChecksThatTheLabMakesWhenItLoads) {
     const Json tasks = Content::ReadJson(TASKS_FILE);
     EXPECT_GT(tasks.size(), 10U);
-    EXPECT_EQ(FaultsOf(tasks).join('\n'), QString());
+    EXPECT_EQ(FaultsOf(tasks).join('\n'), QString()) << qPrintable(TASKS_FILE);
 }
 
 /// Each change to the good file is a mistake that a maintainer could make; the fault names the member and

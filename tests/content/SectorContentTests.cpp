@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSet>
 
 #include "foundation/Database.h"
@@ -16,13 +17,21 @@ using Object = SectorData::SObjData;
 const QStringList SECTOR_FILES = {"SpaceMap/SavedSectors 1", "SpaceMap/SavedSectors 2"};
 const QString TEMPLATE_FILE = "SpaceMap/TemplateSectors";
 
-/// Read as the game reads them, without the object that only places the camera.
+/// Read as the game reads them, without the object that only places the camera. A line that cannot be read is
+/// left out: the check of every line names what is wrong with it.
 std::vector<SectorData> ReadFile(const QString& path) {
     std::vector<SectorData> sectors;
-    for (const QString& line : SpaceMapEditorTools::ReadSectorFile(path)) {
-        SectorData& sector = sectors.emplace_back(SectorData::LoadFromString(line).value_or(SectorData()));
-        std::erase_if(sector.m_SpaceObjectListMaster,
+    const QStringList lines = SpaceMapEditorTools::ReadSectorFile(path);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        std::optional<SectorData> sector = SectorData::LoadFromString(lines[index]);
+        if (!sector) {
+            ADD_FAILURE() << qPrintable(SpaceMapEditorTools::SectorFileOf(path)) << " line " << index + 1
+                          << " cannot be read";
+            continue;
+        }
+        std::erase_if(sector->m_SpaceObjectListMaster,
                       [](const Object& object) { return object.uniqueID == SectorData::CAMERA_HELPER; });
+        sectors.push_back(std::move(*sector));
     }
     return sectors;
 }
@@ -140,8 +149,33 @@ TEST_F(SectorContent, NoIdIsUsedTwiceAndBothTutorialVersionsShareTheSectorsAfter
         }
         EXPECT_EQ(ids.removeDuplicates(), 0) << qPrintable(path);
     }
-    EXPECT_EQ(SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[0]).mid(1),
-              SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[1]).mid(1));
+    const QStringList first = SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[0]);
+    const QStringList second = SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[1]);
+    EXPECT_EQ(first.size(), second.size());
+    for (qsizetype index = 1; index < std::min(first.size(), second.size()); ++index) {
+        EXPECT_TRUE(first[index] == second[index]) << "line " << index + 1 << " differs";
+    }
+}
+
+/// Each tutorial version has its own sector file and its own tutorials.
+TEST_F(SectorContent, EveryTutorialThatAnArrivalStartsExists) {
+    const QRegularExpression name(R"re("m_TutorialName"\s*:\s*"([^"]+)")re");
+    for (int version = 1; version <= 2; ++version) {
+        QStringList tutorials;
+        const QString timeline = QString("data/tutorials/timeline_%1.json").arg(version);
+        for (const QRegularExpressionMatch& match : name.globalMatch(Content::ReadText(timeline))) {
+            tutorials.append(match.captured(1));
+        }
+        EXPECT_FALSE(tutorials.isEmpty()) << qPrintable(timeline);
+        for (const SectorData& sector : ReadFile(QString("SpaceMap/SavedSectors %1").arg(version))) {
+            for (const Object& object : sector.m_SpaceObjectListMaster) {
+                EXPECT_TRUE(object.forceTutorialOnArrival.isEmpty() ||
+                            tutorials.contains(object.forceTutorialOnArrival))
+                    << qPrintable(object.uniqueID +
+                                  ".forceTutorialOnArrival: " + object.forceTutorialOnArrival);
+            }
+        }
+    }
 }
 
 /// Each change to a good line is a mistake that a maintainer could make; the fault names the member and what

@@ -1,3 +1,4 @@
+#include "progression/research/ResearchRewardKinds.h"
 #include "progression/research/ResearchTaskButtonViz.h"
 #include "progression/research/ResearchTreeConnectionManager.h"
 #include "progression/research/ResearchTreeScreen.h"
@@ -185,6 +186,12 @@ protected:
         return Housing::GetColonyGrowthRate(World()) - (World().GetHospitalGrowthBonus() - 1);
     }
 };
+
+TEST_F(ResearchRewards, EveryKindThatChangesAFigureHasAGauge) {
+    for (const auto& [kind, row] : ResearchRewardKinds().Entries()) {
+        EXPECT_TRUE(!row.effect || GaugeOf({.m_RewardType = kind})) << EnumName(kind).toStdString();
+    }
+}
 
 TEST_F(ResearchRewards, EachChangesPlayByWhatItsTextPromises) {
     ResearchManager& lab = *Add<ResearchManager>();

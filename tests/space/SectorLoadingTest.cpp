@@ -149,6 +149,17 @@ TEST_F(SectorLoading, AnUnplayableSectorIsLoggedWithWhatIsWrongWithIt) {
     EXPECT_TRUE(warnings.contains("expected a starting wormhole")) << warnings.toStdString();
 }
 
+/// A template is no playable sector: read as one, each of its faults is a content error with file and line.
+TEST_F(SectorLoading, AHandMadeSectorIsCheckedAsItIsRead) {
+    SpaceMapEditorTools::sSectorFilePath = "SpaceMap/TemplateSectors";
+    EXPECT_FALSE(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(0).isEmpty());
+    const QString errors = TakeErrors().join('\n');
+    EXPECT_TRUE(
+        errors.contains("data/SpaceMap/TemplateSectors.jsonl line 1: m_SpaceObjectListMaster.2.missionTasks: "
+                        "expected a task, not {"))
+        << errors.toStdString();
+}
+
 /// Kinds may be written by name, too.
 TEST_F(SectorLoading, OnlyTheUnsetNameIndicesOfAnObjectAreReplaced) {
     MapRecord().m_CurrentSectorAsString = R"({"m_SpaceObjectListMaster": [
