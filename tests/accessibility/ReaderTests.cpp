@@ -144,6 +144,35 @@ TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes
     EXPECT_EQ(Heard(), "three");
 }
 
+TEST_F(ScreenReader, WhenWhatAControlOpenedGoesTheFocusReturnsToThatControl) {
+    Start();
+    SceneObject* window = Scene::Create("window", Scene::Root());
+    window->AddComponent<AccessibleUIGroupRoot>();
+    const auto addPage = [window](const QStringList& names) {
+        SceneObject* page = Scene::Create(names.join(' '), window);
+        for (int row = 0; const QString& name : names) {
+            SceneObject* control = Scene::Create(name, page);
+            control->Item()->setY(20 * ++row);
+            control->AddComponent<AccessibleButton>()->SetCustomText(name);
+        }
+        return page;
+    };
+    SceneObject* tabs = addPage({"first", "second", "third"});
+    SceneObject* details = addPage({"detail"});
+    details->SetActive(false);
+    RunFrames(4);
+    Manager::SelectElement(Scene::Find("second"));
+    Focused();
+    Scene::Find("second")->GetComponent<AccessibleButton>()->Interact();
+    tabs->SetActive(false);
+    details->SetActive(true);
+    EXPECT_EQ(Focused(), "detail");
+    details->SetActive(false);
+    tabs->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "second");
+}
+
 TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
     Start();
     AddPage("a1 a2");
