@@ -141,6 +141,7 @@ void Manager::SwitchOn(bool readNotification) {
     TimeCheatPrevention::sUseThreads = false;
     m_Paused = false;
     m_IsEnabled = true;
+    m_Reader->ForgetHints();
     if (KeyValueStore::GetInt(FIRST_TIME_KEY, 1) == 1) {
         Announce(ElementReader::KeyForInput("General"), true, EInterrupt::All);
         KeyValueStore::SetInt(FIRST_TIME_KEY, 0);

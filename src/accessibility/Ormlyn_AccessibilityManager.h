@@ -62,6 +62,9 @@ public:
     /// An announcement of the game; nothing while the reader is off.
     static void Say(const QString& textToSay, bool canBeInterrupted = true, bool allowVoiceOver = true,
                     EInterrupt interrupts = EInterrupt::Elements);
+    /// News that comes without the player's asking: it waits for what is being read instead of cutting it
+    /// off.
+    static void SayInTurn(const QString& text) { Say(text, true, true, EInterrupt::None); }
     /// Said only if no element is being read.
     static void SaySkippable(const QString& text);
     static void SayAs(const QString& text, Ormlyn_AudioQueue::EAudioType type,

@@ -277,8 +277,31 @@ TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWord
     Manager::instance->m_DisabledAsAudio = "reader_bounds";
     Manager::instance->m_ButtonAsAudio = "reader_interact";
     Manager::instance->Focus().RepeatCurrentItem();
-    EXPECT_EQ(Heard(), "Build|" + hint);
+    // A hint that was told before waits for the player to rest on the control.
+    EXPECT_EQ(Heard(8), "Build|" + hint);
     EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
+}
+
+TEST_F(ScreenReader, AKnownHintWaitsARepeatIsSparedAndNewsWaitsForTheReading) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    for (const char* name : {"a", "b"}) {
+        Scene::Create(name, page)->AddComponent<AccessibleButton>()->SetCustomText(name);
+    }
+    RunFrames(4);
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(), "a|unavailable|button|" + hint);
+    // A page that settles asks twice; the hint is known by now, and waits.
+    Manager::SelectElement(Scene::Find("b"));
+    RunFrames(1);
+    Manager::SelectElement(Scene::Find("b"), true);
+    EXPECT_EQ(Heard(3), "b|unavailable|button");
+
+    Manager::SelectElement(Scene::Find("a"));
+    RunFrames(1);
+    Manager::SayInTurn("news");
+    EXPECT_EQ(Heard(8), "a|unavailable|button|" + hint + "|news");
 }
 
 TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
@@ -329,7 +352,7 @@ TEST_F(ScreenReader, APasswordIsNeverSpokenWhicheverKeyboardTypesIt) {
         field->SetText("old");
         field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Passphrase");
         RunFrames(4);
-        EXPECT_TRUE(Heard().startsWith("Passphrase|hidden|text field|"));
+        EXPECT_TRUE(Heard(8).startsWith("Passphrase|hidden|text field|"));
 
         Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         Input::BeginFrame();
