@@ -5,6 +5,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
@@ -50,11 +51,15 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
         // The caller's work may hold up the next frame; this one must be covered already.
         m_FullscreenFadeIn->Sample(1);
     }
-    SetTipOfTheDay();
+    const QString tip = SetTipOfTheDay();
+    // The reader waits for the new screen; meanwhile the player hears what is happening, and the tip.
+    Ormlyn_AccessibilityManager::Say(Localization::Get("@G_Loading") + ". " + tip);
 }
 
-void LoadingWindow::SetTipOfTheDay() {
-    m_TipOfTheDay->SetKey("@L_LoadingScreenHint_" + QString::number(Random::Range(0, TIP_COUNT)));
+QString LoadingWindow::SetTipOfTheDay() {
+    const QString key = "@L_LoadingScreenHint_" + QString::number(Random::Range(0, TIP_COUNT));
+    m_TipOfTheDay->SetKey(key);
+    return Localization::Get(key);
 }
 
 void LoadingWindow::OnOrientationChanged() {
