@@ -1,39 +1,23 @@
 // Which building belongs to which category, and which makes what.
 
 #include "foundation/Database.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Random.h"
 #include "platform/text/Log.h"
 
 bool Database::IsBuildingTypeUnique(EBuildingType type) {
-    using enum ::EBuildingType;
-    return type == SensorArray || type == GRS || type == Hospital || type == TradePort ||
-           type == AtmosphericProcessor;
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    return kind && kind->isUnique;
 }
 
 EBuildingCategory Database::GetBuildingCategoryOfBuilding(EBuildingType type) {
-    using enum ::EBuildingType;
-    switch (type) {
-        case None:
-        case BaseStation: return EBuildingCategory::None;
-        case Residential:
-        case SensorArray:
-        case CommunityPark:
-        case Hospital:
-        case AtmosphericProcessor: return EBuildingCategory::Residential;
-        case Storage:
-        case CommercialComplex:
-        case GRS:
-        case TradePort: return EBuildingCategory::Commercial;
-        case CrystalExtractor:
-        case Factory:
-        case Farm:
-        case OreExtractor:
-        case GasHarvester:
-        case RoboticsCenter:
-        case SalineFiltrationPlant: return EBuildingCategory::Industrial;
-        case MAX: break;
+    if (const BuildingKind* kind = BuildingKinds().Find(type)) {
+        return kind->category;
     }
-    Log("Database").Warning("No category set for building " + EnumName(type) + ". Please extend this code!!");
+    if (type != EBuildingType::None) {
+        Log("Database")
+            .Warning("No category set for building " + EnumName(type) + ". Please extend this code!!");
+    }
     return EBuildingCategory::None;
 }
 

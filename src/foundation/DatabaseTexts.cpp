@@ -1,9 +1,9 @@
 // The names of things, and money and durations as text.
 
-#include <QMap>
-
 #include "foundation/Database.h"
 #include "foundation/GameSettings.h"
+#include "foundation/types/BuildingKinds.h"
+#include "foundation/types/ProductKinds.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
 #include "platform/text/Localization.h"
@@ -53,12 +53,8 @@ QString Database::GetProductName(EResourceType product, qint64 count) {
 }
 
 QString Database::GetBuildingName(EBuildingType buildingType) {
-    static const QMap<EBuildingType, QString> OTHER_NAMES = {
-        {EBuildingType::Residential, "Housing"},
-        {EBuildingType::CommercialComplex, "Commercial"},
-        {EBuildingType::OreExtractor, "Mine"},
-    };
-    return Localization::Get("@B_" + OTHER_NAMES.value(buildingType, EnumName(buildingType)) + "_Name");
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    return Localization::Get("@B_" + (kind ? QString(kind->textName) : EnumName(buildingType)) + "_Name");
 }
 
 QString Database::GetBuildingCategoryName(EBuildingCategory category) {
@@ -76,7 +72,8 @@ QString Database::GetBuildingDescription(EBuildingType buildingType) {
     if (buildingType == EBuildingType::None) {
         return "None";
     }
-    const QString name = buildingType == EBuildingType::BaseStation ? "ColonyBase" : EnumName(buildingType);
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    const QString name = kind ? QString(kind->helpName) : EnumName(buildingType);
     const QString key = "@H_" + name + "_GeneralInfo";
     if (!Localization::Has(key)) {
         LOG.Warning("Please add a building description into localization table for key: " + key);
@@ -87,25 +84,16 @@ QString Database::GetBuildingDescription(EBuildingType buildingType) {
 
 QString Database::GetBottomMenuProductDescription(EResourceType product) {
     using enum ::EResourceType;
-    static const QMap<EResourceType, QString> KEYS = {
-        {Ore, "@PR_OreDesc"},
-        {Crystals, "@PR_CrystalDesc"},
-        {Gas, "@PR_GasDesc"},
-        {ConstructionMaterials, "@PR_CanBeSoldDesc"},
-        {ComputerParts, "@PR_CanBeSoldDesc"},
-        {QuantumBatteries, "@PR_CanBeSoldDesc"},
-        {Robots, "@PR_DronesDesc"},
-        {FusionEngines, "@PR_FusionEnginesDesc"},
-    };
     if (product == None) {
         return Localization::Get("@PR_NoProductSelected");
     }
-    if (!KEYS.contains(product)) {
+    const ProductKind* kind = ProductKinds().Find(product);
+    if (!kind || !kind->descriptionKey) {
         return "Description Missing";
     }
     const QString name =
         product == Crystals ? Localization::Get("@PR_Product_Crystal") : GetProductName(product);
-    return Localization::Get(KEYS[product]).replace("PP", GameSettings::HIGHLIGHTCOLOR + name + "[-]");
+    return Localization::Get(kind->descriptionKey).replace("PP", GameSettings::HIGHLIGHTCOLOR + name + "[-]");
 }
 
 QString Database::GetBuildingErrorDescription(BuildingErrorStatus buildingErrorStatus) {

@@ -1,8 +1,11 @@
 #include "ui/SpriteManager.h"
 
+#include "foundation/types/BuildingKinds.h"
+#include "foundation/types/ItemKinds.h"
+#include "foundation/types/ProductKinds.h"
 #include "platform/text/EnumNames.h"
 #include "progression/missions/MissionGoals.h"
-#include "progression/research/ResearchTaskData.h"
+#include "progression/research/ResearchRewardKinds.h"
 #include "progression/skills/ModifierEffectData.h"
 #include "progression/skills/ModifierEffectManager.h"
 #include "ui/InterfaceLog.h"
@@ -10,58 +13,14 @@
 namespace {
 
 using Skill = SkillSystem::ESkillID;
-using ResearchReward = ResearchTaskData::EResearchRewardType;
 
 template <class Kind>
 using SpriteTable = std::map<Kind, QString>;
-
-/// The buildings whose icon is not named after their type.
-const SpriteTable<EBuildingType> BUILDING_ICON_NAMES = {
-    {EBuildingType::Storage, "Warehouse"},
-    {EBuildingType::CommercialComplex, "Commercial"},
-    {EBuildingType::Farm, "HydroFarm"},
-    {EBuildingType::OreExtractor, "Mine"},
-    {EBuildingType::BaseStation, "HQ"},
-    {EBuildingType::SensorArray, "Sensor_Array"},
-    {EBuildingType::RoboticsCenter, "RoboticCenter"},
-    {EBuildingType::TradePort, "Tradeport"},
-};
 
 const SpriteTable<EBuildingCategory> CATEGORIES = {
     {EBuildingCategory::Residential, "icon_residential"},
     {EBuildingCategory::Commercial, "icon_commercial"},
     {EBuildingCategory::Industrial, "icon_industrial"},
-};
-
-const SpriteTable<EResourceType> PRODUCTS = {
-    {EResourceType::None, "space_map_sector_text"},
-    {EResourceType::Food, "food"},
-    {EResourceType::Ore, "ore"},
-    {EResourceType::Crystals, "crystals"},
-    {EResourceType::Gas, "gas_container"},
-    {EResourceType::ConstructionMaterials, "construction_materials"},
-    {EResourceType::ComputerParts, "computer_parts"},
-    {EResourceType::QuantumBatteries, "quantum_batteries"},
-    {EResourceType::Robots, "robots"},
-    {EResourceType::FusionEngines, "fusion_engine"},
-    {EResourceType::Cash, "topbar_icon_cash"},
-    {EResourceType::Population, "population"},
-};
-
-const SpriteTable<EITemType> ITEMS = {
-    {EITemType::Cash, "box_cash"},
-    {EITemType::TimeOrb, "time_orb"},
-    {EITemType::XPBoost, "XP_icon"},
-    {EITemType::VirtualCurrencyBox, "box_energycells"},
-    {EITemType::UpgradeKit_Superior, "UpgradeKit_Superior"},
-    {EITemType::UpgradeKit_Rare, "UpgradeKit_Rare"},
-    {EITemType::UpgradeKit_Epic, "UpgradeKit_Epic"},
-    {EITemType::ResearchBoost_Small, "research_booster"},
-    {EITemType::ResearchBoost_Medium, "research_booster"},
-    {EITemType::ResearchBoost_Large, "research_booster"},
-    {EITemType::MinedAsteroidContainer, "resources"},
-    {EITemType::TradePortQuestReward, "cargobox"},
-    {EITemType::VirtualCurrency, "energy_cell"},
 };
 
 const SpriteTable<EShipTypes> SHIPS = {
@@ -101,32 +60,6 @@ const std::set<EBuildingType> POLLUTERS = {
     EBuildingType::GasHarvester,     EBuildingType::RoboticsCenter, EBuildingType::SalineFiltrationPlant,
 };
 
-struct ResearchIcons {
-    /// Empty where the reward's building or category stands.
-    QString m_Main;
-    QString m_Modifier;
-};
-
-const std::map<ResearchReward, ResearchIcons> RESEARCH_REWARDS = {
-    {ResearchReward::BuildingCapacity, {"", "icon_modifier_capacity"}},
-    {ResearchReward::UnlockBuilding, {"icon_newbuilding", ""}},
-    {ResearchReward::UnlockBuildingAdjacencyBonus, {"", "icon_modifier_adjacency"}},
-    {ResearchReward::UnlockBuildingUpgradeLevel2, {"", "icon_modifier_upgrade"}},
-    {ResearchReward::UnlockBuildingUpgradeLevel3, {"", "icon_modifier_upgrade"}},
-    {ResearchReward::ConstructionSpeedBuilding, {"", "icon_modifier_speed"}},
-    {ResearchReward::ConstructionSpeedCategory, {"", "icon_modifier_speed"}},
-    {ResearchReward::ConstructionCost, {"", "icon_modifier_lowercost"}},
-    {ResearchReward::ColonistGrowthRate, {"icon_colonists", "icon_modifier_efficiency"}},
-    {ResearchReward::ColonistFoodConsumption, {"icon_colonists", "icon_modifier_efficiency"}},
-    {ResearchReward::CommercialCashOutput, {"buildingicon_Commercial", "icon_modifier_efficiency"}},
-    {ResearchReward::ExplorationSpeed, {"icon_exploration", "icon_modifier_speed"}},
-    {ResearchReward::ExplorationCost, {"icon_exploration", "icon_modifier_lowercost"}},
-    {ResearchReward::XPBonus, {"icon_space", "icon_modifier_efficiency"}},
-    {ResearchReward::HigherOfflineProduction, {"icon_space", "icon_modifier_efficiency"}},
-    {ResearchReward::UnlockShip, {"", "ship_speed"}},
-    {ResearchReward::TradePortTimerReduction, {"", "icon_modifier_speed"}},
-};
-
 template <class Kind, class Value>
 Value Find(const std::map<Kind, Value>& table, Kind kind, const Value& fallback = {}) {
     const auto entry = table.find(kind);
@@ -145,7 +78,8 @@ bool HasRewardIcon(EBuildingType type) {
 }  // namespace
 
 QString SpriteManager::GetSpriteName(EBuildingType buildingType) {
-    return "buildingicon_" + Find(BUILDING_ICON_NAMES, buildingType, EnumName(buildingType));
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    return "buildingicon_" + (kind ? QString(kind->icon) : EnumName(buildingType));
 }
 
 QString SpriteManager::GetIconForBuildingType(EBuildingType buildingType) {
@@ -161,14 +95,16 @@ QString SpriteManager::GetIconForBuildingCategory(EBuildingCategory category) {
 }
 
 QString SpriteManager::GetSpriteName(EResourceType product) {
-    return FindOrWarn(PRODUCTS, product);
+    const ProductKind* kind = ProductKinds().Find(product);
+    return kind ? kind->sprite : FailedToFindSprite(EnumName(product));
 }
 
 QString SpriteManager::GetSpriteName(EITemType item) {
-    if (item != EITemType::None && !ITEMS.contains(item)) {
+    const ItemKind* kind = ItemKinds().Find(item);
+    if (item != EITemType::None && !kind) {
         Log("Inventory").Warning("No icon found for inventory item of type " + EnumName(item));
     }
-    return FindOrWarn(ITEMS, item);
+    return kind ? kind->sprite : FailedToFindSprite(EnumName(item));
 }
 
 QString SpriteManager::GetSpriteName(EMissionRewardType reward) {
@@ -218,11 +154,12 @@ QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& e
 
 QStringList SpriteManager::GetSpriteName(const ResearchTaskData& task) {
     const ResearchTaskData::SResearchReward& reward = task.m_Reward;
-    ResearchIcons icons = Find(RESEARCH_REWARDS, reward.m_RewardType);
-    if (icons.m_Main.isEmpty()) {
-        icons.m_Main = HasRewardIcon(reward.m_Building)
-                           ? GetIconForBuildingType(reward.m_Building)
-                           : GetIconForBuildingCategory(reward.m_BuildingCategory);
+    const ResearchRewardKind* kind = ResearchRewardKinds().Find(reward.m_RewardType);
+    QString main = kind ? kind->mainIcon : "";
+    const QString modifier = kind ? kind->modifierIcon : "";
+    if (main.isEmpty()) {
+        main = HasRewardIcon(reward.m_Building) ? GetIconForBuildingType(reward.m_Building)
+                                                : GetIconForBuildingCategory(reward.m_BuildingCategory);
     }
     const auto orPlaceholder = [&](const QString& icon, const char* role) {
         return !icon.isEmpty() ? icon
@@ -230,7 +167,7 @@ QStringList SpriteManager::GetSpriteName(const ResearchTaskData& task) {
                                      QString("Research Task %1 Icon: %2 Reward Type: %3")
                                          .arg(role, task.GetTaskFileName(), EnumName(reward.m_RewardType)));
     };
-    return {orPlaceholder(icons.m_Main, "Main"), orPlaceholder(icons.m_Modifier, "Modifier")};
+    return {orPlaceholder(main, "Main"), orPlaceholder(modifier, "Modifier")};
 }
 
 QString SpriteManager::FailedToFindSprite(const QString& item) {

@@ -125,8 +125,12 @@ TEST_F(AllContent, EverySoundIsAudibleAndItsOwn) {
     EXPECT_GT(owners.size(), 60);
 }
 
+/// Code and scenes name sprites in calls and properties, and the data files in members named for a sprite or
+/// an icon.
 TEST_F(AllContent, EverySpriteThatIsNamedExists) {
-    for (const auto& [name, file] : Mentions(R"re((?:SetSpriteName\(|\bicon: )"(\w+)"[)\n])re")) {
+    auto named = Mentions(R"re((?:SetSpriteName\(|\bicon: )"(\w+)"[)\n])re");
+    named.merge(Mentions(R"re("\w*(?:Sprite|SpriteName|Icon)"\s*:\s*"(\w+)")re"));
+    for (const auto& [name, file] : named) {
         EXPECT_TRUE(Sprites::Has(name)) << name.toStdString() << " in " << file.toStdString();
     }
 }

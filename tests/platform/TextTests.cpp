@@ -31,6 +31,8 @@ TEST(Records, WhatDoesNotFitKeepsItsDefaultAndIsNamed) {
     reader.Read(*ParseJson(R"({"accounts":[1,-1],"share":"x","level":256,"owner":"me","odd":0})"), purse);
     EXPECT_EQ(JsonText(ToJson(purse)), R"({"accounts":[1,0],"share":0.5,"level":1,"owner":"me"})");
     EXPECT_EQ(reader.Faults().join('|').remove(QRegularExpression(":[^|]*")), "accounts.1|share|level|odd");
+    EXPECT_EQ(reader.Faults().value(1), R"(share: expected a number, not "x")")
+        << "a fault shows what it found";
     EXPECT_FALSE(ParseJson(QString(100000, '[')));
 }
 

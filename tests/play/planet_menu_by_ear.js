@@ -54,8 +54,10 @@ const farm = [[12, 13], [11, 11], [11, 12], [11, 13], [13, 11], [13, 13]].find(a
 // The list takes the back key alone, and links the farm when a storage is chosen.
 activate(/^Connect/);
 expectShown("@A_OutgoingConnections");
+expectText("Hint", text("@B_SelectWarehouse").toUpperCase());
 pressBack();
 expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
+expect(!shown("Hint"), "and the hint with it");
 openRegionByEar(text("@B_Farm_Name"));
 activate(/^Connect/);
 goTo(text("@B_Storage_Name"));

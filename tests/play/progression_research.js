@@ -2,6 +2,7 @@
 include("lib/progression.js");
 
 const FIRST = "FFE76F76";
+const TASK_COUNT = contentData("ResearchTree/ResearchTasks.json").length;
 
 function enterLab() {
     tap("SpaceMap Research Button");
@@ -30,7 +31,7 @@ function collect() {
 prepareItems("ResearchBoost_Medium", 1);
 startAsVeteran({ research: { m_CompletedResearchTasks: ["ore-output-1", "farm-workers-1", "saline-plant-unlock", "farm-speed", "industrial-speed-2"] } });
 enterLab();
-expect(textOf("ResearchCompletion") === "5/84", "the completed tasks are counted");
+expect(textOf("ResearchCompletion") === "5/" + TASK_COUNT, "the completed tasks are counted");
 select("industrial-speed-1");
 expect(!shown("@R_Start"), "a locked task cannot be started");
 select("pollution-1");
@@ -61,7 +62,7 @@ inspect("research_reward");
 collect();
 wait(1.5);
 expect(sounds().includes("02_SpaceMap"), "the map's music comes back after the reward");
-expect(textOf("ResearchCompletion") === "6/84" && saved("Player").m_ResearchTasksCompleted === 1, "it was claimed once");
+expect(textOf("ResearchCompletion") === "6/" + TASK_COUNT && saved("Player").m_ResearchTasksCompleted === 1, "it was claimed once");
 select("industrial-speed-1");
 expectShown("@R_Start");
 

@@ -78,7 +78,7 @@ expectCells(45, "after the refusal");
 prepareEnergyCells(5);
 
 toggleReader();
-activate("Buy the Weekend Deal for 50 energy cells, This pack contains: 4 Time Orb");
+activate("Buy the Weekend Deal for 50 energy cells, This pack contains: 4 Time Orbs");
 expect(listen().includes(text("@A_ShopPurchaseSuccessful")), "the reader confirms the purchase");
 expectCells(10, "from inside the deal");
 toggleReader();

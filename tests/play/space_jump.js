@@ -2,6 +2,7 @@
 include("lib/space.js");
 
 const EXIT = "ExitWormholeSector1";
+const REQUIRED = contentData("SpaceMap/SavedSectors2.jsonl")[0].m_Requirements.m_TaskValue;
 
 function jumpIntoTunnel(exit) {
     openInfo(exit);
@@ -19,7 +20,7 @@ startInSpace({ at: FIRST_SECTOR[4], completed: FIRST_SECTOR.slice(0, 3), discove
 travelTo(EXIT);
 screenshot("build/screenshots/space/wormhole.png");
 openInfo(EXIT);
-expect(shown("3 / 5 Planets") && !canTap("Jump"), "the wormhole is still shut");
+expect(shown("3 / " + REQUIRED + " Planets") && !canTap("Jump"), "the wormhole is still shut");
 inspect("space/wormhole_window");
 
 // Quitting in the tunnel earns nothing.

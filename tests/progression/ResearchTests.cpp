@@ -1,3 +1,4 @@
+#include "progression/research/ResearchRewardKinds.h"
 #include "progression/research/ResearchTaskButtonViz.h"
 #include "progression/research/ResearchTreeConnectionManager.h"
 #include "progression/research/ResearchTreeScreen.h"
@@ -126,8 +127,8 @@ protected:
         std::function<double()> read;
     };
 
-    /// The figure of the running game that a reward's text speaks of.
-    static Gauge GaugeOf(const ResearchTaskData::SResearchReward& reward) {
+    /// The figure of the running game that a reward's text speaks of; none for a kind that has no gauge yet.
+    static std::optional<Gauge> GaugeOf(const ResearchTaskData::SResearchReward& reward) {
         using enum Change;
         const Kind kind =
             reward.m_Building != Kind::None || reward.m_BuildingCategory == EBuildingCategory::None
@@ -168,7 +169,8 @@ protected:
             {Reward::HigherOfflineProduction, {More, [] { return 100 * GameWorld::GetIdleTickRate(); }}},
             {Reward::TradePortTimerReduction, {Less, Database::GetTradePortWaitTimeBetweenDealsInMinutes}},
         };
-        return gauges.at(reward.m_RewardType);
+        const auto gauge = gauges.find(reward.m_RewardType);
+        return gauge != gauges.end() ? std::optional(gauge->second) : std::nullopt;
     }
 
     static double BaseCapacityOf(Kind kind) {
@@ -185,13 +187,25 @@ protected:
     }
 };
 
+TEST_F(ResearchRewards, EveryKindThatChangesAFigureHasAGauge) {
+    for (const auto& [kind, row] : ResearchRewardKinds().Entries()) {
+        EXPECT_TRUE(!row.effect || GaugeOf({.m_RewardType = kind})) << EnumName(kind).toStdString();
+    }
+}
+
 TEST_F(ResearchRewards, EachChangesPlayByWhatItsTextPromises) {
     ResearchManager& lab = *Add<ResearchManager>();
     for (const ResearchTaskData& task : lab.GetAllResearchTaskData()) {
         if (task.m_Reward.m_RewardType == Reward::UnlockBuilding) {
             continue;
         }
-        const auto [change, read] = GaugeOf(task.m_Reward);
+        const std::optional<Gauge> gauge = GaugeOf(task.m_Reward);
+        if (!gauge) {
+            ADD_FAILURE() << task.m_TaskID.toStdString() << " has a reward of a kind that no gauge measures: "
+                          << EnumName(task.m_Reward.m_RewardType).toStdString();
+            continue;
+        }
+        const auto& [change, read] = *gauge;
         const double promised = PromisedIn(task.GetRewardDescription());
         const double before = read();
         lab.ClaimCompletedReseachTask(task.m_TaskID);

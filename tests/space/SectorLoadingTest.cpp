@@ -1,6 +1,10 @@
 #include <QScopedValueRollback>
 
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/Random.h"
+#include "platform/text/Log.h"
+#include "progression/missions/MissionGoalGenerator.h"
+#include "space/sector/LineConnector.h"
 #include "space/sector/Sector.h"
 #include "space/sector/SectorAuthoring.h"
 #include "space/sector/SectorGenerator.h"
@@ -11,6 +15,16 @@ using namespace space;
 namespace {
 
 class SectorLoading : public SpaceTest {};
+
+void Put(SpaceObject& object, ESpaceObjectState state) {
+    switch (state) {
+        case ESpaceObjectState::Hidden: object.SetHidden(); break;
+        case ESpaceObjectState::Undiscovered: object.SetDiscovered(false); break;
+        case ESpaceObjectState::Discovered: object.SetDiscovered(true); break;
+        case ESpaceObjectState::Completed: object.SetCompleted(); break;
+        case ESpaceObjectState::NotSet: break;
+    }
+}
 
 TEST_F(SectorLoading, AnUnreadableSavedSectorIsMadeAnewWithoutLosingProgress) {
     for (const char* text :
@@ -111,6 +125,117 @@ TEST_F(SectorLoading, GenerationDependsOnTheSeedAloneAndLeavesTheRandomSourceAsI
     EXPECT_EQ(first.m_SectorID, "RAND_FF");
     EXPECT_EQ(SectorGenerator::Generate(layout, 4, 255)->SaveToString(), first.SaveToString());
     EXPECT_FALSE(SectorGenerator::Generate({}, 4, 255));
+}
+
+TEST_F(SectorLoading, EveryKindOfLineBreakEndsOneSectorAndAnEmptyLineKeepsTheIndicesAfterIt) {
+    for (const char* breaks : {"\n", "\r\n", "\r"}) {
+        const QString text = QString("a%1%1b%1").arg(breaks);
+        EXPECT_EQ(SpaceMapEditorTools::SplitSectorLines(text), (QStringList{"a", "", "b"}))
+            << text.toStdString();
+    }
+    EXPECT_EQ(SpaceMapEditorTools::SplitSectorLines("a"), QStringList{"a"});
+    EXPECT_EQ(SpaceMapEditorTools::SplitSectorLines(""), QStringList{});
+}
+
+TEST_F(SectorLoading, AnUnplayableSectorIsLoggedWithWhatIsWrongWithIt) {
+    OpenMap();
+    QStringList lines;
+    const QObject listener;
+    Log::OnLine.Subscribe(&listener, [&](Log::Level, const QString& line) { lines.append(line); });
+    EXPECT_FALSE(SpaceMapEditorTools::instance->LoadSectorFromJSON(R"({"m_SectorID": 5})"));
+    EXPECT_FALSE(SpaceMapEditorTools::instance->LoadSectorFromJSON(R"({"m_SpaceObjectListMaster": []})"));
+    const QString warnings = lines.join('\n');
+    EXPECT_TRUE(warnings.contains("m_SectorID: expected a text, not 5")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("expected a starting wormhole")) << warnings.toStdString();
+}
+
+/// A template is no playable sector: read as one, each of its faults is a content error with file and line.
+TEST_F(SectorLoading, AHandMadeSectorIsCheckedAsItIsRead) {
+    SpaceMapEditorTools::sSectorFilePath = "SpaceMap/TemplateSectors";
+    EXPECT_FALSE(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(0).isEmpty());
+    const QString errors = TakeErrors().join('\n');
+    EXPECT_TRUE(
+        errors.contains("data/SpaceMap/TemplateSectors.jsonl line 1: m_SpaceObjectListMaster.2.missionTasks: "
+                        "expected a task, not {"))
+        << errors.toStdString();
+}
+
+/// Kinds may be written by name, too.
+TEST_F(SectorLoading, OnlyTheUnsetNameIndicesOfAnObjectAreReplaced) {
+    MapRecord().m_CurrentSectorAsString = R"({"m_SpaceObjectListMaster": [
+        {"sObjType": 1, "startingWormhole": true, "uniqueID": "W", "objNameIndices": {"x": 0, "y": 0, "z": 0}},
+        {"sObjType": "AsteroidField", "uniqueID": "A", "objNameIndices": {"x": 0, "y": 0, "z": -1}}]})";
+    OpenMap();
+    EXPECT_EQ(At("W")->GetSpaceObjectNameIndices(), NameIndices{});
+    EXPECT_NE(At("A")->GetSpaceObjectNameIndices(), SectorData::UNNAMED_OBJECT);
+    EXPECT_TRUE(TakeErrors().join('\n').contains("@S_SectorName0")) << "a name without texts is an error";
+}
+
+TEST_F(SectorLoading, ALaneIsDrawnByWhatItsEndsShow) {
+    OpenMap();
+    using enum ESpaceObjectState;
+    struct Case {
+        ESpaceObjectState start, end;
+        bool isColony, drawn, open;
+    };
+    // The lane that starts at the first planet.
+    SpaceObject* planet = At("FirstPlanetSector1");
+    const QList<LineConnector*> lanes = planet->GetOutGoingLines();
+    const auto found = std::ranges::find(lanes, planet, &LineConnector::GetStart);
+    ASSERT_NE(found, lanes.end());
+    LineConnector* lane = *found;
+    SpaceObject* other = lane->GetEnd();
+    for (const Case& c :
+         {Case{Discovered, Undiscovered, false, true, false},
+          Case{Completed, Undiscovered, false, true, true}, Case{Discovered, Hidden, false, false, false},
+          Case{Undiscovered, Undiscovered, false, false, false},
+          Case{Discovered, Hidden, true, true, true}}) {
+        Put(*planet, c.start);
+        Put(*other, c.end);
+        if (c.isColony) {
+            SaveGame::saveGame->AddActivePlanetSave(planet->m_UniqueID, false);
+        }
+        lane->UpdateLineStatus();
+        SCOPED_TRACE(QString("%1 to %2, colony %3")
+                         .arg(EnumName(c.start), EnumName(c.end))
+                         .arg(c.isColony)
+                         .toStdString());
+        EXPECT_EQ(lane->m_thisLine->IsEnabled(), c.drawn);
+        if (c.drawn) {
+            EXPECT_EQ(lane->m_thisLine->material == lane->m_DefaultMaterial, c.open);
+        }
+    }
+}
+
+TEST_F(SectorLoading, RoomIsMeasuredToEveryOtherObject) {
+    SectorData sector;
+    EXPECT_EQ(SectorGenerator::HasMinDistance(sector, -1, {}, 3.5f).closestDistance, -1);
+    sector.m_SpaceObjectListMaster = {{.objNameIndices = {1, 1, 7}, .transformPos = {0, 3, 0}},
+                                      {.objNameIndices = {1, 1, 8}, .transformPos = {0, 0, 4}}};
+    const SectorGenerator::Room near = SectorGenerator::HasMinDistance(sector, -1, {}, 3.5f);
+    EXPECT_FALSE(near.hasMinDistance);
+    EXPECT_FLOAT_EQ(near.closestDistance, 3);
+    EXPECT_EQ(near.closestObjectName, Database::GetSpaceObjectNameFromIndices({1, 1, 7}));
+    const SectorGenerator::Room skipped = SectorGenerator::HasMinDistance(sector, 0, {}, 3.5f);
+    EXPECT_TRUE(skipped.hasMinDistance) << "measured in three dimensions";
+    EXPECT_FLOAT_EQ(skipped.closestDistance, 4);
+}
+
+TEST_F(SectorLoading, ASectorWhoseMissionTemplatesAllFailIsStillMadeByItsSeedAlone) {
+    // No template suits a sector that every template has passed.
+    auto& templates = const_cast<QList<MissionGoalTemplate>&>(MissionGoalGenerator::GetAllTemplates());
+    const QList<MissionGoalTemplate> kept = templates;
+    const auto restore = qScopeGuard([&] { templates = kept; });
+    for (MissionGoalTemplate& pattern : templates) {
+        pattern.m_MaxSector_Use = true;
+        pattern.m_MaxSector = -1;
+    }
+    const SectorData layout =
+        *SectorData::LoadFromString(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(3));
+    const QString first = SectorGenerator::Generate(layout, 4, 255)->SaveToString();
+    Random::Value();
+    EXPECT_EQ(SectorGenerator::Generate(layout, 4, 255)->SaveToString(), first);
+    TakeErrors();
 }
 
 TEST_F(SectorLoading, GeneratedRequirementsGrowWithThePlanetsAndTheSector) {

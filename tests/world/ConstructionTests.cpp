@@ -1,6 +1,8 @@
+#include "foundation/types/BuildingKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "tests/world/WorldTest.h"
 #include "world/regions/HexGrid.h"
+#include "world/view/RegionModels.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ TEST(HexGrid, RingsAreWalkedFromTheTopTowardsHigherXAndPickingFindsEachCell) {
     EXPECT_EQ(QSet<QPoint>(ring.begin(), ring.end()).size(), 42);
     for (const QPoint cell : ring) {
         EXPECT_EQ(HexGrid::CellAt(HexGrid::WorldPosition(cell.x(), cell.y()) + QVector3D(7, 0, -9)), cell);
+    }
+}
+
+/// The world's own tables by kind: how a building is made and how it looks.
+TEST_F(Construction, EveryKindOfBuildingCanBeMadeAndShown) {
+    StartPlan({.scenery = false});
+    for (const auto& [kind, row] : BuildingKinds().Entries()) {
+        EXPECT_TRUE(kind == Kind::BaseStation || World().CreateBuildingOfType(kind))
+            << EnumName(kind).toStdString();
+        EXPECT_FALSE(RegionModels::PreviewMesh(kind).isEmpty()) << EnumName(kind).toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
@@ -345,10 +346,32 @@ QVariant ControlPoints(DrivenGame& /*game*/, const QVariantList& /*arguments*/) 
     return points;
 }
 
+/// A file of content/data as the script's values, so that a script counts what the content holds instead of
+/// writing the count in. A file of one record to a line gives the list of its records.
+QVariant ContentData(DrivenGame& /*game*/, const QVariantList& arguments) {
+    const QString file = "data/" + arguments.value(0).toString();
+    if (!Content::Exists(file)) {
+        throw StepFailure("There is no content file " + file);
+    }
+    const QString text = Content::ReadText(file);
+    if (!file.endsWith(".jsonl")) {
+        return QJsonDocument::fromJson(text.toUtf8()).toVariant();
+    }
+    QVariantList records;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        records.append(QJsonDocument::fromJson(line.toUtf8()).toVariant());
+    }
+    return records;
+}
+
 const DriverCommands COMMANDS{
-    {"controls", ControlPoints},    {"focused", FocusedText},
-    {"readingOrder", ReadingOrder}, {"readerFaults", ReaderFaults},
-    {"layoutFaults", LayoutFaults}, {"translatedLayoutFaults", TranslatedLayoutFaults},
+    {"contentData", ContentData},
+    {"controls", ControlPoints},
+    {"focused", FocusedText},
+    {"readingOrder", ReadingOrder},
+    {"readerFaults", ReaderFaults},
+    {"layoutFaults", LayoutFaults},
+    {"translatedLayoutFaults", TranslatedLayoutFaults},
 };
 
 }  // namespace

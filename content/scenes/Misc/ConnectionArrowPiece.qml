@@ -6,7 +6,7 @@ import Starstead
 Node {
     Prop {
         eulerRotation.y: 180
-        scale: Qt.vector3d(1.35, 1.35, 1.35)
+        scale: Qt.vector3d(1, 1, 1)
         mesh: "Parts/ArrowPiece"
     }
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/save/RecordRepair.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/Log.h"
 #include "space/map/SpaceMap.h"
@@ -18,25 +19,10 @@ using Flag = int UnlockData::*;
 /// `SpaceObject::ESpaceObjectState::Completed`.
 constexpr int STATE_COMPLETED = 3;
 
+/// Null for a building that needs no unlock, and for a number that names no building.
 Flag FlagOf(EBuildingType building) {
-    using enum EBuildingType;
-    static const QMap<EBuildingType, Flag> FLAGS = {
-        {CommercialComplex, &UnlockData::cb},
-        {Storage, &UnlockData::sb},
-        {OreExtractor, &UnlockData::oe},
-        {Factory, &UnlockData::f},
-        {SensorArray, &UnlockData::sa},
-        {AtmosphericProcessor, &UnlockData::ap},
-        {CommunityPark, &UnlockData::cp},
-        {SalineFiltrationPlant, &UnlockData::sp},
-        {GRS, &UnlockData::grs},
-        {Hospital, &UnlockData::h},
-        {RoboticsCenter, &UnlockData::rc},
-        {TradePort, &UnlockData::tp},
-        {CrystalExtractor, &UnlockData::cE},
-        {GasHarvester, &UnlockData::gH},
-    };
-    return FLAGS.value(building, nullptr);
+    const BuildingKind* kind = BuildingKinds().Find(building);
+    return kind ? kind->unlockFlag : nullptr;
 }
 
 Flag FlagOf(UnlockData::EUIUnlocks element) {

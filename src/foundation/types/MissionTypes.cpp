@@ -1,19 +1,10 @@
 #include "foundation/types/MissionTypes.h"
 
-#include <QMap>
+#include "foundation/types/MissionKinds.h"
 
 EBuildingType RewardData::GetBuildingUnlock() const {
-    using enum EMissionRewardType;
-    static const QMap<EMissionRewardType, EBuildingType> UNLOCKS = {
-        {UnlockCommercial, EBuildingType::CommercialComplex},
-        {UnlockStorage, EBuildingType::Storage},
-        {UnlockOreExtractor, EBuildingType::OreExtractor},
-        {UnlockFactory, EBuildingType::Factory},
-        {UnlockCrystalExtractor, EBuildingType::CrystalExtractor},
-        {UnlockGasHarvester, EBuildingType::GasHarvester},
-        {UnlockRoboticsCenter, EBuildingType::RoboticsCenter},
-    };
-    return UNLOCKS.value(m_RewardType, EBuildingType::None);
+    const MissionRewardKind* kind = MissionRewardKinds().Find(m_RewardType);
+    return kind ? kind->unlock : EBuildingType::None;
 }
 
 int RewardData::GetVirtualCurrencyAmount() const {

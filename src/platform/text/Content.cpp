@@ -33,7 +33,12 @@ QString Content::ReadText(const QString& file) {
         ReportFault(file, source.errorString());
         return {};
     }
-    return QString::fromUtf8(source.readAll());
+    QString text = QString::fromUtf8(source.readAll());
+    // Some editors begin a UTF-8 file with a byte-order mark, which is no part of its text.
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    return text;
 }
 
 Json Content::ReadJson(const QString& file) {

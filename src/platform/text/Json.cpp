@@ -47,32 +47,32 @@ void JsonReader::ReadPlain(const Json& json, Json& value) {
 }
 
 void JsonReader::ReadPlain(const Json& json, bool& value) {
-    if (Expect(json.is_boolean(), "true or false")) {
+    if (Expect(json.is_boolean(), "true or false", &json)) {
         value = json.get<bool>();
     }
 }
 
 void JsonReader::ReadPlain(const Json& json, float& value) {
-    if (Expect(json.is_number(), "a number")) {
+    if (Expect(json.is_number(), "a number", &json)) {
         value = json.get<float>();
     }
 }
 
 void JsonReader::ReadPlain(const Json& json, double& value) {
-    if (Expect(json.is_number(), "a number")) {
+    if (Expect(json.is_number(), "a number", &json)) {
         value = json.get<double>();
     }
 }
 
 void JsonReader::ReadPlain(const Json& json, QString& value) {
-    if (Expect(json.is_string(), "a text")) {
+    if (Expect(json.is_string(), "a text", &json)) {
         value = QString::fromStdString(json.get_ref<const std::string&>());
     }
 }
 
 void JsonReader::ReadPlain(const Json& json, QColor& value) {
     const QColor color(json.is_string() ? QString::fromStdString(json.get<std::string>()) : QString());
-    if (Expect(color.isValid(), "a colour such as \"#3FD0E0\"")) {
+    if (Expect(color.isValid(), "a colour such as \"#3FD0E0\"", &json)) {
         value = color;
     }
 }
@@ -89,13 +89,20 @@ void JsonReader::ReadPlain(const Json& json, QVector3D& value) {
     value = {point.x, point.y, point.z};
 }
 
-bool JsonReader::Expect(bool holds, const char* what) {
+bool JsonReader::Expect(bool holds, const QString& what, const Json* found) {
     if (!holds) {
         QStringList path;
         for (const std::string& step : m_Path) {
             path.append(QString::fromStdString(step));
         }
-        m_Faults.append(QString("%1: expected %2").arg(path.isEmpty() ? "(top)" : path.join('.'), what));
+        // Enough of the value to find it in its file, not a whole list.
+        constexpr int SHOWN = 60;
+        QString fault = QString("%1: expected %2").arg(path.isEmpty() ? "(top)" : path.join('.'), what);
+        if (found) {
+            const QString value = JsonText(*found);
+            fault += ", not " + (value.size() > SHOWN ? value.left(SHOWN) + "..." : value);
+        }
+        m_Faults.append(fault);
     }
     return holds;
 }
@@ -106,7 +113,7 @@ void JsonReader::ReportUnknownMembers(const Json& json, const std::vector<std::s
     }
     for (const auto& member : json.items()) {
         m_Path.push_back(member.key());
-        Expect(std::ranges::find(known, member.key()) != known.end(), "no member of this name");
+        Expect(std::ranges::find(known, member.key()) != known.end(), "no member of this name", nullptr);
         m_Path.pop_back();
     }
 }

@@ -134,7 +134,8 @@ private:
     void ReadPlain(const Json& json, QVector2D& value);
     void ReadPlain(const Json& json, QVector3D& value);
 
-    bool Expect(bool holds, const char* what);
+    /// Lists a fault at the current path when `holds` is false, with what stood there instead, if anything.
+    bool Expect(bool holds, const QString& what, const Json* found);
     void ReportUnknownMembers(const Json& json, const std::vector<std::string>& known);
 
     template <class T>
@@ -146,7 +147,7 @@ private:
 
     template <class T>
     void ReadRecord(const Json& json, T& record) {
-        if (!Expect(json.is_object(), "an object")) {
+        if (!Expect(json.is_object(), "an object", &json)) {
             return;
         }
         std::vector<std::string> known;
@@ -164,7 +165,7 @@ private:
         const bool fits = json.is_number_unsigned()
                               ? std::in_range<T>(json.get<std::uint64_t>())
                               : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
-        if (Expect(fits, "a whole number in range")) {
+        if (Expect(fits, "a whole number in range", &json)) {
             value = json.get<T>();
         }
     }
@@ -176,11 +177,22 @@ private:
             if (json.is_string()) {
                 const std::optional<T> named =
                     EnumFromName<T>(QString::fromStdString(json.get<std::string>()));
-                value = Expect(named.has_value(), "the name of a member") ? *named : value;
+                const QString what =
+                    QString("the name of a member of %1").arg(QMetaEnum::fromType<T>().name());
+                value = Expect(named.has_value(), what, &json) ? *named : value;
                 return;
             }
         }
         ReadInteger(json, number);
+        if constexpr (QtPrivate::IsQEnumHelper<T>::Value) {
+            // Saves may hold numbers of members that a later version added; content may not.
+            if (m_Mode == Mode::Strict && json.is_number_integer() &&
+                !Expect(EnumFromNumber<T>(number).has_value(),
+                        QString("the number of a member of %1").arg(QMetaEnum::fromType<T>().name()),
+                        &json)) {
+                return;
+            }
+        }
         value = static_cast<T>(number);
     }
 
@@ -202,7 +214,7 @@ private:
 
     template <class T>
     void ReadMap(const Json& json, T& map) {
-        if (Expect(json.is_object(), "an object")) {
+        if (Expect(json.is_object(), "an object", &json)) {
             map.clear();
             for (const auto& member : json.items()) {
                 ReadAt(member.key(), member.value(), map[QString::fromStdString(member.key())]);
@@ -212,7 +224,7 @@ private:
 
     template <class T>
     void ReadList(const Json& json, T& list) {
-        if (!Expect(json.is_array(), "a list")) {
+        if (!Expect(json.is_array(), "a list", &json)) {
             return;
         }
         if constexpr (requires { list.resize(0); }) {
@@ -220,7 +232,7 @@ private:
             list.resize(json.size());
         }
         const auto size = static_cast<size_t>(list.size());
-        Expect(json.size() == size, "a list of another length");
+        Expect(json.size() == size, QString("a list of %1 entries").arg(size), &json);
         for (size_t index = 0; index < std::min(size, json.size()); ++index) {
             typename T::value_type entry = std::move(list[index]);
             ReadAt(std::to_string(index), json[index], entry);

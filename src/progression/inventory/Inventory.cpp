@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/GameManager.h"
+#include "foundation/types/ItemKinds.h"
 #include "online/OnlineServices.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Localization.h"
@@ -31,22 +32,6 @@ const std::map<QString, EITemType> BACKEND_ITEMS = {
     {"AsteroidProspecting", MinedAsteroidContainer},
     {"AsteroidProspectingResult", MinedAsteroidContainer},
     {"TradePortQuestReward", TradePortQuestReward},
-};
-
-const std::map<EITemType, int> ITEM_VALUES = {
-    {Cash, 5000},
-    {TimeOrb, 15},
-    {XPBoost, 20},
-    {VirtualCurrencyBox, 5},
-    {UpgradeKit_Superior, 1},
-    {UpgradeKit_Rare, 1},
-    {UpgradeKit_Epic, 1},
-    {ResearchBoost_Small, 2},
-    {ResearchBoost_Medium, 4},
-    {ResearchBoost_Large, 8},
-    {MinedAsteroidContainer, 1},
-    {TradePortQuestReward, 1},
-    {VirtualCurrency, 1},
 };
 
 QList<SInventoryItem> ShownItems() {
@@ -117,12 +102,12 @@ QString Inventory::GetItemDescription(EITemType type, bool includeValue) {
 }
 
 int Inventory::GetItemValue(EITemType type) {
-    const auto value = ITEM_VALUES.find(type);
-    if (value == ITEM_VALUES.end()) {
+    const ItemKind* kind = ItemKinds().Find(type);
+    if (!kind) {
         LOG.Error("Don't have a value for item of type " + EnumName(type));
         return 0;
     }
-    return value->second;
+    return kind->value;
 }
 
 int Inventory::GetXPValue(EITemType type) {

@@ -1,7 +1,6 @@
-#include <map>
-
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "foundation/types/MissionKinds.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
@@ -16,17 +15,6 @@ namespace {
 const Log LOG("Missions");
 const QString QUEUE_KEY = "IACache_Timer";
 
-const std::map<EMissionRewardType, EITemType> REWARD_ITEMS = {
-    {EMissionRewardType::VirtualCurrency, EITemType::VirtualCurrency},
-    {EMissionRewardType::UpgradeKitSmall, EITemType::UpgradeKit_Superior},
-    {EMissionRewardType::UpgradeKitMedium, EITemType::UpgradeKit_Rare},
-    {EMissionRewardType::UpgradeKitLarge, EITemType::UpgradeKit_Epic},
-    {EMissionRewardType::TimeOrb, EITemType::TimeOrb},
-    {EMissionRewardType::ResearchBoost_Medium, EITemType::ResearchBoost_Medium},
-    {EMissionRewardType::CashContainer, EITemType::Cash},
-    {EMissionRewardType::XPBoost, EITemType::XPBoost},
-};
-
 int CurrentSector() {
     return SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
 }
@@ -40,8 +28,8 @@ void UnlockBuilding(EBuildingType building) {
 }  // namespace
 
 EITemType MissionGoals::ConvertRewardTypeToInventoryType(EMissionRewardType rewardType) {
-    const auto item = REWARD_ITEMS.find(rewardType);
-    return item == REWARD_ITEMS.end() ? EITemType::None : item->second;
+    const MissionRewardKind* kind = MissionRewardKinds().Find(rewardType);
+    return kind ? kind->item : EITemType::None;
 }
 
 void MissionGoals::AwardRewards(bool doubleReward) const {
@@ -62,7 +50,7 @@ void MissionGoals::AwardReward(EMissionRewardType rewardType, int rewardValue, c
         UnlockBuilding(building);
         return;
     }
-    if (!REWARD_ITEMS.contains(rewardType)) {
+    if (ConvertRewardTypeToInventoryType(rewardType) == EITemType::None) {
         return;
     }
     const CachedObjectGain gain{rewardType, rewardValue, sourceName};

@@ -1,6 +1,5 @@
-#include <map>
-
 #include "foundation/Database.h"
+#include "foundation/types/MissionKinds.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "progression/ProgressionSupport.h"
@@ -14,32 +13,15 @@ namespace {
 
 const Log LOG("Missions");
 
-const std::map<EMissionGoalTypes, const char*> GOAL_KEYS = {
-    {EMissionGoalTypes::Cash, "@MG_Goal_HaveCash"},
-    {EMissionGoalTypes::TaxIncome, "@MG_HaveTaxIncome"},
-    {EMissionGoalTypes::CashIncomePerMin, "@MG_HaveCashIncome"},
-    {EMissionGoalTypes::TradeportQuest, "@MG_CompleteTradeportOffers"},
-    {EMissionGoalTypes::Explore, "@MG_Goal_ExploreRegions"},
-    {EMissionGoalTypes::BuildingsUpgraded, "@MG_Goal_HaveBuildingsUpgraded"},
-    {EMissionGoalTypes::AlientArtifact, "@MG_FindAlienArtifact"},
-    {EMissionGoalTypes::ProductInStorage, "@MG_Goal_HaveProductInStorage"},
-    {EMissionGoalTypes::ProductSold, "@MG_Goal_SellProduct"},
-    {EMissionGoalTypes::SalesIncome, "@MG_EarnBySelling"},
-    {EMissionGoalTypes::BuildingsCount, "@MG_Goal_HaveBuildingsOverall"},
-    {EMissionGoalTypes::BuildingsOfType, "@MG_Goal_HaveBuildings"},
-    {EMissionGoalTypes::Colonists, "@MG_Goal_HaveColonists"},
-    {EMissionGoalTypes::FirstTutorialMission, "@MG_Goal_FirstTutorialMission"},
-};
-
 }  // namespace
 
 QString MissionTaskData::GetTaskDescription() const {
-    const auto key = GOAL_KEYS.find(TaskType);
-    if (key == GOAL_KEYS.end()) {
+    const MissionGoalKind* kind = MissionGoalKinds().Find(TaskType);
+    if (!kind) {
         LOG.Error("No Task Description Implementation for Task Type " + EnumName(TaskType));
         return "<None>";
     }
-    QString text = CountedText(key->second, Amount);
+    QString text = CountedText(kind->textKey, Amount);
     if (MissionGoalGenerator::NeedsProductData(TaskType)) {
         text.replace("PP", Database::GetProductName(ProductType));
     } else if (MissionGoalGenerator::NeedsBuildingData(TaskType)) {

@@ -10,6 +10,7 @@
 #include "platform/text/Log.h"
 #include "progression/ProgressionSupport.h"
 #include "progression/inventory/Inventory.h"
+#include "progression/research/ResearchTaskCheck.h"
 #include "progression/research/ResearchTreeConnectionManager.h"
 #include "tutorials/TutorialSystem.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 const Log LOG("Research");
 const Log TIME_LOG("Time Debug");
+const QString TASKS_FILE = "data/ResearchTree/ResearchTasks.json";
 
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int SECONDS_PER_ENERGY_CELL = 360;
@@ -34,8 +36,10 @@ void SaveAndFlush() {
 
 void ResearchManager::OnCreate() {
     instance = this;
-    m_AllResearchTaskData =
-        Content::Load<std::vector<ResearchTaskData>>("data/ResearchTree/ResearchTasks.json");
+    m_AllResearchTaskData = Content::Load<std::vector<ResearchTaskData>>(TASKS_FILE);
+    for (const QString& fault : ResearchTaskCheck::Faults(m_AllResearchTaskData)) {
+        Content::ReportFault(TASKS_FILE, fault);
+    }
 }
 
 void ResearchManager::OnStart() {

@@ -1,7 +1,5 @@
 #include "progression/research/ResearchTaskData.h"
 
-#include <map>
-
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
@@ -9,6 +7,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "progression/ProgressionSupport.h"
+#include "progression/research/ResearchRewardKinds.h"
 #include "progression/skills/ModifierEffectManager.h"
 #include "world/GameWorld.h"
 #include "world/boosts/BoostManagement.h"
@@ -25,69 +24,35 @@ const Log LOG("Research");
 const QString MISSING_TEXT = "<Localization key not found>";
 constexpr int DEBUG_DURATION = 5;
 
-const std::map<RewardType, const char*> NAME_KEYS = {
-    {RewardType::BuildingCapacity, "@R_Task_RewardTypeHigherCapacity"},
-    {RewardType::UnlockBuilding, "@R_Task_RewardTypeUnlockBuilding"},
-    {RewardType::UnlockBuildingAdjacencyBonus, "@R_Task_RewardTypeUnlockAdjacencyBonus"},
-    {RewardType::ConstructionSpeedBuilding, "@R_Task_RewardTypeFasterConstructionSpeed"},
-    {RewardType::ConstructionSpeedCategory, "@R_Task_RewardTypeFasterConstructionSpeed"},
-    {RewardType::ConstructionCost, "@R_Task_RewardTypeLowerConstructionCost"},
-    {RewardType::ConstructionCostCategory, "@R_Task_RewardTypeLowerConstructionCost"},
-    {RewardType::ColonistGrowthRate, "@R_Task_RewardTypeColonistGrowthRate"},
-    {RewardType::ColonistFoodConsumption, "@R_Task_RewardTypeColonistFoodConsumption"},
-    {RewardType::CommercialCashOutput, "@R_Task_RewardTypeCommericalCashOutput"},
-    {RewardType::BuildingProductOutput, "@R_Task_RewardTypeBuildingProductOutput"},
-    {RewardType::BuildingPollution, "@R_Task_RewardTypeLowerBuildingPollution"},
-    {RewardType::LessWorkers, "@R_Task_RewardTypeLessWorkers"},
-    {RewardType::ExplorationSpeed, "@R_Task_RewardTypeExplorationSpeed"},
-    {RewardType::ExplorationCost, "@R_Task_RewardTypeExplorationCost"},
-    {RewardType::XPBonus, "@R_Task_RewardXPBonus"},
-    {RewardType::HigherOfflineProduction, "@R_Task_RewardTypeOfflineProduction"},
-    {RewardType::UnlockShip, "@R_Task_RewardTypeUnlockShipBlueprint"},
-    {RewardType::TradePortTimerReduction, "@R_Task_RewardTypeTradePortTimerReduction"},
-};
+const ResearchRewardKind NO_KIND;
 
-/// Their texts say "less", so they show the value without its minus sign.
-const QList<RewardType> REDUCTIONS = {
-    RewardType::ColonistFoodConsumption,   RewardType::ConstructionSpeedBuilding,
-    RewardType::ConstructionSpeedCategory, RewardType::ConstructionCost,
-    RewardType::ConstructionCostCategory,  RewardType::ExplorationSpeed,
-    RewardType::ExplorationCost,
-};
+const ResearchRewardKind& KindOf(RewardType type) {
+    return ResearchRewardKinds().Get(type, NO_KIND);
+}
 
 struct RegistryEntry {
     Effect effect;
     int index;
 };
 
+int RegistryIndexOf(const Reward& reward, ResearchRewardKind::Target target) {
+    using enum ResearchRewardKind::Target;
+    switch (target) {
+        case Building: return static_cast<int>(reward.m_Building);
+        case Category: return static_cast<int>(reward.m_BuildingCategory);
+        case Housing: return static_cast<int>(EBuildingType::Residential);
+        case Commerce: return static_cast<int>(EBuildingType::CommercialComplex);
+        case TradePort: return static_cast<int>(EBuildingType::TradePort);
+        case Nothing: return 0;
+    }
+    return 0;
+}
+
 /// Where a reward goes in the modifier registry; none for the rewards that unlock something.
 std::optional<RegistryEntry> RegistryEntryOf(const Reward& reward) {
-    const int building = static_cast<int>(reward.m_Building);
-    const int category = static_cast<int>(reward.m_BuildingCategory);
-    constexpr int HOUSING = static_cast<int>(EBuildingType::Residential);
-    constexpr int COMMERCE = static_cast<int>(EBuildingType::CommercialComplex);
-    constexpr int TRADE_PORT = static_cast<int>(EBuildingType::TradePort);
-    const std::map<RewardType, RegistryEntry> entries = {
-        {RewardType::BuildingCapacity, {Effect::BuildingCapacity, building}},
-        {RewardType::UnlockBuildingAdjacencyBonus, {Effect::BuildingAdjacencyBonus, building}},
-        {RewardType::ConstructionSpeedBuilding, {Effect::ConstructionSpeedBuilding, building}},
-        {RewardType::ConstructionSpeedCategory, {Effect::ConstructionSpeedCategory, category}},
-        {RewardType::ConstructionCost, {Effect::ConstructionCostBuilding, building}},
-        {RewardType::ConstructionCostCategory, {Effect::ConstructionCostCategory, category}},
-        {RewardType::ColonistGrowthRate, {Effect::ColonistGrowthRate, HOUSING}},
-        {RewardType::ColonistFoodConsumption, {Effect::ColonistConsumption, HOUSING}},
-        {RewardType::CommercialCashOutput, {Effect::BuildingProductionEfficiency, COMMERCE}},
-        {RewardType::BuildingProductOutput, {Effect::BuildingProductionEfficiency, building}},
-        {RewardType::BuildingPollution, {Effect::BuildingPollution, category}},
-        {RewardType::LessWorkers, {Effect::BuildingWorkerCapacity, building}},
-        {RewardType::ExplorationSpeed, {Effect::ExplorationSpeed, 0}},
-        {RewardType::ExplorationCost, {Effect::ExplorationCost, 0}},
-        {RewardType::XPBonus, {Effect::XPBonus, 0}},
-        {RewardType::HigherOfflineProduction, {Effect::OfflineProduction, 0}},
-        {RewardType::TradePortTimerReduction, {Effect::TradePortTimer, TRADE_PORT}},
-    };
-    const auto entry = entries.find(reward.m_RewardType);
-    return entry == entries.end() ? std::nullopt : std::optional(entry->second);
+    const ResearchRewardKind& kind = KindOf(reward.m_RewardType);
+    return kind.effect ? std::optional(RegistryEntry{*kind.effect, RegistryIndexOf(reward, kind.target)})
+                       : std::nullopt;
 }
 
 void ApplyModifier(const Reward& reward, const RegistryEntry& entry) {
@@ -145,11 +110,13 @@ int ResearchTaskData::GetTaskDurationInSec() const {
 }
 
 QString ResearchTaskData::GetTaskDisplayName() const {
-    const auto key = NAME_KEYS.find(m_Reward.m_RewardType);
-    if (key == NAME_KEYS.end()) {
+    const char* key = KindOf(m_Reward.m_RewardType).nameKey;
+    if (!key) {
+        LOG.Warning("The reward of research task " + m_TaskID +
+                    " is of a kind without a name: " + EnumName(m_Reward.m_RewardType));
         return "Task Name not set up";
     }
-    const QString name = Localization::Get(key->second);
+    const QString name = Localization::Get(key);
     return name.isEmpty() || m_TaskNamePostfix.isEmpty() ? name : name + " " + m_TaskNamePostfix;
 }
 
@@ -167,7 +134,7 @@ QString ResearchTaskData::GetRewardDescription() const {
         return text;
     }
     Fill(text, "XX",
-         [&] { return Grouped(REDUCTIONS.contains(type) ? -m_Reward.m_Value : m_Reward.m_Value); });
+         [&] { return Grouped(KindOf(type).showsReduction ? -m_Reward.m_Value : m_Reward.m_Value); });
     Fill(text, "BB", [&] { return Database::GetBuildingName(m_Reward.m_Building); });
     Fill(text, "CC", [&] { return Database::GetBuildingCategoryName(m_Reward.m_BuildingCategory); });
     Fill(text, "SS", [&] {

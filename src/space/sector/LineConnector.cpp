@@ -55,10 +55,13 @@ bool LineConnector::CheckLineTraversable() const {
 }
 
 void LineConnector::UpdateLineStatus() {
-    const bool isKnown = !m_StartTarget->IsHidden() && !m_EndTarget->IsHidden() &&
-                         (m_StartTarget->IsDiscovered() || m_EndTarget->IsDiscovered());
+    // A colony shows every lane that leaves it, even into what is still hidden.
+    const bool fromColony = m_StartTarget->IsActivePlanet();
+    const bool isKnown = fromColony || (!m_StartTarget->IsHidden() && !m_EndTarget->IsHidden() &&
+                                        (m_StartTarget->IsDiscovered() || m_EndTarget->IsDiscovered()));
     m_thisLine->SetEnabled(isKnown);
-    m_thisLine->SetMaterial(CheckLineTraversable() ? m_DefaultMaterial : m_UndiscoveredMaterial);
+    m_thisLine->SetMaterial(fromColony || CheckLineTraversable() ? m_DefaultMaterial
+                                                                 : m_UndiscoveredMaterial);
 }
 
 void LineConnector::StartAnimatingValidPaths() {

@@ -48,7 +48,7 @@ SpaceObject* Sector::CreateSpaceObjectFromSObjData(SectorData::SObjData data) {
         LOG.Error("Cannot load space object of type " + EnumName(data.sObjType));
         return nullptr;
     }
-    if (data.objNameIndices == SectorData::UNNAMED_OBJECT || data.objNameIndices == NameIndices{}) {
+    if (data.objNameIndices == SectorData::UNNAMED_OBJECT) {
         data.objNameIndices = Database::GenerateSpaceObjectNameIndices();
     }
     if (data.uniqueID.isEmpty()) {

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
-std::optional<SectorData> SectorData::LoadFromString(const QString& text) {
-    const std::optional<Json> json = ParseJson(text);
+std::optional<SectorData> SectorData::LoadFromString(const QString& text, QStringList* faults) {
+    QString error;
+    const std::optional<Json> json = ParseJson(text, &error);
+    if (!json) {
+        if (faults) {
+            *faults = QStringList{text.isEmpty() ? "the text is empty" : error};
+        }
+        return std::nullopt;
+    }
     SectorData data;
-    if (!json || !FromJson(*json, data)) {
+    JsonReader reader;
+    reader.Read(*json, data);
+    if (!reader.Faults().isEmpty()) {
+        if (faults) {
+            *faults = reader.Faults();
+        }
         return std::nullopt;
     }
     return data;

@@ -44,8 +44,8 @@ struct SectorData {
         JSON_FIELDS(start_ID, end_ID)
     };
 
-    /// None if the text is not a sector record.
-    static std::optional<SectorData> LoadFromString(const QString& text);
+    /// None if the text is not a sector record; then `faults`, if given, says why.
+    static std::optional<SectorData> LoadFromString(const QString& text, QStringList* faults = nullptr);
     QString SaveToString() const;
 
     int GetObjectOfTypeCount(ESpaceObjectTypes type) const;

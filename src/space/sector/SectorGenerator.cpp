@@ -124,10 +124,12 @@ SectorRequirements SectorGenerator::GenerateSectorRequirements(const SectorData&
 }
 
 SectorGenerator::SectorGenerator(SectorData layout, int sectorIndex)
-    : m_Sector(std::move(layout)), m_SectorIndex(sectorIndex), m_MissionTemplates(UsableMissionTemplates()) {}
+    : m_Sector(std::move(layout)), m_SectorIndex(sectorIndex) {}
 
 void SectorGenerator::Build(int seed) {
     Random::Seed(static_cast<quint32>(seed));
+    // After the seed: when no template is usable, the one taken in their place is drawn too.
+    m_MissionTemplates = UsableMissionTemplates();
     m_Sector.m_SectorID = "RAND_" + QString::number(seed, 16).toUpper();
     m_Sector.m_SectorNameIndices = Database::GenerateSectorNameIndices(m_SectorIndex);
 
@@ -162,16 +164,17 @@ const SectorData::SObjData* SectorGenerator::ChooseStation() const {
 
 /// Tries random spots nearby until one has room, and takes the roomiest seen.
 void SectorGenerator::SpreadOut(SectorData::SObjData& object) const {
+    const int index = static_cast<int>(&object - m_Sector.m_SpaceObjectListMaster.data());
     QVector3D best = object.transformPos;
-    float bestDistance = DistanceToNearestOther(object, best);
+    float bestDistance = HasMinDistance(m_Sector, index, best, MIN_DISTANCE).closestDistance;
     for (int attempt = 0; attempt < PLACEMENT_TRIES; ++attempt) {
         const QVector3D shift{Random::Range(-MAX_SHIFT, MAX_SHIFT), Random::Range(-MAX_SHIFT, MAX_SHIFT), 0};
-        const float distance = DistanceToNearestOther(object, object.transformPos + shift);
-        if (distance > bestDistance) {
+        const Room room = HasMinDistance(m_Sector, index, object.transformPos + shift, MIN_DISTANCE);
+        if (room.closestDistance > bestDistance) {
             best = object.transformPos + shift;
-            bestDistance = distance;
+            bestDistance = room.closestDistance;
         }
-        if (distance >= MIN_DISTANCE) {
+        if (room.hasMinDistance) {
             object.transformPos = best;
             return;
         }
@@ -181,14 +184,22 @@ void SectorGenerator::SpreadOut(SectorData::SObjData& object) const {
                       NumberFormat::Format(bestDistance, "0.###")));
 }
 
-float SectorGenerator::DistanceToNearestOther(const SectorData::SObjData& object, QVector3D position) const {
-    float nearest = std::numeric_limits<float>::max();
-    for (const SectorData::SObjData& other : m_Sector.m_SpaceObjectListMaster) {
-        if (&other != &object) {
-            nearest = std::min(nearest, position.distanceToPoint(other.transformPos));
+SectorGenerator::Room SectorGenerator::HasMinDistance(const SectorData& sector, int skipIndex,
+                                                      QVector3D position, float minDistance) {
+    Room room;
+    const std::vector<SectorData::SObjData>& objects = sector.m_SpaceObjectListMaster;
+    for (int index = 0; index < static_cast<int>(objects.size()); ++index) {
+        if (index == skipIndex) {
+            continue;
+        }
+        const float distance = position.distanceToPoint(objects[index].transformPos);
+        room.hasMinDistance = room.hasMinDistance && distance >= minDistance;
+        if (room.closestDistance < 0 || distance < room.closestDistance) {
+            room.closestDistance = distance;
+            room.closestObjectName = Database::GetSpaceObjectNameFromIndices(objects[index].objNameIndices);
         }
     }
-    return nearest;
+    return room;
 }
 
 ESpaceObjectTypes SectorGenerator::ChooseKind(bool isLastObject) {

@@ -17,13 +17,24 @@ public:
     /// Draws from the shared random source as it stands.
     static SectorRequirements GenerateSectorRequirements(const SectorData& sector, int sectorIndex);
 
+    struct Room {
+        /// Every other object is at least the distance away.
+        bool hasMinDistance = true;
+        /// -1 and an empty name when there is no other object.
+        float closestDistance = -1;
+        QString closestObjectName;
+    };
+    /// How much room `position` leaves to every object of `sector` but the one at `skipIndex`, measured in
+    /// three dimensions.
+    static Room HasMinDistance(const SectorData& sector, int skipIndex, QVector3D position,
+                               float minDistance);
+
 private:
     SectorGenerator(SectorData layout, int sectorIndex);
 
     void Build(int seed);
     const SectorData::SObjData* ChooseStation() const;
     void SpreadOut(SectorData::SObjData& object) const;
-    float DistanceToNearestOther(const SectorData::SObjData& object, QVector3D position) const;
     ESpaceObjectTypes ChooseKind(bool isLastObject);
     void GiveMission(SectorData::SObjData& planet);
     void GiveRewards();

@@ -11,6 +11,7 @@
 #include "space/map/SpaceMap.h"
 #include "space/objects/Wormhole.h"
 #include "space/sector/Sector.h"
+#include "space/sector/SectorCheck.h"
 #include "space/sector/SectorGenerator.h"
 #include "space/ship/ColonyShip.h"
 #include "tutorials/TutorialSystem.h"
@@ -19,9 +20,13 @@ using namespace space;
 
 namespace {
 
-QStringList ReadSectorLines(QString path) {
-    static const QRegularExpression LINE_BREAK("[\r\n]");
-    return Content::ReadText("data/" + path.remove(' ') + ".jsonl").split(LINE_BREAK, Qt::SkipEmptyParts);
+/// Reports what is wrong with a line in the same words as the content checks, so that a mistake that slipped
+/// through shows in the log of the game that reads it.
+void ReportFaults(const QString& path, int index, const QString& line, SectorCheck::Kind kind) {
+    const QString where = QString("%1 line %2").arg(SpaceMapEditorTools::SectorFileOf(path)).arg(index + 1);
+    for (const QString& fault : SectorCheck::Faults(line, kind)) {
+        Content::ReportFault(where, fault);
+    }
 }
 
 /// Never the same template twice in a row, if there is a choice.
@@ -35,9 +40,19 @@ int DrawTemplateIndex(int templateCount) {
     return index;
 }
 
+/// None, and the reason in the log, for a text that cannot be played.
 std::optional<SectorData> ParsePlayableSector(const QString& text) {
-    std::optional<SectorData> data = SectorData::LoadFromString(text);
-    return data && data->HasStartingWormhole() ? data : std::nullopt;
+    QStringList faults;
+    std::optional<SectorData> data = SectorData::LoadFromString(text, &faults);
+    if (data && !data->HasStartingWormhole()) {
+        faults.append("m_SpaceObjectListMaster: expected a starting wormhole, not none");
+        data.reset();
+    }
+    if (!data) {
+        LOG.Warning("A sector cannot be played: " + faults.join("; ") + " in " +
+                    (text.size() > 80 ? text.left(80) + "..." : text));
+    }
+    return data;
 }
 
 /// Leaves the player where they are, whatever comes of it.
@@ -65,30 +80,51 @@ void SpaceMapEditorTools::OnCreate() {
     instance = this;
 }
 
+QString SpaceMapEditorTools::SectorFileOf(QString path) {
+    return "data/" + path.remove(' ') + ".jsonl";
+}
+
+QStringList SpaceMapEditorTools::ReadSectorFile(const QString& path) {
+    return SplitSectorLines(Content::ReadText(SectorFileOf(path)));
+}
+
+QStringList SpaceMapEditorTools::SplitSectorLines(const QString& text) {
+    static const QRegularExpression LINE_BREAK("\r\n|\r|\n");
+    QStringList lines = text.split(LINE_BREAK);
+    if (lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
 QString SpaceMapEditorTools::GetSectorAsJSONStringByIndex(int index) {
     if (index < 0) {
         LOG.Error("Cannot load Sector. Sector cannot be found. (Check GetSectorIndexFromString first)");
         return {};
     }
-    const QStringList lines = ReadSectorLines(sSectorFilePath);
+    const QStringList lines = ReadSectorFile(sSectorFilePath);
     if (!lines.isEmpty() && index >= lines.size()) {
         LOG.Error(QString("Trying to load sector %1 from the file, but there are only %2 entries in the file")
                       .arg(qint64{index} + 1)
                       .arg(lines.size()));
     }
+    if (index < lines.size()) {
+        ReportFaults(sSectorFilePath, index, lines[index], SectorCheck::Kind::HandMade);
+    }
     return lines.value(index);
 }
 
 int SpaceMapEditorTools::GetSectorCount() {
-    return static_cast<int>(ReadSectorLines(sSectorFilePath).size());
+    return static_cast<int>(ReadSectorFile(sSectorFilePath).size());
 }
 
 QString SpaceMapEditorTools::GenerateNewSector(int sectorIndex, int seedOverride) {
-    const QStringList templates = ReadSectorLines(m_TemplateSectorFile);
+    const QStringList templates = ReadSectorFile(m_TemplateSectorFile);
     if (templates.isEmpty()) {
         return {};
     }
     const int index = DrawTemplateIndex(static_cast<int>(templates.size()));
+    ReportFaults(m_TemplateSectorFile, index, templates[index], SectorCheck::Kind::Template);
     const std::optional<SectorData> layout = SectorData::LoadFromString(templates[index]);
     const std::optional<SectorData> sector =
         layout ? SectorGenerator::Generate(*layout, sectorIndex, seedOverride) : std::nullopt;

@@ -20,7 +20,14 @@ public:
 
     SCENE_REF(Sector, m_CurrentSector)
 
-    /// The text of a hand-made sector; empty when there is none with this index.
+    /// The content file of a sector path such as "SpaceMap/SavedSectors 2".
+    static QString SectorFileOf(QString path);
+    /// The lines of a sector file, one record to a line whichever line breaks it uses. A final break adds no
+    /// line, but an empty line within the file is kept, so that the lines after it keep their index.
+    static QStringList ReadSectorFile(const QString& path);
+    static QStringList SplitSectorLines(const QString& text);
+    /// The text of a hand-made sector; empty when there is none with this index. What is wrong with it is
+    /// logged as a content error.
     static QString GetSectorAsJSONStringByIndex(int index);
     static int GetSectorCount();
     /// The text of a sector made from a random template; empty when no template is usable. A negative

@@ -25,5 +25,5 @@ void ShopItemCounter::Show(qint64 count) {
     m_Icon->SetSpriteName(SpriteManager::GetSpriteName(Kind()));
     m_CountLabel->SetText(number);
     m_Reader->SetCustomText(Localization::Get("@A_ShopYouHave") + " " + number + " " +
-                            Inventory::GetItemName(Kind()));
+                            Inventory::GetItemName(Kind(), count));
 }

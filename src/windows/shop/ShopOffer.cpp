@@ -39,7 +39,7 @@ bool ShopOffer::ShowCatalogEntry() {
     for (const auto& [kind, count] : CountsByKind(content)) {
         const QString amount = Grouped(count);
         shown.append(QVariantMap{{"sprite", SpriteManager::GetSpriteName(kind)}, {"amount", amount}});
-        spoken.append(amount + " " + Inventory::GetItemName(kind));
+        spoken.append(amount + " " + Inventory::GetItemName(kind, count));
     }
     SetContents(shown);
     m_BuyButtonReader->SetCustomText(Localization::Get(m_SpokenKey).replace("5", priceText) + ", " +

@@ -23,7 +23,7 @@ Building* Make(GameWorld& world) {
     return new Kind(world);
 }
 
-struct BuildingKind {
+struct Construction {
     EBuildingType type;
     Building* (*make)(GameWorld&);
     bool needsUnlock = true;
@@ -32,7 +32,7 @@ struct BuildingKind {
 };
 
 /// In the order of the build page.
-constexpr std::array<BuildingKind, 16> BUILDING_KINDS{{
+constexpr std::array<Construction, 16> BUILDING_KINDS{{
     {EBuildingType::Residential, Make<Housing>, false},
     {EBuildingType::CommunityPark, Make<CommunityPark>},
     {EBuildingType::Hospital, Make<Hospital>},
@@ -61,14 +61,14 @@ bool SuitsSite(const LandscapeTile& tile, EReason site) {
     }
 }
 
-bool IsUnlocked(const BuildingKind& kind) {
+bool IsUnlocked(const Construction& kind) {
     // From the second version of the tutorials on, the first planet already has a mine built.
     const bool isTaughtFromTheStart =
         kind.type == EBuildingType::OreExtractor && SaveGame::saveGame->generalData->m_TutorialVersion >= 2;
     return !kind.needsUnlock || isTaughtFromTheStart || PlanetSave::Unlocks().IsBuildingUnlocked(kind.type);
 }
 
-EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const BuildingKind& kind) {
+EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const Construction& kind) {
     const bool isTaken =
         Database::IsBuildingTypeUnique(kind.type) && !world.GetBuildingsOfType(kind.type).isEmpty();
     if (GameManager::FastAndCheapMode) {
@@ -93,7 +93,7 @@ QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForTi
     if (!tile || !tile->CanBuildBuilding()) {
         return offers;
     }
-    for (const BuildingKind& kind : BUILDING_KINDS) {
+    for (const Construction& kind : BUILDING_KINDS) {
         const bool isListed =
             !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind.site);
         if (isListed && Database::GetBuildingCategoryOfBuilding(kind.type) == category) {
@@ -148,7 +148,7 @@ void GameWorld::BuildOnSelected(EBuildingType type) {
 }
 
 Building* GameWorld::CreateBuildingOfType(EBuildingType type, int number) {
-    const auto kind = std::ranges::find(BUILDING_KINDS, type, &BuildingKind::type);
+    const auto kind = std::ranges::find(BUILDING_KINDS, type, &Construction::type);
     if (kind == BUILDING_KINDS.end()) {
         return nullptr;
     }

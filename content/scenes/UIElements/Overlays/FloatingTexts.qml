@@ -56,7 +56,8 @@ Item {
         align: Text.AlignHCenter
         anchors.horizontalCenter: parent.horizontalCenter
         visible: false
-        width: Math.min(implicitWidth, texts.width - 2 * (Theme.margin + Theme.gap))
+        // It stays clear of the columns of buttons down both sides of a portrait screen.
+        width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
         wrap: true
         y: Math.max(0.22 * texts.height, texts.clearance + Theme.radius + Theme.gap)
 

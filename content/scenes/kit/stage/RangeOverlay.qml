@@ -13,7 +13,7 @@ Node {
         eulerRotation.y: 30
         scale: Qt.vector3d(1, 1, 1).times((overlay.range + 0.62) * 18.75)
         mesh: "Markers/Range"
-        material: "Materials/Transparent"
+        material: "Materials/Underlay"
         color: Theme.accent
     }
 }

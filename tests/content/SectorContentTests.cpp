@@ -1,9 +1,11 @@
+#include <QRegularExpression>
 #include <QSet>
 
 #include "foundation/Database.h"
 #include "platform/text/Content.h"
 #include "platform/text/EnumNames.h"
 #include "progression/missions/MissionGoalGenerator.h"
+#include "space/sector/SectorCheck.h"
 #include "tests/space/SpaceTest.h"
 
 using namespace space;
@@ -12,45 +14,31 @@ namespace {
 
 using Object = SectorData::SObjData;
 
-/// Strictly, so that a misspelt member is an error.
-std::vector<SectorData> ReadFile(const QString& name) {
+const QStringList SECTOR_FILES = {"SpaceMap/SavedSectors 1", "SpaceMap/SavedSectors 2"};
+const QString TEMPLATE_FILE = "SpaceMap/TemplateSectors";
+
+/// Read as the game reads them, without the object that only places the camera. A line that cannot be read is
+/// left out: the check of every line names what is wrong with it.
+std::vector<SectorData> ReadFile(const QString& path) {
     std::vector<SectorData> sectors;
-    for (const QString& line : Content::ReadText("data/SpaceMap/" + name + ".jsonl").trimmed().split('\n')) {
-        SectorData& sector =
-            sectors.emplace_back(Content::Read<SectorData>(ParseJson(line).value_or(Json()), name));
-        std::erase_if(sector.m_SpaceObjectListMaster,
+    const QStringList lines = SpaceMapEditorTools::ReadSectorFile(path);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        std::optional<SectorData> sector = SectorData::LoadFromString(lines[index]);
+        if (!sector) {
+            ADD_FAILURE() << qPrintable(SpaceMapEditorTools::SectorFileOf(path)) << " line " << index + 1
+                          << " cannot be read";
+            continue;
+        }
+        std::erase_if(sector->m_SpaceObjectListMaster,
                       [](const Object& object) { return object.uniqueID == SectorData::CAMERA_HELPER; });
+        sectors.push_back(std::move(*sector));
     }
     return sectors;
 }
 
-void ExpectSoundGraph(const SectorData& sector) {
-    const std::vector<Object>& objects = sector.m_SpaceObjectListMaster;
-    ASSERT_EQ(std::ranges::count(objects, true, &Object::startingWormhole), 1);
-    EXPECT_TRUE(std::ranges::any_of(objects, [](const Object& object) {
-        return object.sObjType == ESpaceObjectTypes::Wormhole && object.isJumpable &&
-               !object.startingWormhole;
-    }));
-
-    QSet<QString> reached{std::ranges::find(objects, true, &Object::startingWormhole)->uniqueID};
-    for (size_t round = 0; round < objects.size(); ++round) {
-        for (const auto& [start, end] : sector.m_LineConnectorsMaster) {
-            if (reached.contains(start) || reached.contains(end)) {
-                reached << start << end;
-            }
-        }
-    }
-    QSet<QString> ids;
-    for (const Object& object : objects) {
-        ids << object.uniqueID;
-        EXPECT_GE(object.accessibilityNavIndex, 0);
-        EXPECT_GT(object.objNameIndices.z, 0);
-    }
-    EXPECT_EQ(reached, ids);
-}
-
+/// Whatever a generated sector must be for play.
 void ExpectPlayable(const SectorData& sector) {
-    ExpectSoundGraph(sector);
+    EXPECT_EQ(std::ranges::count(sector.m_SpaceObjectListMaster, true, &Object::startingWormhole), 1);
     EXPECT_TRUE(sector.m_Requirements.AreRequirementsValid());
     EXPECT_LE(sector.m_Requirements.m_TaskValue, sector.GetObjectOfTypeCount(ESpaceObjectTypes::Planet));
     for (const Object& object : sector.m_SpaceObjectListMaster) {
@@ -138,22 +126,111 @@ void SetPlayerLevel(int level) {
 
 class SectorContent : public SpaceTest {};
 
-TEST_F(SectorContent, HandMadeSectorsArePlayableAndNoIdIsUsedTwice) {
-    for (const char* file : {"SavedSectors1", "SavedSectors2"}) {
-        std::vector<SectorData> sectors = ReadFile(file);
-        std::ranges::for_each(sectors, ExpectPlayable);
-        std::ranges::copy(ReadFile("TemplateSectors"), std::back_inserter(sectors));
+TEST_F(SectorContent, EveryLineOfTheSectorFilesPassesTheChecksThatTheGameMakesWhenItReadsIt) {
+    for (const QString& path : SECTOR_FILES + QStringList{TEMPLATE_FILE}) {
+        const auto kind = path == TEMPLATE_FILE ? SectorCheck::Kind::Template : SectorCheck::Kind::HandMade;
+        const QStringList lines = SpaceMapEditorTools::ReadSectorFile(path);
+        EXPECT_GE(lines.size(), 4);
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            EXPECT_EQ(SectorCheck::Faults(lines[index], kind).join('\n'), QString())
+                << qPrintable(SpaceMapEditorTools::SectorFileOf(path)) << " line " << index + 1;
+        }
+    }
+}
+
+TEST_F(SectorContent, NoIdIsUsedTwiceAndBothTutorialVersionsShareTheSectorsAfterTheFirst) {
+    for (const QString& path : SECTOR_FILES) {
+        std::vector<SectorData> sectors = ReadFile(path);
+        std::ranges::copy(ReadFile(TEMPLATE_FILE), std::back_inserter(sectors));
         QStringList ids;
         for (const SectorData& sector : sectors) {
             std::ranges::transform(sector.m_SpaceObjectListMaster, std::back_inserter(ids),
                                    &Object::uniqueID);
         }
-        EXPECT_EQ(ids.removeDuplicates(), 0);
+        EXPECT_EQ(ids.removeDuplicates(), 0) << qPrintable(path);
+    }
+    const QStringList first = SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[0]);
+    const QStringList second = SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[1]);
+    EXPECT_EQ(first.size(), second.size());
+    for (qsizetype index = 1; index < std::min(first.size(), second.size()); ++index) {
+        EXPECT_TRUE(first[index] == second[index]) << "line " << index + 1 << " differs";
     }
 }
 
+/// Each tutorial version has its own sector file and its own tutorials.
+TEST_F(SectorContent, EveryTutorialThatAnArrivalStartsExists) {
+    const QRegularExpression name(R"re("m_TutorialName"\s*:\s*"([^"]+)")re");
+    for (int version = 1; version <= 2; ++version) {
+        QStringList tutorials;
+        const QString timeline = QString("data/tutorials/timeline_%1.json").arg(version);
+        for (const QRegularExpressionMatch& match : name.globalMatch(Content::ReadText(timeline))) {
+            tutorials.append(match.captured(1));
+        }
+        EXPECT_FALSE(tutorials.isEmpty()) << qPrintable(timeline);
+        for (const SectorData& sector : ReadFile(QString("SpaceMap/SavedSectors %1").arg(version))) {
+            for (const Object& object : sector.m_SpaceObjectListMaster) {
+                EXPECT_TRUE(object.forceTutorialOnArrival.isEmpty() ||
+                            tutorials.contains(object.forceTutorialOnArrival))
+                    << qPrintable(object.uniqueID +
+                                  ".forceTutorialOnArrival: " + object.forceTutorialOnArrival);
+            }
+        }
+    }
+}
+
+/// Each change to a good line is a mistake that a maintainer could make; the fault names the member and what
+/// stood there.
+TEST_F(SectorContent, EachMistakeIsNamedWithItsPathAndValue) {
+    const QString line = SpaceMapEditorTools::ReadSectorFile(SECTOR_FILES[1]).value(1);
+    const Json good = *ParseJson(line);
+    const auto objects = [](Json& sector) -> Json& { return sector["m_SpaceObjectListMaster"]; };
+    const std::vector<std::pair<std::function<void(Json&)>, QString>> mistakes = {
+        {[&](Json& s) { objects(s)[1]["sObjType"] = "Planett"; },
+         R"(m_SpaceObjectListMaster.1.sObjType: expected the name of a member of ESpaceObjectTypes, not "Planett")"},
+        {[&](Json& s) { objects(s)[1]["sObjType"] = 9; },
+         "m_SpaceObjectListMaster.1.sObjType: expected the number of a member of ESpaceObjectTypes, not 9"},
+        {[&](Json& s) { objects(s)[1]["objNameIndices"]["x"] = 99; },
+         "m_SpaceObjectListMaster.1.objNameIndices: expected the indices of a name that has texts, not "
+         "{\"x\":99"},
+        {[&](Json& s) { s["m_SectorNameIndices"]["y"] = 99; },
+         "m_SectorNameIndices: expected the indices of a name that has texts, not {"},
+        {[&](Json& s) { objects(s)[2]["accessibilityNavIndex"] = objects(s)[1]["accessibilityNavIndex"]; },
+         "m_SpaceObjectListMaster.2.accessibilityNavIndex: expected a place in the reading order that no "
+         "other "
+         "object has, not "},
+        {[&](Json& s) { objects(s)[2]["uniqueID"] = objects(s)[1]["uniqueID"]; },
+         "m_SpaceObjectListMaster.2.uniqueID: expected an id that no other object uses, not \""},
+        {[&](Json& s) { s["m_LineConnectorsMaster"][0]["end_ID"] = "Nowhere"; },
+         R"(m_LineConnectorsMaster.0.end_ID: expected the id of an object of this sector, not "Nowhere")"},
+        {[&](Json& s) { objects(s)[1]["transformPos"]["x"] = 500; }, "expected a lane 25 to 40 long, not "},
+        {[&](Json& s) { objects(s)[1]["missionTasks"] = Json::object(); },
+         "m_SpaceObjectListMaster.1.missionTasks: expected a task, not "},
+        {[&](Json& s) { objects(s)[1]["missionRewards"]["m_Reward1"]["m_RewardType"] = 16; },
+         "m_SpaceObjectListMaster.1.missionRewards.m_Reward1.m_RewardType: expected the number of a member "
+         "of "
+         "EMissionRewardType, not 16"},
+        {[&](Json& s) { objects(s)[1]["missionTasks"]["Task1"]["BuildingType"] = "Farmm"; },
+         R"(m_SpaceObjectListMaster.1.missionTasks.Task1.BuildingType: expected the name of a member of EBuildingType, not "Farmm")"},
+        {[&](Json& s) { objects(s)[1]["isJumpabel"] = true; },
+         "m_SpaceObjectListMaster.1.isJumpabel: expected no member of this name"},
+        {[&](Json& s) { s["m_LineConnectorsMaster"] = Json::array(); },
+         "expected an object that lanes join to the starting wormhole"},
+    };
+    ASSERT_EQ(good.at("m_SpaceObjectListMaster").at(1).at("sObjType"), 2)
+        << "the mistakes are made on a planet";
+    for (const auto& [change, fault] : mistakes) {
+        Json sector = good;
+        change(sector);
+        const QString faults = SectorCheck::Faults(JsonText(sector), SectorCheck::Kind::HandMade).join('\n');
+        EXPECT_TRUE(faults.contains(fault))
+            << "expected: " << fault.toStdString() << "\nfound: " << faults.toStdString();
+    }
+    EXPECT_EQ(SectorCheck::Faults("", SectorCheck::Kind::HandMade),
+              QStringList{"(top): expected a sector record, not an empty line"});
+}
+
 TEST_F(SectorContent, HandMadeMissionsAskOnlyForWhatEarlierOnesHaveUnlocked) {
-    for (const SectorData& sector : ReadFile("SavedSectors2")) {
+    for (const SectorData& sector : ReadFile(SECTOR_FILES[1])) {
         // Within a sector, only the planets on every way to a planet are sure to come first. A sector that
         // may be left with planets undone hands on only what lies on every way to its exit.
         const SaveGame::UnlockData before = *SaveGame::saveGame->unlockData;

@@ -1,0 +1,68 @@
+#include "progression/research/ResearchRewardKinds.h"
+
+const KindTable<ResearchTaskData::EResearchRewardType, ResearchRewardKind>& ResearchRewardKinds() {
+    using enum ResearchTaskData::EResearchRewardType;
+    using Effect = BoostManagement::EModifierBoostEffect;
+    using enum ResearchRewardKind::Target;
+    static const KindTable<ResearchTaskData::EResearchRewardType, ResearchRewardKind> KINDS = {
+        {None},
+        {
+            {BuildingCapacity,
+             {"@R_Task_RewardTypeHigherCapacity", false, Effect::BuildingCapacity, Building, "",
+              "icon_modifier_capacity"}},
+            {UnlockBuilding,
+             {"@R_Task_RewardTypeUnlockBuilding", false, {}, Building, "icon_newbuilding", ""}},
+            {UnlockBuildingAdjacencyBonus,
+             {"@R_Task_RewardTypeUnlockAdjacencyBonus", false, Effect::BuildingAdjacencyBonus, Building, "",
+              "icon_modifier_adjacency"}},
+            // The allowance is saved, but nothing reads it: a building is upgraded with an upgrade kit alone.
+            {UnlockBuildingUpgradeLevel2, {nullptr, false, {}, Nothing, "", "icon_modifier_upgrade", false}},
+            {UnlockBuildingUpgradeLevel3, {nullptr, false, {}, Nothing, "", "icon_modifier_upgrade", false}},
+            {ConstructionSpeedBuilding,
+             {"@R_Task_RewardTypeFasterConstructionSpeed", true, Effect::ConstructionSpeedBuilding, Building,
+              "", "icon_modifier_speed"}},
+            {ConstructionSpeedCategory,
+             {"@R_Task_RewardTypeFasterConstructionSpeed", true, Effect::ConstructionSpeedCategory, Category,
+              "", "icon_modifier_speed"}},
+            {ConstructionCost,
+             {"@R_Task_RewardTypeLowerConstructionCost", true, Effect::ConstructionCostBuilding, Building, "",
+              "icon_modifier_lowercost"}},
+            {ConstructionCostCategory,
+             {"@R_Task_RewardTypeLowerConstructionCost", true, Effect::ConstructionCostCategory, Category, "",
+              ""}},
+            {ColonistGrowthRate,
+             {"@R_Task_RewardTypeColonistGrowthRate", false, Effect::ColonistGrowthRate, Housing,
+              "icon_colonists", "icon_modifier_efficiency"}},
+            {ColonistFoodConsumption,
+             {"@R_Task_RewardTypeColonistFoodConsumption", true, Effect::ColonistConsumption, Housing,
+              "icon_colonists", "icon_modifier_efficiency"}},
+            {CommercialCashOutput,
+             {"@R_Task_RewardTypeCommericalCashOutput", false, Effect::BuildingProductionEfficiency, Commerce,
+              "buildingicon_Commercial", "icon_modifier_efficiency"}},
+            {BuildingProductOutput,
+             {"@R_Task_RewardTypeBuildingProductOutput", false, Effect::BuildingProductionEfficiency,
+              Building, "", ""}},
+            {BuildingPollution,
+             {"@R_Task_RewardTypeLowerBuildingPollution", false, Effect::BuildingPollution, Category, "",
+              ""}},
+            {LessWorkers,
+             {"@R_Task_RewardTypeLessWorkers", false, Effect::BuildingWorkerCapacity, Building, "", ""}},
+            {ExplorationSpeed,
+             {"@R_Task_RewardTypeExplorationSpeed", true, Effect::ExplorationSpeed, Nothing,
+              "icon_exploration", "icon_modifier_speed"}},
+            {ExplorationCost,
+             {"@R_Task_RewardTypeExplorationCost", true, Effect::ExplorationCost, Nothing, "icon_exploration",
+              "icon_modifier_lowercost"}},
+            {XPBonus,
+             {"@R_Task_RewardXPBonus", false, Effect::XPBonus, Nothing, "icon_space",
+              "icon_modifier_efficiency"}},
+            {HigherOfflineProduction,
+             {"@R_Task_RewardTypeOfflineProduction", false, Effect::OfflineProduction, Nothing, "icon_space",
+              "icon_modifier_efficiency"}},
+            {UnlockShip, {"@R_Task_RewardTypeUnlockShipBlueprint", false, {}, Nothing, "", "ship_speed"}},
+            {TradePortTimerReduction,
+             {"@R_Task_RewardTypeTradePortTimerReduction", false, Effect::TradePortTimer, TradePort, "",
+              "icon_modifier_speed"}},
+        }};
+    return KINDS;
+}
