@@ -304,6 +304,19 @@ TEST_F(ScreenReader, AKnownHintWaitsARepeatIsSparedAndNewsWaitsForTheReading) {
     EXPECT_EQ(Heard(8), "a|unavailable|button|" + hint + "|news");
 }
 
+TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLast) {
+    Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    Input::Observe(QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect_Keys");
+    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        Input::Observe(
+            QMouseEvent(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, held, Qt::NoModifier));
+    }
+    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect");
+}
+
 TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
     Start();
     Ormlyn_AudioQueue& queue = *Manager::instance->m_AudioQueue;
