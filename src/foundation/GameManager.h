@@ -106,6 +106,9 @@ public:
     /// An `int`, a `uint` or a `QString`; invalid for an unknown name.
     static QVariant GetGamePlayValue(const QString& gameplayValueName);
     static QStringList GetGamePlayValueNames();
+    /// Why a value that a tutorial waits for makes no headway, as a building in trouble tells it; empty when
+    /// nothing stands in its way, or when the value does not grow from a building's work.
+    static QString GetGamePlayValueStall(const QString& gameplayValueName);
     /// Grants what a save must have by its progress, whatever became of the tutorials.
     static void UnlockUIElements_SafetyNet();
 

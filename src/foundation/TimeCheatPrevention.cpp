@@ -149,12 +149,18 @@ void TimeCheatPrevention::CollectServerTime() {
     if (result->time || result->usedFallback) {
         m_ServerTimeRetryTimer = m_ServerTimeRetryTimerNext = 1;
     }
+    // A clock without a network tries again every few seconds: the log says so once, and again once it
+    // changes.
     if (!result->time) {
-        LOG.Warning(
-            "Time could not be received from servers. None of the servers (including fallback servers) "
-            "supplied a "
-            "valid response. Will try again in a few seconds.");
+        if (!std::exchange(m_LastFetchFailed, true)) {
+            LOG.Warning(
+                "Time could not be received from servers. None of the servers (including fallback servers) "
+                "supplied a valid response. Will try again in a few seconds.");
+        }
         return;
+    }
+    if (std::exchange(m_LastFetchFailed, false)) {
+        LOG.Warning("Server time is received again.");
     }
     LOG.Info("Received server time: " + time_stamp::Format(*result->time));
     m_ServerTimeStampUTC = *result->time;

@@ -76,6 +76,8 @@ private:
     float m_CallbackTriggerTimeOut = -1;
     float m_ServerTimeRetryTimer = -1;
     float m_ServerTimeRetryTimerNext = 1;
+    /// The last fetch failed; the failures that follow it are not logged again.
+    bool m_LastFetchFailed = false;
     /// The first frame after a return spans the absence, which the estimate holds already.
     bool m_SkipFrame = true;
     std::unique_ptr<NetworkTimeFetch> m_Fetch;

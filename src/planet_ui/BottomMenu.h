@@ -12,6 +12,7 @@ class InstaCompleteButton;
 class Label;
 class LinksPanel;
 class ProductionRing;
+class TroubleNote;
 class Sprite;
 class WorkerWidget;
 
@@ -42,6 +43,7 @@ public:
     SCENE_REF(Button, m_ConnectionButton)
     SCENE_REF(InstaCompleteButton, m_InstaCompleteButton)
     SCENE_REF(SceneObject, m_BoostFX)
+    SCENE_REF(TroubleNote, m_TroubleNote)
 
     static inline QPointer<BottomMenu> Instance;
     /// The region and the building last shown. They keep their values while the menu is hidden.
@@ -127,6 +129,8 @@ private:
     void TrackTick();
     void UpdateUIElements();
     static void HideSharedWidgets();
+    /// Whether the open page is the building's own, where its trouble is told.
+    bool IsOwnPageOpen(const Building& building) const;
 
     BottomMenuPage* FindPage(EPageID pageID) const;
     void SwitchTo(EPageID pageID);

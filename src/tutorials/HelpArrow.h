@@ -22,6 +22,7 @@ public:
     static void Hide();
 
     QVariant Aim() const;
+    const SceneObject* Target() const { return m_CurrentTarget; }
 
 protected:
     void OnCreate() override;

@@ -204,7 +204,17 @@ void Pellarin::AbortDialog() {
 
 void Pellarin::SetNewCheckboxTask(const QString& text) {
     TIMELINE_LOG.Info("New checkbox task: " + LocalizeText(text));
-    TutorialTicker::SetTask(LocalizeText(text));
+    TutorialTicker::SetTask(text);
+}
+
+void Pellarin::ShowCheckboxTaskStall(const QStringList& valueNames) {
+    QString reason;
+    for (const QString& name : valueNames) {
+        if (reason.isEmpty()) {
+            reason = GameManager::GetGamePlayValueStall(name);
+        }
+    }
+    TutorialTicker::SetReason(reason);
 }
 
 void Pellarin::CompleteCheckboxTask() {

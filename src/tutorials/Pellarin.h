@@ -63,6 +63,8 @@ public:
     /// Closes the page of a step without its callback. A dialog tutorial's page stays open.
     static void AbortDialog();
     static void SetNewCheckboxTask(const QString& text);
+    /// Puts under the task why the first of these values that a building stalls makes no headway.
+    static void ShowCheckboxTaskStall(const QStringList& valueNames);
     static void CompleteCheckboxTask();
     static void HideCheckBoxTask(bool hide);
     static void RemoveBoxTask();

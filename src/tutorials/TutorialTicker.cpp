@@ -2,8 +2,12 @@
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Tween.h"
+#include "tutorials/Pellarin.h"
+#include "tutorials/highlight/TargetPlace.h"
+#include "tutorials/highlight/TutorialUIBlocker.h"
 
 namespace {
 
@@ -23,6 +27,31 @@ Task ReadAloud(Label* task) {
 
 void TutorialTicker::OnCreate() {
     Instance = this;
+    Localization::onLocalizeListeners.Subscribe(this, &TutorialTicker::ShowTexts);
+}
+
+void TutorialTicker::OnLateFrame() {
+    const bool isCovered = IsScreenCovered() || TutorialUIBlocker::IsDialogInTheWay();
+    if (m_Shelter->IsActiveSelf() == isCovered) {
+        m_Shelter->SetActive(!isCovered);
+    }
+}
+
+void TutorialTicker::ShowTexts() {
+    m_TaskTextLabel->SetText(Pellarin::LocalizeText(m_TaskText));
+    m_ReasonLabel->SetText(m_Reason);
+    m_ReasonLabel->SetActive(!m_Reason.isEmpty() && !m_IsCompleting);
+}
+
+void TutorialTicker::SetReason(const QString& reason) {
+    if (!Instance || Instance->m_Reason == reason) {
+        return;
+    }
+    Instance->m_Reason = reason;
+    Instance->ShowTexts();
+    if (!reason.isEmpty() && Instance->m_MainContainer->IsActiveSelf()) {
+        Ormlyn_AccessibilityManager::Say(reason);
+    }
 }
 
 void TutorialTicker::SetTask(const QString& sTask) {
@@ -30,6 +59,7 @@ void TutorialTicker::SetTask(const QString& sTask) {
         return;
     }
     Instance->m_TaskText = sTask;
+    Instance->m_Reason.clear();
     Instance->m_HasActiveTask = !sTask.isEmpty();
     if (!Instance->m_IsCompleting) {
         Instance->SetTaskInternal();
@@ -40,7 +70,7 @@ void TutorialTicker::SetTaskInternal() {
     if (!m_HasActiveTask || m_IsHidden) {
         return;
     }
-    m_TaskTextLabel->SetText(m_TaskText);
+    ShowTexts();
     m_Checkbox->SetActive(false);
     m_MainContainer->SetActive(true);
     m_MainContainerFadeOutTween->Stop();
@@ -60,6 +90,8 @@ void TutorialTicker::CompleteTask() {
 
 Task TutorialTicker::PlayCompletion() {
     m_IsCompleting = true;
+    m_Reason.clear();
+    ShowTexts();
     m_Checkbox->SetActive(true);
     m_CheckboxTween->Restart();
     m_LabelTween->Restart();
@@ -89,7 +121,9 @@ void TutorialTicker::RemoveAndClearTask() {
     }
     Instance->m_HasActiveTask = false;
     if (!Instance->m_IsCompleting) {
-        Instance->m_TaskTextLabel->SetText({});
+        Instance->m_TaskText.clear();
+        Instance->m_Reason.clear();
+        Instance->ShowTexts();
         Instance->m_MainContainer->SetActive(false);
     }
 }

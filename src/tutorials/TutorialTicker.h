@@ -7,16 +7,21 @@
 class Label;
 class Tween;
 
-/// The task line: one sentence that says what to do next, ticked off when it is done. Without the component
-/// every call does nothing. Its place follows the orientation through the scene's layout.
+/// The task line: one sentence that says what to do next, ticked off when it is done, and under it, while the
+/// task makes no headway, the reason. Without the component every call does nothing. Its place follows the
+/// orientation through the scene's layout, and it steps aside while a window, a dialog or a showpiece stands
+/// over the screen.
 class TutorialTicker : public Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// What steps aside; it holds the line.
+    SCENE_REF(SceneObject, m_Shelter)
     SCENE_REF(SceneObject, m_MainContainer)
     SCENE_REF(SceneObject, m_Checkbox)
     SCENE_REF(Label, m_TaskTextLabel)
+    SCENE_REF(Label, m_ReasonLabel)
     SCENE_REF(Tween, m_CheckboxTween)
     SCENE_REF(Tween, m_LabelTween)
     SCENE_REF(Tween, m_MainContainerFadeInTween)
@@ -24,20 +29,26 @@ public:
 
     static inline QPointer<TutorialTicker> Instance;
 
-    /// While the last task is being ticked off, the new one waits for that.
+    /// A text key, or a text as it stands. While the last task is being ticked off, the new one waits for
+    /// that.
     static void SetTask(const QString& sTask);
+    /// Why the task makes no headway; empty when nothing stands in its way. A new reason is also spoken.
+    static void SetReason(const QString& reason);
     static void CompleteTask();
     static void HideTask(bool hide);
     static void RemoveAndClearTask();
 
 protected:
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
     void SetTaskInternal();
+    void ShowTexts();
     Task PlayCompletion();
 
     QString m_TaskText;
+    QString m_Reason;
     bool m_HasActiveTask = false;
     bool m_IsCompleting = false;
     bool m_IsHidden = false;

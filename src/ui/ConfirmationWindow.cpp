@@ -64,6 +64,9 @@ void ConfirmationWindow::Show(const DialogContent& content) {
     m_OKSingleButton->SetActive(!isPair);
     m_OKButton->SetActive(isPair);
     m_CancelButton->SetActive(isPair);
+    if (std::exchange(m_IsDestructive, content.m_IsDestructive) != content.m_IsDestructive) {
+        Q_EMIT destructiveChanged();
+    }
 
     OnOrientationChanged();
     Object()->SetActive(true);

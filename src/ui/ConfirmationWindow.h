@@ -15,6 +15,8 @@ struct DialogContent;
 class ConfirmationWindow : public Component {
     Q_OBJECT
     QML_ELEMENT
+    /// Its OK loses something: the skin then makes cancelling the inviting choice.
+    Q_PROPERTY(bool destructive READ IsDestructive NOTIFY destructiveChanged)
 
 public:
     enum class ConfirmationId {
@@ -53,11 +55,16 @@ public:
     Q_INVOKABLE void OnOk();
     Q_INVOKABLE void OnCancel();
     Q_INVOKABLE void OnOrientationChanged();
+    bool IsDestructive() const { return m_IsDestructive; }
+
+Q_SIGNALS:
+    void destructiveChanged();
 
 private:
     void Show(const DialogContent& content);
 
     ConfirmationId m_WindowID = ConfirmationId::None;
+    bool m_IsDestructive = false;
     OkCallback m_OkCallback;
     CancelCallback m_CancelCallback;
 };

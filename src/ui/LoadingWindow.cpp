@@ -2,8 +2,8 @@
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/device/Display.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
-#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
@@ -21,6 +21,8 @@ constexpr float OPENING_SECONDS = 1;
 /// The bar fills at most this fast, so that work done in one frame still shows as filling.
 constexpr float FULL_FILL_SECONDS = 0.6f;
 constexpr int TIP_COUNT = 14;
+/// The tip that the overlay showed last, kept over restarts.
+const QString LAST_TIP_KEY = "LoadingScreen_LastTip";
 
 QString PictureForDisplay() {
     if (ScreenSystem::IsInPortraitOrientation()) {
@@ -56,8 +58,11 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
     Ormlyn_AccessibilityManager::Say(Localization::Get("@G_Loading") + ". " + tip);
 }
 
+// Each opening shows the next tip, also after a restart, whose dice would show the first one again.
 QString LoadingWindow::SetTipOfTheDay() {
-    const QString key = "@L_LoadingScreenHint_" + QString::number(Random::Range(0, TIP_COUNT));
+    const int tip = (KeyValueStore::GetInt(LAST_TIP_KEY, -1) + 1) % TIP_COUNT;
+    KeyValueStore::SetInt(LAST_TIP_KEY, tip);
+    const QString key = "@L_LoadingScreenHint_" + QString::number(tip);
     m_TipOfTheDay->SetKey(key);
     return Localization::Get(key);
 }

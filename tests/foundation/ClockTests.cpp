@@ -9,6 +9,7 @@
 #include "foundation/clock/TimeStamp.h"
 #include "platform/text/Config.h"
 #include "platform/text/Content.h"
+#include "platform/text/Log.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
         m_Replies = replies;
         QObject::connect(&m_Server, &QUdpSocket::readyRead, [this] {
             const QNetworkDatagram request = m_Server.receiveDatagram();
+            ++m_Requests;
             EXPECT_EQ(request.data(), QByteArray("\x1B").leftJustified(48, 0));
             if (const QByteArray reply = m_Replies.isEmpty() ? "" : m_Replies.takeFirst(); !reply.isEmpty()) {
                 m_Server.writeDatagram(request.makeReply(reply));
@@ -66,6 +68,7 @@ protected:
     }
 
     int m_Announcements = 0;
+    int m_Requests = 0;
     QUdpSocket m_Server;
     QList<QByteArray> m_Replies;
 };
@@ -109,6 +112,26 @@ TEST_F(ClockTest, ASilentServerHoldsNothingUpBeyondTheTimeout) {
     EXPECT_EQ(m_Announcements, 0);
     RunSeconds(0.4F);
     EXPECT_EQ(m_Announcements, 1);
+}
+
+TEST_F(ClockTest, ALastingSilenceIsLoggedOnceNotAtEveryTry) {
+    QStringList warnings;
+    const QObject listener;
+    Log::OnLine.Subscribe(&listener, [&](Log::Level level, const QString& line) {
+        if (level == Log::Level::Warning && line.contains("Time could not be received")) {
+            warnings << line;
+        }
+    });
+    Serve({}, "127.0.0.1");
+    Clock::sUseThreads = false;
+    StartClock();
+    // Each try waits for its replies in real time.
+    for (const QDeadlineTimer deadline(20'000); m_Requests < 6 && !deadline.hasExpired();) {
+        RunSeconds(0.5F);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_GE(m_Requests, 6) << "the clock keeps trying";
+    EXPECT_EQ(warnings.size(), 1);
 }
 
 class NetworkTimeTest : public ClockTest, public testing::WithParamInterface<bool> {};

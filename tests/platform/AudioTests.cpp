@@ -29,6 +29,7 @@ protected:
 
 TEST_F(AudioTest, AnEffectEndsByItselfAndALoopOnlyWhenStopped) {
     Audio::Play("whoosh");
+    RunSeconds(0.1f);
     Audio::Play("ship_engine_loop");
     EXPECT_TRUE(Audio::IsPlaying("whoosh"));
     RunSeconds(10);
@@ -46,8 +47,8 @@ TEST_F(AudioTest, AnEffectEndsByItselfAndALoopOnlyWhenStopped) {
 
 TEST_F(AudioTest, EveryStopFadesAndNoSoundIsCutOff) {
     Audio::Play("ship_engine_loop");
-    Audio::Play("whoosh");
     RunSeconds(0.1f);
+    Audio::Play("whoosh");
     Audio::Stop("ship_engine_loop");
     RunSeconds(0.02f);
     EXPECT_GT(Loudness("ship_engine_loop"), 0.2f) << "a stop without a fade still fades";
@@ -55,6 +56,38 @@ TEST_F(AudioTest, EveryStopFadesAndNoSoundIsCutOff) {
     RunSeconds(0.1f);
     EXPECT_FALSE(Has("ship_engine_loop"));
     EXPECT_EQ(Loudness("whoosh"), 1) << "another sound plays on to its end";
+}
+
+/// A frame may last longer than a press; the sound device still gets the press, once.
+TEST_F(AudioTest, ASoundShorterThanAFrameIsStillHandedToTheDevice) {
+    Audio::HandOver();
+    Audio::Play("reader_navigate");
+    Audio::Play("ship_engine_loop");
+    Audio::Stop("ship_engine_loop");
+    RunSeconds(0.2f);
+    const auto names = [] {
+        QStringList handed;
+        for (const Voice& voice : Audio::HandOver()) {
+            handed.append(voice.m_Name);
+        }
+        return handed;
+    };
+    EXPECT_EQ(names(), QStringList{"reader_navigate"}) << "what was stopped meanwhile is not";
+    EXPECT_EQ(names(), QStringList{});
+}
+
+TEST_F(AudioTest, EffectsThatStartTogetherPeakNoHigherThanOne) {
+    for (const char* name : {"reader_interact", "button_click_01", "window_closing", "reader_popup_close"}) {
+        Audio::Play(name);
+    }
+    Audio::Play("whoosh", 1, 0.5f);
+    float peaks = 0;
+    for (const Voice& voice : Audio::Voices()) {
+        peaks += voice.m_Name == "whoosh" ? 0 : voice.m_Peak * Audio::Loudness(voice);
+    }
+    EXPECT_NEAR(peaks, 0.5f, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Loudness("whoosh"), 1) << "one that starts later keeps its loudness";
 }
 
 TEST_F(AudioTest, ASoundThatIsStoppedBeforeItsDelayIsNeverHeard) {

@@ -79,6 +79,8 @@ preparePlayer({ general: { m_InitialShipJumpedIn: 1 } });
 kill();
 waitFor("@G_Play");
 tap("@G_Play");
+wait(0.5);
+const firstTip = textOf("Loading Tip");
 waitFor("SpaceMap Settings Button");
 wait(1);
 key("Escape");
@@ -86,6 +88,10 @@ for (const end = now() + 5; !shown("Logo"); wait(0.1))
     expect(now() < end, "back leads from the space map to the menu");
 wait(1.2);
 expect(canTap("@G_Play") && shown("Logo Text"), "the menu is complete a second after its logo");
+tap("@G_Play");
+wait(0.5);
+expect(textOf("Loading Tip") !== firstTip, `the next loading has another tip than "${firstTip}"`);
+waitFor("SpaceMap Settings Button");
 
 restart();
 wait(1);

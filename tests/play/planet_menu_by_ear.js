@@ -90,8 +90,8 @@ pressBack();
 pressBack();
 openRegionByEar(text("@B_Storage_Name"));
 
-// Selling by button.
-activate("@B_Menu_Sell");
+// Selling by button. The warehouse is full, and its note speaks of selling too.
+activate(new RegExp("^" + text("@B_Menu_Sell")));
 goTo("@B_Menu_SellAll");
 spoken();
 key("Return");

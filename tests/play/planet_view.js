@@ -16,7 +16,7 @@ startOnPlanet({
     tasks: { Task1: { TaskType: "BuildingsUpgraded", Amount: 1 } },
     regions: SEA.concat([
         { at: [12, 11], building: "Farm", content: 25, links: [[11, 12]] },
-        { at: [11, 12], building: "Storage", product: "Food", content: 50, links: [[12, 13]] },
+        { at: [11, 12], building: "Storage", level: 3, product: "Food", content: 0, links: [[12, 13]] },
         { at: [12, 13], building: "Residential", level: 2, content: 60 },
         { at: [13, 12], building: "SalineFiltrationPlant" },
         { at: [11, 13], building: "OreExtractor", content: 25 },
@@ -26,7 +26,7 @@ startOnPlanet({
     ]),
 });
 expectOn(12, 11, "HydroFarm_Dynamic working");
-expectOn(11, 13, "Mine_Dynamic", "Status_Problem");
+expectOn(11, 13, "Mine_Dynamic", "Status_Problem Markers/ProblemLink");
 expectOn(11, 12, "ProductDisplayStorage");
 expectOn(13, 13, "Artifact_02_Dynamic");
 expectOn(3, 3);
@@ -56,7 +56,7 @@ openRegion(11, 13);
 press("Workers Button");
 press("@B_Menu_ShutDown");
 wait(2);
-expectOn(11, 13, "Mine_Dynamic", "Status_Disabled");
+expectOn(11, 13, "Mine_Dynamic", "Status_Disabled Markers/Disabled");
 
 openRegion(14, 12);
 screenshot("build/screenshots/planet_sea.png");

@@ -93,6 +93,10 @@ openStampCard();
 toggleReader();
 activate("Day 3,");
 expect(listen().includes(text("@A_DailyRewardClaimed")), "with the reader, selecting today's stamp claims it");
+const sixthDay = contentData("economy.json").DailyRewards[5];
+const sixthStamp = sixthDay.Amount + " " + text("@I_Item_Name_Cash#other");
+expect(sixthDay.Amount > 1 && readingOrder().some(line => line.endsWith(sixthStamp)),
+       "a stamp names its items in the form of their count");
 toggleReader();
 close();
 

@@ -1,3 +1,4 @@
+#include "platform/text/Localization.h"
 #include "tests/tutorials/TutorialTest.h"
 #include "tutorials/Pellarin.h"
 #include "tutorials/TutorialDialogPage.h"
@@ -83,10 +84,15 @@ TEST_F(TimelineTest, AnEventDuringAPageCountsOnceThePageIsClosed) {
     EXPECT_EQ(m_Sent, QStringList({"Unlock"}));
 }
 
-TEST_F(TimelineTest, ARestartReplaysTheStepButNoFinishedTutorial) {
-    GoToTask();
+TEST_F(TimelineTest, ARestartReplaysTheStepWithoutThePagesReadButNoFinishedTutorial) {
+    TurnPage();
     Restart();
     EXPECT_EQ(Page(), "build");
+    TurnPage();
+    Restart();
+    RunFrames(1);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(TaskLine(), "Build a farm");
 
     Pellarin::SendGamePlayEvent("End");
     Restart();
@@ -155,6 +161,22 @@ TEST_F(TimelineTest, ATaskSetDuringTheTickWaitsAndShowsOnlyIfStillActive) {
         RunSeconds(1.2F);
         EXPECT_EQ(TaskLine(), isDoneMeanwhile ? "" : "new");
     }
+}
+
+TEST_F(TimelineTest, TheTaskLineFollowsTheLanguageAndDropsItsReasonOnceTicked) {
+    TutorialTicker::SetTask("@T_Mine_Task");
+    TutorialTicker::SetReason("Mine: No workers");
+    const QString english = TaskLine();
+    EXPECT_EQ(ShownText("Tutorial Task Reason"), "Mine: No workers");
+
+    Localization::SetLanguage("German");
+    EXPECT_NE(TaskLine(), english);
+    EXPECT_EQ(TaskLine(), Localization::Get("@T_Mine_Task"));
+    Localization::SetLanguage("English");
+    EXPECT_EQ(TaskLine(), english);
+
+    TutorialTicker::CompleteTask();
+    EXPECT_EQ(ShownText("Tutorial Task Reason"), "");
 }
 
 }  // namespace

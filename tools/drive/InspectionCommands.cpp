@@ -1,4 +1,5 @@
 #include <QJsonDocument>
+#include <QPolygonF>
 #include <QRegularExpression>
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
@@ -16,6 +17,10 @@
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
 #include "tools/drive/Targets.h"
+#include "tutorials/HelpArrow.h"
+#include "tutorials/TutorialHighlightObject.h"
+#include "tutorials/TutorialTicker.h"
+#include "tutorials/highlight/TutorialHighlightArrow.h"
 
 namespace {
 
@@ -177,6 +182,85 @@ QVariant LayoutFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
         if (!IsScrolled(*control) &&
             !screen.contains(control->mapRectToScene({QPointF(), control->size()}))) {
             faults.append("partly off screen: " + Describe(*control));
+        }
+    }
+    return faults;
+}
+
+/// The share of a rectangle that a shape covers.
+qreal CoveredShare(const QPolygonF& shape, const QRectF& area) {
+    const QPolygonF common = shape.intersected(QPolygonF(area));
+    qreal twiceArea = 0;
+    for (qsizetype corner = 0; corner + 1 < common.size(); ++corner) {
+        twiceArea +=
+            common[corner].x() * common[corner + 1].y() - common[corner + 1].x() * common[corner].y();
+    }
+    const qreal whole = area.width() * area.height();
+    return whole > 0 ? std::abs(twiceArea) / 2 / whole : 0;
+}
+
+/// A piece of the guide as it lies on the window, and the object that it may touch: the arrow's target.
+struct GuidePiece {
+    QString name;
+    QPolygonF shape;
+    const SceneObject* target = nullptr;
+};
+
+/// The arrow graphic's shaft and head, as its picture draws them on a square of 48.
+QPolygonF ArrowShape(const QQuickItem& arrow) {
+    const QQuickItem* picture = arrow.childItems().value(0);
+    if (!picture) {
+        return {};
+    }
+    const qreal unit = picture->width() / 48;
+    QPolygonF shape;
+    for (const QPointF corner : {QPointF(5, 17), QPointF(24, 17), QPointF(24, 7), QPointF(45, 24),
+                                 QPointF(24, 41), QPointF(24, 31), QPointF(5, 31)}) {
+        shape << picture->mapToScene(corner * unit);
+    }
+    return shape;
+}
+
+std::vector<GuidePiece> GuidePieces() {
+    std::vector<GuidePiece> pieces;
+    if (const TutorialTicker* line = TutorialTicker::Instance;
+        line && line->m_MainContainer->IsActiveInHierarchy()) {
+        const QQuickItem* item = line->m_MainContainer->Item();
+        pieces.push_back({"the task line", QPolygonF(item->mapRectToScene({QPointF(), item->size()}))});
+    }
+    if (const TutorialHighlightArrow* arrow = TutorialHighlightArrow::Instance;
+        arrow && arrow->m_Arrow->isVisible()) {
+        const auto* target = arrow->Target();
+        pieces.push_back({"the arrow", ArrowShape(*arrow->m_Arrow), target ? target->Object() : nullptr});
+    }
+    if (const HelpArrow* pointer = HelpArrow::Instance; pointer && pointer->m_Widget->isVisible()) {
+        pieces.push_back({"the pointer", ArrowShape(*pointer->m_Widget), pointer->Target()});
+    }
+    return pieces;
+}
+
+/// The guide's task line and arrows over a text or a control that the player needs to see. The arrow may
+/// touch its own target, but not cover its text.
+QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    constexpr qreal MOST_COVERED = 0.1;
+    const SceneObject* guideLayer = Scene::Find("Tutorial Layer");
+    const auto isGuides = [guideLayer](const Widget& widget) {
+        return guideLayer && widget.Object()->IsSelfOrChildOf(guideLayer);
+    };
+    QStringList faults;
+    for (const GuidePiece& piece : GuidePieces()) {
+        for (const Label* label : Targets::VisibleLabels()) {
+            if (!isGuides(*label) && !IsCovered(*label) &&
+                CoveredShare(piece.shape, InkOf(*label)) > MOST_COVERED) {
+                faults.append(QString("%1 covers %2").arg(piece.name, Describe(*label)));
+            }
+        }
+        for (const Widget* control : UsableControls()) {
+            const bool isTarget = piece.target && control->Object()->IsSelfOrChildOf(piece.target);
+            const QRectF area = control->mapRectToScene({QPointF(), control->size()});
+            if (!isGuides(*control) && !isTarget && CoveredShare(piece.shape, area) > MOST_COVERED) {
+                faults.append(QString("%1 covers %2").arg(piece.name, Describe(*control)));
+            }
         }
     }
     return faults;
@@ -372,6 +456,7 @@ const DriverCommands COMMANDS{
     {"readerFaults", ReaderFaults},
     {"layoutFaults", LayoutFaults},
     {"translatedLayoutFaults", TranslatedLayoutFaults},
+    {"guideFaults", GuideFaults},
 };
 
 }  // namespace

@@ -89,7 +89,9 @@ QStringList AttachmentsOf(const LandscapeTile& region) {
     const SceneObject* holder = region.GetPivotAttachPoint()->Find("Attachments");
     for (const SceneObject* part :
          holder && holder->IsActiveSelf() ? holder->Children() : std::vector<SceneObject*>()) {
-        names.append(part->Name() + (part->GetHost()->property("working").toBool() ? " working" : ""));
+        const QString sign = part->GetHost()->property("mesh").toString();
+        names.append(part->Name() + (part->GetHost()->property("working").toBool() ? " working" : "") +
+                     (sign.isEmpty() ? "" : " " + sign));
     }
     return names;
 }

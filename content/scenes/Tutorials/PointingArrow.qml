@@ -5,8 +5,10 @@ import Starstead
 Item {
     id: arrow
 
-    property real clearance
     property real bob
+    property real clearance
+    // From the tip to the end of the shaft, as far as it bobs.
+    readonly property real length: shaft.width + Theme.radius
 
     visible: false
 
@@ -27,9 +29,10 @@ Item {
     }
 
     Sprite {
+        id: shaft
         name: "tutorial_arrow"
         size: Theme.touch + Theme.gap
-        x: -width - Math.min(arrow.clearance, Theme.wide) - arrow.bob
+        x: -width - arrow.clearance - arrow.bob
         y: -height / 2
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Starstead
 
-// The task line lies under the top bar, between the buttons at the sides. Touches go through it.
+// The task line lies under the top bar, between the buttons at the sides. Touches go through it. It steps aside
+// while a window, a dialog or a showpiece stands over the screen.
 Item {
     /// Where the line ends at the bottom while it is shown, so that texts under it can keep clear.
     readonly property real clearance: line.visible ? line.y + line.height : 0
@@ -10,82 +11,101 @@ Item {
     anchors.fill: parent
 
     TutorialTicker {
+        m_Shelter: shelter
         m_MainContainer: line
         m_Checkbox: tick
         m_TaskTextLabel: task
+        m_ReasonLabel: reason
         m_CheckboxTween: tickTween
         m_LabelTween: labelTween
         m_MainContainerFadeInTween: fadeIn
         m_MainContainerFadeOutTween: fadeOut
     }
-    Rectangle {
-        id: line
-        objectName: "Task Line"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight)
-        width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)
-        height: row.implicitHeight + 2 * Theme.gap
-        border.color: tick.visible ? Theme.good : Theme.focus
-        color: Theme.panel
-        radius: Theme.radius
-        visible: false
+    Item {
+        id: shelter
+        anchors.fill: parent
 
-        AccessibleUIGroupRoot {
-            m_Priority: 1000
-        }
-        TweenAlpha {
-            id: fadeIn
-            name: "FadeIn"
-            duration: Theme.slideSeconds
-        }
-        TweenAlpha {
-            id: fadeOut
-            name: "FadeOut"
-            from: 1
-            to: 0
-            duration: 4 * Theme.slideSeconds
-        }
+        Rectangle {
+            id: line
+            objectName: "Task Line"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight)
+            width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)
+            height: row.implicitHeight + 2 * Theme.gap
+            border.color: tick.visible ? Theme.good : Theme.focus
+            color: Theme.panel
+            radius: Theme.radius
+            visible: false
 
-        RowLayout {
-            id: row
-            anchors.fill: parent
-            anchors.margins: Theme.gap
-            spacing: Theme.gap
+            AccessibleUIGroupRoot {
+                m_Priority: 1000
+            }
+            TweenAlpha {
+                id: fadeIn
+                name: "FadeIn"
+                duration: Theme.slideSeconds
+            }
+            TweenAlpha {
+                id: fadeOut
+                name: "FadeOut"
+                from: 1
+                to: 0
+                duration: 4 * Theme.slideSeconds
+            }
 
-            Rectangle {
-                implicitWidth: Theme.icon
-                implicitHeight: Theme.icon
-                border.color: Theme.muted
-                border.width: 2
-                color: Theme.ground
-                radius: Theme.tight
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gap
 
-                Sprite {
-                    id: tick
-                    name: "checkmark"
-                    visible: false
+                Rectangle {
+                    implicitWidth: Theme.icon
+                    implicitHeight: Theme.icon
+                    border.color: Theme.muted
+                    border.width: 2
+                    color: Theme.ground
+                    radius: Theme.tight
 
-                    TweenScale {
-                        id: tickTween
-                        from: 2.5
-                        to: 1.2
-                        duration: Theme.slideSeconds
-                    }
-                    Sparkles {
-                        anchors.fill: parent
-                        color: Theme.good
+                    Sprite {
+                        id: tick
+                        name: "checkmark"
+                        visible: false
+
+                        TweenScale {
+                            id: tickTween
+                            from: 2.5
+                            to: 1.2
+                            duration: Theme.slideSeconds
+                        }
+                        Sparkles {
+                            anchors.fill: parent
+                            color: Theme.good
+                        }
                     }
                 }
-            }
-            Paragraph {
-                id: task
-                objectName: "Tutorial Task"
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.tight
 
-                TweenScale {
-                    id: labelTween
-                    from: 1.08
-                    to: 1
-                    duration: 2 * Theme.slideSeconds
+                    Paragraph {
+                        id: task
+                        objectName: "Tutorial Task"
+
+                        TweenScale {
+                            id: labelTween
+                            from: 1.08
+                            to: 1
+                            duration: 2 * Theme.slideSeconds
+                        }
+                    }
+                    Paragraph {
+                        id: reason
+                        objectName: "Tutorial Task Reason"
+                        ink: Theme.warning
+                        size: Theme.captionSize
+                        visible: false
+                    }
                 }
             }
         }

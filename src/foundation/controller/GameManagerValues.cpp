@@ -12,6 +12,7 @@
 #include "space/objects/SpaceObject.h"
 #include "space/ship/ColonyShip.h"
 #include "world/GameWorld.h"
+#include "world/buildings/BuildingTrouble.h"
 
 namespace {
 
@@ -92,7 +93,40 @@ const QMap<QString, Value>& Values() {
     return VALUES;
 }
 
+/// The product by whose making each value grows.
+const QMap<QString, EResourceType>& GrowingProducts() {
+    static const QMap<QString, EResourceType> PRODUCTS = {
+        {"ColonistCount", EResourceType::Population},
+        {"OreInStorage", EResourceType::Ore},
+        {"CrystalsInStorage", EResourceType::Crystals},
+        {"ConstructionMaterialsInStorage", EResourceType::ConstructionMaterials},
+    };
+    return PRODUCTS;
+}
+
+QString FirstStalledGoal(const GameWorld& world) {
+    const MissionGoals* goals = world.GetMissionGoals();
+    for (int index = 0; goals && index < goals->GetMissionGoalCount(); ++index) {
+        if (QString stall = goals->GetStallReason(index); !stall.isEmpty()) {
+            return stall;
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+QString GameManager::GetGamePlayValueStall(const QString& gameplayValueName) {
+    const GameWorld* world = GameWorld::Instance;
+    if (!world) {
+        return {};
+    }
+    if (gameplayValueName == "MissionGoalsReached") {
+        return FirstStalledGoal(*world);
+    }
+    const auto product = GrowingProducts().find(gameplayValueName);
+    return product != GrowingProducts().end() ? BuildingTrouble::WhyStalled(*world, *product) : QString();
+}
 
 QVariant GameManager::GetGamePlayValue(const QString& gameplayValueName) {
     if (const auto value = Values().find(gameplayValueName); value != Values().end()) {

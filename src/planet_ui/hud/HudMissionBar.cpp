@@ -6,6 +6,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Sprite.h"
 #include "progression/missions/MissionGoals.h"
 #include "world/GameWorld.h"
 
@@ -36,12 +37,17 @@ void HudMissionBar::UpdateMissionProgress() {
         Label& label = *m_GoalLabels[index];
         const bool exists = index < goals->GetMissionGoalCount();
         const bool isDone = exists && goals->GetProgressAsFloat(index) >= 1;
+        // A goal that a building in trouble holds back is marked, and the mission page says why.
+        const QString stall = exists ? goals->GetStallReason(index) : QString();
         label.SetActive(exists);
-        m_MissionCheckmarks[index]->SetActive(isDone);
+        m_MissionCheckmarks[index]->SetActive(isDone || !stall.isEmpty());
+        m_MissionCheckmarks[index]->SetSpriteName(isDone ? "checkmark" : "icon_warning");
         if (exists) {
             label.SetText(goals->GetMissionGoalDescription(index));
             label.SetColor(isDone ? Tint::Better : Tint::Normal);
-            MenuText::ReaderOf(&label).SetCustomText(label.Text() + ", " + goals->GetProgressAsString(index));
+            const QString progress = goals->GetProgressAsString(index);
+            MenuText::ReaderOf(&label).SetCustomText(label.Text() + ", " + progress +
+                                                     (stall.isEmpty() ? QString() : ", " + stall));
         }
     }
     const float progress = goals->GetProgressOverallAsFloat();

@@ -4,6 +4,7 @@
 
 class Label;
 class ProgressBar;
+class Sprite;
 
 /// The tasks of the planet's mission at the foot of the screen. It glows once they are all done.
 class HudMissionBar : public Component {
@@ -13,7 +14,7 @@ class HudMissionBar : public Component {
 public:
     /// One entry for each task.
     SCENE_LIST(Label, m_GoalLabels)
-    SCENE_LIST(SceneObject, m_MissionCheckmarks)
+    SCENE_LIST(Sprite, m_MissionCheckmarks)
     SCENE_REF(ProgressBar, m_BottomBarGoalProgress)
     SCENE_REF(SceneObject, m_MissionGoalGlow)
 

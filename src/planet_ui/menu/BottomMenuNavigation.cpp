@@ -74,6 +74,10 @@ BottomMenuPage* BottomMenu::FindPage(EPageID pageID) const {
     return found == m_AllPages.end() ? nullptr : *found;
 }
 
+bool BottomMenu::IsOwnPageOpen(const Building& building) const {
+    return m_CurrentPage && m_CurrentPage->m_PageID == PagesOf(building).own;
+}
+
 bool BottomMenu::IsPageOpen(EPageID pageID) {
     const BottomMenuPage* page = Instance ? Instance->FindPage(pageID) : nullptr;
     return page && page->IsOpen();

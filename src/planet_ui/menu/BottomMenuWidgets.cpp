@@ -11,6 +11,7 @@
 #include "planet_ui/menu/LinksPanel.h"
 #include "planet_ui/menu/ProductionRing.h"
 #include "planet_ui/menu/RegionalPropertiesButton.h"
+#include "planet_ui/menu/TroubleNote.h"
 #include "planet_ui/menu/WorkerWidget.h"
 #include "planet_ui/pages/buildings/UpgradeLevels.h"
 #include "platform/widgets/Button.h"
@@ -37,6 +38,8 @@ void BottomMenu::HideSharedWidgets() {
 }
 
 void BottomMenu::UpdateUIElements() {
+    const bool isBuildingPage = m_CurrentBuilding && IsOwnPageOpen(*m_CurrentBuilding);
+    m_TroubleNote->Show(isBuildingPage ? m_CurrentBuilding.data() : nullptr);
     if (!m_CurrentBuilding) {
         return;
     }

@@ -16,6 +16,9 @@ constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr float MUSIC_CROSSFADE_SECONDS = 1.5f;
 /// A whole colony may finish something in one frame; played together that would only be louder.
 constexpr double RETRIGGER_SECONDS = 0.04;
+/// Effects that start in the same instant share the room of one: together they peak no higher than this
+/// share of full scale, which leaves room for the voice.
+constexpr float SHARED_PEAK = 0.5f;
 /// Even a stop that is meant to be sudden fades this long, so that it does not click.
 constexpr float SHORTEST_FADE_SECONDS = 0.05f;
 /// A chime that starts while another still sounds waits for it, unless it would wait longer than this.
@@ -38,10 +41,23 @@ float s_SecondsSinceSpeech = std::numeric_limits<float>::infinity();
 struct Effect {
     double length = 0;
     QString group;
+    float peak = 1;
 };
 
+/// Effects that ended between two hand-overs, before any sound device had them: a press is shorter than a
+/// slow frame. Without a device they are soon forgotten.
+std::vector<Voice> s_Unheard;
+constexpr double UNHEARD_KEPT_SECONDS = 1;
+
 std::vector<Voice>& LiveVoices() {
-    std::erase_if(s_Voices, [](const Voice& voice) { return voice.m_End <= FrameClock::UnscaledNow(); });
+    const double now = FrameClock::UnscaledNow();
+    for (const Voice& voice : s_Voices) {
+        if (voice.m_End <= now && !voice.m_IsHandedOver && !voice.m_IsStopping) {
+            s_Unheard.push_back(voice);
+        }
+    }
+    std::erase_if(s_Voices, [now](const Voice& voice) { return voice.m_End <= now; });
+    std::erase_if(s_Unheard, [now](const Voice& voice) { return voice.m_End < now - UNHEARD_KEPT_SECONDS; });
     return s_Voices;
 }
 
@@ -67,9 +83,28 @@ std::optional<Effect> FindEffect(const QString& name) {
         if (!recipe.is_object()) {
             return std::nullopt;
         }
-        effects[name] = {RecipeLength(recipe), QString::fromStdString(recipe.value("group", ""))};
+        effects[name] = {RecipeLength(recipe), QString::fromStdString(recipe.value("group", "")),
+                         recipe.value("peak", 1.0f)};
     }
     return effects[name];
+}
+
+/// Lowers the effects that start together with one that starts at `start`, it among them, so that they peak
+/// together no higher than one may.
+void ShareTheInstant(double start) {
+    float peaks = 0;
+    const auto isTogether = [start](const Voice& voice) {
+        return voice.m_Category == Audio::Category::SFX &&
+               std::abs(voice.m_Start - start) < RETRIGGER_SECONDS;
+    };
+    for (const Voice& voice : s_Voices) {
+        peaks += isTogether(voice) ? voice.m_Peak * voice.m_Volume : 0;
+    }
+    for (Voice& voice : s_Voices) {
+        if (isTogether(voice)) {
+            voice.m_Share = std::min(1.0f, SHARED_PEAK / peaks);
+        }
+    }
 }
 
 /// When a chime may start that is asked for at `start`: after the chimes that sound then have ended. None
@@ -88,9 +123,14 @@ std::optional<double> CueStart(double start) {
     return free;
 }
 
+/// With the tag in the log's verbose tags, each sound is written down with the moment it starts, so that a
+/// recording of play can be taken apart.
 void Add(Voice voice) {
     static quint64 lastId = 0;
     voice.m_Id = ++lastId;
+    if (LOG.IsVerbose()) {
+        LOG.Info(QString("%1 starts at %2").arg(voice.m_Name).arg(voice.m_Start, 0, 'f', 3));
+    }
     LiveVoices().push_back(std::move(voice));
 }
 
@@ -132,9 +172,11 @@ void Audio::Play(const QString& name, float volume, float delay) {
         Add({.m_Name = name,
              .m_Group = effect->group,
              .m_Volume = volume,
+             .m_Peak = effect->peak,
              .m_Loops = loops,
              .m_Start = *start,
              .m_End = *start + effect->length});
+        ShareTheInstant(*start);
     }
     OnPlayed.Raise(name);
 }
@@ -212,10 +254,24 @@ void Audio::SetMusicEnabled(bool enabled) {
 
 void Audio::StopEverything() {
     s_Voices.clear();
+    s_Unheard.clear();
 }
 
 const std::vector<Voice>& Audio::Voices() {
     return LiveVoices();
+}
+
+std::vector<Voice> Audio::HandOver() {
+    const double now = FrameClock::UnscaledNow();
+    LiveVoices();
+    std::vector<Voice> started = std::exchange(s_Unheard, {});
+    for (Voice& voice : s_Voices) {
+        if (voice.m_Start <= now) {
+            voice.m_IsHandedOver = true;
+            started.push_back(voice);
+        }
+    }
+    return started;
 }
 
 float Audio::Loudness(const Voice& voice) {
@@ -223,11 +279,14 @@ float Audio::Loudness(const Voice& voice) {
         return 0;
     }
     const float ducking = voice.m_Category == Category::Music ? s_MusicUnderSpeech : 1;
-    return Clamp01(voice.m_Volume) * CategoryVolume(voice.m_Category) * ducking *
+    return Clamp01(voice.m_Volume) * voice.m_Share * CategoryVolume(voice.m_Category) * ducking *
            voice.Fade(FrameClock::UnscaledNow());
 }
 
 void Audio::FollowSpeech(bool isSpeaking, float seconds) {
+    if (isSpeaking && s_SecondsSinceSpeech > 0 && LOG.IsVerbose()) {
+        LOG.Info(QString("speech starts at %1").arg(FrameClock::UnscaledNow(), 0, 'f', 3));
+    }
     s_SecondsSinceSpeech = isSpeaking ? 0 : s_SecondsSinceSpeech + seconds;
     const float range = 1 - MUSIC_UNDER_SPEECH;
     s_MusicUnderSpeech =

@@ -13,6 +13,7 @@ public:
     enum class Category { SFX, Music };
 
     /// A chime (of the group "cue") that would sound together with another waits for it to end, or gives way.
+    /// Effects that start in the same instant are lowered together to peak no higher than one.
     static void Play(const QString& name, float volume = 1, float delay = 0);
     /// Every stop fades, at least for a twentieth of a second.
     static void Stop(const QString& name, float fadeSeconds = 0);
@@ -43,6 +44,9 @@ public:
     /// What sounds now or is about to, and how loud each should be, for Speakers.
     static const std::vector<Voice>& Voices();
     static float Loudness(const Voice& voice);
+    /// For Speakers, once a frame: the voices that have begun, with those that began and ended since the last
+    /// call, so that none goes unheard however long a frame takes.
+    static std::vector<Voice> HandOver();
 
     /// Hears the name of every sound and track that starts.
     static inline Event<const QString&> OnPlayed;

@@ -6,6 +6,13 @@
 
 #include "platform/text/Content.h"
 
+namespace {
+
+/// How long an effect may ring on after its voice has ended: its reverb and the silence after it.
+constexpr double RING_SECONDS = 1.5;
+
+}  // namespace
+
 SoundDevice::SoundDevice() = default;
 SoundDevice::~SoundDevice() = default;
 
@@ -27,30 +34,43 @@ void SoundDevice::ReleaseEnded(const std::vector<Voice>& voices, double now) {
             std::ranges::find(voices, player.m_VoiceId, &Voice::m_Id) != voices.end()) {
             continue;
         }
-        // One that ran its course rings out by itself.
+        // One that ran its course rings out by itself; one that was stopped has faded by now.
         if (now < player.m_NaturalEnd) {
             player.m_Effect->stop();
+            player.m_NaturalEnd = now;
         }
         player.m_VoiceId = 0;
     }
-    std::erase_if(m_Players, [](const Player& player) { return player.m_IsMusic && player.m_VoiceId == 0; });
+    std::erase_if(m_Players, [now](const Player& player) {
+        return player.m_VoiceId == 0 && (player.m_IsMusic || (now > player.m_NaturalEnd + RING_SECONDS &&
+                                                              !player.m_Effect->isPlaying()));
+    });
 }
 
+std::unique_ptr<QSoundEffect> SoundDevice::Load(const QString& name) {
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(Content::BuildPath("assets/audio/" + name + ".wav")));
+    return effect;
+}
+
+/// Each playing has an effect of its own: one that has played once may stay silent when it is told to play
+/// again. So that a press is still answered at once, a loaded effect waits for the next playing of its name;
+/// a track can wait for its samples.
 void SoundDevice::Start(const Voice& voice) {
-    auto player = std::ranges::find_if(m_Players, [&](const Player& candidate) {
-        return candidate.m_Name == voice.m_Name && candidate.m_VoiceId == 0 &&
-               !candidate.m_Effect->isPlaying();
-    });
-    if (player == m_Players.end()) {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(Content::BuildPath("assets/audio/" + voice.m_Name + ".wav")));
-        m_Players.push_back({voice.m_Name, std::move(effect)});
-        player = std::prev(m_Players.end());
+    const bool isMusic = voice.m_Category == Audio::Category::Music;
+    std::unique_ptr<QSoundEffect> effect;
+    if (isMusic) {
+        effect = Load(voice.m_Name);
+    } else {
+        std::unique_ptr<QSoundEffect>& spare = m_Spares[voice.m_Name];
+        effect = spare ? std::move(spare) : Load(voice.m_Name);
+        spare = Load(voice.m_Name);
     }
-    player->m_VoiceId = voice.m_Id;
-    player->m_IsMusic = voice.m_Category == Audio::Category::Music;
-    player->m_NaturalEnd = voice.m_End;
-    player->m_Effect->setLoopCount(voice.m_Loops ? QSoundEffect::Infinite : 1);
-    player->m_Effect->setVolume(voice.m_Volume);
-    player->m_Effect->play();
+    effect->setLoopCount(voice.m_Loops ? QSoundEffect::Infinite : 1);
+    effect->setVolume(voice.m_Volume);
+    effect->play();
+    m_Players.push_back({.m_Effect = std::move(effect),
+                         .m_VoiceId = voice.m_Id,
+                         .m_IsMusic = isMusic,
+                         .m_NaturalEnd = voice.m_End});
 }

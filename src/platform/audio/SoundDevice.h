@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,19 +20,20 @@ public:
     void Play(const std::vector<Voice>& voices, double now);
 
 private:
-    /// A loaded sound. Effects keep theirs between playings, so that a press is answered at once.
+    /// One playing, until it has rung out.
     struct Player {
-        QString m_Name;
         std::unique_ptr<QSoundEffect> m_Effect;
         /// 0 while it plays for no voice.
         quint64 m_VoiceId = 0;
         bool m_IsMusic = false;
-        /// When the voice ends unless it is stopped.
+        /// When the voice ends unless it is stopped, or when it was stopped.
         double m_NaturalEnd = 0;
     };
 
     void ReleaseEnded(const std::vector<Voice>& voices, double now);
+    static std::unique_ptr<QSoundEffect> Load(const QString& name);
     void Start(const Voice& voice);
 
     std::vector<Player> m_Players;
+    std::map<QString, std::unique_ptr<QSoundEffect>> m_Spares;
 };

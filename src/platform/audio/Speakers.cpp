@@ -32,11 +32,9 @@ void Speakers::OnLateFrame() {
     }
     Audio::FollowSpeech(Speech::Voice().IsSpeaking(), FrameClock::UnscaledDelta());
     const double now = FrameClock::UnscaledNow();
-    std::vector<Voice> audible;
-    for (const Voice& voice : Audio::Voices()) {
-        if (voice.m_Start <= now) {
-            audible.emplace_back(voice).m_Volume = m_IsPaused ? 0 : Audio::Loudness(voice);
-        }
+    std::vector<Voice> audible = Audio::HandOver();
+    for (Voice& voice : audible) {
+        voice.m_Volume = m_IsPaused ? 0 : Audio::Loudness(voice);
     }
     QMetaObject::invokeMethod(s_Device, [device = s_Device, audible, now] { device->Play(audible, now); });
 }

@@ -17,6 +17,9 @@ struct Voice {
     QString m_Group;
     Audio::Category m_Category = Audio::Category::SFX;
     float m_Volume = 1;
+    /// The loudest sample of the sound, and how far it is lowered for others that start with it.
+    float m_Peak = 1;
+    float m_Share = 1;
     bool m_Loops = false;
     double m_Start = 0;
     /// Infinite for a loop that nobody has stopped.
@@ -24,4 +27,6 @@ struct Voice {
     float m_FadeInSeconds = 0;
     float m_FadeOutSeconds = 0;
     bool m_IsStopping = false;
+    /// Whether a sound device has been given it.
+    bool m_IsHandedOver = false;
 };

@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* PREFERRED_ENGINE = "speechd";
 constexpr int BUS_TIMEOUT_MS = 200;
-/// At half its volume the system's voice reaches full scale; at this it peaks some 6 dB below, which leaves
+/// At half its volume the system's voice reaches full scale; at this it peaks some 5 dB below, which leaves
 /// room for the effects that sound with it.
-constexpr double VOLUME = 0.3;
+constexpr double VOLUME = 0.25;
 
 /// Qt's engines report their state late, and without a sound device some never finish. So "speaking" is set
 /// by the call itself and ends with the engine's report or, failing that, when the text must be over.

@@ -47,6 +47,11 @@ QString DailyRewards::DailyRewardData::GetRewardName() const {
                                           : Localization::Get("@I_DailyRewards");
 }
 
+QString DailyRewards::DailyRewardData::GetRewardNameForAmount() const {
+    return CheckKnown(RewardType, "Name") ? Inventory::GetItemName(RewardType, RewardAmount)
+                                          : Localization::Get("@I_DailyRewards");
+}
+
 bool DailyRewards::IsRewardAvailable() {
     return OnlineServices::IsDailyRewardAvailable();
 }

@@ -12,6 +12,8 @@ public:
         int GetRewardValue() const;
         QString GetRewardDescription(bool withValue) const;
         QString GetRewardName() const;
+        /// The name in the form that follows the reward's amount, as in "2 Time Orbs".
+        QString GetRewardNameForAmount() const;
 
         EITemType RewardType = EITemType::None;
         quint32 RewardAmount = 1;

@@ -30,5 +30,5 @@ void StampButton::SetState(EStampState newState) {
     m_GlowSprite->SetActive(newState == EStampState::ReadyToStamp);
     ReaderOf(this).SetCustomText(UpperText("@A_DailyRewardDay") + " " + day + (isLast ? "+. " : "") +
                                  Localization::Get("@A_DailyRewardButtonDesc") +
-                                 Grouped(reward.RewardAmount) + " " + reward.GetRewardName());
+                                 Grouped(reward.RewardAmount) + " " + reward.GetRewardNameForAmount());
 }

@@ -10,6 +10,7 @@
 #include "space/objects/Planet.h"
 #include "space/objects/SpaceObjectSelector.h"
 #include "world/GameWorld.h"
+#include "world/buildings/BuildingTrouble.h"
 
 using namespace progression;
 
@@ -57,6 +58,19 @@ int TargetOf(const MissionTaskData& task) {
     const bool isYesOrNo = task.TaskType == EMissionGoalTypes::AlientArtifact ||
                            task.TaskType == EMissionGoalTypes::FirstTutorialMission;
     return isYesOrNo ? 1 : task.Amount;
+}
+
+/// The product whose making a goal waits for; none for a goal that no building stalls.
+EResourceType ProductOf(const MissionTaskData& task) {
+    switch (task.TaskType) {
+        using enum EMissionGoalTypes;
+        case Colonists:
+        case TaxIncome: return EResourceType::Population;
+        case CashIncomePerMin: return EResourceType::Cash;
+        case ProductInStorage:
+        case ProductSold: return task.ProductType;
+        default: return EResourceType::None;
+    }
 }
 
 QString ProgressSeparator() {
@@ -184,6 +198,15 @@ QString MissionGoals::GetProgressAsString(int index) const {
     const bool isPlainCount =
         MissionGoalGenerator::NeedsProductData(type) || MissionGoalGenerator::NeedsBuildingData(type);
     return NumberFormat::Format(*value, isPlainCount ? "0" : "N0") + ofTarget;
+}
+
+QString MissionGoals::GetStallReason(int index) const {
+    if (!GameWorld::Instance || index < 0 || index >= GetMissionGoalCount() || IsMissionGoalReached(index)) {
+        return {};
+    }
+    const EResourceType product = ProductOf(m_MissionTasks.GetTaskByIndex(index));
+    return product == EResourceType::None ? QString()
+                                          : BuildingTrouble::WhyStalled(*GameWorld::Instance, product);
 }
 
 float MissionGoals::GetProgressOverallAsFloat() const {

@@ -32,6 +32,9 @@ public:
     float GetProgressAsFloat(int index) const;
     /// "120 / 200".
     QString GetProgressAsString(int index) const;
+    /// Why a goal that is not reached makes no headway, as a building in trouble tells it; empty when
+    /// nothing stands in its way or the goal is reached.
+    QString GetStallReason(int index) const;
     float GetProgressOverallAsFloat() const;
     bool IsMissionGoalReached(int index) const;
     bool AreAllMissionGoalsReached() const;

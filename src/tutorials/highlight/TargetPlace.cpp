@@ -1,8 +1,11 @@
 #include "tutorials/highlight/TargetPlace.h"
 
 #include <QQuickItem>
+#include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
@@ -25,8 +28,35 @@ bool HasPopUpIn(const QQuickItem* item, QSizeF screen) {
                                [screen](const QQuickItem* child) { return HasPopUpIn(child, screen); });
 }
 
-/// A pop-up that keeps every touch from the world covers the world's objects too.
-bool IsWorldCovered() {
+/// The distance from the middle of an area to its edge, going against the direction.
+double ToEdge(QSizeF area, QPointF direction) {
+    double distance = std::numeric_limits<double>::max();
+    for (const auto& [half, step] :
+         {std::pair(area.width() / 2, direction.x()), std::pair(area.height() / 2, direction.y())}) {
+        if (std::abs(step) > 1e-6) {
+            distance = std::min(distance, half / std::abs(step));
+        }
+    }
+    return distance == std::numeric_limits<double>::max() ? 0 : distance;
+}
+
+/// How far the tip may stay from `point` so that the whole arrow, of that length, is still on the screen.
+double RoomBehind(QPointF point, QPointF direction, double length, QSizeF screen) {
+    double room = std::numeric_limits<double>::max();
+    for (const auto& [at, step, size] : {std::tuple(point.x(), direction.x(), screen.width()),
+                                         std::tuple(point.y(), direction.y(), screen.height())}) {
+        if (step > 1e-6) {
+            room = std::min(room, at / step - length);
+        } else if (step < -1e-6) {
+            room = std::min(room, (size - at) / -step - length);
+        }
+    }
+    return std::max(0.0, room);
+}
+
+}  // namespace
+
+bool IsScreenCovered() {
     const ScreenSystem* screens = ScreenSystem::Instance;
     if (!screens) {
         return false;
@@ -37,6 +67,8 @@ bool IsWorldCovered() {
                                    return item && HasPopUpIn(item, item->size());
                                });
 }
+
+namespace {
 
 /// A control whose screen has faded it out, as the planet's does while it loads, is neither seen nor tapped.
 bool IsFadedOut(const QQuickItem* item) {
@@ -62,15 +94,25 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
         return item->mapRectToItem(space, item->boundingRect());
     }
     camera = camera ? camera : SceneCamera::Showing(target->GetHost());
-    if (!camera || IsWorldCovered()) {
+    if (!camera || IsScreenCovered()) {
         return std::nullopt;
     }
     return QRectF(camera->WorldToItem(Transform(target).Position(), space), QSizeF(0, 0));
 }
 
 void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea) {
-    arrow.setPosition(targetArea.center());
-    arrow.setProperty("clearance", std::min(targetArea.width(), targetArea.height()) / 2);
+    // The graphic points to the right before it is turned, clockwise on the screen.
+    const double turn = qDegreesToRadians(arrow.rotation());
+    const QPointF pointing(std::cos(turn), std::sin(turn));
+    const QPointF aim = targetArea.center();
+    // The tip stops at the target's edge, so that the arrow covers none of its text; a target too large for
+    // that is pointed at from within, as far out as the screen allows.
+    const double length = arrow.property("length").toDouble();
+    const QSizeF screen = arrow.parentItem() ? arrow.parentItem()->size() : QSizeF();
+    const double clearance =
+        std::min(ToEdge(targetArea.size(), pointing), RoomBehind(aim, pointing, length, screen));
+    arrow.setPosition(aim);
+    arrow.setProperty("clearance", clearance);
 }
 
 QVariant AimOfArrow(const QQuickItem& arrow) {

@@ -13,7 +13,12 @@ class SceneObject;
 std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
                                     const SceneCamera* camera = nullptr);
 
-// For both tutorial systems' arrows, which are PointingArrow items.
+/// Whether a window, a dialog or a showpiece stands over the whole screen and keeps every touch from what
+/// lies below.
+bool IsScreenCovered();
+
+// For both tutorial systems' arrows, which are PointingArrow items. The arrow is turned first; its tip then
+// keeps clear of the target's area.
 void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea);
 /// The point of the window that it points at, as a list of x and y; null while it is hidden.
 QVariant AimOfArrow(const QQuickItem& arrow);

@@ -95,10 +95,14 @@ void TutorialHighlightArrow::Place(const QRectF& targetArea) {
     const EArrowRotation direction =
         m_ArrowDirection == Auto ? AutomaticDirection(targetArea.center(), m_Arrow->parentItem()->size())
                                  : m_ArrowDirection;
-    MoveArrowTo(*m_Arrow, targetArea);
     m_Arrow->setRotation(-DEGREES[direction]);
+    MoveArrowTo(*m_Arrow, targetArea);
 }
 
 QVariant TutorialHighlightArrow::Aim() const {
     return AimOfArrow(*m_Arrow);
+}
+
+const TutorialHighlightObject_Base* TutorialHighlightArrow::Target() const {
+    return m_CurrentTarget;
 }

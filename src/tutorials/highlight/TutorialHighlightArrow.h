@@ -29,6 +29,7 @@ public:
     static void PauseHighlighting(bool pause);
 
     QVariant Aim() const;
+    const TutorialHighlightObject_Base* Target() const;
 
 protected:
     void OnCreate() override;

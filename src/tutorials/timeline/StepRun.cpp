@@ -8,6 +8,9 @@
 
 namespace {
 
+/// A stall changes with the production tick, so a second is soon enough.
+constexpr float STALL_CHECK_INTERVAL = 1;
+
 void Send(const QList<GamePlayEventInstance>& events) {
     std::ranges::for_each(events, Pellarin::SendTutorialEventToGameplay);
 }
@@ -26,6 +29,10 @@ void StepRun::PlayStep() {
     const auto keepAlive = shared_from_this();
     TutorialUIBlocker::EndUIBlock();
     Send(m_Step.m_SendTutorialEventOnStart);
+    if (m_SkipsPages && !m_Step.m_TextPages.isEmpty()) {
+        m_PagesShown = m_Step.m_TextPages.size();
+        Send(m_Step.m_SendTutorialEventOnDialogComplete);
+    }
     ContinueWithTask();
 }
 
@@ -67,6 +74,9 @@ void StepRun::OnDialogPageClosed() {
     TIMELINE_LOG.Info("Dialog Page closed");
     m_DialogOpen = false;
     if (HasDialogFinished()) {
+        if (m_OnPagesRead) {
+            m_OnPagesRead();
+        }
         Send(m_Step.m_SendTutorialEventOnDialogComplete);
     }
     ContinueWithTask();
@@ -119,10 +129,26 @@ void StepRun::UpdateStep(float deltaTime) {
     const bool isPolled = fulfilment.IsValid() && !fulfilment.TriggerEvent.IsValid();
     if (m_State == State::Playing && isPolled && HasDialogFinished() && fulfilment.AreValueConditionsMet()) {
         FinishStep();
+    } else if (m_State == State::Playing && isPolled && m_TaskCheckboxSet) {
+        ShowStall(deltaTime);
     }
     if (m_State == State::Finished && (m_DelayTimer -= deltaTime) <= 0) {
         PerformStepCompletion();
     }
+}
+
+void StepRun::ShowStall(float deltaTime) {
+    if ((m_StallCheckTimer -= deltaTime) > 0) {
+        return;
+    }
+    m_StallCheckTimer = STALL_CHECK_INTERVAL;
+    QStringList waitingFor;
+    for (const GamePlayValueInstance& condition : m_Step.m_FullfillmentCondition.GamePlayConditions) {
+        if (!condition.IsConditionMet()) {
+            waitingFor += condition.GamePlayValueName;
+        }
+    }
+    Pellarin::ShowCheckboxTaskStall(waitingFor);
 }
 
 void StepRun::FinishStep() {

@@ -13,6 +13,11 @@ public:
     StepRun(TutorialStep step, std::function<void()> onComplete)
         : m_Step(std::move(step)), m_OnComplete(std::move(onComplete)) {}
 
+    /// Leaves out the pages, which the player closed before the game last stopped. Their completion events
+    /// are still sent.
+    void SkipPages() { m_SkipsPages = true; }
+    /// Called once the last page is closed.
+    void OnPagesRead(std::function<void()> onPagesRead) { m_OnPagesRead = std::move(onPagesRead); }
     void PlayStep();
     void UpdateStep(float deltaTime);
     void OnReceiveGamePlayEvent(const QString& name, const QVariantList& arguments);
@@ -35,10 +40,14 @@ private:
     void FinishStep();
     void StopGuiding();
     void PerformStepCompletion();
+    /// While the task waits for values, says under it what keeps them from growing.
+    void ShowStall(float deltaTime);
     std::function<void()> Callback(void (StepRun::*operation)());
 
     const TutorialStep m_Step;
     std::function<void()> m_OnComplete;
+    std::function<void()> m_OnPagesRead;
+    bool m_SkipsPages = false;
     State m_State = State::Playing;
     qsizetype m_PagesShown = 0;
     qsizetype m_HighlightsStarted = 0;
@@ -47,4 +56,6 @@ private:
     /// The fulfilling event came while a page was open.
     bool m_WaitToFinish = false;
     float m_DelayTimer = 0;
+    /// Until the task line's reason is looked at again.
+    float m_StallCheckTimer = 0;
 };

@@ -46,7 +46,12 @@ void TutorialTimelinePlayer::StartOrResumeTutorials() {
         TIMELINE_LOG.Info(QString("Resuming tutorial %1 at step %2")
                               .arg(GetCurrentTutorialName())
                               .arg(m_RunData.m_ActiveTutorialStep));
-        PlayStep(std::max(m_RunData.m_ActiveTutorialStep, 0));
+        const int stored = std::max(m_RunData.m_ActiveTutorialStep, 0);
+        if (stored >= RunningEntry()->m_TutorialSteps.size()) {
+            TIMELINE_LOG.Warning(
+                "PlayNextStep called, but there are no more steps. Marking tutorial as complete.");
+        }
+        PlayStep(stored, true);
     } else if (std::exchange(m_RunData.m_TutorialActive, false)) {
         TIMELINE_LOG.Error("Cannot resume active tutorial, tutorial index is out of bounds. Index: " +
                            QString::number(m_RunData.m_LastTimelineIndex));
@@ -128,7 +133,7 @@ void TutorialTimelinePlayer::StartNextTutorial() {
     }
 }
 
-void TutorialTimelinePlayer::PlayStep(int index) {
+void TutorialTimelinePlayer::PlayStep(int index, bool resumed) {
     const QList<TutorialStep>& steps = RunningEntry()->m_TutorialSteps;
     if (index >= steps.size()) {
         OnTutorialComplete();
@@ -136,8 +141,16 @@ void TutorialTimelinePlayer::PlayStep(int index) {
     }
     TIMELINE_LOG.Info(QString("Playing tutorial step %1 %2").arg(index).arg(steps[index].m_StepName));
     m_RunData.m_ActiveTutorialStep = index;
+    m_RunData.m_StepPagesRead = resumed && m_RunData.m_StepPagesRead;
     m_NeedsSaving = true;
     m_Step = std::make_shared<StepRun>(steps[index], Guarded(this, [this, index] { PlayStep(index + 1); }));
+    m_Step->OnPagesRead(Guarded(this, [this] {
+        m_RunData.m_StepPagesRead = true;
+        m_NeedsSaving = true;
+    }));
+    if (m_RunData.m_StepPagesRead) {
+        m_Step->SkipPages();
+    }
     m_Step->PlayStep();
 }
 

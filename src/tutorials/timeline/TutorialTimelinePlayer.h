@@ -20,14 +20,18 @@ public:
         int m_ActiveTutorialStep = -1;
         /// Counts only while above 0.
         float m_AutoStartNextTutorialInSec = -1;
+        /// The player has closed the pages of the active step, which its replay after a restart leaves out.
+        bool m_StepPagesRead = false;
 
-        JSON_FIELDS(m_LastTimelineIndex, m_TutorialActive, m_ActiveTutorialStep, m_AutoStartNextTutorialInSec)
+        JSON_FIELDS(m_LastTimelineIndex, m_TutorialActive, m_ActiveTutorialStep, m_AutoStartNextTutorialInSec,
+                    m_StepPagesRead)
     };
 
     explicit TutorialTimelinePlayer(std::shared_ptr<const TutorialsCollection> collection)
         : m_TimelineToPlay(std::move(collection)) {}
 
-    /// Loads the progress. A tutorial that was running replays its step from the beginning.
+    /// Loads the progress. A tutorial that was running replays its step from the beginning, except for pages
+    /// that the player has closed.
     void StartOrResumeTutorials();
     void OnReceiveGamePlayEvent(const QString& name, const QVariantList& arguments);
     void StopCurrentTutorial();
@@ -55,7 +59,8 @@ private:
 
     void LoadTutorialData();
     void StartNextTutorial();
-    void PlayStep(int index);
+    /// A resumed step leaves out the pages that were read before.
+    void PlayStep(int index, bool resumed = false);
     void InstantFinishCurrentTutorial();
     void ResetCurrentTutorial();
     void OnTutorialComplete();

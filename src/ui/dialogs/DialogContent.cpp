@@ -17,11 +17,12 @@ using Buttons = DialogContent::Buttons;
 struct Question {
     const char* m_HeaderKey;
     const char* m_TextKey;
+    bool m_IsDestructive;
 };
 
 const std::map<Kind, Question> QUESTIONS = {
-    {Kind::Quit, {"@G_QuitGame", "@G_ReallyQuit"}},
-    {Kind::AbandonPlanet, {"@G_AbandonPlanet", "@G_AbandonPlanetDesc"}},
+    {Kind::Quit, {"@G_QuitGame", "@G_ReallyQuit", false}},
+    {Kind::AbandonPlanet, {"@G_AbandonPlanet", "@G_AbandonPlanetDesc", true}},
 };
 
 struct Deposit {
@@ -71,7 +72,7 @@ DialogContent RegionResource() {
 
 DialogContent ForeignBackup() {
     DialogContent content{
-        Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair};
+        Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair, true};
     if (const auto backup = OnlineServices::GetForeignCloudBackupMetaData()) {
         content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" +
                            Text("@G_PlayerLevel") + ": " + NumberFormat::Format(backup->m_PlayerLevel, "0") +
@@ -116,14 +117,16 @@ DialogContent DialogContent::For(Kind kind, const QString& header, const QString
     if (const auto question = QUESTIONS.find(kind); question != QUESTIONS.end()) {
         return {.m_Header = Text(question->second.m_HeaderKey),
                 .m_Text = Text(question->second.m_TextKey),
-                .m_Buttons = Buttons::Pair};
+                .m_Buttons = Buttons::Pair,
+                .m_IsDestructive = question->second.m_IsDestructive};
     }
     switch (kind) {
         case Kind::None: return {.m_Header = header, .m_Text = text};
         case Kind::RegionPropInfo: return RegionResource();
         case Kind::CloudSaveConfirm: return {Text("@G_CloudSave"), "icon_cloud", Text("@G_CloudSaveConfirm")};
         case Kind::CloudLoadConfirm: return ForeignBackup();
-        case Kind::BoostCancellation: return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair};
+        case Kind::BoostCancellation:
+            return {Text("@G_CancelBoost"), "icon_boost", text, {}, Buttons::Pair, true};
         case Kind::PlanetResourcesInfo: return PlanetResource(static_cast<EResourceType>(value));
         case Kind::PlanetInformation: return PlanetClimate(header);
         case Kind::Notice: return {header, "icon_warning", text};

@@ -20,4 +20,6 @@ struct DialogContent {
     /// Set apart below the text.
     QString m_Detail = {};
     Buttons m_Buttons = Buttons::PairIfCancellable;
+    /// Its OK loses something, so that the dialog invites to cancel instead.
+    bool m_IsDestructive = false;
 };

@@ -6,6 +6,7 @@
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/boosts/BoostManagement.h"
+#include "world/buildings/BuildingTrouble.h"
 
 namespace {
 
@@ -159,6 +160,16 @@ void Building::CancelBuildingBoost() {
 void Building::TileModifierEffectsChanged() {
     m_RecalculateProduction = true;
     OnTileModifierEffectsChanged();
+}
+
+void Building::UpdateErrorState() {
+    if (m_DetermineErrorStatus || m_ErrorStatus != BuildingErrorStatus::NoError) {
+        CheckForErrors();
+    }
+    if (BuildingTrouble trouble = BuildingTrouble::Of(*this); trouble.name != m_ShownTrouble) {
+        m_ShownTrouble = std::move(trouble.name);
+        UpdateView();
+    }
 }
 
 void Building::CheckForErrors() {

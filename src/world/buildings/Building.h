@@ -126,11 +126,9 @@ public:
     // Status.
     BuildingErrorStatus GetErrorStatus() const { return m_ErrorStatus; }
     void DetermineErrorStatus() { m_DetermineErrorStatus = true; }
-    /// Checks the status if that was asked for or if the building has a problem.
-    void UpdateErrorState() {
-        if (m_DetermineErrorStatus || m_ErrorStatus != BuildingErrorStatus::NoError)
-            CheckForErrors();
-    }
+    /// Checks the status if that was asked for or if the building has a problem, and shows what keeps the
+    /// building from working (`BuildingTrouble`) when that has changed.
+    void UpdateErrorState();
     void CheckForErrors();
 
     // Saving. These change the planet record in memory; they do not store it.
@@ -209,6 +207,8 @@ private:
     void SetStatusIndicator(BuildingErrorStatus status);
 
     const EBuildingType m_BuildingType;
+    /// The name of the `BuildingTrouble` that the view last showed.
+    QString m_ShownTrouble;
     int m_WorkerTargetCount = 0;
     /// The level that has been paid for; above `m_UpgradeLevel` while the upgrade sequence plays.
     int m_PaidUpgradeLevel = 1;

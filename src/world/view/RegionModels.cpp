@@ -146,12 +146,11 @@ QString RegionModels::Extras(EBuildingType type) {
     return look ? look->extras : "";
 }
 
-QString RegionModels::StatusMarker(BuildingErrorStatus status) {
-    if (status == BuildingErrorStatus::NoError) {
+QString RegionModels::StatusMarker(const QString& trouble) {
+    if (trouble.isEmpty()) {
         return {};
     }
-    return status == BuildingErrorStatus::BuildingDisabled ? "StatusIcons/Status_Disabled"
-                                                           : "StatusIcons/Status_Problem";
+    return trouble == "BuildingDisabled" ? "StatusIcons/Status_Disabled" : "StatusIcons/Status_Problem";
 }
 
 QString RegionModels::ProductPlate(EResourceType product) {

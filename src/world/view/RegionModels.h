@@ -20,7 +20,8 @@ QString Beach();
 QString Decoration(const LandscapeTile& region);
 /// The moving parts of a finished building.
 QString Extras(EBuildingType type);
-QString StatusMarker(BuildingErrorStatus status);
+/// The sign over a building in trouble (`BuildingTrouble`); its picture follows the trouble's name.
+QString StatusMarker(const QString& trouble);
 QString ProductPlate(EResourceType product);
 QString PreviewMesh(EBuildingType type);
 /// The model itself or, with a warning, the stand-in for a missing one.

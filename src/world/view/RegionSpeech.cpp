@@ -4,6 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/text/Localization.h"
 #include "world/GameWorld.h"
+#include "world/buildings/BuildingTrouble.h"
 #include "world/regions/HexGrid.h"
 
 namespace {
@@ -13,7 +14,7 @@ bool IsBuildingSite(const LandscapeTile& region) {
 }
 
 bool HasProblem(const LandscapeTile& region) {
-    return region.HasBuilding() && region.GetBuilding()->GetErrorStatus() != BuildingErrorStatus::NoError;
+    return region.HasBuilding() && !BuildingTrouble::Of(*region.GetBuilding()).IsNone();
 }
 
 QString DescribeBuilding(const LandscapeTile& region) {
@@ -27,8 +28,7 @@ QString DescribeBuilding(const LandscapeTile& region) {
     if (IsBuildingSite(region)) {
         parts += Localization::Get("@A_UnderConstruction");
     } else if (HasProblem(region)) {
-        parts += Localization::Get("@G_Error") + ": " +
-                 Database::GetBuildingErrorDescription(building.GetErrorStatus());
+        parts += Localization::Get("@G_Error") + ": " + BuildingTrouble::Of(building).Title();
     } else {
         parts += Localization::Get("@A_UpgradeLevel") + ' ' + QString::number(building.GetUpgradeLevel());
     }

@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
+#include "world/buildings/BuildingTrouble.h"
 #include "world/buildings/MainBase.h"
 #include "world/view/PlanetView.h"
 #include "world/view/RegionModels.h"
@@ -188,8 +189,10 @@ void RegionView::RefreshBuilding(const Building* building) {
         type == EBuildingType::SalineFiltrationPlant) {
         RotateDynamicObjects();
     }
-    m_StatusIndicatorObject.Show(
-        building ? RegionModels::StatusMarker(building->GetErrorStatus()) : QString(), *this);
+    const BuildingTrouble found = building ? BuildingTrouble::Of(*building) : BuildingTrouble();
+    const QString trouble = found.IsSigned() ? found.name : QString();
+    m_StatusIndicatorObject.Show(RegionModels::StatusMarker(trouble), *this);
+    m_StatusIndicatorObject.Set("trouble", trouble);
     m_ProductDisplay.Show(building && building->RequiresValidProduct() ? "ProductDisplayStorage" : "", *this);
     if (!building) {
         return;

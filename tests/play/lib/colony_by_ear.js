@@ -19,8 +19,15 @@ function named(name) {
 }
 
 function closeMenu() {
-    if (hears(/^Close the menu/))
-        choose(/^Close the menu/);
+    // The page may change while the reader walks to its button, as when a drone comes back: then it walks again.
+    for (let tries = 0; hears(/^Close the menu/); ++tries) {
+        try {
+            choose(/^Close the menu/);
+        } catch (failure) {
+            if (tries > 2)
+                throw failure;
+        }
+    }
 }
 
 function comeBackAfter(seconds) {

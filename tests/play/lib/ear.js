@@ -47,7 +47,7 @@ function inspect(name, sizes = SCREEN_SIZES) {
         resize(w, h);
         wait(0.5);
         screenshot(`build/screenshots/${name}-${w}.png`);
-        const found = layoutFaults().concat(readerFaults(), translatedLayoutFaults());
+        const found = layoutFaults().concat(readerFaults(), translatedLayoutFaults(), guideFaults());
         faults.push(...found.map((fault) => `${w} x ${h}: ${fault}`));
     }
     resize(width, height);

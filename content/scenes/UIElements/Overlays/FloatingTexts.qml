@@ -15,40 +15,48 @@ Item {
     readonly property alias connection: connection
     readonly property alias research: research
     readonly property alias planetCompleted: planetCompleted
+    // Where the announcements stand: a quarter down, or lower where the task line would be in the way of their
+    // rise, and of the title above the upgrade's level.
+    readonly property real announced: Math.max(0.25 * height, clearance + Theme.touch + Theme.gap + Theme.wide)
 
     anchors.fill: parent
 
     Announcement {
         id: boost
         ink: Theme.money
+        y: texts.announced
     }
     Announcement {
         id: upgrade
         duration: 2.5
         size: Theme.titleSize
-        y: 0.25 * texts.height - Theme.wide
+        y: texts.announced - Theme.wide
     }
     Announcement {
         id: upgradeLevel
+        y: texts.announced
     }
     Announcement {
         id: artifact
         duration: 3
         ink: Theme.energy
+        y: texts.announced
     }
     Announcement {
         id: connection
         duration: 1.5
-        y: Math.max(0.25 * texts.height, texts.clearance + Theme.touch + Theme.gap)
+        y: texts.announced
     }
     Announcement {
         id: research
         ink: Theme.accent
+        y: texts.announced
     }
     Announcement {
         id: planetCompleted
         duration: 3
         ink: Theme.good
+        y: texts.announced
     }
     Heading {
         id: hint

@@ -27,6 +27,7 @@ Item {
         m_ConnectionButton: links.button
         m_InstaCompleteButton: finishNow
         m_BoostFX: burst
+        m_TroubleNote: trouble.note
     }
     Item {
         id: body
@@ -118,50 +119,59 @@ Item {
                     }
                 }
             }
-            RowLayout {
+            ColumnLayout {
                 id: content
                 anchors.fill: parent
                 anchors.leftMargin: Theme.radius
                 anchors.topMargin: bar.y + bar.height
                 anchors.rightMargin: Theme.radius + (Display.portrait ? 0 : actions.room)
                 anchors.bottomMargin: Theme.radius + (Display.portrait ? actions.room : 0)
-                spacing: Theme.radius
+                spacing: Theme.gap
 
-                Ring {
-                    id: ring
-                    onClicked: bottomMenu.ShowProductionDetails()
+                Trouble {
+                    id: trouble
+                    Layout.fillWidth: true
                 }
-                ColumnLayout {
-                    Layout.preferredWidth: 1
-                    spacing: Theme.gap
+                RowLayout {
+                    Layout.fillHeight: true
+                    spacing: Theme.radius
 
-                    Pages {
-                        menu: bottomMenu
+                    Ring {
+                        id: ring
+                        onClicked: bottomMenu.ShowProductionDetails()
                     }
-                    Links {
-                        id: links
-                        wide: !ring.visible
-                        button.onClicked: bottomMenu.EnterConnectionMode()
-                    }
-                    Tile {
-                        id: finishNow
-                        objectName: "Finish Now Button"
-                        onClicked: instaComplete.InstaComplete()
+                    ColumnLayout {
+                        Layout.preferredWidth: 1
+                        spacing: Theme.gap
 
-                        InstaCompleteButton {
-                            id: instaComplete
-                            m_InstaCompleteECTween: price.flash
+                        Pages {
+                            menu: bottomMenu
                         }
-                        Sprite {
-                            name: "insta_complete"
+                        Links {
+                            id: links
+                            wide: !ring.visible
+                            button.onClicked: bottomMenu.EnterConnectionMode()
                         }
-                        Label {
-                            Layout.fillWidth: true
-                            bold: true
-                            key: "@B_Menu_FinishNow"
-                        }
-                        CellPrice {
-                            id: price
+                        Tile {
+                            id: finishNow
+                            objectName: "Finish Now Button"
+                            onClicked: instaComplete.InstaComplete()
+
+                            InstaCompleteButton {
+                                id: instaComplete
+                                m_InstaCompleteECTween: price.flash
+                            }
+                            Sprite {
+                                name: "insta_complete"
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                bold: true
+                                key: "@B_Menu_FinishNow"
+                            }
+                            CellPrice {
+                                id: price
+                            }
                         }
                     }
                 }

@@ -81,11 +81,15 @@ Blocker {
             RowLayout {
                 spacing: Theme.radius
 
+                // Where the OK loses something, cancelling is the inviting choice.
                 SecondaryButton {
                     id: cancel
                     objectName: "Dialog Cancel Button"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    edge: dialog.destructive ? fill : Theme.line
+                    fill: dialog.destructive ? Theme.accent : Theme.raised
+                    ink: dialog.destructive ? Theme.accentInk : Theme.text
                     key: "@G_Cancel"
                     onClicked: dialog.OnCancel()
                 }
@@ -94,6 +98,9 @@ Blocker {
                     objectName: "Dialog OK Button"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    edge: dialog.destructive ? Theme.bad : fill
+                    fill: dialog.destructive ? Theme.raised : Theme.accent
+                    ink: dialog.destructive ? Theme.bad : Theme.accentInk
                     key: "@G_OK"
                     onClicked: dialog.OnOk()
                 }

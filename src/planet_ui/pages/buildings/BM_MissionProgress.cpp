@@ -28,6 +28,9 @@ void BM_MissionProgress::UpdateUIElements() {
             row.m_ProgressDetailsLabel->SetText(goals->GetProgressAsString(index));
             row.m_CompletionPercentage->SetText(MenuText::Percent(progress, "0.0"));
             row.m_CompletionProgressbar->SetValue(progress);
+            const QString stall = goals->GetStallReason(index);
+            row.m_StallLabel->SetText(stall);
+            row.m_StallLabel->SetActive(!stall.isEmpty());
         }
     }
 }

@@ -15,4 +15,6 @@ public:
     SCENE_REF(Label, m_ProgressDetailsLabel)
     SCENE_REF(Label, m_CompletionPercentage)
     SCENE_REF(ProgressBar, m_CompletionProgressbar)
+    /// What holds the goal back, when a building in trouble does.
+    SCENE_REF(Label, m_StallLabel)
 };

@@ -13,6 +13,7 @@ MenuPage {
             m_ProgressDetailsLabel: details
             m_CompletionPercentage: percentage
             m_CompletionProgressbar: progress
+            m_StallLabel: stall
         }
         RowLayout {
             spacing: Theme.gap
@@ -44,6 +45,13 @@ MenuPage {
                     Caption {
                         id: percentage
                     }
+                }
+                Paragraph {
+                    id: stall
+                    objectName: "Mission Stall"
+                    ink: Theme.warning
+                    size: Theme.captionSize
+                    visible: false
                 }
             }
         }

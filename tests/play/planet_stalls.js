@@ -1,0 +1,65 @@
+// A colony that stalls says why, to the eye and to the ear: the sign over the building, its page, and the mission
+// that waits for it.
+include("lib/colony.js");
+include("lib/menu.js");
+include("lib/ear.js");
+
+const HOUSE = [12, 13], PANTRY = [13, 13], ORES = [11, 12], MINE = [10, 11], IDLE_MINE = [13, 11];
+
+startOnPlanet({
+    id: ORDINARY_PLANET, completedPlanets: 6, rings: 2, scenery: false,
+    tasks: { Task1: { TaskType: "Colonists", Amount: 100 },
+             Task2: { TaskType: "ProductInStorage", ProductType: "Ore", Amount: 500 } },
+    regions: [
+        // The pantry runs dry within a few ticks; the mine fills its warehouse; no colonist is left for the
+        // second mine.
+        { at: HOUSE, building: "Residential", content: 25 },
+        { at: PANTRY, building: "Storage", product: "Food", content: 2, links: [HOUSE] },
+        { at: ORES, building: "Storage", product: "Ore", content: 46 },
+        { at: MINE, building: "OreExtractor", content: 25, links: [ORES] },
+        { at: IDLE_MINE, building: "OreExtractor", content: 0, links: [ORES] },
+    ],
+});
+wait(10);
+
+const STALLS = [
+    { at: HOUSE, sign: "Food", title: "@A_BuildingErrorMissingFood", advice: "@B_TroubleAdviceMissingFood" },
+    { at: ORES, title: "@A_BuildingErrorStorageFull", advice: "@B_TroubleAdviceStorageFull" },
+    { at: MINE, title: "@A_BuildingErrorReceiversFull", advice: "@B_TroubleAdviceReceiversFull" },
+    { at: IDLE_MINE, sign: "Workers", title: "@A_BuildingErrorNoWorkers", advice: "@B_TroubleAdviceNoWorkers" },
+];
+for (const stall of STALLS) {
+    // A full warehouse is told on its page alone, not by a sign.
+    const shows = regionState(...stall.at).shows;
+    const sign = stall.sign ? `Status_Problem Markers/Problem${stall.sign}` : undefined;
+    expect(stall.sign ? shows.includes(sign) : !shows.some(part => part.startsWith("Status_")),
+           `the sign over ${stall.at} is ${sign}: ${shows}`);
+    openRegion(...stall.at);
+    expectText("Trouble", text(stall.title));
+    expectText("Trouble Advice", text(stall.advice));
+}
+inspect("planet_stall_page");
+
+// The mission says which building holds each goal back, and so does the bar at the foot of the screen.
+press("Menu Close Button");
+press("Mission Bar");
+const reasons = texts().filter(line => line.includes(": "));
+expect(reasons.includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorMissingFood")}`) &&
+       reasons.some(line => line.startsWith(text("@B_Mine_Name") + ": ")), `the goals say why: ${reasons}`);
+inspect("planet_stall_mission");
+press("Menu Close Button");
+
+// By ear: a region in trouble is named with its trouble, and the page reads the advice.
+toggleReader();
+listen();
+goTo(/^Mine 2/);
+expect(focused().includes(text("@A_BuildingErrorNoWorkers")), `the region says what is wrong: ${focused()}`);
+key("Return");
+listen();
+goTo(new RegExp("^" + text("@A_BuildingErrorNoWorkers")));
+const heard = spoken().concat(listen()).join(" ");
+expect(heard.includes(text("@B_TroubleAdviceNoWorkers")), `the page reads what to do: ${heard}`);
+pressBack();
+goTo(/^Mission/);
+expect(focused().includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorMissingFood")}`),
+       `the mission bar says why: ${focused()}`);
