@@ -5,6 +5,8 @@ include("lib/ear.js");
 include("lib/heard.js");
 
 var PLAIN_LAND = /^Empty Region/;
+// Late in the mission the plain land near the base may be gone; a deposit will do.
+var ANY_LAND = /^(Empty Region|Ore),/;
 
 /// Builds on the nearest region that fits; the page that follows tells of the building site.
 function build(land, category, building) {
@@ -58,9 +60,9 @@ lesson(/Connect the new Hydro Farm/, () => link(/^Hydro Farm 2/, /^Warehouse/));
 lesson(/Explore a new region/, () => { openNearest(/^Unexplored/); choose(/^Explore$/); });
 lesson(/Explore one more region/, () => { openNearest(/^Unexplored/); choose(/^Explore$/); });
 lesson(/Build a Mine/, () => build(/^Ore,/, /^Industrial/, "Mine"));
-lesson(/Build a second Warehouse/, () => build(PLAIN_LAND, /^Commercial$/, "Warehouse"));
+lesson(/Build a second Warehouse/, () => build(ANY_LAND, /^Commercial$/, "Warehouse"));
 lesson(/Connect the Mine/, () => link(/^Mine/, /^Warehouse 2/));
-lesson(/Build a Commercial Complex/, () => build(PLAIN_LAND, /^Commercial$/, "Commercial Complex"));
+lesson(/Build a Commercial Complex/, () => build(ANY_LAND, /^Commercial$/, "Commercial Complex"));
 lesson(/Complex a task/, () => { openNearest(/^Commercial Complex/); choose(/^(?!Give).*task/i, /5 minutes/); });
 lesson(/Sell the ore/, () => { openNearest(/^Warehouse 2/); choose(/^Sell$/, /^Sell all$/); });
 lesson(/Upgrade a building/, () => { openNearest(/^Habitat/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });

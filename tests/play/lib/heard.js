@@ -51,10 +51,16 @@ function hearGuideOut(lines) {
     return lines;
 }
 
+/// Waits to hear the words; now and then Home reads the page over, as a player would who has heard nothing new.
 function waitToHearSaid(words, seconds = 120) {
+    let nextReading = now() + 5;
     for (const end = now() + seconds; !heardSince.some(line => words.test(line));) {
         expect(now() < end, `${words} is heard, among: ${heardSince.slice(-12).join(" / ")}`);
         hearGuideOut(hearOut());
+        if (now() > nextReading && !heardSince.some(line => words.test(line))) {
+            hearGuideOut(press("Home"));
+            nextReading = now() + 20;
+        }
         wait(0.5);
     }
 }
