@@ -14,6 +14,7 @@ const COLONY = {
         { at: [13, 12], building: "Storage", product: "Food" },
         { at: [12, 13], building: "Residential", content: 50 },
         { at: [11, 12], terrain: "Artifact" },
+        { at: [11, 13], building: "TradePort", content: 5000 },
     ],
 };
 startOnPlanet(COLONY);
@@ -105,3 +106,12 @@ expectShown("@G_Error_CouldNotConnectLong");
 press("Dialog OK Button");
 press("Boost Button");
 expectShown("Boost Offer 0");
+
+// Without the backend a delivery is refused with a message, and the goods and the offer stay.
+openRegion(11, 13);
+const offer = textOf("Trade Offer");
+press("@B_Menu_Deliver");
+expectShown("@G_Error_CouldNotConnectLong");
+press("Dialog OK Button");
+openRegion(11, 13);
+expect(textOf("Trade Offer") === offer && canTap("@B_Menu_Deliver"), "the port still holds the offer");
