@@ -9,8 +9,12 @@ namespace {
 constexpr const char* ENTITY_TYPE = "title_player_account";
 /// A device id is its account's only credential, so a short one is not accepted.
 constexpr int MIN_DEVICE_ID_LENGTH = 32;
-/// A running game cannot renew its session, so sessions end only when this many newer ones exist.
+/// An account keeps at most this many sessions; the oldest end first.
 constexpr int SESSIONS_PER_ACCOUNT = 64;
+/// A session ends after this long without a request. The game logs in again by itself.
+constexpr qint64 SESSION_IDLE_SECONDS = 30 * 24 * 3600;
+/// Use renews a session, but the disk hears of it at most this often.
+constexpr qint64 SESSION_RENEWAL_SECONDS = 3600;
 
 void RequireTitle(const BackendCall& call) {
     if (call.fields.Text("title") != call.economy.title) {
@@ -44,8 +48,8 @@ QString PlayerId(BackendCall& call) {
 
 BackendJson OpenSession(BackendCall& call, bool isNewAccount) {
     const QByteArray session = Secrets::NewToken();
-    call.store.Run("INSERT INTO sessions (token_hash, account) VALUES (?, ?)",
-                   {Secrets::HashToken(session), call.account});
+    call.store.Run("INSERT INTO sessions (token_hash, account, used_at) VALUES (?, ?, ?)",
+                   {Secrets::HashToken(session), call.account, call.now.toSecsSinceEpoch()});
     call.store.Run(
         "DELETE FROM sessions WHERE id IN"
         " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -115,11 +119,16 @@ BackendJson AccountOperations::SetDisplayName(BackendCall& call) {
     return BackendJson::object();
 }
 
-qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& session) {
-    const auto row =
-        store.FirstRow("SELECT account FROM sessions WHERE token_hash = ?", {Secrets::HashToken(session)});
-    if (!row) {
+qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& session, const QDateTime& now) {
+    const QByteArray hash = Secrets::HashToken(session);
+    const auto row = store.FirstRow("SELECT account, used_at FROM sessions WHERE token_hash = ?", {hash});
+    const qint64 seconds = now.toSecsSinceEpoch();
+    const qint64 idle = row ? seconds - row->at(1).toLongLong() : 0;
+    if (!row || idle > SESSION_IDLE_SECONDS) {
         throw BackendRefusal(EBackendError::NoSession, "Not logged in");
+    }
+    if (idle > SESSION_RENEWAL_SECONDS) {
+        store.Run("UPDATE sessions SET used_at = ? WHERE token_hash = ?", {seconds, hash});
     }
     return row->first().toLongLong();
 }
@@ -134,7 +143,8 @@ void AccountOperations::Reset(BackendCall& call) {
     for (const char* sql :
          {"DELETE FROM stacks WHERE account = ?", "DELETE FROM player_data WHERE account = ?",
           "DELETE FROM files WHERE account = ?", "DELETE FROM uploads WHERE account = ?",
-          "DELETE FROM statistics WHERE account = ?"}) {
+          "DELETE FROM statistics WHERE account = ?", "DELETE FROM allowances WHERE account = ?",
+          "DELETE FROM paid_events WHERE account = ?"}) {
         call.store.Run(sql, {call.account});
     }
     call.store.Run("UPDATE accounts SET balance = ?, recharged_at = ? WHERE id = ?",

@@ -12,7 +12,7 @@ BackendJson LinkDevice(BackendCall& call);
 BackendJson SetDisplayName(BackendCall& call);
 
 /// The account of a session; refuses an unknown one.
-qint64 AccountOf(BackendStore& store, const QByteArray& session);
+qint64 AccountOf(BackendStore& store, const QByteArray& session, const QDateTime& now);
 /// Refuses a request whose "entityId" and "entityType" are not the caller's own.
 void RequireOwnEntity(BackendCall& call);
 /// Gives the account what a new one has, and nothing else. Its logins stay.

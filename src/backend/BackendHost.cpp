@@ -2,30 +2,86 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "backend/BackendService.h"
 
 namespace {
 
-/// The HTTP server collects a whole request before it shows it to us. This listener hangs up on a
-/// peer that sends more than any request may hold.
-class SizeLimitedListener : public QTcpServer {
+/// The HTTP server collects a whole request before it shows it to us, so this listener bounds what peers may
+/// make it hold: the connections open at once, the bytes of requests not yet answered (of one connection and
+/// of all), and the time that a request may take to arrive. A peer past a bound is hung up on.
+class GuardedListener : public QTcpServer {
+public:
+    static constexpr int MAX_CONNECTIONS = 512;
+    static constexpr qint64 HEADER_ALLOWANCE = 64 * 1024;
+    static constexpr qint64 MAX_UNANSWERED_BYTES = 64 * 1024 * 1024;
+    static constexpr int REQUEST_MILLISECONDS = 20'000;
+    static constexpr int IDLE_MILLISECONDS = 60'000;
+
+    /// The connection whose bytes the HTTP server reads now, and so the one of a request that it hands on.
+    static inline QPointer<QTcpSocket> s_Reading;
+
 protected:
     void incomingConnection(qintptr descriptor) override {
-        constexpr qint64 HEADER_ALLOWANCE = 64 * 1024;
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
+        if (m_Open >= MAX_CONNECTIONS) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        ++m_Open;
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        deadline->start(IDLE_MILLISECONDS);
         const auto unanswered = std::make_shared<qint64>(0);
-        connect(socket, &QTcpSocket::bytesWritten, socket, [unanswered] { *unanswered = 0; });
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, unanswered] {
-            *unanswered += socket->bytesAvailable();
-            if (*unanswered > BackendRequest::MAX_BODY_BYTES + HEADER_ALLOWANCE) {
-                QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+        const auto hangUp = [socket] {
+            QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+        };
+        connect(deadline, &QTimer::timeout, socket, hangUp);
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, deadline, unanswered] {
+            m_Unanswered -= std::exchange(*unanswered, 0);
+            deadline->start(IDLE_MILLISECONDS);
+        });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, deadline, unanswered, hangUp] {
+            s_Reading = socket;
+            if (*unanswered == 0) {
+                deadline->start(REQUEST_MILLISECONDS);
+            }
+            // The HTTP server reads all that has arrived once this has looked.
+            const qint64 arrived = socket->bytesAvailable();
+            *unanswered += arrived;
+            m_Unanswered += arrived;
+            if (*unanswered > BackendRequest::MAX_BODY_BYTES + HEADER_ALLOWANCE ||
+                m_Unanswered > MAX_UNANSWERED_BYTES) {
+                hangUp();
             }
         });
+        const auto closed = std::make_shared<bool>(false);
+        const auto release = [this, unanswered, closed] {
+            m_Unanswered -= std::exchange(*unanswered, 0);
+            m_Open -= std::exchange(*closed, true) ? 0 : 1;
+        };
+        connect(socket, &QTcpSocket::disconnected, this, release);
+        connect(socket, &QObject::destroyed, this, release);
         addPendingConnection(socket);
     }
+
+private:
+    int m_Open = 0;
+    qint64 m_Unanswered = 0;
 };
+
+/// The token of "Authorization: Bearer <token>", and nothing for a header of any other form.
+QByteArray SessionOf(const QHttpServerRequest& request) {
+    static const QByteArray SCHEME = "Bearer ";
+    const QByteArray header = request.value("Authorization");
+    const QByteArray token = header.mid(SCHEME.size());
+    const bool isWellFormed = header.startsWith(SCHEME) && !token.isEmpty() &&
+                              std::ranges::none_of(token, [](char c) { return c <= ' ' || c > '~'; });
+    return isWellFormed ? token : QByteArray();
+}
 
 std::optional<BackendRequest::EMethod> MethodOf(const QHttpServerRequest& request) {
     switch (request.method()) {
@@ -36,15 +92,23 @@ std::optional<BackendRequest::EMethod> MethodOf(const QHttpServerRequest& reques
     }
 }
 
+void Respond(QHttpServerResponder& responder, const BackendReply& reply) {
+    responder.write(reply.body, "application/octet-stream",
+                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+}
+
 }  // namespace
 
 BackendHost::BackendHost(BackendService& service) : m_Service(service) {
+    m_Hashers.setMaxThreadCount(HASHING_THREADS);
     m_Server.route("/<arg>",
-                   [this](const QUrl&, const QHttpServerRequest& request) { return Answer(request); });
+                   [this](const QUrl&, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                       Answer(request, std::move(responder));
+                   });
 }
 
 quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& error) {
-    auto listener = std::make_unique<SizeLimitedListener>();
+    auto listener = std::make_unique<GuardedListener>();
     if (!listener->listen(address, port)) {
         error = listener->errorString();
         return 0;
@@ -54,13 +118,35 @@ quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& 
     return boundPort;
 }
 
-QHttpServerResponse BackendHost::Answer(const QHttpServerRequest& request) {
-    BackendReply reply = BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served");
-    if (const auto method = MethodOf(request)) {
-        const QByteArray session = request.value("Authorization").split(' ').last();
-        reply = m_Service.Handle({*method, request.url().path().mid(1), session, request.body()},
-                                 QDateTime::currentDateTimeUtc());
+void BackendHost::Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    const auto method = MethodOf(request);
+    if (!method) {
+        return Respond(responder,
+                       BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
     }
-    return {"application/octet-stream", reply.body,
-            static_cast<QHttpServerResponse::StatusCode>(reply.status)};
+    const BackendRequest incoming{*method, request.url().path().mid(1), SessionOf(request), request.body(),
+                                  request.remoteAddress().toString()};
+    auto begun = m_Service.Begin(incoming, QDateTime::currentDateTimeUtc());
+    if (const auto* reply = std::get_if<BackendReply>(&begun)) {
+        return Respond(responder, *reply);
+    }
+    if (m_WaitingHashes >= MAX_WAITING_HASHES) {
+        return Respond(responder, BackendReply::Failure(EBackendError::ServiceBusy,
+                                                        "The service is busy with sign-ins; try again soon"));
+    }
+    ++m_WaitingHashes;
+    // The answer is made on this thread once the hash is ready, as everything that touches the service is,
+    // and only sent while its connection is still open.
+    auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
+    m_Hashers.start([this, waiting, incoming, socket = GuardedListener::s_Reading,
+                     job = std::get<PassphraseHashing::Job>(begun)] {
+        QMetaObject::invokeMethod(&m_Server, [this, waiting, incoming, socket, job,
+                                              hash = PassphraseHashing::Run(job)] {
+            --m_WaitingHashes;
+            const BackendReply reply = m_Service.Finish(incoming, QDateTime::currentDateTimeUtc(), job, hash);
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                Respond(*waiting, reply);
+            }
+        });
+    });
 }

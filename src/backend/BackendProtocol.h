@@ -39,6 +39,7 @@ struct BackendRequest {
     QString path;  ///< "api/<operation>", "status", or a file address that the service handed out
     QByteArray session;
     QByteArray body;
+    QString source = {};  ///< the peer's address, when it came over the network
 };
 
 /// The answer to a request: its result, or the JSON {"number", "name", "message"} of an error.

@@ -15,17 +15,21 @@ BackendJson Time(BackendCall& call) {
     return {{"time", call.now.toString(Qt::ISODateWithMs).toStdString()}};
 }
 
-enum class EAccess { Anybody, Session };
+/// A sign-in may come from a logged-in device, which is then known to its player.
+enum class EAccess { Anybody, Session, SessionIfAny };
+/// Only the answer of a request that changes something is kept for its repetition; a read is answered anew.
+enum class EEffect { Reads, Changes };
 
 struct Operation {
     const char* path;
     EAccess access;
     BackendJson (*run)(BackendCall&);
+    EEffect effect = EEffect::Changes;
 };
 
 constexpr Operation OPERATIONS[] = {
     {"api/user/register", EAccess::Anybody, SignInOperations::Register},
-    {"api/user/sign-in", EAccess::Anybody, SignInOperations::SignIn},
+    {"api/user/sign-in", EAccess::SessionIfAny, SignInOperations::SignIn},
     {"api/user/sign-out", EAccess::Anybody, SignInOperations::SignOut},
     {"api/user/code", EAccess::Anybody, SignInOperations::IssueCode},
     {"api/login/device", EAccess::Anybody, AccountOperations::LogInDevice},
@@ -33,32 +37,58 @@ constexpr Operation OPERATIONS[] = {
     {"api/account/link-user", EAccess::Session, AccountOperations::LinkUser},
     {"api/account/link-device", EAccess::Session, AccountOperations::LinkDevice},
     {"api/account/name", EAccess::Session, AccountOperations::SetDisplayName},
-    {"api/time", EAccess::Session, Time},
-    {"api/catalog", EAccess::Session, ItemOperations::Catalog},
-    {"api/inventory", EAccess::Session, ItemOperations::Inventory},
+    {"api/time", EAccess::Session, Time, EEffect::Reads},
+    {"api/catalog", EAccess::Session, ItemOperations::Catalog, EEffect::Reads},
+    {"api/inventory", EAccess::Session, ItemOperations::Inventory, EEffect::Reads},
     {"api/purchase", EAccess::Session, ItemOperations::Purchase},
     {"api/open-container", EAccess::Session, ItemOperations::OpenContainer},
     {"api/function", EAccess::Session, ServerFunctions::Run},
     {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
-    {"api/data/read", EAccess::Session, PlayerDataOperations::Read},
-    {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected},
+    {"api/data/read", EAccess::Session, PlayerDataOperations::Read, EEffect::Reads},
+    {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected, EEffect::Reads},
     {"api/data/write", EAccess::Session, PlayerDataOperations::Write},
-    {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData},
-    {"api/files/list", EAccess::Session, FileOperations::List},
+    {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData, EEffect::Reads},
+    {"api/files/list", EAccess::Session, FileOperations::List, EEffect::Reads},
     {"api/files/begin", EAccess::Session, FileOperations::BeginUpload},
     {"api/files/finish", EAccess::Session, FileOperations::FinishUpload},
     {"api/files/abort", EAccess::Session, FileOperations::AbortUpload},
     {"api/files/delete", EAccess::Session, FileOperations::Delete},
     {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics},
-    {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer},
+    {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
 
 }  // namespace
 
-BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed)
-    : m_Economy(std::move(economy)), m_Store(databaseFile), m_Dice(lootSeed) {}
+BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
+                               BackendOptions options)
+    : m_Economy(std::move(economy)), m_Options(options), m_Store(databaseFile), m_Dice(lootSeed) {
+    m_Store.Transact([this] { SignInOperations::FillSkeletons(m_Store); });
+}
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
+    PassphraseHashing hashing = PassphraseHashing::AtOnce();
+    return Answer(request, now, hashing);
+}
+
+std::variant<BackendReply, PassphraseHashing::Job> BackendService::Begin(const BackendRequest& request,
+                                                                         const QDateTime& now) {
+    PassphraseHashing hashing = PassphraseHashing::FirstPass();
+    try {
+        return Answer(request, now, hashing);
+    } catch (const PassphraseHashing::Needed& needed) {
+        return needed.job;
+    }
+}
+
+BackendReply BackendService::Finish(const BackendRequest& request, const QDateTime& now,
+                                    PassphraseHashing::Job job, QByteArray hash) {
+    PassphraseHashing hashing = PassphraseHashing::SecondPass(std::move(job), std::move(hash));
+    return Answer(request, now, hashing);
+}
+
+BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
+                                    PassphraseHashing& hashing) {
+    m_Hashing = &hashing;
     if (request.body.size() > BackendRequest::MAX_BODY_BYTES) {
         return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
     }
@@ -68,7 +98,11 @@ BackendReply BackendService::Handle(const BackendRequest& request, const QDateTi
 
     try {
         BackendReply reply;
+        m_RefusalAfterCommit.reset();
         m_Store.Transact([&] { reply.body = Dispatch(request, now.toUTC()); });
+        if (m_RefusalAfterCommit) {
+            throw *std::exchange(m_RefusalAfterCommit, std::nullopt);
+        }
         return reply;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
@@ -82,7 +116,7 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
         return RunOperation(request, now);
     }
 
-    const qint64 account = AccountOperations::AccountOf(m_Store, request.session);
+    const qint64 account = AccountOperations::AccountOf(m_Store, request.session, now);
     if (request.method == BackendRequest::EMethod::Get) {
         return FileOperations::Download(m_Store, account, request.path);
     }
@@ -95,24 +129,47 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
         if (request.path != operation.path) {
             continue;
         }
-        const qint64 account =
-            operation.access == EAccess::Session ? AccountOperations::AccountOf(m_Store, request.session) : 0;
+        const qint64 account = AccountFor(static_cast<int>(operation.access), request, now);
         const BackendJson body = RequestFields::Parse(request.body);
-        BackendCall call{m_Store, m_Economy, m_Dice, m_SignIns, now, account, RequestFields(body)};
+        BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,          *m_Hashing,
+                         now,     account,   request.source, RequestFields(body)};
         // A cancellation names the id of the request that it cancels.
-        const std::optional<QString> requestId =
-            operation.access == EAccess::Session && operation.run != RepeatedRequests::Cancel
-                ? RepeatedRequests::IdOf(call.fields)
-                : std::nullopt;
+        const std::optional<QString> requestId = operation.access == EAccess::Session &&
+                                                         operation.effect == EEffect::Changes &&
+                                                         operation.run != RepeatedRequests::Cancel
+                                                     ? RepeatedRequests::IdOf(call.fields)
+                                                     : std::nullopt;
         if (!requestId) {
-            return ToBytes(operation.run(call));
+            return Run(operation.run, call);
         }
         if (std::optional<QByteArray> answer = RepeatedRequests::EarlierAnswer(call, *requestId)) {
             return *answer;
         }
-        QByteArray answer = ToBytes(operation.run(call));
+        QByteArray answer = Run(operation.run, call);
         RepeatedRequests::Remember(call, *requestId, answer);
         return answer;
     }
     throw BackendRefusal(EBackendError::NotFound, "No such operation");
+}
+
+qint64 BackendService::AccountFor(int access, const BackendRequest& request, const QDateTime& now) {
+    switch (EAccess(access)) {
+        case EAccess::Anybody: return 0;
+        case EAccess::Session: return AccountOperations::AccountOf(m_Store, request.session, now);
+        case EAccess::SessionIfAny:
+            try {
+                return request.session.isEmpty()
+                           ? 0
+                           : AccountOperations::AccountOf(m_Store, request.session, now);
+            } catch (const BackendRefusal&) {
+                return 0;
+            }
+    }
+    return 0;
+}
+
+QByteArray BackendService::Run(BackendJson (*run)(BackendCall&), BackendCall& call) {
+    QByteArray answer = ToBytes(run(call));
+    m_RefusalAfterCommit = std::move(call.refusalAfterCommit);
+    return answer;
 }

@@ -2,28 +2,43 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <variant>
 
+#include "backend/BackendCall.h"
 #include "backend/BackendProtocol.h"
 #include "backend/BackendStore.h"
 #include "backend/Economy.h"
-#include "backend/SignInGuard.h"
 
 /// The game service: accounts, energy cells, items, player data, files and leaderboards in one
 /// SQLite file. The game embeds it, and starstead-backend hosts it over HTTP.
 class BackendService {
 public:
     /// Throws a BackendRefusal when the file cannot be used. The seed decides what containers hold.
-    BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed);
+    BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
+                   BackendOptions options = {});
 
     /// Answers one request. It takes effect whole or, when the answer is an error, not at all.
     BackendReply Handle(const BackendRequest& request, const QDateTime& now);
 
+    /// The same in two steps, for a host that hashes passphrases on other threads: the answer, or the
+    /// passphrase that must be hashed before Finish can answer.
+    std::variant<BackendReply, PassphraseHashing::Job> Begin(const BackendRequest& request,
+                                                             const QDateTime& now);
+    BackendReply Finish(const BackendRequest& request, const QDateTime& now, PassphraseHashing::Job job,
+                        QByteArray hash);
+
 private:
+    BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing);
     QByteArray Dispatch(const BackendRequest& request, const QDateTime& now);
     QByteArray RunOperation(const BackendRequest& request, const QDateTime& now);
+    QByteArray Run(BackendJson (*run)(BackendCall&), BackendCall& call);
+    qint64 AccountFor(int access, const BackendRequest& request, const QDateTime& now);
+
+    std::optional<BackendRefusal> m_RefusalAfterCommit;
+    PassphraseHashing* m_Hashing = nullptr;  ///< of the request being answered
 
     Economy m_Economy;
+    BackendOptions m_Options;
     BackendStore m_Store;
     QRandomGenerator m_Dice;
-    SignInGuard m_SignIns;
 };

@@ -16,7 +16,7 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS devices (id_hash BLOB PRIMARY KEY, account INTEGER NOT NULL REFERENCES "
     "accounts)",
     "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, token_hash BLOB NOT NULL UNIQUE,"
-    " account INTEGER NOT NULL REFERENCES accounts)",
+    " account INTEGER NOT NULL REFERENCES accounts, used_at INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account)",
     "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, name TEXT NOT "
     "NULL,"
@@ -44,6 +44,14 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
+    // When the allowance of each kind of unseen event is whole again; see GrantLedger.
+    "CREATE TABLE IF NOT EXISTS allowances (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
+    " full_at INTEGER NOT NULL, PRIMARY KEY (account, name))",
+    "CREATE TABLE IF NOT EXISTS paid_events (account INTEGER NOT NULL REFERENCES accounts, event TEXT NOT "
+    "NULL,"
+    " PRIMARY KEY (account, event))",
+    "CREATE TABLE IF NOT EXISTS sign_in_counts (key TEXT PRIMARY KEY, count INTEGER NOT NULL,"
+    " since INTEGER NOT NULL)",
     // A cancelled request has no answer.
     "CREATE TABLE IF NOT EXISTS answered_requests (account INTEGER NOT NULL REFERENCES accounts, id TEXT NOT "
     "NULL,"
@@ -73,14 +81,34 @@ BackendStore::BackendStore(const QString& file) {
         Fail(database.lastError());
     }
 
+    // With the journal synced at every commit, an answered write survives a power cut, not only a kill.
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA synchronous = FULL");
     Run("PRAGMA foreign_keys = ON");
     Transact([this] {
         for (const char* statement : SCHEMA) {
             Run(statement);
         }
+        // Added to files that were made before; a session of such a file counts as long unused.
+        AddColumnIfMissing("sessions", "used_at",
+                           "ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0");
+        AddColumnIfMissing("users", "skeleton", "ALTER TABLE users ADD COLUMN skeleton TEXT");
+        Run("CREATE INDEX IF NOT EXISTS users_by_skeleton ON users (skeleton)");
+        Run("CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
     });
+}
+
+void BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
+    QSqlQuery query(m_Connection.database);
+    if (!query.exec("PRAGMA table_info(" + table + ")")) {
+        Fail(query.lastError());
+    }
+    while (query.next()) {
+        if (query.value("name").toString() == column) {
+            return;
+        }
+    }
+    Run(alteration);
 }
 
 int BackendStore::Run(const char* sql, const QVariantList& arguments) {

@@ -37,6 +37,8 @@ private:
     };
 
     QSqlQuery Execute(const char* sql, const QVariantList& arguments);
+    /// `table` and `column` are literals of this file's schema.
+    void AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
 
     Connection m_Connection;
 };

@@ -32,6 +32,9 @@ Economy::Item ReadItem(const RequestFields& fields) {
     item.bundleCells = ReadOptionalAmount(fields, "BundleCells");
     item.lootWeights = ReadAmounts(fields.Object("LootWeights"));
     item.lootDraws = item.lootWeights.isEmpty() ? 0 : ReadAmount(fields, "LootDraws", 1);
+    if (fields.Has("Ceiling")) {
+        item.ceiling = fields.Text("Ceiling");
+    }
     return item;
 }
 
@@ -39,6 +42,43 @@ void RequireGrantable(const Economy::Item* item, const QString& name, const QStr
     if (!item || item->IsBundle()) {
         throw BackendRefusal(EBackendError::Malformed,
                              QString("%1: '%2' is no item that can be held").arg(field, name));
+    }
+}
+
+/// Each ceiling says where its figures come from, so that it can be kept true when the game changes.
+Economy::Ceiling ReadCeiling(const RequestFields& fields) {
+    fields.Text("Why", 1, 1000);
+    return {ReadAmount(fields, "Every", 1), ReadAmount(fields, "Burst", 1)};
+}
+
+void RequireCeiling(const Economy& economy, const QString& name, const QString& field) {
+    if (!economy.ceilings.contains(name)) {
+        throw BackendRefusal(EBackendError::Malformed,
+                             QString("%1: no ceiling is named '%2'").arg(field, name));
+    }
+}
+
+void CheckCeilings(const Economy& economy) {
+    for (const auto& [function, reward] : economy.advertRewards.asKeyValueRange()) {
+        RequireCeiling(economy, reward.ceiling, "AdvertRewards." + function);
+    }
+    for (const auto& [name, source] : economy.grantSources.asKeyValueRange()) {
+        RequireCeiling(economy, source.ceiling, "Grants." + name);
+        for (const QString& id : source.most.keys()) {
+            if (id != Economy::CURRENCY) {
+                RequireGrantable(economy.FindItem(id), id, "Grants." + name);
+            }
+        }
+    }
+    if (!economy.grantSources.contains(economy.unnamedGrantSource)) {
+        throw BackendRefusal(EBackendError::Malformed, "UnnamedGrantSource: no such source in Grants");
+    }
+    RequireCeiling(economy, economy.levelUps.ceiling, "LevelUps");
+    RequireCeiling(economy, economy.refundCeiling, "RefundCeiling");
+    for (const Economy::Item& item : economy.items) {
+        if (!item.ceiling.isEmpty()) {
+            RequireCeiling(economy, item.ceiling, item.id);
+        }
     }
 }
 
@@ -75,7 +115,28 @@ Economy Economy::Parse(const QByteArray& text) {
     economy.rechargeSeconds = ReadAmount(fields, "RechargeSeconds", 1);
     economy.rechargeCap = ReadAmount(fields, "RechargeCap", 0);
     economy.fixedPrices = ReadAmounts(fields.Object("FixedPrices"));
-    economy.advertRewards = ReadAmounts(fields.Object("AdvertRewards"));
+    const RequestFields ceilings = fields.Object("Ceilings");
+    for (const std::string& name : ceilings.Names()) {
+        economy.ceilings.insert(QString::fromStdString(name), ReadCeiling(ceilings.Object(name.c_str())));
+    }
+    const RequestFields adverts = fields.Object("AdvertRewards");
+    for (const std::string& name : adverts.Names()) {
+        const RequestFields advert = adverts.Object(name.c_str());
+        economy.advertRewards.insert(QString::fromStdString(name),
+                                     {ReadAmount(advert, "Cells", 1), advert.Text("Ceiling")});
+    }
+    const RequestFields grants = fields.Object("Grants");
+    for (const std::string& name : grants.Names()) {
+        const RequestFields source = grants.Object(name.c_str());
+        source.Text("Why", 1, 1000);
+        economy.grantSources.insert(QString::fromStdString(name),
+                                    {source.Text("Ceiling"), ReadAmounts(source.Object("Most"))});
+    }
+    economy.unnamedGrantSource = fields.Text("UnnamedGrantSource");
+    economy.refundCeiling = fields.Text("RefundCeiling");
+    const RequestFields levelUps = fields.Object("LevelUps");
+    levelUps.Text("Why", 1, 1000);
+    economy.levelUps = {levelUps.Text("Ceiling"), ReadAmount(levelUps, "HighestLevel", 2)};
     economy.levelUpItem = fields.Text("LevelUpItem");
 
     const RequestFields aliases = fields.Object("RewardAliases");
@@ -90,6 +151,7 @@ Economy Economy::Parse(const QByteArray& text) {
     }
 
     CheckReferences(economy);
+    CheckCeilings(economy);
     // The last listed day stands for the rest of the month, as the last stamp of the card does.
     economy.dailyRewards.resize(DAILY_REWARD_DAYS, DailyReward(economy.dailyRewards.back()));
     return economy;

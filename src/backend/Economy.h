@@ -24,6 +24,7 @@ struct Economy {
         int bundleCells = 0;
         Amounts lootWeights;  ///< a container is opened later, and draws from these
         int lootDraws = 0;
+        QString ceiling;  ///< the rate at which it may be bought, when it is free to earn by play
 
         bool IsBundle() const { return !bundleItems.isEmpty() || bundleCells > 0; }
         bool IsContainer() const { return lootDraws > 0; }
@@ -32,6 +33,30 @@ struct Economy {
     struct DailyReward {
         QString reward;
         int amount = 0;
+    };
+
+    /// How often something that the service cannot see happen may pay: once every `every` seconds, with up
+    /// to `burst` at once after a pause (a game that was offline sends what it earned together).
+    struct Ceiling {
+        int every = 0;
+        int burst = 1;
+    };
+
+    struct AdvertReward {
+        int cells = 0;
+        QString ceiling;
+    };
+
+    /// What one rewarded event of a kind (a planet's mission, a sector's completion) may pay at most, by
+    /// item id or CURRENCY. The game names the event, and each event pays each of these once.
+    struct GrantSource {
+        QString ceiling;
+        Amounts most;
+    };
+
+    struct LevelUps {
+        QString ceiling;
+        int highestLevel = 1;
     };
 
     /// Throws a BackendRefusal that names the faulty field.
@@ -46,8 +71,13 @@ struct Economy {
     Amounts startingItems;
     int rechargeSeconds = 0;
     int rechargeCap = 0;
-    Amounts fixedPrices;    ///< by server function
-    Amounts advertRewards;  ///< by server function
+    Amounts fixedPrices;                        ///< by server function
+    QMap<QString, AdvertReward> advertRewards;  ///< by server function
+    QMap<QString, Ceiling> ceilings;
+    QMap<QString, GrantSource> grantSources;  ///< by the source name that the game sends
+    QString unnamedGrantSource;               ///< the source of a grant that names none
+    QString refundCeiling;
+    LevelUps levelUps;
     QString levelUpItem;
     QMap<QString, QString> rewardAliases;
     std::vector<Item> items;

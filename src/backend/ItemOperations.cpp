@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <numeric>
 
+#include "backend/GrantLedger.h"
 #include "backend/Holdings.h"
 
 namespace {
@@ -94,6 +95,10 @@ BackendJson ItemOperations::Purchase(BackendCall& call) {
         throw BackendRefusal(EBackendError::PriceChanged, "The item has another price");
     }
 
+    // An item earned by play rather than bought is free, and comes no faster than play earns it.
+    if (!item.ceiling.isEmpty() && !GrantLedger::TakeAllowance(call, item.ceiling, item.ceiling)) {
+        throw BackendRefusal(EBackendError::TooManyUpdates, "This comes no faster than play earns it");
+    }
     Holdings holdings(call);
     if (!holdings.Debit(*item.price)) {
         throw BackendRefusal(EBackendError::NotEnoughFunds, "Not enough energy cells");

@@ -12,6 +12,8 @@ namespace RepeatedRequests {
 
 /// How long an answer is kept. A client repeats a request within this time, or not at all.
 constexpr int KEPT_DAYS = 90;
+/// How long after its answer a spend can still be cancelled for a refund.
+constexpr qint64 REFUND_SECONDS = 3 * 24 * 3600;
 
 /// The request's id, when it has one; refuses one that is malformed.
 std::optional<QString> IdOf(const RequestFields& fields);
@@ -21,7 +23,8 @@ std::optional<QByteArray> EarlierAnswer(BackendCall& call, const QString& reques
 void Remember(BackendCall& call, const QString& requestId, const QByteArray& answer);
 
 /// The operation "cancel": {"requestId"} answers {"refunded": the cells given back}; an item whose use
-/// it cancels comes back too.
+/// it cancels comes back too. Only a spend of the last few days is refunded, and only a few of them a day
+/// (the economy's refund ceiling); goods that the service delivered itself are never taken back.
 BackendJson Cancel(BackendCall& call);
 
 }  // namespace RepeatedRequests

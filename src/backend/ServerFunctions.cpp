@@ -1,12 +1,15 @@
 #include "backend/ServerFunctions.h"
 
 #include "backend/AccountOperations.h"
+#include "backend/GrantLedger.h"
 #include "backend/Holdings.h"
 #include "backend/PlayerDataOperations.h"
 
 namespace {
 
 constexpr const char* PUNCH_CARD_KEY = "daily_punchcard";
+/// The levels that the game has reported, "lowest-highest".
+constexpr const char* LEVELS_KEY = "levels_claimed";
 /// The amount with which the game leaves the price to the service.
 constexpr int SERVICE_PRICE = -1;
 
@@ -76,18 +79,95 @@ BackendJson StampCard(BackendCall& call, const RequestFields&) {
     return {{"success", true}};
 }
 
+/// What a grant answers when the service pays nothing for now; the game keeps the reward and asks again.
+BackendJson HeldBack(const QString& reason) {
+    return {{"success", false}, {"reason", reason.toStdString()}};
+}
+
+BackendJson Paid(qint64 count) {
+    return {{"success", true}, {"granted", count}};
+}
+
+/// Each level pays once, and no faster than the ceiling allows. The levels claimed so far are kept as one
+/// range, so that a level which the ceiling held back is paid with a later level-up.
 BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters) {
-    GrantReward(call, call.economy.levelUpItem, ReadAmount(parameters, "Count"));
-    return true;
+    const Economy::LevelUps& levels = call.economy.levelUps;
+    const int newLevel = static_cast<int>(parameters.Integer("NewLevel", 2, levels.highestLevel));
+    const int count = static_cast<int>(parameters.Integer("Count", 1, newLevel - 1));
+    int lowest = newLevel - count + 1;
+    int highest = newLevel;
+    if (const auto claimed = PlayerDataOperations::ProtectedValue(call, LEVELS_KEY)) {
+        lowest = std::min(lowest, claimed->section('-', 0, 0).toInt());
+        highest = std::max(highest, claimed->section('-', 1, 1).toInt());
+    }
+    PlayerDataOperations::SetProtectedValue(call, LEVELS_KEY, QString("%1-%2").arg(lowest).arg(highest));
+
+    int boxes = 0;
+    for (int level = std::max(lowest, 2); level <= highest; ++level) {
+        const QString event = QString("level:%1").arg(level);
+        if (GrantLedger::WasPaid(call, event)) {
+            continue;
+        }
+        if (!GrantLedger::TakeAllowance(call, levels.ceiling, levels.ceiling)) {
+            break;
+        }
+        GrantLedger::MarkPaid(call, event);
+        ++boxes;
+    }
+    GrantReward(call, call.economy.levelUpItem, boxes);
+    return Paid(boxes);
+}
+
+/// A mission's or a sector's reward: the game names its source and the event, and the service pays what
+/// the source's table allows, once for each event and kind.
+BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, const QString& itemId,
+                          qint64 asked) {
+    // A reward that the game kept from before it named its source and event names neither.
+    const QString named = parameters.Has("Info") ? parameters.Text("Info", 0) : QString();
+    const QString sourceName = named.isEmpty() ? call.economy.unnamedGrantSource : named;
+    const auto source = call.economy.grantSources.constFind(sourceName);
+    if (source == call.economy.grantSources.cend() || !source->most.contains(itemId)) {
+        return HeldBack(QString("%1 pays no %2").arg(sourceName, itemId));
+    }
+    const QString eventName = parameters.Has("Event") ? parameters.Text("Event", 0) : QString();
+    const QString event =
+        eventName.isEmpty() ? QString() : QString("%1:%2:%3").arg(sourceName, eventName, itemId);
+    if (!event.isEmpty() && GrantLedger::WasPaid(call, event)) {
+        return Paid(0);
+    }
+    if (!GrantLedger::TakeAllowance(call, source->ceiling, source->ceiling + ":" + itemId)) {
+        return HeldBack("Rewards of this kind arrive faster than play earns them; try again later");
+    }
+    if (!event.isEmpty()) {
+        GrantLedger::MarkPaid(call, event);
+    }
+    const qint64 count = std::min<qint64>(asked, source->most.value(itemId));
+    if (itemId == Economy::CURRENCY) {
+        Holdings(call).Credit(count);
+    } else if (count > 0) {
+        Holdings(call).Grant({{itemId, static_cast<int>(count)}});
+    }
+    return Paid(count);
 }
 
 BackendJson GrantCells(BackendCall& call, const RequestFields& parameters) {
-    Holdings(call).Credit(ReadAmount(parameters, "Amount"));
-    return true;
+    return GrantForEvent(call, parameters, Economy::CURRENCY, ReadAmount(parameters, "Amount"));
 }
 
 BackendJson GrantItems(BackendCall& call, const RequestFields& parameters) {
-    GrantReward(call, parameters.Text("ItemType"), ReadAmount(parameters, "Amount"));
+    const QString reward = parameters.Text("ItemType");
+    const Economy::Item* item = call.economy.FindReward(reward);
+    if (!item || item->IsBundle()) {
+        throw BackendRefusal(EBackendError::NotFound, "No such reward: " + reward);
+    }
+    return GrantForEvent(call, parameters, item->id, ReadAmount(parameters, "Amount"));
+}
+
+BackendJson PayForAdvert(BackendCall& call, const Economy::AdvertReward& reward) {
+    if (!GrantLedger::TakeAllowance(call, reward.ceiling, reward.ceiling)) {
+        return false;
+    }
+    Holdings(call).Credit(reward.cells);
     return true;
 }
 
@@ -101,9 +181,23 @@ BackendJson ResetAccount(BackendCall& call, const RequestFields&) {
     return true;
 }
 
+/// Pays what a developer or a test asks for: {"Amount"} cells, or of the reward "ItemType".
+BackendJson GrantAnything(BackendCall& call, const RequestFields& parameters) {
+    const int amount = ReadAmount(parameters, "Amount");
+    if (parameters.Has("ItemType")) {
+        GrantReward(call, parameters.Text("ItemType"), amount);
+    } else {
+        Holdings(call).Credit(amount);
+    }
+    return true;
+}
+
+enum class EAudience { Players, Developers };
+
 struct Function {
     const char* name;
     BackendJson (*run)(BackendCall&, const RequestFields&);
+    EAudience audience = EAudience::Players;
 };
 
 /// The functions with a fixed price and those that pay for an advert are listed in the economy file.
@@ -118,7 +212,8 @@ constexpr Function FUNCTIONS[] = {
     {"EnergyCellGainOnPlanetComplete", GrantCells},
     {"ItemGainOnPlanetComplete", GrantItems},
     {"PlayerMergedToRecoverableAccount", NoteMerge},
-    {"DEBUG_FullReset", ResetAccount},
+    {"DEBUG_FullReset", ResetAccount, EAudience::Developers},
+    {"DEBUG_Grant", GrantAnything, EAudience::Developers},
 };
 
 BackendJson Evaluate(BackendCall& call, const QString& name, const RequestFields& parameters) {
@@ -127,13 +222,17 @@ BackendJson Evaluate(BackendCall& call, const QString& name, const RequestFields
         return Spend(call, call.economy.fixedPrices[name]);
     }
     if (call.economy.advertRewards.contains(name)) {
-        Holdings(call).Credit(call.economy.advertRewards[name]);
-        return true;
+        return PayForAdvert(call, call.economy.advertRewards[name]);
     }
     for (const Function& function : FUNCTIONS) {
-        if (name == function.name) {
-            return function.run(call, parameters);
+        if (name != function.name) {
+            continue;
         }
+        if (function.audience == EAudience::Developers && !call.options.developerFunctions) {
+            throw BackendRefusal(EBackendError::NotFound,
+                                 name + " is a developer function, and the service was started without them");
+        }
+        return function.run(call, parameters);
     }
     throw BackendRefusal(EBackendError::NotFound, "No such server function: " + name);
 }

@@ -1,29 +1,53 @@
 #include "backend/SignInGuard.h"
 
-#include "backend/BackendRefusal.h"
+SignInGuard::SignInGuard(BackendCall& call, const QString& foldedName, bool isKnownDevice)
+    : m_Call(call),
+      m_Name{"name:" + foldedName, MAX_FAILURES, WINDOW_SECONDS},
+      m_Source{"source:" + call.source, MAX_FROM_SOURCE, WINDOW_SECONDS},
+      m_Overall{"all", MAX_OVERALL, OVERALL_SECONDS},
+      m_IsKnownDevice(isKnownDevice) {}
 
-void SignInGuard::Check(const QString& foldedName, const QDateTime& now) const {
-    const auto failures = m_Failures.constFind(foldedName);
-    if (failures == m_Failures.cend() || failures->count < MAX_FAILURES) {
-        return;
+void SignInGuard::Admit() {
+    const auto refuse = [](const QString& message) {
+        throw BackendRefusal(EBackendError::ServiceBusy, message);
+    };
+    if (!m_IsKnownDevice && CountOf(m_Name) >= m_Name.most) {
+        refuse(
+            "Too many wrong passphrases for this name; try again in 15 minutes, or from a device that has "
+            "signed in with it before");
     }
-    const qint64 waitSeconds = failures->since + WINDOW_SECONDS - now.toSecsSinceEpoch();
-    if (waitSeconds > 0) {
-        throw BackendRefusal(EBackendError::ServiceBusy,
-                             QString("Too many wrong passphrases for this name; try again in %1 minutes")
-                                 .arg((waitSeconds + 59) / 60));
+    if (CountOf(m_Source) >= m_Source.most) {
+        refuse("Too many sign-ins from this address; try again in 15 minutes");
     }
+    if (!m_IsKnownDevice && CountOf(m_Overall) >= m_Overall.most) {
+        refuse("The service is busy with sign-ins; try again in a minute");
+    }
+    Add(m_Source);
+    Add(m_Overall);
 }
 
-void SignInGuard::Failed(const QString& foldedName, const QDateTime& now) {
-    const qint64 seconds = now.toSecsSinceEpoch();
-    if (m_Failures.size() > PRUNE_ABOVE) {
-        m_Failures.removeIf(
-            [&](const auto& entry) { return entry.value().since + WINDOW_SECONDS <= seconds; });
+void SignInGuard::Failed() {
+    Add(m_Name);
+}
+
+void SignInGuard::Succeeded() {
+    m_Call.store.Run("DELETE FROM sign_in_counts WHERE key = ?", {m_Name.key});
+}
+
+int SignInGuard::CountOf(const Limit& limit) const {
+    const auto row =
+        m_Call.store.FirstRow("SELECT count, since FROM sign_in_counts WHERE key = ?", {limit.key});
+    const bool isCurrent = row && row->at(1).toLongLong() + limit.window > m_Call.now.toSecsSinceEpoch();
+    return isCurrent ? row->at(0).toInt() : 0;
+}
+
+void SignInGuard::Add(const Limit& limit) {
+    const qint64 now = m_Call.now.toSecsSinceEpoch();
+    // A count whose window is over starts again; the windows of others are cleared on the way.
+    m_Call.store.Run("DELETE FROM sign_in_counts WHERE since < ?", {now - WINDOW_SECONDS});
+    if (CountOf(limit) == 0) {
+        m_Call.store.Run("INSERT OR REPLACE INTO sign_in_counts VALUES (?, 1, ?)", {limit.key, now});
+    } else {
+        m_Call.store.Run("UPDATE sign_in_counts SET count = count + 1 WHERE key = ?", {limit.key});
     }
-    Failures& failures = m_Failures[foldedName];
-    if (failures.since + WINDOW_SECONDS <= seconds) {
-        failures = {0, seconds};
-    }
-    ++failures.count;
 }

@@ -1,5 +1,6 @@
 #include "backend/SignInOperations.h"
 
+#include "backend/PlayerNames.h"
 #include "backend/Secrets.h"
 #include "backend/SignInGuard.h"
 
@@ -21,14 +22,13 @@ BackendJson Welcome(BackendCall& call, qint64 user, const QString& userId, const
 }  // namespace
 
 QString SignInOperations::ReadName(const RequestFields& fields) {
-    QString name = fields.Text("name", SignInRules::MIN_NAME_LENGTH, SignInRules::MAX_NAME_LENGTH)
-                       .normalized(QString::NormalizationForm_C)
-                       .simplified();
-    // Square brackets are colour codes in the labels that show other players' names.
-    const auto isUnfit = [](QChar c) { return c == '[' || c == ']' || !(c.isPrint() || c.isSurrogate()); };
-    if (name.size() < SignInRules::MIN_NAME_LENGTH || std::any_of(name.cbegin(), name.cend(), isUnfit)) {
-        throw BackendRefusal(EBackendError::Malformed,
-                             "'name' must be printable and free of square brackets");
+    const QString name = PlayerNames::Normalised(
+        fields.Text("name", SignInRules::MIN_NAME_LENGTH, SignInRules::MAX_NAME_LENGTH));
+    if (name.size() < SignInRules::MIN_NAME_LENGTH) {
+        throw BackendRefusal(
+            EBackendError::Malformed,
+            "'name' may hold only letters, digits, marks, spaces and punctuation of one kind of "
+            "writing, and no square brackets");
     }
     return name;
 }
@@ -37,32 +37,49 @@ BackendJson SignInOperations::Register(BackendCall& call) {
     const QString name = ReadName(call.fields);
     const QString passphrase = call.fields.Text("passphrase", SignInRules::MIN_PASSPHRASE_LENGTH,
                                                 SignInRules::MAX_PASSPHRASE_LENGTH);
-    if (call.store.FirstRow("SELECT 1 FROM users WHERE folded_name = ?", {name.toCaseFolded()})) {
-        throw BackendRefusal(EBackendError::NameTaken, "This name is taken");
+    SignInGuard(call, name.toCaseFolded(), false).Admit();
+    const QString skeleton = PlayerNames::Skeleton(name);
+    if (call.store.FirstRow("SELECT 1 FROM users WHERE folded_name = ? OR skeleton = ?",
+                            {name.toCaseFolded(), skeleton})) {
+        throw BackendRefusal(EBackendError::NameTaken, "This name, or one that looks the same, is taken");
     }
 
     const QString userId = Secrets::NewPublicId();
-    const QByteArray salt = Secrets::NewToken();
+    const QByteArray salt = call.hashing.NewSalt();
     const qint64 user = call.store.Insert(
-        "INSERT INTO users (user_id, name, folded_name, salt, rounds, hash) VALUES (?, ?, ?, ?, ?, ?)",
+        "INSERT INTO users (user_id, name, folded_name, salt, rounds, hash, skeleton) VALUES (?, ?, ?, ?, ?, "
+        "?, ?)",
         {userId, name, name.toCaseFolded(), salt, HASH_ROUNDS,
-         Secrets::HashPassphrase(passphrase, salt, HASH_ROUNDS)});
+         call.hashing.Hash(passphrase, salt, HASH_ROUNDS), skeleton});
     return Welcome(call, user, userId, name);
 }
 
 BackendJson SignInOperations::SignIn(BackendCall& call) {
-    const QString name = ReadName(call.fields);
+    // A name registered under earlier rules still signs in.
+    const QString name = call.fields.Text("name", 1, SignInRules::MAX_NAME_LENGTH)
+                             .normalized(QString::NormalizationForm_C)
+                             .simplified();
     const QString passphrase = call.fields.Text("passphrase", 1, SignInRules::MAX_PASSPHRASE_LENGTH);
     const QString foldedName = name.toCaseFolded();
-    call.signIns.Check(foldedName, call.now);
     const auto user = call.store.FirstRow(
         "SELECT id, user_id, name, salt, rounds, hash FROM users WHERE folded_name = ?", {foldedName});
-    if (!user || Secrets::HashPassphrase(passphrase, user->at(3).toByteArray(), user->at(4).toInt()) !=
-                     user->at(5).toByteArray()) {
-        call.signIns.Failed(foldedName, call.now);
-        throw BackendRefusal(EBackendError::BadCredentials, "Wrong name or passphrase");
+    const bool isKnownDevice = user && call.account != 0 &&
+                               call.store.FirstRow("SELECT 1 FROM links WHERE user = ? AND account = ?",
+                                                   {user->at(0), call.account});
+    SignInGuard guard(call, foldedName, isKnownDevice);
+    guard.Admit();
+
+    // An unknown name is checked against a salt of its own, so that it takes as long to refuse as a known
+    // one.
+    const QByteArray salt = user ? user->at(3).toByteArray() : Secrets::HashToken(foldedName.toUtf8());
+    const int rounds = user ? user->at(4).toInt() : HASH_ROUNDS;
+    const QByteArray hash = call.hashing.Hash(passphrase, salt, rounds);
+    if (!user || hash != user->at(5).toByteArray()) {
+        guard.Failed();
+        call.refusalAfterCommit = BackendRefusal(EBackendError::BadCredentials, "Wrong name or passphrase");
+        return BackendJson::object();
     }
-    call.signIns.Succeeded(foldedName);
+    guard.Succeeded();
     return Welcome(call, user->at(0).toLongLong(), user->at(1).toString(), user->at(2).toString());
 }
 
@@ -84,6 +101,13 @@ BackendJson SignInOperations::IssueCode(BackendCall& call) {
     call.store.Run("INSERT INTO user_codes VALUES (?, ?, ?)",
                    {Secrets::HashToken(code), user->first(), now + CODE_LIFETIME_SECONDS});
     return {{"code", code.toStdString()}};
+}
+
+void SignInOperations::FillSkeletons(BackendStore& store) {
+    for (const BackendStore::Row& user : store.Rows("SELECT id, name FROM users WHERE skeleton IS NULL")) {
+        store.Run("UPDATE users SET skeleton = ? WHERE id = ?",
+                  {PlayerNames::Skeleton(user[1].toString()), user[0]});
+    }
 }
 
 qint64 SignInOperations::RedeemCode(BackendCall& call) {

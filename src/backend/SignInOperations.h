@@ -16,5 +16,7 @@ qint64 RedeemCode(BackendCall& call);
 
 /// Reads a name that other players will see.
 QString ReadName(const RequestFields& fields);
+/// Gives the users of a file made before names were compared by their looks what theirs look like.
+void FillSkeletons(BackendStore& store);
 
 }  // namespace SignInOperations

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         {"listen", "The address to listen on.", "ADDRESS", "127.0.0.1"},
         {"economy", "The catalog, prices and rewards.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
+        {"developer", "Offers the developer functions, which reset an account or grant it anything."},
     });
     options.process(application);
 
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     try {
         Economy economy = Economy::Parse(economyFile.readAll());
         fileInUse = options.value("db");
-        BackendService service(fileInUse, std::move(economy), QRandomGenerator::system()->generate());
+        BackendService service(fileInUse, std::move(economy), QRandomGenerator::system()->generate(),
+                               {.developerFunctions = options.isSet("developer")});
         return Serve(service, address, port);
     } catch (const BackendRefusal& refusal) {
         return Fail(fileInUse + ": " + refusal.what());

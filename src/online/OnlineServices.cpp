@@ -230,7 +230,7 @@ void OnlineServices::PlayerLogin_Post() {
 }
 
 void OnlineServices::UpdateTitleData() {
-    UpdateServerTime();
+    GetTimeAndExecute();
     UpdateCatalogItems();
     UpdateDailyRewardTable();
 }
@@ -242,16 +242,23 @@ void OnlineServices::UpdatePlayerData() {
     m_CloudBackup->RetrieveCloudSaves();
 }
 
-void OnlineServices::UpdateServerTime() {
+void OnlineServices::GetTimeAndExecute(const ExecuteWithTimeStamp& executeFunction) {
     Log("Trying to get latest server timestamp");
     Backend().Call<TimeResult>(
         "time", {}, this,
-        [this](const TimeResult& result) {
+        [this, executeFunction](const TimeResult& result) {
             m_ServerTimeStampUTC = QDateTime::fromString(result.time, Qt::ISODateWithMs).toUTC();
             m_ServerTimeLastUpdated = m_ServerTimeStampUTC.isValid() ? 0 : -1;
             LogTime("Received server time: " + result.time);
+            Answer(executeFunction);
         },
-        [](const BackendError& error) { LogError("Couldn't retrieve time from server. " + error.message); });
+        [this, executeFunction](const BackendError& error) {
+            LogError("Couldn't retrieve time from server. " + error.message);
+            if (m_ServerTimeLastUpdated >= 0) {
+                Log("Using locally interpolated server time stamp instead");
+                Answer(executeFunction);
+            }
+        });
 }
 
 QDateTime OnlineServices::GetServerTime() {

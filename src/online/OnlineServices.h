@@ -38,6 +38,7 @@ public:
     using SLeaderboardUserInformation = ::SLeaderboardUserInformation;
     using SLeaderboard = ::SLeaderboard;
     using CallbackWithString = std::function<void(const QString& message)>;
+    using ExecuteWithTimeStamp = std::function<void()>;
 
     /// The currency code of energy cells.
     static inline const QString ENERGY_CELLS = QStringLiteral("EC");
@@ -70,6 +71,9 @@ public:
     static QString USERDISPLAYNAME();
     /// The device's UTC time while no server time is held.
     static QDateTime GetServerTime();
+    /// Fetches the server's time, then runs `executeFunction`: also when the fetch fails while a server time
+    /// is still held, which is then carried on from the device's clock.
+    void GetTimeAndExecute(const ExecuteWithTimeStamp& executeFunction = {});
     static void SetPlayerTitleData(const QString& key, const QString& value);
     static void Log(const QString& text);
     static void LogWarning(const QString& text);
@@ -192,7 +196,6 @@ private:
     void CatchUpAfterOutage();
     void UpdateTitleData();
     void UpdatePlayerData();
-    void UpdateServerTime();
     void SetUserDisplayName(const QString& name);
     void SaveIdentity(const LoginResult& login);
     static void SaveHasStoredLogin(bool hasStoredLogin);

@@ -22,7 +22,7 @@ std::pair<ResultCode, QString> PurchaseFailure(const BackendError& error) {
             return {ResultCode::VC_PriceInvalid, Localization::Get("@G_VirtualCurrency_PriceChanged")};
         case EBackendError::NotEnoughFunds:
             return {ResultCode::VC_InsufficientFunds, Localization::Get("@G_VirtualCurrency_NotEnough")};
-        default: return {ResultCode::ConnectionError, NoConnectionText() + "\n" + error.message};
+        default: return {ResultCode::ConnectionError, NoConnectionText() + error.message};
     }
 }
 

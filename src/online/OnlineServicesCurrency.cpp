@@ -164,12 +164,18 @@ void OnlineServices::AnswerCloudScript(const QString& functionName,
                                        const OnlineServicesGenericCallback& resultCallback,
                                        const FunctionResult& result) {
     const Outcome outcome = ReadOutcome(result.value);
-    if (result.value.is_null() || result.value == true || outcome.success == true) {
+    const QString scriptError = result.error ? result.error->message : QString();
+    Log("Cloud script execution finished - Result Error: " +
+        (result.error ? scriptError + ": " + result.error->stackTrace : QString("No Error")));
+    // Without a value, the script's error alone decides.
+    const bool succeeded =
+        result.value.is_null() ? !result.error : result.value == true || outcome.success == true;
+    if (succeeded) {
         Log("Cloud script '" + functionName + "' returned 'success' (or returned nothing)");
         Answer(resultCallback, ResultCode::NoError, QString());
     } else {
         Log("Cloud script '" + functionName + "' did not return 'success'");
-        Answer(resultCallback, ResultCode::CS_False, outcome.reason);
+        Answer(resultCallback, ResultCode::CS_False, outcome.reason.isEmpty() ? scriptError : outcome.reason);
     }
 }
 

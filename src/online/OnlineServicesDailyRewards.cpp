@@ -93,6 +93,10 @@ void OnlineServices::UpdateDailyRewardPlayerProgress() {
         return;
     }
     const auto onResult = [](const DataResult& result) {
+        // An answer without data says nothing of the card, so no stamp is offered on it.
+        if (!result.values) {
+            return;
+        }
         const auto card = ReadRecord<PunchCard>(result.Find(CARD_KEY).value_or(QString()));
         m_DailyRewardPlayerProgress = card ? HandleDailyRewardTimeStamp(*card, Device::UtcNow())
                                            : SDailyRewardsPlayerProgress{0, true, 0};

@@ -32,8 +32,13 @@ protected:
                  {{"title", "starstead"}, {"deviceId", device.toStdString()}, {"create", true}}, {});
         return {QByteArray::fromStdString(login.at("session")), login.at("playerId")};
     }
+    /// Sets the clock on, and logs the player in again, as a game does whose session ended meanwhile.
+    void Return(const QDateTime& later) {
+        now = later;
+        player = LogIn(playerDevice);
+    }
     qint64 Cells() { return Call("inventory")["balances"]["EC"]; }
-    void GrantCells(int amount) { Function("EnergyCellGainOnPlanetComplete", {{"Amount", amount}}); }
+    void GrantCells(int amount) { Function("DEBUG_Grant", {{"Amount", amount}}); }
     BackendJson Stack(const std::string& itemId) {
         const BackendJson inventory = Call("inventory");
         for (const BackendJson& stack : inventory["items"]) {
@@ -51,6 +56,7 @@ protected:
     QTemporaryDir folder;
     QDateTime now = QDateTime::fromString("2031-03-20T12:00:00Z", Qt::ISODate);
     Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
-    BackendService service{folder.filePath("backend.db"), economy, 1};
-    Player player = LogIn();
+    BackendService service{folder.filePath("backend.db"), economy, 1, {.developerFunctions = true}};
+    QByteArray playerDevice = Secrets::NewToken();
+    Player player = LogIn(playerDevice);
 };

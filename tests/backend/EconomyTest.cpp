@@ -37,7 +37,7 @@ TEST_F(BackendEconomy, CellsRechargeUpToTheCapButNotWhileFull) {
     now = now.addSecs(economy.rechargeSeconds + 100);
     EXPECT_EQ(Cells(), economy.rechargeCap - 2);
     EXPECT_EQ(Call("inventory")["rechargeSeconds"]["EC"], economy.rechargeSeconds - 100);
-    now = now.addYears(1);
+    Return(now.addYears(1));
     EXPECT_EQ(Cells(), economy.rechargeCap);
 }
 
@@ -78,7 +78,7 @@ TEST_F(BackendEconomy, ContainersGiveTheirNumberOfItemsOnce) {
 }
 
 TEST_F(BackendEconomy, OnlyItsOwnerUsesAnItemAndACellBoxCreditsFive) {
-    Function("ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
+    Function("DEBUG_Grant", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
     const BackendJson use = {
         {"function", "UseInventoryItem"},
         {"parameters", {{"ItemInstanceID", Stack("EnergyCellContainer")["instanceId"]}}}};
@@ -91,7 +91,9 @@ TEST_F(BackendEconomy, OnlyItsOwnerUsesAnItemAndACellBoxCreditsFive) {
 TEST_F(BackendEconomy, EveryMissionItemRewardIsKnown) {
     for (const char* kind : {"UpgradeKitSmall", "UpgradeKitMedium", "UpgradeKitLarge", "TimeOrb",
                              "ResearchBoost_Medium", "CashContainer", "XPBoost"}) {
-        EXPECT_EQ(Function("ItemGainOnPlanetComplete", {{"ItemType", kind}, {"Amount", 2}})["value"], true)
+        EXPECT_EQ(
+            Function("ItemGainOnPlanetComplete", {{"ItemType", kind}, {"Amount", 2}})["value"]["success"],
+            true)
             << kind;
     }
     EXPECT_EQ(Count("UpgradeKit_Large"), 2);
@@ -104,7 +106,7 @@ TEST_F(BackendEconomy, TheCardTakesOneStampADayAndRestartsEachMonth) {
     } steps[] = {{"2031-03-20T23:59:59Z", 1}, {"2031-03-20T23:59:59Z", 1}, {"2031-03-21T00:00:00Z", 2},
                  {"2031-03-19T00:00:00Z", 2}, {"2031-04-01T00:00:00Z", 1}, {"2032-04-02T00:00:00Z", 1}};
     for (const auto& step : steps) {
-        now = QDateTime::fromString(step.time, Qt::ISODate);
+        Return(QDateTime::fromString(step.time, Qt::ISODate));
         Function("AddPunchCardStamp");
         const std::string card =
             Call("data/read-protected", {{"keys", {"daily_punchcard"}}})["values"]["daily_punchcard"];
@@ -156,7 +158,7 @@ TEST_F(BackendEconomy, ARepeatedRequestIsAnsweredAgainAndACancelledOneGivesBackW
     EXPECT_EQ(ErrorOf(once(std::string(65, 'x').c_str(), "PurchaseShip", 1, player)),
               EBackendError::Malformed);
 
-    Function("ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
+    Function("DEBUG_Grant", {{"ItemType", "EnergyCells"}, {"Amount", 1}});
     const auto use = [&](const char* id, const std::string& item) {
         const BackendJson parameters = {{"ItemInstanceID", Stack(item)["instanceId"]}};
         return Call("function",
@@ -171,9 +173,43 @@ TEST_F(BackendEconomy, ARepeatedRequestIsAnsweredAgainAndACancelledOneGivesBackW
     EXPECT_EQ(Count("EnergyCellContainer"), 0) << "the service had applied the box";
     EXPECT_EQ(Cells(), withBox);
 
-    now = now.addDays(RepeatedRequests::KEPT_DAYS + 1);
+    Return(now.addDays(RepeatedRequests::KEPT_DAYS + 1));
     once("d", "EnergyCellGainOnPlanetComplete", 1, player);
     const qint64 later = Cells();
     once("b", "EnergyCellGainOnPlanetComplete", 3, player);
     EXPECT_EQ(Cells(), later + 3) << "an answer is kept for a while only";
+}
+
+TEST_F(BackendEconomy, AllowancesRefillWithTimeAndAHeldBackLevelIsPaidLater) {
+    const auto shopAdvert = [&] { return Function("WatchedShopAdForEnergyCells")["value"] == true; };
+    EXPECT_TRUE(shopAdvert());
+    now = now.addSecs(3599);
+    EXPECT_FALSE(shopAdvert());
+    now = now.addSecs(1);
+    EXPECT_TRUE(shopAdvert());
+
+    const auto boxes = [&] { return Count("LevelUpRewardBox"); };
+    Function("OnPlayerLevelUp", {{"Count", 7}, {"NewLevel", 8}});
+    EXPECT_EQ(boxes(), 5) << "the ceiling's burst";
+    now = now.addSecs(600);
+    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 9}});
+    EXPECT_EQ(boxes(), 7) << "levels 7 and 8 had been held back, and level 9 waits";
+    now = now.addDays(1);
+    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 9}});
+    EXPECT_EQ(boxes(), 8);
+}
+
+TEST_F(BackendEconomy, OnlyASpendOfTheLastDaysIsRefunded) {
+    const auto spend = [&](const char* id) {
+        Call("function",
+             {{"function", "TradePortSpend"}, {"parameters", {{"Amount", 2}}}, {"requestId", id}});
+    };
+    spend("old");
+    spend("recent");
+    now = now.addSecs(RepeatedRequests::REFUND_SECONDS + 1);
+    spend("new");
+    const qint64 before = Cells();
+    EXPECT_EQ(Call("cancel", {{"requestId", "old"}})["refunded"], 0);
+    EXPECT_EQ(Call("cancel", {{"requestId", "new"}})["refunded"], 2);
+    EXPECT_EQ(Cells(), before + 2);
 }

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 
 #include "platform/device/StoreTransaction.h"
+#include "platform/text/Localization.h"
 #include "tests/online/OnlineTest.h"
 
 using Online = OnlineTest;
@@ -58,6 +59,9 @@ TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
         {R"({"value": {"success": "yes"}})", Code::ConnectionError, Code::CS_False, 10},
         {R"({"value": false})", Code::ConnectionError, Code::CS_False, 10},
         {R"({})", Code::ConnectionError, Code::NoError, 10},
+        {R"({"error": {"message": "stopped", "stackTrace": "line 3"}})", Code::ConnectionError,
+         Code::CS_False, 10},
+        {R"({"value": true, "error": {"message": "late"}})", Code::ConnectionError, Code::NoError, 10},
         {"<html>", Code::ConnectionError, Code::ConnectionError, 10},
     };
     for (const auto& answer : cases) {
@@ -129,6 +133,37 @@ TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
         EXPECT_EQ(OnlineServices::IsDailyRewardAvailable(), entry.canPunch) << entry.card;
         EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, entry.days) << entry.card;
     }
+    m_Forged["api/data/read-protected"] = {200, "{}"};
+    Refocus();
+    EXPECT_FALSE(OnlineServices::IsDailyRewardAvailable()) << "an answer without data offers no stamp";
+}
+
+TEST_F(Online, AFailedPurchaseNamesTheServicesReasonAfterTheText) {
+    m_Forged["api/purchase"] = BackendReply::Failure(EBackendError::StorageFailed, "The disk is full");
+    QString heard;
+    OnlineServices::PurchaseItemForVirtualCurrency(
+        "UpgradeKitBundle_Small", "EC",
+        [&](const QString&, Code, const QString& message) { heard = message; });
+    RunFrames(10);
+    EXPECT_EQ(heard, Localization::Get("@G_Error_CouldNotConnectLong") + "The disk is full");
+    TakeErrors();
+}
+
+TEST_F(Online, TheServerTimeIsFetchedBeforeTheFunctionRuns) {
+    const auto ranAfterFetch = [&] {
+        const auto ran = std::make_shared<std::optional<bool>>();
+        OnlineServices::Instance->GetTimeAndExecute(
+            [ran] { *ran = OnlineServices::GetServerTime().isValid(); });
+        const bool ranAtOnce = ran->has_value();
+        RunFrames(5);
+        return !ranAtOnce && ran->value_or(false);
+    };
+    EXPECT_TRUE(ranAfterFetch());
+    m_Forged["api/time"] = BackendReply::Failure(EBackendError::StorageFailed, "no clock");
+    EXPECT_TRUE(ranAfterFetch()) << "a server time is still held";
+    Refocus();
+    EXPECT_FALSE(ranAfterFetch()) << "none is held after the focus changed";
+    TakeErrors();
 }
 
 TEST_F(OnlineTest, NeitherTheDiskNorTheServiceSeesHalfOfATransaction) {

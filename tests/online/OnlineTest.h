@@ -101,5 +101,7 @@ private:
 
     std::deque<QTemporaryDir> m_Folders;
     BackendService m_Service{m_DataFolder.filePath("shared.db"),
-                             Economy::Parse(Content::ReadText("data/economy.json").toUtf8()), 1};
+                             Economy::Parse(Content::ReadText("data/economy.json").toUtf8()),
+                             1,
+                             {.developerFunctions = true}};
 };

@@ -59,7 +59,7 @@ TEST_F(SpaceScreens, InTravelModeTheNextObjectTappedIsTheDestination) {
 
 TEST_F(SpaceScreens, OneShipIsBuiltAtATimeAndIsOwnedEvenIfTheHangarIsGone) {
     GameManager::SetPlayerLevel(20);
-    OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true, {{"Amount", 90}});
+    OnlineServices::CallCloudScript("DEBUG_Grant", {}, true, {{"Amount", 90}});
     SpaceMap::Show(false);
     Show(ScreenId::ColonyShip);
     const quint32 cells = OnlineServices::GetVirtualCurrencyAmount();

@@ -92,8 +92,11 @@ TEST_F(Windows, ATimeOrbThatIsRefusedAtOnceLeavesNoWaitingScreen) {
 }
 
 TEST_F(Windows, TheAdvertOfferKeepsItsKindUntilWatchedAndThenPaysIt) {
+    constexpr double ADVERT_PACING_SECONDS = 300;
     std::set<bool> kindsSeen;
     for (int round = 0; round < 8; ++round) {
+        // The service pays for the HUD's adverts no faster than the HUD offers them.
+        m_Surroundings.Advance(ADVERT_PACING_SECONDS);
         auto& offer = Show<WindowAdOffer>(WindowId::AdOffer);
         const bool isCash = offer.m_ContainerCash->IsActiveSelf();
         kindsSeen.insert(isCash);

@@ -41,11 +41,10 @@ void ServeNetworkTime(DrivenGame& game, const QVariantList& /*arguments*/) {
     }
 }
 
-/// Has the backend pay cells into the player's account, as a mission does.
+/// Has the backend pay cells into the player's account, through its developer functions.
 void PrepareEnergyCells(DrivenGame& game, const QVariantList& arguments) {
     game.Wait(1);
-    OnlineServices::CallCloudScript("EnergyCellGainOnPlanetComplete", {}, true,
-                                    {{"Amount", arguments.value(0).toInt()}});
+    OnlineServices::CallCloudScript("DEBUG_Grant", {}, true, {{"Amount", arguments.value(0).toInt()}});
     game.Wait(1);
 }
 

@@ -31,16 +31,15 @@ void PreparePlayer(DrivenGame& game, const QVariantList& arguments) {
     KeyValueStore::Flush();
 }
 
-/// `prepareItems("TimeOrb", 2)` has the backend put a mission reward into the player's account.
+/// `prepareItems("TimeOrb", 2)` has the backend put a mission reward into the player's account, through its
+/// developer functions.
 void PrepareItems(DrivenGame& game, const QVariantList& arguments) {
     game.Wait(1);
     const auto failure = std::make_shared<QString>("the backend did not answer");
     OnlineServices::CallCloudScript(
-        "ItemGainOnPlanetComplete",
-        [failure](OnlineServices_ErrorCodes, const QString& message) { *failure = message; }, true,
-        {{"SectorIndex", 0},
-         {"Amount", arguments.value(1, 1).toInt()},
-         {"ItemType", ToJson(arguments.value(0).toString())}});
+        "DEBUG_Grant", [failure](OnlineServices_ErrorCodes, const QString& message) { *failure = message; },
+        true,
+        {{"Amount", arguments.value(1, 1).toInt()}, {"ItemType", ToJson(arguments.value(0).toString())}});
     game.Wait(1);
     if (!failure->isEmpty()) {
         throw StepFailure(*failure);

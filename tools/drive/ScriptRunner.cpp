@@ -107,7 +107,8 @@ QString ScriptRunner::newFolder() {
 
 QString ScriptRunner::startHost() {
     m_Host.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
-                 {"--db", m_Scratch.filePath("host.db"), "--port", QString::number(m_HostAddress.port(0))});
+                 {"--db", m_Scratch.filePath("host.db"), "--port", QString::number(m_HostAddress.port(0)),
+                  "--developer"});
     if (!m_Host.waitForReadyRead()) {
         m_Engine.throwError("the host did not start: " + m_Host.readAllStandardError() +
                             m_Host.errorString());

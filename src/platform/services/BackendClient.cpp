@@ -28,13 +28,14 @@ Economy LoadEconomy() {
 }
 
 std::unique_ptr<BackendTransport> ConfiguredTransport() {
-    const QString url = Config::Get<BackendClient::Settings>("online").backendUrl;
-    if (!url.isEmpty()) {
-        return std::make_unique<HttpTransport>(QUrl(url));
+    const auto settings = Config::Get<BackendClient::Settings>("online");
+    if (!settings.backendUrl.isEmpty()) {
+        return std::make_unique<HttpTransport>(QUrl(settings.backendUrl));
     }
     const auto lootSeed = static_cast<quint32>(Random::GetState());
     return std::make_unique<EmbeddedTransport>(QDir(Device::DataFolder()).filePath("backend.db"),
-                                               LoadEconomy(), lootSeed, Device::UtcNow);
+                                               LoadEconomy(), lootSeed, Device::UtcNow,
+                                               BackendOptions{settings.developerFunctions});
 }
 
 BackendError ErrorOf(const BackendReply& reply) {

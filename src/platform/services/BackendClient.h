@@ -22,8 +22,9 @@ public:
     struct Settings {
         QString backendUrl;  ///< empty for the embedded service
         QString titleId;
+        bool developerFunctions = false;  ///< whether the embedded service offers them
 
-        JSON_FIELDS(backendUrl, titleId)
+        JSON_FIELDS(backendUrl, titleId, developerFunctions)
     };
 
     /// Connects as the configuration says, on first use.

@@ -89,18 +89,31 @@ struct GrantResult {
     JSON_FIELDS(instanceId, items)
 };
 
+/// A server function's answer: what it returned, and the error of its script when it failed part-way.
 struct FunctionResult {
-    Json value;
+    struct ScriptError {
+        QString message;
+        QString stackTrace;
 
-    JSON_FIELDS(value)
+        JSON_FIELDS(message, stackTrace)
+    };
+
+    Json value;
+    std::optional<ScriptError> error;
+
+    JSON_FIELDS(value, error)
 };
 
 struct DataResult {
-    std::map<QString, QString> values;
+    /// None when the answer holds no data at all.
+    std::optional<std::map<QString, QString>> values;
 
     std::optional<QString> Find(const QString& key) const {
-        const auto entry = values.find(key);
-        return entry != values.end() ? std::optional(entry->second) : std::nullopt;
+        if (!values) {
+            return std::nullopt;
+        }
+        const auto entry = values->find(key);
+        return entry != values->end() ? std::optional(entry->second) : std::nullopt;
     }
 
     JSON_FIELDS(values)

@@ -4,13 +4,13 @@
 #include "backend/BackendService.h"
 
 EmbeddedTransport::EmbeddedTransport(const QString& databaseFile, const Economy& economy, quint32 lootSeed,
-                                     Clock clock)
+                                     Clock clock, BackendOptions options)
     : m_Clock(std::move(clock)) {
     m_Worker.moveToThread(&m_Thread);
     m_Thread.start();
     QMetaObject::invokeMethod(&m_Worker, [=, this] {
         try {
-            m_Service = std::make_unique<BackendService>(databaseFile, economy, lootSeed);
+            m_Service = std::make_unique<BackendService>(databaseFile, economy, lootSeed, options);
         } catch (const BackendRefusal& refusal) {
             m_StartError = databaseFile + ": " + refusal.what();
         }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QThread>
 
+#include "backend/BackendCall.h"
 #include "backend/Economy.h"
 #include "platform/services/BackendTransport.h"
 
@@ -14,7 +15,8 @@ class EmbeddedTransport : public BackendTransport {
 public:
     using Clock = std::function<QDateTime()>;
 
-    EmbeddedTransport(const QString& databaseFile, const Economy& economy, quint32 lootSeed, Clock clock);
+    EmbeddedTransport(const QString& databaseFile, const Economy& economy, quint32 lootSeed, Clock clock,
+                      BackendOptions options);
     /// Lets the service finish the requests that it already has.
     ~EmbeddedTransport() override;
 

@@ -19,6 +19,15 @@ int CurrentSector() {
     return SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
 }
 
+/// The event that has just earned a reward of this source: the sector's completion, or else the mission of
+/// the planet that the player is on.
+QString CurrentEvent(const QString& sourceName) {
+    const QString sector = QString::number(CurrentSector());
+    return sourceName == "SectorCompletion"
+               ? sector
+               : sector + ":" + SaveGame::saveGame->playerData->m_CurrentPlanetID;
+}
+
 void UnlockBuilding(EBuildingType building) {
     SaveGame::saveGame->unlockData->UnlockBuilding(building, true);
     SaveGame::saveGame->unlockData->Save();
@@ -50,13 +59,15 @@ void MissionGoals::AwardReward(EMissionRewardType rewardType, int rewardValue, c
         UnlockBuilding(building);
         return;
     }
-    if (ConvertRewardTypeToInventoryType(rewardType) == EITemType::None) {
-        return;
+    if (ConvertRewardTypeToInventoryType(rewardType) != EITemType::None) {
+        Award({rewardType, rewardValue, sourceName, CurrentEvent(sourceName)});
     }
-    const CachedObjectGain gain{rewardType, rewardValue, sourceName};
+}
+
+void MissionGoals::Award(const CachedObjectGain& gain) {
     if (!OnlineServices::IsLoggedIn()) {
         Enqueue(gain);
-    } else if (rewardType == EMissionRewardType::VirtualCurrency) {
+    } else if (gain.rewardType == EMissionRewardType::VirtualCurrency) {
         GrantEnergyCells(gain);
     } else {
         GrantItem(gain);
@@ -80,9 +91,11 @@ void MissionGoals::GrantEnergyCells(const CachedObjectGain& gain) {
         }
         Enqueue(gain);
     };
-    OnlineServices::GrantThroughCloudScript(
-        "EnergyCellGainOnPlanetComplete", onResult,
-        {{"Amount", gain.rewardValue}, {"SectorIndex", CurrentSector()}, {"Info", ToJson(gain.sourceName)}});
+    OnlineServices::GrantThroughCloudScript("EnergyCellGainOnPlanetComplete", onResult,
+                                            {{"Amount", gain.rewardValue},
+                                             {"SectorIndex", CurrentSector()},
+                                             {"Info", ToJson(gain.sourceName)},
+                                             {"Event", ToJson(gain.event)}});
 }
 
 void MissionGoals::GrantItem(const CachedObjectGain& gain) {
@@ -90,7 +103,9 @@ void MissionGoals::GrantItem(const CachedObjectGain& gain) {
     OnlineServices::GrantThroughCloudScript("ItemGainOnPlanetComplete", {},
                                             {{"SectorIndex", CurrentSector()},
                                              {"Amount", gain.rewardValue},
-                                             {"ItemType", ToJson(EnumName(gain.rewardType))}});
+                                             {"ItemType", ToJson(EnumName(gain.rewardType))},
+                                             {"Info", ToJson(gain.sourceName)},
+                                             {"Event", ToJson(gain.event)}});
 }
 
 /// An item grant may be answered in a later run than the one that made it, so what it brings besides the
@@ -109,7 +124,10 @@ void MissionGoals::ListenToItemGrants() {
             if (result == OnlineServices_ErrorCodes::NoError) {
                 GameManager::TrackItemGain(ConvertRewardTypeToInventoryType(*rewardType), 1);
             } else {
-                Enqueue({.rewardType = *rewardType, .rewardValue = parameters.value("Amount", 0)});
+                Enqueue({.rewardType = *rewardType,
+                         .rewardValue = parameters.value("Amount", 0),
+                         .sourceName = QString::fromStdString(parameters.value("Info", std::string())),
+                         .event = QString::fromStdString(parameters.value("Event", std::string()))});
             }
         });
 }
@@ -147,7 +165,7 @@ void MissionGoals::UpdateCachedItems() {
         const StoreTransaction transaction;
         const CachedObjectGain oldest = m_IACache.m_CachedObjectsToGain.takeFirst();
         SaveCachedItems();
-        AwardReward(oldest.rewardType, oldest.rewardValue, oldest.sourceName);
+        Award(oldest);
     }
 }
 

@@ -70,8 +70,11 @@ private:
         EMissionRewardType rewardType = EMissionRewardType::None;
         int rewardValue = 0;
         QString sourceName;
+        /// What earned it, so that the backend pays each event once: "<sector>:<planet id>" for a planet's
+        /// mission, "<sector>" for a sector's completion. Empty in a gain stored before events were named.
+        QString event;
 
-        JSON_FIELDS(rewardType, rewardValue, sourceName)
+        JSON_FIELDS(rewardType, rewardValue, sourceName, event)
     };
 
     struct IACache {
@@ -82,6 +85,7 @@ private:
 
     bool CheckGoalIndex(int index) const;
 
+    static void Award(const CachedObjectGain& gain);
     static void GrantEnergyCells(const CachedObjectGain& gain);
     static void GrantItem(const CachedObjectGain& gain);
     static void Enqueue(const CachedObjectGain& gain);

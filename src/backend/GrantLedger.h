@@ -1,0 +1,17 @@
+#pragma once
+
+#include "backend/BackendCall.h"
+
+/// What the service has paid an account for events that it cannot see happen (a planet finished, an
+/// advert watched, a level reached): each event is paid once, and each kind no faster than the fastest
+/// honest play, as the economy's ceilings say.
+namespace GrantLedger {
+
+/// Takes one payment from the allowance `bucket` of the named ceiling, or answers false when the
+/// allowance is used up for now. Each bucket refills on its own.
+bool TakeAllowance(BackendCall& call, const QString& ceiling, const QString& bucket);
+/// Answers whether the event was paid before.
+bool WasPaid(BackendCall& call, const QString& event);
+void MarkPaid(BackendCall& call, const QString& event);
+
+}  // namespace GrantLedger

@@ -1,0 +1,36 @@
+#include "backend/PassphraseHashing.h"
+
+#include "backend/Secrets.h"
+
+PassphraseHashing PassphraseHashing::SecondPass(Job job, QByteArray hash) {
+    PassphraseHashing hashing(EMode::SecondPass);
+    hashing.m_Job = std::move(job);
+    hashing.m_Hash = std::move(hash);
+    return hashing;
+}
+
+QByteArray PassphraseHashing::NewSalt() {
+    if (m_Mode == EMode::SecondPass && !m_Job.salt.isEmpty()) {
+        return m_Job.salt;
+    }
+    return m_Job.salt = Secrets::NewToken();
+}
+
+QByteArray PassphraseHashing::Hash(const QString& passphrase, const QByteArray& salt, int rounds) {
+    const Job job{passphrase, salt, rounds};
+    switch (m_Mode) {
+        case EMode::AtOnce: return Run(job);
+        case EMode::FirstPass: throw Needed{job};
+        case EMode::SecondPass:
+            // What the first pass asked for; anything else, which a change in between may bring, is hashed
+            // here.
+            return job.passphrase == m_Job.passphrase && job.salt == m_Job.salt && job.rounds == m_Job.rounds
+                       ? m_Hash
+                       : Run(job);
+    }
+    return {};
+}
+
+QByteArray PassphraseHashing::Run(const Job& job) {
+    return Secrets::HashPassphrase(job.passphrase, job.salt, job.rounds);
+}
