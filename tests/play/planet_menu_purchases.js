@@ -1,6 +1,7 @@
 // What is bought with kits, energy cells and adverts: upgrades, the artifact, boosts and a quick finish.
 include("lib/colony.js");
 include("lib/menu.js");
+include("lib/ear.js");
 
 wait(1);
 prepareItems("UpgradeKitMedium", 1);
@@ -106,6 +107,13 @@ expectShown("@G_Error_CouldNotConnectLong");
 press("Dialog OK Button");
 press("Boost Button");
 expectShown("Boost Offer 0");
+
+// Too few cells for the artifact: the listening player hears why it stays asleep.
+tapRegion(11, 12);
+toggleReader();
+activate(new RegExp(`^${text("@G_TimeOrbActivateButton")}`));
+expect(listen().includes(text("@G_VirtualCurrency_NotEnough")), "the reader tells of the missing cells");
+toggleReader();
 
 // Without the backend a delivery is refused with a message, and the goods and the offer stay.
 openRegion(11, 13);

@@ -40,11 +40,13 @@ int PriceOfNewQuest(TradePort& port) {
 }
 
 void ReportFailedPurchase(OnlineServices_ErrorCodes resultCode, const QString& errorMessage) {
-    Audio::Play("error_01");
-    if (resultCode != OnlineServices_ErrorCodes::VC_InsufficientFunds) {
-        MenuDialogs::ReportNoConnection();
-        PLANET_UI_LOG.Error(errorMessage);
+    if (resultCode == OnlineServices_ErrorCodes::VC_InsufficientFunds) {
+        MenuDialogs::ReportTooFewCells();
+        return;
     }
+    Audio::Play("error_01");
+    MenuDialogs::ReportNoConnection();
+    PLANET_UI_LOG.Error(errorMessage);
 }
 
 }  // namespace
