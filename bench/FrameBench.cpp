@@ -1,5 +1,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -13,10 +16,12 @@
 #include "space/map/SpaceMap.h"
 #include "space/sector/SectorData.h"
 #include "space/sector/SpaceMapEditorTools.h"
+#include "tools/bare_scene/BareScene.h"
 #include "tools/colony/ColonyPlan.h"
 #include "ui/ScreenSystem.h"
 #include "ui/menu/MainScreen.h"
 #include "world/GameWorld.h"
+#include "world/PlanetSave.h"
 
 namespace {
 
@@ -90,7 +95,12 @@ public:
             }
         }
     }
-    void BeAway(double seconds) { m_Surroundings.Advance(seconds); }
+    /// As a player does: the game goes to the background, time passes, and it comes back.
+    void BeAway(double seconds) {
+        Device::SetInForeground(false);
+        m_Surroundings.Advance(seconds);
+        Device::SetInForeground(true);
+    }
 
 private:
     SimulatedSurroundings m_Surroundings;
@@ -144,13 +154,37 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// 43,200 at the normal tick length.
+quint64 TicksInADay() {
+    return static_cast<quint64>(SECONDS_PER_DAY / GameWorld::Instance->TickDurationInSeconds());
+}
+
 bool IsPlanetPlayable() {
     return GameWorld::Instance && GameWorld::Instance->IsTicking() && !GameWorld::IsLoading() &&
            !GameWorld::IsCatchingUp() && !ScreenSystem::IsLoadingWindowOpen();
 }
 
+/// Counts the ticks that the catch-up replays, from what is left of them in the planet's record.
+class ReplayedTicks {
+public:
+    void Watch() {
+        const SaveGame::PlanetData_LowFrequency* record = PlanetSave::LowFrequency();
+        const quint32 remaining = record ? record->m_RemainingTicksToCatchUp : 0;
+        if (remaining < m_Remaining) {
+            m_Replayed += m_Remaining - remaining;
+        }
+        m_Remaining = remaining;
+    }
+    quint64 Count() const { return m_Replayed; }
+
+private:
+    quint32 m_Remaining = 0;
+    quint64 m_Replayed = 0;
+};
+
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
-/// work in those frames; the longest frame includes drawing.
+/// work in those frames; the longest frame and the time from Play to input include drawing, with the frames
+/// drawn one after the other as fast as they can be.
 void ReturnAfterADay(benchmark::State& state) {
     if (!HasDisplay(state)) {
         return;
@@ -160,25 +194,77 @@ void ReturnAfterADay(benchmark::State& state) {
         game.Draw();
         ColonyPlan{.grown = 100}.Write();
         game.BeAway(SECONDS_PER_DAY);
+        QElapsedTimer sincePlay;
+        sincePlay.start();
         PressPlay();
         double work = 0;
         double longestFrame = 0;
         double mostMain = 0;
         int frames = 0;
+        ReplayedTicks ticks;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
             const double mainBefore = MainThreadSeconds();
             timer.start();
             game.Step();
             work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            ticks.Watch();
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
         }
         state.SetIterationTime(work);
+        state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
         state.counters["frames"] = frames;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
+        state.counters["ticks"] = static_cast<double>(ticks.Count());
+        if (!IsPlanetPlayable()) {
+            state.SkipWithError("the planet did not become playable");
+        } else if (ticks.Count() != TicksInADay()) {
+            state.SkipWithError(QString("replayed %1 ticks, not a day's %2")
+                                    .arg(ticks.Count())
+                                    .arg(TicksInADay())
+                                    .toStdString()
+                                    .c_str());
+        }
     }
+}
+
+/// The bare scene's frames, drawn as the game's are, to hold them against. Its ground turns a little each
+/// frame.
+void BareSceneFrame(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(BARE_SCENE, QUrl());
+    const std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+    QObject* turntable = scene ? scene->findChild<QObject*>("turntable") : nullptr;
+    if (!turntable) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QQuickWindow window;
+    window.resize(540, 960);
+    scene->setParentItem(window.contentItem());
+    window.show();
+    float angle = 0;
+    const auto frame = [&] {
+        turntable->setProperty("eulerRotation", QVector3D(0, angle += 0.5f, 0));
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grabWindow());
+    };
+    for (int count = 0; count < WARM_UP_FRAMES; ++count) {
+        frame();
+    }
+    const double mainBefore = MainThreadSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        frame();
+    }
+    state.counters["main ms"] =
+        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
+    scene->setParentItem(nullptr);
 }
 
 void Frame(benchmark::State& state) {
@@ -199,6 +285,12 @@ BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->
     benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSceneFrame)
+    ->Name("Frame/BareScene")
     ->Iterations(120)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

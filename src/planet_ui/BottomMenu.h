@@ -55,6 +55,9 @@ public:
     /// Showing opens no page: `UpdateContent` or `GoToPage` follows. Hiding also deselects the region.
     static void Show(bool bShow);
     static bool IsOpen() { return Instance && Instance->m_IsVisible; }
+    /// Whether the note at the top of the open page tells what keeps its building from working. The page's
+    /// own error lines, which would say it again, then keep quiet.
+    static bool IsTroubleTold();
     /// Stops the menu's frame step too, until it is shown again.
     static void DisableCompletely();
     Q_INVOKABLE void CloseWindow() { Show(false); }

@@ -44,7 +44,7 @@ void ScreenSystem::OnStart() {
         SetReducedResolution();
     }
     CheckOrientation();
-    CreateWindows();
+    StartTask(CreateWindowsInTurn());
     Ormlyn_AccessibilityManager::RegisterOnBackCallback(this, &ScreenSystem::OnAccessibilityBack);
     SwitchToScreen(ScreenId::Main);
 }
@@ -71,6 +71,10 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
                 .arg(EnumName(screen)));
     } else if (m_CurrentScreen) {
         LastScreenID = GetCurrentScreenID();
+    }
+    if (screen != ScreenId::Main) {
+        // The game's screens reach the windows and the bottom menu directly.
+        EnsureWindows();
     }
     EnableAllUserInput(false);
     if (m_PreviousScreen && m_PreviousScreen != prevScreen) {

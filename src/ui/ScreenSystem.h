@@ -21,9 +21,9 @@ class TutorialWindow;
 class WindowSpaceObject;
 struct TutorialData;
 
-/// The manager of the interface. It builds every window once, keeps one full screen current and at most one
-/// window open, routes the back key, and owns the overlays. Without a manager its operations do nothing and
-/// answer neutral values, so the rules run with no interface loaded.
+/// The manager of the interface. It builds every window once, just after start, keeps one full screen current
+/// and at most one window open, routes the back key, and owns the overlays. Without a manager its operations
+/// do nothing and answer neutral values, so the rules run with no interface loaded.
 class ScreenSystem : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -94,6 +94,9 @@ public:
 
     // Windows and input
 
+    /// Makes at once whatever window is still to be made. Start-up makes them in the frames after the first,
+    /// and every operation here that reaches a window calls this first.
+    static void EnsureWindows();
     static void ShowWindow(GameWindow::WindowId windowId, bool bShow, bool bBlur = false);
     /// Answers whether the window is open now.
     static bool ToggleWindow(GameWindow::WindowId windowId, bool bBlur = false);
@@ -187,7 +190,8 @@ private:
     static constexpr float BACK_KEY_WAIT = 0.5f;
 
     void CreateBackdrops();
-    void CreateWindows();
+    QList<std::function<void()>> WindowMakers();
+    Task CreateWindowsInTurn();
     void CreateWindow(GameWindow::WindowId windowId, const QString& name);
     void CreateDeveloperTools();
     void CheckOrientation();
@@ -219,6 +223,7 @@ private:
     QPointer<SceneObject> m_AsteroidProspectingObject;
 
     TaskHandle m_OpeningTask;
+    QList<std::function<void()>> m_WindowsToMake;
     float m_TimeOut = BACK_KEY_WAIT;
     bool m_AccessibilityBackRegistered = false;
     bool m_PortraitMode = true;

@@ -48,6 +48,7 @@ bool IsShown(const Component* component) {
 
 template <class Pages>
 void ShowTutorialPages(bool show, const Pages& pages, std::function<void()> onClose) {
+    ScreenSystem::EnsureWindows();
     TutorialWindow* window =
         ScreenSystem::Instance ? ScreenSystem::Instance->m_TutorialWindow.get() : nullptr;
     if (window && show) {
@@ -59,26 +60,57 @@ void ShowTutorialPages(bool show, const Pages& pages, std::function<void()> onCl
 
 }  // namespace
 
-void ScreenSystem::CreateWindows() {
+/// What the main menu may open first comes first.
+QList<std::function<void()>> ScreenSystem::WindowMakers() {
+    QList<std::function<void()>> makers{
+        [this] {
+            m_LoadingWindow =
+                Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
+        },
+        [this] {
+            m_ConfirmationWindow =
+                Scene::Instantiate<ConfirmationWindow>("UIElements/Windows/ConfirmationWindow", m_OverlayUI);
+        },
+        [this] {
+            m_TutorialWindow =
+                Scene::Instantiate<TutorialWindow>("UIElements/TutorialWindow", m_TutorialCamera);
+        },
+    };
     for (const auto& [id, name] : WINDOW_TEMPLATES) {
-        CreateWindow(id, name);
+        makers.append([this, id, name] { CreateWindow(id, name); });
     }
-    m_WindowSpaceObject.SetUntyped(m_Windows[WindowId::SpaceObject]);
-
-    m_TutorialWindow = Scene::Instantiate<TutorialWindow>("UIElements/TutorialWindow", m_TutorialCamera);
-    m_BottomMenu = Scene::Instantiate<BottomMenu>("UIElements/Windows/BottomMenu", m_UIRoot);
-    if (m_BottomMenu) {
-        // Screens are added later and must not cover it.
-        m_BottomMenu->Object()->Item()->setZ(1);
-        m_BottomMenu->Init();
-    }
-    m_ConfirmationWindow =
-        Scene::Instantiate<ConfirmationWindow>("UIElements/Windows/ConfirmationWindow", m_OverlayUI);
-    m_LoadingWindow =
-        Scene::Instantiate<LoadingWindow>("UIElements/Windows/LoadingWindow", m_LoadingScreenCamera);
-    Scene::Instantiate("UIElements/HelpArrow", m_OverlayUI);
+    makers.append([this] {
+        m_WindowSpaceObject.SetUntyped(m_Windows[WindowId::SpaceObject]);
+        m_BottomMenu = Scene::Instantiate<BottomMenu>("UIElements/Windows/BottomMenu", m_UIRoot);
+        if (m_BottomMenu) {
+            // Screens are added later and must not cover it.
+            m_BottomMenu->Object()->Item()->setZ(1);
+            m_BottomMenu->Init();
+        }
+    });
+    makers.append([this] { Scene::Instantiate("UIElements/HelpArrow", m_OverlayUI); });
     if (!GameManager::IsRelease()) {
-        CreateDeveloperTools();
+        makers.append([this] { CreateDeveloperTools(); });
+    }
+    return makers;
+}
+
+/// The main menu's first frame is drawn without them; they follow one a frame.
+Task ScreenSystem::CreateWindowsInTurn() {
+    m_WindowsToMake = WindowMakers();
+    while (!m_WindowsToMake.isEmpty()) {
+        co_await NextFrame();
+        if (!m_WindowsToMake.isEmpty()) {
+            m_WindowsToMake.takeFirst()();
+        }
+    }
+}
+
+void ScreenSystem::EnsureWindows() {
+    if (Instance) {
+        while (!Instance->m_WindowsToMake.isEmpty()) {
+            Instance->m_WindowsToMake.takeFirst()();
+        }
     }
 }
 
@@ -100,6 +132,7 @@ void ScreenSystem::CreateDeveloperTools() {
 }
 
 void ScreenSystem::ShowWindow(WindowId windowId, bool bShow, bool bBlur) {
+    EnsureWindows();
     if (Instance && bShow) {
         Instance->OpenWindow(windowId, bBlur);
     } else if (Instance) {
@@ -181,6 +214,7 @@ GameWindow* ScreenSystem::GetWindow(WindowId windowId) {
 }
 
 void ScreenSystem::ShowBottomMenu(bool bShow) {
+    EnsureWindows();
     BottomMenu::Show(bShow);
 }
 
@@ -256,6 +290,7 @@ void ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId win
                                           ConfirmationWindow::CancelCallback cancelCallback,
                                           const QString& headerText, const QString& labelText, int iValue,
                                           bool blur) {
+    EnsureWindows();
     if (Instance && Instance->m_ConfirmationWindow) {
         Instance->m_ConfirmationWindow->Open(windowID, std::move(okCallback), std::move(cancelCallback),
                                              headerText, labelText, iValue, blur);
@@ -307,6 +342,7 @@ bool ScreenSystem::IsTutorialWindowOpen() {
 }
 
 void ScreenSystem::ShowLoadingWindow(bool bShow, bool instant, bool manuallyUpdate) {
+    EnsureWindows();
     if (!Instance || !Instance->m_LoadingWindow || bShow == LoadingWindow::IsOpen()) {
         return;
     }

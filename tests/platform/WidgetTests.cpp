@@ -1,5 +1,8 @@
+#include <QQuickWindow>
+
 #include "platform/text/Markup.h"
 #include "platform/widgets/Anchor.h"
+#include "platform/widgets/Curtain.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Tween.h"
@@ -28,6 +31,35 @@ TEST(InlineCodes, BecomeTagsAndAllElseIsEscaped) {
     for (const auto& [text, styled] : cases) {
         EXPECT_EQ(Markup::ToStyledText(text, [](QColor color) { return color; }), styled);
     }
+}
+
+TEST_F(Widgets, ACurtainHidesTheWindowOnlyWhileItIsShownWholeOpaqueAndOverAllOfIt) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    // In interface units, which the scene scales to the window.
+    const QRectF whole = Scene::Root()->Item()->mapRectFromScene(QRectF(0, 0, 540, 960));
+    SceneObject* holder = AddItem(whole);
+    SceneObject* picture = AddItem({{}, whole.size()}, holder);
+    auto* curtain = picture->AddComponent<Curtain>();
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> cases{
+        {"fading", [&](bool undo) { holder->Item()->setOpacity(undo ? 1 : 0.99); }},
+        {"hidden", [&](bool undo) { picture->SetActive(undo); }},
+        {"switched off", [&](bool undo) { curtain->SetEnabled(undo); }},
+        {"short of the edge",
+         [&](bool undo) { picture->Item()->setHeight(whole.height() * (undo ? 1 : 0.95)); }},
+        {"moved aside",
+         [&](bool undo) { holder->Item()->setX(whole.x() + (undo ? 0 : 0.05 * whole.width())); }},
+    };
+    for (const auto& [name, change] : cases) {
+        RunFrames(1);
+        EXPECT_TRUE(Curtain::IsDrawn(&window)) << "before " << name;
+        change(false);
+        RunFrames(1);
+        EXPECT_FALSE(Curtain::IsDrawn(&window)) << name;
+        change(true);
+    }
+    Scene::Root()->Item()->setParentItem(nullptr);
 }
 
 TEST_F(Widgets, ATweenPlaysBothWaysAndFinishesOnceEvenWithoutDuration) {

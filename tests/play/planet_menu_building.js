@@ -43,7 +43,10 @@ expectPage("@B_ConstructionSite");
 expectText("Ring Amount", /^\d+\.\ds$/);
 waitFor("Connect Button", 60);
 expectPage("@B_Farm_Name");
-expectShown("@B_BuildingNotConnected");
+// The building's first tick finds what it lacks.
+for (const end = now() + 5; !shown("Trouble"); wait(0.2))
+    expect(now() < end, "the farm's page tells of its missing link");
+expectText("Trouble", text("@A_BuildingErrorNotConnectedOutgoing"));
 expectText("Flow Out", "0 / min");
 
 // Linking, cutting and linking again.

@@ -4,6 +4,7 @@
 #include "platform/render/models/LightBaker.h"
 #include "platform/render/models/ModelAssembler.h"
 #include "platform/render/models/ModelLibrary.h"
+#include "platform/text/Content.h"
 #include "platform/widgets/Sprites.h"
 #include "tests/support/SceneTest.h"
 
@@ -98,6 +99,27 @@ TEST_F(GameModels, EveryClimateHasAllItsRegions) {
     for (const QString climate : {"Jungle", "Desert", "Ice", "Volcano"}) {
         EXPECT_EQ(Models::Library().Names().filter("BakedTiles/" + climate).size(),
                   climate == "Jungle" ? 65 : 64);
+    }
+}
+
+TEST_F(GameModels, MeshesBuiltAheadOnOtherThreadsAreThoseBuiltWhenAsked) {
+    const QStringList names = Models::Library().Names().filter("BakedTiles/Desert_").mid(0, 12);
+    ModelLibrary ahead(Content::Path("models"));
+    ahead.BuildAhead(names);
+    ahead.BuildAhead(names);
+    ModelLibrary asked(Content::Path("models"));
+    // In reverse, so that some are asked for before any builder has reached them.
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        const std::string name = names[i].toStdString();
+        const std::shared_ptr<const MeshData> mesh = ahead.Mesh(names[i]);
+        const std::shared_ptr<const MeshData> expected = asked.Mesh(names[i]);
+        EXPECT_GT(mesh->indices.size(), 0U) << name;
+        EXPECT_EQ(mesh->indices, expected->indices) << name;
+        ASSERT_EQ(mesh->vertices.size(), expected->vertices.size()) << name;
+        EXPECT_EQ(0, std::memcmp(mesh->vertices.data(), expected->vertices.data(),
+                                 mesh->vertices.size() * sizeof(MeshVertex)))
+            << name;
+        EXPECT_EQ(ahead.Mesh(names[i]), mesh) << "built once";
     }
 }
 

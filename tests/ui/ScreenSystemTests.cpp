@@ -247,3 +247,57 @@ TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {
     ScreenSystem::ShowWaitingScreen(false);
     EXPECT_NE(Widget::At({270, 200})->Object(), Pieces().m_WaitingPanel.get());
 }
+
+TEST_F(ScreenSystemTest, TheWindowsComeAfterTheFirstFrameAndAreThereForWhateverReachesForOne) {
+    const auto windowCount = [] {
+        return ScreenSystem::Instance->m_OverlayUI->GetComponentsInChildren<GameWindow>().size();
+    };
+    // The reload happens in a frame, and the new manager starts in the frame after.
+    const auto startAgain = [this] {
+        const ScreenSystem* before = ScreenSystem::Instance;
+        Scene::Reload();
+        for (int frame = 0; frame < 3 && (!ScreenSystem::Instance || ScreenSystem::Instance == before);
+             ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_NE(ScreenSystem::Instance, before);
+    };
+    const size_t allWindows = windowCount();
+    EXPECT_GE(allWindows, 15U);
+    const std::vector<std::pair<const char*, std::function<bool()>>> reaches{
+        {"a window",
+         [] {
+             ScreenSystem::ShowWindow(Window::Settings, true);
+             return ScreenSystem::GetWindow(Window::Settings) != nullptr;
+         }},
+        {"the dialog",
+         [] {
+             ScreenSystem::OpenConfirmationWindow(Dialog::Quit);
+             return ScreenSystem::IsConfimartionWindowOpen();
+         }},
+        {"the loading overlay",
+         [] {
+             ScreenSystem::ShowLoadingWindow(true, true);
+             return ScreenSystem::IsLoadingWindowOpen();
+         }},
+        {"the tutorial's page",
+         [] {
+             ScreenSystem::ShowTutorialWindow(true, QString("Page"));
+             return ScreenSystem::IsTutorialWindowOpen();
+         }},
+        {"a game screen",
+         [] {
+             ScreenSystem::SwitchToScreen(Screen::SpaceMap);
+             return ScreenSystem::Instance->m_WindowSpaceObject != nullptr;
+         }},
+    };
+    for (const auto& [name, reach] : reaches) {
+        startAgain();
+        EXPECT_EQ(windowCount(), 0U) << "the first frame is drawn without them";
+        EXPECT_TRUE(reach()) << name;
+        EXPECT_EQ(windowCount(), allWindows) << name;
+    }
+    startAgain();
+    RunSeconds(1);
+    EXPECT_EQ(windowCount(), allWindows) << "they follow by themselves";
+}

@@ -17,6 +17,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "world/GameWorld.h"
+#include "world/buildings/BuildingTrouble.h"
 #include "world/buildings/ProcessingBuilding.h"
 
 ProductionRing& BottomMenu::Ring() {
@@ -35,6 +36,11 @@ void BottomMenu::HideSharedWidgets() {
     ShowWorkerSettings(false);
     ShowBoostSelectionContainer(false);
     ShowInstaCompleteButton(false);
+}
+
+bool BottomMenu::IsTroubleTold() {
+    const Building* building = Instance ? m_CurrentBuilding.data() : nullptr;
+    return building && Instance->IsOwnPageOpen(*building) && !BuildingTrouble::Of(*building).IsNone();
 }
 
 void BottomMenu::UpdateUIElements() {

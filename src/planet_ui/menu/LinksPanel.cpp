@@ -1,6 +1,7 @@
 #include "planet_ui/menu/LinksPanel.h"
 
 #include "foundation/Database.h"
+#include "planet_ui/BottomMenu.h"
 #include "planet_ui/MenuText.h"
 #include "platform/audio/Audio.h"
 #include "platform/widgets/Button.h"
@@ -113,7 +114,7 @@ void LinksPanel::ShowErrors(bool lacksIngredients) {
     const QString error = lacksIngredients ? Localization::Get("@PR_MissingResources") : m_LinkError;
     m_ErrorLabel->SetText(error);
     m_ErrorLabel->SetColor(Tint::Worse);
-    m_ErrorLabel->SetActive(!error.isEmpty());
+    m_ErrorLabel->SetActive(!error.isEmpty() && !BottomMenu::IsTroubleTold());
 }
 
 void LinksPanel::ShowConnectionErrorEffect() {

@@ -20,6 +20,12 @@ void Models::Preload(const QString& name) {
     }
 }
 
+void Models::BuildAhead(const QStringList& names) {
+    if (CanBeDrawn()) {
+        Library().BuildAhead(names);
+    }
+}
+
 QImage Models::Icon(const QString& name, int size, ModelPose pose) {
     return PaintModel(*Library().Mesh(name), size, Library().NeedsLight(name), pose);
 }

@@ -13,6 +13,8 @@ ModelLibrary& Library();
 bool Exists(const QString& name);
 /// Builds the mesh now, so that its first frame does not stall. It does nothing while nothing is drawn.
 void Preload(const QString& name);
+/// Starts building these meshes on other threads; asking for one of them later waits only for what is left.
+void BuildAhead(const QStringList& names);
 /// A picture of the model on a transparent square.
 QImage Icon(const QString& name, int size, ModelPose pose = {});
 /// False in a run without a picture.

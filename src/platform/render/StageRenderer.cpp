@@ -13,12 +13,15 @@
 #include "platform/render/FogTextures.h"
 #include "platform/render/Models.h"
 #include "platform/render/SceneCamera.h"
+#include "platform/render/models/ModelLibrary.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/widgets/Curtain.h"
 
 namespace {
 /// A picture that takes longer misses even the lower of the game's two frame rates.
 constexpr qint64 SLOW_PICTURE_MILLISECONDS = 40;
 constexpr int SLOW_PICTURES_IN_A_ROW = 20;
+constexpr qint64 FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN = 8;
 
 /// The sample counts that the rasteriser really draws. OpenGL gives the next count up for one it lacks, and
 /// Qt reports every count up to the largest, so OpenGL itself is asked.
@@ -109,13 +112,29 @@ void StageRenderer::FollowWindow() {
 }
 
 void StageRenderer::OnLateFrame() {
-    if (m_List) {
+    m_IsPictureDue = m_List && IsPictureDue();
+    if (m_IsPictureDue) {
         m_Picture->update();
     }
 }
 
+/// Behind a curtain the picture is drawn only now and then, and only once new meshes have been built, so that
+/// they reach the rasteriser a few at a time and not all in the frame that lifts the curtain.
+bool StageRenderer::IsPictureDue() {
+    if (!Curtain::IsDrawn(m_Stage->window())) {
+        m_PicturedMeshes = Models::Library().BuiltCount();
+        return true;
+    }
+    const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes;
+    if (!hasNews || FrameClock::FrameCount() < m_LastPictureFrame + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN) {
+        return false;
+    }
+    m_PicturedMeshes = Models::Library().BuiltCount();
+    return true;
+}
+
 void StageRenderer::Prepare() {
-    if (!IsActiveAndEnabled()) {
+    if (!IsActiveAndEnabled() || !m_IsPictureDue) {
         return;
     }
     SmoothEdges();

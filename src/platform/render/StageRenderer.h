@@ -36,6 +36,7 @@ protected:
 
 private:
     void FollowWindow();
+    bool IsPictureDue();
     void Prepare();
     void WatchPace();
     void SmoothEdges();
@@ -50,4 +51,7 @@ private:
     int m_SlowPictures = 0;
     /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
     bool m_IsOverloaded = false;
+    bool m_IsPictureDue = true;
+    /// How many meshes the library had built when this stage last drew.
+    size_t m_PicturedMeshes = 0;
 };

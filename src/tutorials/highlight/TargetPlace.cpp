@@ -14,18 +14,58 @@
 
 namespace {
 
-bool HasPopUpIn(const QQuickItem* item, QSizeF screen) {
+/// The pop-ups under `item`: full-screen widgets that keep every touch from what lies under them.
+void CollectPopUps(const QQuickItem* item, QSizeF screen, QList<const QQuickItem*>& popUps) {
     if (!item->isVisible()) {
-        return false;
+        return;
     }
     const auto* widget = qobject_cast<const Widget*>(item);
     if (widget && widget->BlocksTouches() && widget->width() >= screen.width() &&
         widget->height() >= screen.height()) {
-        return true;
+        popUps.append(item);
+        return;
     }
-    const QList<QQuickItem*> children = item->childItems();
-    return std::ranges::any_of(children,
-                               [screen](const QQuickItem* child) { return HasPopUpIn(child, screen); });
+    for (const QQuickItem* child : item->childItems()) {
+        CollectPopUps(child, screen, popUps);
+    }
+}
+
+QList<const QQuickItem*> PopUps() {
+    QList<const QQuickItem*> popUps;
+    if (const ScreenSystem* screens = ScreenSystem::Instance) {
+        for (const SceneObject* layer : {screens->m_2DUICamera.get(), screens->m_OverlayCamera.get()}) {
+            if (const QQuickItem* item = layer ? layer->Item() : nullptr) {
+                CollectPopUps(item, item->size(), popUps);
+            }
+        }
+    }
+    return popUps;
+}
+
+/// Whether `upper` is drawn over `lower`; an item is never drawn over what it holds.
+bool IsDrawnOver(const QQuickItem* upper, const QQuickItem* lower) {
+    QList<const QQuickItem*> uppers;
+    QList<const QQuickItem*> lowers;
+    for (const QQuickItem* item = upper; item; item = item->parentItem()) {
+        uppers.prepend(item);
+    }
+    for (const QQuickItem* item = lower; item; item = item->parentItem()) {
+        lowers.prepend(item);
+    }
+    qsizetype fork = 0;
+    while (fork < uppers.size() && fork < lowers.size() && uppers[fork] == lowers[fork]) {
+        ++fork;
+    }
+    if (fork == 0 || fork == uppers.size() || fork == lowers.size()) {
+        return false;
+    }
+    const QQuickItem* upperBranch = uppers[fork];
+    const QQuickItem* lowerBranch = lowers[fork];
+    if (upperBranch->z() != lowerBranch->z()) {
+        return upperBranch->z() > lowerBranch->z();
+    }
+    const QList<QQuickItem*> siblings = uppers[fork - 1]->childItems();
+    return siblings.indexOf(upperBranch) > siblings.indexOf(lowerBranch);
 }
 
 /// The distance from the middle of an area to its edge, going against the direction.
@@ -57,15 +97,7 @@ double RoomBehind(QPointF point, QPointF direction, double length, QSizeF screen
 }  // namespace
 
 bool IsScreenCovered() {
-    const ScreenSystem* screens = ScreenSystem::Instance;
-    if (!screens) {
-        return false;
-    }
-    return std::ranges::any_of(std::array{screens->m_2DUICamera.get(), screens->m_OverlayCamera.get()},
-                               [](const SceneObject* layer) {
-                                   const QQuickItem* item = layer ? layer->Item() : nullptr;
-                                   return item && HasPopUpIn(item, item->size());
-                               });
+    return !PopUps().isEmpty();
 }
 
 namespace {
@@ -88,7 +120,11 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
         return std::nullopt;
     }
     if (const QQuickItem* item = target->Item()) {
-        if (IsFadedOut(item)) {
+        // A control under a window is neither seen nor tapped.
+        const QList<const QQuickItem*> popUps = PopUps();
+        const bool isCovered =
+            std::ranges::any_of(popUps, [item](const QQuickItem* popUp) { return IsDrawnOver(popUp, item); });
+        if (IsFadedOut(item) || isCovered) {
             return std::nullopt;
         }
         return item->mapRectToItem(space, item->boundingRect());

@@ -2,8 +2,6 @@
 #include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "planet_ui/GameWorldScreen.h"
-#include "platform/render/Models.h"
-#include "platform/render/models/ModelLibrary.h"
 #include "platform/scene/Random.h"
 #include "progression/missions/MissionGoals.h"
 #include "tutorials/Pellarin.h"
@@ -207,13 +205,9 @@ Task GameWorld::LoadGameWorld(QString landscape) {
     for (int index = 0; index < landscape.size(); ++index) {
         const auto terrain = static_cast<ETerrainType>(landscape.at(index).digitValue());
         GetTile(index)->LoadTile(terrain, ReadResource(*PlanetSave::UltraLowFrequency(), index));
-        // Building a model takes most of a frame; the first picture would otherwise build them all at once.
+        // Building a model takes most of a frame; other threads build them while the planet loads.
         if (m_View && GetTile(index)->m_LandscapeState != ELandscapeState::Unexplored) {
-            const size_t modelsBefore = Models::Library().BuiltCount();
             m_View->PreloadTileModel(*GetTile(index));
-            if (Models::Library().BuiltCount() != modelsBefore) {
-                co_await NextFrame();
-            }
         }
         if ((index + 1) % batchSize == 0) {
             IncreaseLoadingProgress(REGIONS_PROGRESS / LOADING_BATCHES);

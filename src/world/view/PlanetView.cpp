@@ -129,10 +129,9 @@ void PlanetView::RefreshStaleRegions(std::optional<qint64> milliseconds) {
 
 void PlanetView::PreloadTileModel(const LandscapeTile& region) const {
     if (&region == m_World->GetCenterTile()) {
-        Models::Preload(RegionModels::BareLand());
-        Models::Preload(RegionModels::MainBase());
+        Models::BuildAhead({RegionModels::BareLand(), RegionModels::MainBase()});
     } else {
-        Models::Preload(RegionModels::OrStandIn(region.GetTileName(true)));
+        Models::BuildAhead({RegionModels::OrStandIn(region.GetTileName(true))});
     }
 }
 

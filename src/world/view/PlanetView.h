@@ -40,6 +40,7 @@ public:
 
     void OnMapPrepared();
     void MarkStale(LandscapeTile& region);
+    /// Starts building the model that the region shows once explored.
     void PreloadTileModel(const LandscapeTile& region) const;
     SceneObject* GetPivot(const LandscapeTile& region) const;
     /// Moves the screen reader's focus to the region and reads it, where the reader may go there now.

@@ -34,6 +34,9 @@ Item {
         layer.textureSize.height: height * Display.scale
         layer.textureSize.width: width * Display.scale
 
+        // While it covers the screen, the stages beneath it leave out their pictures.
+        Curtain {
+        }
         TweenAlpha {
             id: fadeIn
             name: "FadeIn"

@@ -37,7 +37,7 @@ void BM_CommercialComplex::UpdateTaskUI() {
     const auto& complex = *BottomMenu::CurrentBuildingAs<CommercialComplex>();
     const bool hasTask = complex.HasActiveTask();
     m_SelectionText->SetActive(!hasTask);
-    m_NoTaskError->SetActive(!hasTask);
+    m_NoTaskError->SetActive(!hasTask && !BottomMenu::IsTroubleTold());
 
     ProductionRing& ring = BottomMenu::Ring();
     ring.SetProductionCircleSprite(

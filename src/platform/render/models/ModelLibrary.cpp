@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <thread>
 
 #include "platform/render/models/LightBaker.h"
 #include "platform/render/models/ModelAssembler.h"
@@ -9,6 +10,11 @@
 namespace {
 QString WithoutPaint(const QString& name) {
     return name.section('@', 0, 0);
+}
+
+/// Leaves a core or more for the frame and the rasteriser.
+size_t BuilderCount() {
+    return std::max(1U, std::thread::hardware_concurrency() / 2);
 }
 
 void Report(const QStringList& errors) {
@@ -40,12 +46,59 @@ bool ModelLibrary::Contains(const QString& name) const {
     return m_Source.Find(WithoutPaint(name)) != nullptr;
 }
 
+ModelLibrary::~ModelLibrary() {
+    const std::scoped_lock lock(m_AheadLock);
+    m_Waiting.clear();
+}
+
 std::shared_ptr<const MeshData> ModelLibrary::Mesh(const QString& name) {
     std::shared_ptr<const MeshData>& mesh = m_Meshes[name];
     if (!mesh) {
-        mesh = std::make_shared<const MeshData>(Build(name));
+        const std::optional<Building> ahead = TakeAhead(name);
+        mesh = ahead ? ahead->get() : std::make_shared<const MeshData>(Build(name));
     }
     return mesh;
+}
+
+/// The mesh that a builder has begun; none when nobody has, and then nobody will.
+std::optional<ModelLibrary::Building> ModelLibrary::TakeAhead(const QString& name) {
+    const std::scoped_lock lock(m_AheadLock);
+    m_Waiting.removeOne(name);
+    return m_Begun.contains(name) ? std::optional(m_Begun.take(name)) : std::nullopt;
+}
+
+void ModelLibrary::BuildAhead(const QStringList& names) {
+    const std::scoped_lock lock(m_AheadLock);
+    for (const QString& name : names) {
+        if (!m_Meshes.contains(name) && !m_Begun.contains(name) && !m_Waiting.contains(name)) {
+            m_Waiting.append(name);
+        }
+    }
+    std::erase_if(m_Builders, [](const std::future<void>& builder) {
+        return builder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    while (m_BuildersAtWork < std::min<size_t>(BuilderCount(), m_Waiting.size())) {
+        ++m_BuildersAtWork;
+        m_Builders.push_back(std::async(std::launch::async, &ModelLibrary::BuildWaiting, this));
+    }
+}
+
+/// One builder: it takes the names in turn until none is left.
+void ModelLibrary::BuildWaiting() {
+    for (;;) {
+        std::promise<std::shared_ptr<const MeshData>> result;
+        QString name;
+        {
+            const std::scoped_lock lock(m_AheadLock);
+            if (m_Waiting.isEmpty()) {
+                --m_BuildersAtWork;
+                return;
+            }
+            name = m_Waiting.takeFirst();
+            m_Begun.insert(name, result.get_future().share());
+        }
+        result.set_value(std::make_shared<const MeshData>(Build(name)));
+    }
 }
 
 bool ModelLibrary::NeedsLight(const QString& name) const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "platform/render/models/MeshData.h"
 #include "platform/render/models/ModelSource.h"
@@ -11,11 +15,15 @@ class ModelLibrary {
 public:
     /// Reads every `.model` file below the folder; faults in them are logged.
     explicit ModelLibrary(const QString& folder);
+    ~ModelLibrary();
 
     bool Contains(const QString& name) const;
     const QStringList& Names() const { return m_Source.Names(); }
     /// An unknown name is logged once and gives an empty mesh.
     std::shared_ptr<const MeshData> Mesh(const QString& name);
+    /// Starts building these meshes on other threads, so that asking for one later costs little. A mesh that
+    /// no thread has begun yet is built by whoever asks for it first.
+    void BuildAhead(const QStringList& names);
     /// None while the mesh has not been asked for.
     std::shared_ptr<const MeshData> BuiltMesh(const QString& name) const { return m_Meshes.value(name); }
     size_t BuiltCount() const { return m_Meshes.size(); }
@@ -25,9 +33,21 @@ public:
     QStringList Validate() const;
 
 private:
+    using Building = std::shared_future<std::shared_ptr<const MeshData>>;
+
     MeshData Build(const QString& name) const;
     QString LightOf(const QString& name) const;
+    void BuildWaiting();
+    std::optional<Building> TakeAhead(const QString& name);
 
     ModelSource m_Source;
     QHash<QString, std::shared_ptr<const MeshData>> m_Meshes;
+
+    // Shared with the builders, under the lock: the names that wait for a builder, and the meshes begun.
+    std::mutex m_AheadLock;
+    QStringList m_Waiting;
+    QHash<QString, Building> m_Begun;
+    size_t m_BuildersAtWork = 0;
+    /// Last, so that the builders have finished before the rest goes.
+    std::vector<std::future<void>> m_Builders;
 };

@@ -30,6 +30,8 @@ RowLayout {
             id: title
             objectName: "Trouble"
             Layout.fillWidth: true
+            // A wrapped text's height is known only once its width is; the layout may not squeeze it.
+            Layout.minimumHeight: implicitHeight
             bold: true
             ink: Theme.warning
             wrap: true
@@ -37,6 +39,7 @@ RowLayout {
         Paragraph {
             id: advice
             objectName: "Trouble Advice"
+            Layout.minimumHeight: implicitHeight
             ink: Theme.muted
             size: Theme.captionSize
         }
