@@ -212,8 +212,8 @@ void GameManager::AccessibilityAnnounceMoneyandEC() {
     if (GameWorld::Instance) {
         text += GameWorld::GetMoneyAsString() + ", ";
     }
-    text += NumberFormat::Format(OnlineServices::GetVirtualCurrencyAmount(), "N0") + " " +
-            Localization::Get("@G_VirtualCurrency");
+    const auto cells = OnlineServices::GetVirtualCurrencyAmount();
+    text += NumberFormat::Format(cells, "N0") + " " + Localization::Plural("@G_VirtualCurrency", cells);
     Ormlyn_AccessibilityManager::Say(text, true, true, Ormlyn_AudioQueue::EInterrupt::Elements);
 }
 

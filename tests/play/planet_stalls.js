@@ -4,7 +4,7 @@ include("lib/colony.js");
 include("lib/menu.js");
 include("lib/ear.js");
 
-const HOUSE = [12, 13], PANTRY = [13, 13], ORES = [11, 12], MINE = [10, 11], IDLE_MINE = [13, 11];
+const HOUSE = [12, 13], PANTRY = [13, 13], ORES = [11, 12], MINE = [10, 11], IDLE_MINE = [13, 11], WORKS = [11, 13];
 
 startOnPlanet({
     id: ORDINARY_PLANET, completedPlanets: 6, rings: 2, scenery: false,
@@ -18,6 +18,8 @@ startOnPlanet({
         { at: ORES, building: "Storage", product: "Ore", content: 46 },
         { at: MINE, building: "OreExtractor", content: 25, links: [ORES] },
         { at: IDLE_MINE, building: "OreExtractor", content: 0, links: [ORES] },
+        // Its smoke takes places from the Habitat next to it.
+        { at: WORKS, building: "Factory" },
     ],
 });
 wait(10);
@@ -39,6 +41,8 @@ for (const stall of STALLS) {
     expectText("Trouble Advice", text(stall.advice));
 }
 inspect("planet_stall_page");
+openRegion(...HOUSE);
+expectShown("Capacity Lowered");
 
 // The mission says which building holds each goal back, and so does the bar at the foot of the screen.
 press("Menu Close Button");

@@ -23,7 +23,7 @@ expectShown("@MG_MissionAccomplished");
 expectHeard("firework_01");
 screenshot("build/screenshots/award_fireworks.png");
 waitFor("AwardOk", 20);
-expectShown("+1 " + text("@G_Skillpoints"));
+expectShown("+1 " + text("@G_Skillpoints#one"));
 expectShown("@MG_Reward_NewBuildingDesc");
 inspect("award_building");
 restart();

@@ -107,6 +107,7 @@ kill();
 continueInSpace();
 openProfile();
 tap("@G_ProfileTabSkills");
+expectShown("1 " + text("@G_Skillpoints#one").toUpperCase());
 tap("Skill_HigherTaxIncome");
 expect(!canTap("@SK_Assign"), "a skill waits for its predecessor");
 learn("StartingCash");

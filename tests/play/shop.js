@@ -89,3 +89,20 @@ closeWindow();
 comeBackAfterDays(2);
 serveNetworkTime();
 expect(!weekendDealIsShown(), "no deal on Monday");
+
+// The advert's cells are counted in the form of the player's language.
+press("Settings Button");
+press("@G_SettingsLanguage");
+scrollTo("Polski");
+tap("Polski");
+closeWindow();
+press("Energy Cells Button");
+expectShown("5 " + text("@G_VirtualCurrency#many"));
+closeWindow();
+toggleReader();
+touch("tap", 2, 1);
+const balance = energyCells();
+const told = balance + " " + text("@G_VirtualCurrency#many");
+expect(balance >= 5 && balance <= 21 && listen().some(line => line.endsWith(told)),
+       `the reader tells the balance of ${balance} in its form`);
+toggleReader();

@@ -74,6 +74,13 @@ public:
         for (int player = 0; player < m_Settings.players; ++player) {
             StartPlayer(std::make_shared<Player>(this));
         }
+        // The guessers try the names of players who exist, whose passphrases the service must really check.
+        auto* registrar = new QNetworkAccessManager(this);
+        for (int victim = 0; victim < VICTIMS; ++victim) {
+            Post(registrar, {}, "user/register",
+                 {{"name", VictimName(victim)}, {"passphrase", "a long passphrase"}}, &m_Setup,
+                 [](int, const BackendJson&) {});
+        }
         for (int guesser = 0; guesser < m_Settings.guessers; ++guesser) {
             Guess(new QNetworkAccessManager(this));
         }
@@ -98,6 +105,9 @@ private:
         int requests = 0;
     };
     using Done = std::function<void(int status, const BackendJson& answer)>;
+
+    static constexpr int VICTIMS = 5;
+    static std::string VictimName(int victim) { return "Victim " + std::to_string(victim); }
 
     void Post(QNetworkAccessManager* network, const QByteArray& session, const QString& operation,
               const BackendJson& fields, Timings* timings, const Done& done) {
@@ -217,9 +227,8 @@ private:
         if (m_IsOver) {
             return;
         }
-        const BackendJson guess = {
-            {"name", "Victim" + std::to_string(QRandomGenerator::global()->bounded(50))},
-            {"passphrase", Secrets::NewToken().left(12).toStdString()}};
+        const BackendJson guess = {{"name", VictimName(QRandomGenerator::global()->bounded(VICTIMS))},
+                                   {"passphrase", Secrets::NewToken().left(12).toStdString()}};
         Post(network, {}, "user/sign-in", guess, &m_SignIns,
              [this, network](int, const BackendJson&) { Guess(network); });
     }

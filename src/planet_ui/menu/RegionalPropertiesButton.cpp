@@ -12,9 +12,7 @@
 #include "ui/ScreenSystem.h"
 #include "ui/SpriteManager.h"
 
-namespace {
-
-int CountNeighbourEffects(const LandscapeTile& tile, bool bonuses) {
+int RegionalPropertiesButton::CountNeighbourEffects(const LandscapeTile& tile, bool bonuses) {
     const EBuildingType building = tile.GetBuildingType();
     return static_cast<int>(
         std::ranges::count_if(tile.GetModifierEffectsInfoList(bonuses), [&](const auto& info) {
@@ -25,8 +23,6 @@ int CountNeighbourEffects(const LandscapeTile& tile, bool bonuses) {
                             : effect.m_Effect.m_BuildingType == building);
         }));
 }
-
-}  // namespace
 
 void RegionalPropertiesButton::Init(const LandscapeTile& tile) {
     if (m_PropertyType == RegionPropertyType::Resource) {

@@ -22,4 +22,7 @@ public:
 
     void Init(const LandscapeTile& tile);
     Q_INVOKABLE void ButtonClicked();
+
+    /// How many neighbours help, or harm, the building on the region; its climate does not count.
+    static int CountNeighbourEffects(const LandscapeTile& tile, bool bonuses);
 };

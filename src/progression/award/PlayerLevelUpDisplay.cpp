@@ -113,7 +113,7 @@ void PlayerLevelUpDisplay::ShowLevelUp() {
     if (m_LevelRun.Level() > LAST_LEVEL_WITHOUT_SKILL_POINT) {
         ++m_GainedSkillPoints;
         m_UpgradePointLabel->SetText("+" + Grouped(m_GainedSkillPoints) + " " +
-                                     Localization::Get("@G_Skillpoints"));
+                                     Localization::Plural("@G_Skillpoints", m_GainedSkillPoints));
         m_UpgradePointLabel->SetActive(true);
         m_UpgradePointLabelTween->Restart();
     }

@@ -28,7 +28,8 @@ QString SkillTreeButton::LevelText() const {
 
 void SkillTreeButton::UpdateAccessibilityText() const {
     const QStringList level = {QString::number(GetUpgradeLevel()), Localization::Get("@A_Of"),
-                               QString::number(m_MaxUpgradeLevel), Localization::Get("@G_Skillpoints")};
+                               QString::number(m_MaxUpgradeLevel),
+                               Localization::Plural("@G_Skillpoints", m_MaxUpgradeLevel)};
     const QStringList facts = {SkillSystem::GetSkillName(m_SkillID), level.join(' '),
                                SkillSystem::GetSkillDescription(m_SkillID),
                                SkillSystem::GetSkillCurrentBonus(m_SkillID)};

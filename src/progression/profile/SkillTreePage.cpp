@@ -32,7 +32,9 @@ QList<SkillTreePage::Node> SkillTreePage::LoadLayout() {
 }
 
 QString SkillTreePage::UnspentPointsText() {
-    return QString::number(GameManager::GetAvailableSkillPoints()) + " " + UpperText("@G_Skillpoints");
+    const int points = GameManager::GetAvailableSkillPoints();
+    return QString::number(points) + " " +
+           Localization::ToUpper(Localization::Plural("@G_Skillpoints", points));
 }
 
 void SkillTreePage::BuildTree() {

@@ -15,7 +15,8 @@ void ShopAdOffer::RecheckAdTimer() {
     const QString& stamp = SaveGame::saveGame->generalData->m_LastShopAdWatchedTimeStamp;
     m_AdTimer =
         stamp.isEmpty() ? 0 : m_WaitTimeBetweenAds - TimeCheatPrevention::GetSecondsSinceTimeStamp(stamp, -1);
-    m_AmountLabel->SetText(QString::number(REWARD) + " " + Localization::Get("@G_VirtualCurrency"));
+    m_AmountLabel->SetText(QString::number(REWARD) + " " +
+                           Localization::Plural("@G_VirtualCurrency", REWARD));
     UpdateAdOfferDisplay();
 }
 

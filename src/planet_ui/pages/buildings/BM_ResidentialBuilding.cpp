@@ -5,6 +5,7 @@
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/MenuText.h"
 #include "planet_ui/menu/ProductionRing.h"
+#include "planet_ui/menu/RegionalPropertiesButton.h"
 #include "planet_ui/popups/PopUpPool.h"
 #include "platform/widgets/Label.h"
 #include "ui/SpriteManager.h"
@@ -41,9 +42,15 @@ void BM_ResidentialBuilding::UpdateUIElements() {
 
 void BM_ResidentialBuilding::ShowOccupancy(Housing& house) {
     const quint32 capacity = house.GetHousingCapacity();
-    const QColor tint = Tint::Against(capacity, Database::GetResidentialCapacity(house.m_UpgradeLevel));
+    const quint32 levelCapacity = Database::GetResidentialCapacity(house.m_UpgradeLevel);
+    const QColor tint = Tint::Against(capacity, levelCapacity);
     m_Occupancy->SetText(MenuText::OutOf(QString::number(house.m_ColonistCount),
                                          MenuText::Colored(QString::number(capacity), tint)));
+    const bool isLowered = capacity < levelCapacity &&
+                           RegionalPropertiesButton::CountNeighbourEffects(*house.m_LandscapeTile, false) > 0;
+    if (m_CapacityLoweredNote->Object()->IsActiveSelf() != isLowered) {
+        m_CapacityLoweredNote->SetActive(isLowered);
+    }
 }
 
 void BM_ResidentialBuilding::ShowFood(const Housing& house) {

@@ -14,6 +14,8 @@ public:
     SCENE_REF(Label, m_Occupancy)
     SCENE_REF(Label, m_FoodConsumptionThisBuilding)
     SCENE_REF(Label, m_FoodConsumptionPerColonist)
+    /// Says why the house holds fewer colonists than its level gives, when a neighbour is the cause.
+    SCENE_REF(Label, m_CapacityLoweredNote)
 
     BM_ResidentialBuilding() : BottomMenuPage(EPageID::ResidentialBuilding) {}
 

@@ -7,6 +7,7 @@ MenuPage {
         m_Occupancy: occupancy.label
         m_FoodConsumptionThisBuilding: food.label
         m_FoodConsumptionPerColonist: ration.label
+        m_CapacityLoweredNote: lowered
     }
     Card {
         Layout.fillHeight: true
@@ -17,6 +18,12 @@ MenuPage {
             icon: "population"
             key: "@B_Menu_Occupancy"
             label.objectName: "House Occupancy"
+        }
+        Note {
+            id: lowered
+            objectName: "Capacity Lowered"
+            key: "@B_Menu_CapacityLowered"
+            visible: false
         }
         StatRow {
             id: food
