@@ -17,6 +17,7 @@ constexpr qsizetype LONGEST_LOGGED_ANSWER = 300;
 /// Where the system's voice peaks too, and how long its words take to begin and end.
 constexpr float VOICE_PEAK = 0.5f;
 constexpr float VOICE_EDGE_SECONDS = 0.005f;
+constexpr float VOICE_FADE_SECONDS = 0.02f;
 
 struct SpeechSettings {
     QString cloudAddress;
@@ -80,7 +81,7 @@ void Google_TTS::SpeakText(const QString& textToSay, float speakRate) {
 
 void Google_TTS::StopSpeaking() {
     m_CurrentRequest.reset();
-    m_AudioPlayer.reset();
+    FadeOut();
     m_IsWaitingForSynth = false;
     m_EndOfSound = 0;
 }
@@ -120,10 +121,32 @@ void Google_TTS::Play(WAV sound) {
     format.setChannelCount(1);
     format.setSampleRate(sound.Frequency);
     format.setSampleFormat(QAudioFormat::Float);
-    m_Samples.close();
-    m_Samples.setData(reinterpret_cast<const char*>(sound.LeftChannel.data()),
-                      sound.SampleCount * format.bytesPerSample());
-    m_Samples.open(QIODevice::ReadOnly);
+    m_AudioPlayer.reset();
+    m_Samples = std::make_unique<QBuffer>();
+    m_Samples->setData(reinterpret_cast<const char*>(sound.LeftChannel.data()),
+                       sound.SampleCount * format.bytesPerSample());
+    m_Samples->open(QIODevice::ReadOnly);
     m_AudioPlayer = std::make_unique<QAudioSink>(format);
-    m_AudioPlayer->start(&m_Samples);
+    m_AudioPlayer->start(m_Samples.get());
+}
+
+/// The sink has taken some samples ahead already; the fade begins after those, and the samples end with it.
+void Google_TTS::FadeOut() {
+    if (!m_AudioPlayer) {
+        return;
+    }
+    QByteArray& bytes = m_Samples->buffer();
+    const auto sampleSize = static_cast<qsizetype>(sizeof(float));
+    const qsizetype from = m_Samples->pos() / sampleSize;
+    const qsizetype length =
+        std::min(bytes.size() / sampleSize - from,
+                 static_cast<qsizetype>(VOICE_FADE_SECONDS *
+                                        static_cast<float>(m_AudioPlayer->format().sampleRate())));
+    float* samples = reinterpret_cast<float*>(bytes.data()) + from;
+    for (qsizetype index = 0; index < length; ++index) {
+        samples[index] *= 1 - static_cast<float>(index + 1) / static_cast<float>(length);
+    }
+    bytes.resize((from + length) * sampleSize);
+    m_FadingPlayer = std::move(m_AudioPlayer);
+    m_FadingSamples = std::move(m_Samples);
 }

@@ -25,11 +25,16 @@ public:
 private:
     void OnAnswer(const HttpResponse& response);
     void Play(WAV sound);
+    /// Lets what is playing die away over a moment rather than stop, which would click.
+    void FadeOut();
 
     /// Owns the request in flight; destroying it drops the answer.
     std::unique_ptr<QObject> m_CurrentRequest;
     bool m_IsWaitingForSynth = false;
     double m_EndOfSound = 0;
-    QBuffer m_Samples;
+    // Each sink reads its own samples, and goes before them.
+    std::unique_ptr<QBuffer> m_Samples;
     std::unique_ptr<QAudioSink> m_AudioPlayer;
+    std::unique_ptr<QBuffer> m_FadingSamples;
+    std::unique_ptr<QAudioSink> m_FadingPlayer;
 };
