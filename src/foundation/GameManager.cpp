@@ -101,26 +101,57 @@ void GameManager::OnFrame() {
         }
         KeyValueStore::Flush();
     }
-    TellPlayerOfStoreProblem();
+    ShowNextNotice();
     MissionGoals::UpdateCachedItems();
     UpdatePlayerDataUpload();
     UpdateCloudBackupTimer();
     UpdateAdOffer();
 }
 
-// Another dialog may replace the notice, so it comes back until it has been confirmed.
-void GameManager::TellPlayerOfStoreProblem() {
-    if (!m_StoreProblem) {
-        m_StoreProblem = KeyValueStore::TakeProblem();
+void GameManager::TellPlayer(const QString& key, const QStringList& arguments) {
+    if (const Notice notice{key, arguments}; !s_Notices.contains(notice)) {
+        s_Notices.append(notice);
     }
-    if (!m_StoreProblem || !ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
+}
+
+// Another dialog may replace a notice, so it comes back until it has been confirmed.
+void GameManager::ShowNextNotice() {
+    while (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
+        TellPlayer(problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged");
+    }
+    if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
         return;
     }
-    const QString key =
-        m_StoreProblem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged";
+    if (!KeyValueStore::UnopenedReason().isEmpty()) {
+        AskToStartAnew();
+        return;
+    }
+    if (s_Notices.isEmpty()) {
+        return;
+    }
+    const Notice notice = s_Notices.first();
+    QString text = Localization::Get(notice.key);
+    for (const QString& argument : notice.arguments) {
+        if (const qsizetype placeholder = text.indexOf("XX"); placeholder >= 0) {
+            text.replace(placeholder, 2, argument);
+        }
+    }
     ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::Notice,
-                                         Guarded(this, [this] { m_StoreProblem.reset(); }), {},
-                                         Localization::Get(key + "Header"), Localization::Get(key));
+                                         Guarded(this, [notice] { s_Notices.removeOne(notice); }), {},
+                                         Localization::Get(notice.key + "Header"), text);
+}
+
+// Nothing is saved while the question stands, and the back key only puts it off.
+void GameManager::AskToStartAnew() {
+    const auto startAnew = [] {
+        if (const QString fault = KeyValueStore::StartAnew(); !fault.isEmpty()) {
+            Log("Game Manager").Error("The save cannot be started anew: " + fault);
+            TellPlayer("@G_SaveFailed");
+        }
+    };
+    ScreenSystem::OpenConfirmationWindow(ConfirmationWindow::ConfirmationId::None, startAnew, &Device::Quit,
+                                         Localization::Get("@G_StoreUnopenableHeader"),
+                                         Localization::Get("@G_StoreUnopenable"), -1, true);
 }
 
 bool GameManager::IsRelease() {

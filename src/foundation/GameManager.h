@@ -84,6 +84,8 @@ public:
     static bool AddPlayerXP(int XPGained);
     static int GetAvailableSkillPoints();
     static int GetSpentSkillPoints();
+    /// All the skill points that the levels up to this one give.
+    static int GetSkillPointsEarnedUpTo(int level);
     static void SpendSkillPoints(int amount);
     static void TrackItemGain(EITemType foundItem, int amount);
 
@@ -115,6 +117,11 @@ public:
     /// Starts the game afresh from the stored save, at the end of the frame.
     static void ReloadScene();
 
+    /// Tells the player what became of the save, in a dialog: the text of `key`, with `arguments` for its
+    /// placeholders, under the text of `key` + "Header". Each waits for a screen and for no other dialog to
+    /// stand open, and comes back until it has been confirmed. The same notice is not queued twice.
+    static void TellPlayer(const QString& key, const QStringList& arguments = {});
+
     // Developer tools.
     static void SetPlayerLevel(int newLevel);
     static void DeletePlayerAccountOnServer();
@@ -132,7 +139,8 @@ private:
     void Init();
     static void FirstTime_Initialization();
     void SetUpTutorials();
-    void TellPlayerOfStoreProblem();
+    void ShowNextNotice();
+    static void AskToStartAnew();
     static void OnTutorialEvent(const QString& eventName);
     static void AccessibilityAnnounceMoneyandEC();
     Task LoadGameStaggered();
@@ -151,7 +159,13 @@ private:
 
     float m_PlayerDataUpdateTimer = 20;
     float m_CloudBackupTimer = 300;
-    std::optional<KeyValueStore::Problem> m_StoreProblem;
+    struct Notice {
+        QString key;
+        QStringList arguments;
+        bool operator==(const Notice&) const = default;
+    };
+    /// They outlive a reload of the scene, which a restore of the save makes.
+    static inline QList<Notice> s_Notices;
     bool m_IsRecovering = false;
     bool m_IsOfferingAd = false;
     float m_OfferNextAdTimer = -1;

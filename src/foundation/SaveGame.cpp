@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "foundation/GameManager.h"
 #include "foundation/save/ExportText.h"
+#include "foundation/save/SaveKeys.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Maths.h"
@@ -13,23 +15,37 @@
 namespace {
 
 const Log LOG("SaveGame");
-constexpr const char* HAS_SAVE_KEY = "Save_HasSaveGame";
+using save_keys::HAS_SAVE;
+using save_records::ELoadOutcome;
 
 std::array<SaveGame::SaveGameData*, 3> RecordsOf(SaveGame::SActivePlanetSaveData& planet) {
     return {&planet.dataHF, &planet.dataLF, &planet.dataULF};
 }
 
-void LoadRecord(SaveGame::SaveGameData* record) {
-    record->Load(KeyValueStore::GetString(record->GetSaveID()));
+/// A value of another type than text is kept aside like any other that cannot be read.
+ELoadOutcome LoadRecord(SaveGame::SaveGameData* record) {
+    const QString& key = record->GetSaveID();
+    if (KeyValueStore::HasKey(key) && !KeyValueStore::HoldsText(key)) {
+        save_records::KeepAside(key, KeyValueStore::GetAsText(key));
+        return ELoadOutcome::NotAtAll;
+    }
+    return record->Load(KeyValueStore::GetString(key));
 }
 
-void StorePairs(const QString& plainText) {
-    KeyValueStore::SetInt(HAS_SAVE_KEY, 1);
-    const QStringList lines = plainText.split('\n');
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        const QString key = lines[i].trimmed();
-        const QString value = lines[i + 1].trimmed();
-        LOG.Info("Saving " + key + " key as " + value);
+bool IsDamaged(ELoadOutcome outcome) {
+    return outcome == ELoadOutcome::Partly || outcome == ELoadOutcome::NotAtAll;
+}
+
+/// Settings are numbers in the store, but every value of an import is text.
+void StoreImported(const QString& key, const QString& value) {
+    LOG.Info("Saving " + key + " key as " + value);
+    bool isInt = false;
+    bool isFloat = false;
+    const int whole = value.toInt(&isInt);
+    const float number = value.toFloat(&isFloat);
+    if (key == HAS_SAVE || (key.startsWith("Settings_") && (isInt || isFloat))) {
+        isInt ? KeyValueStore::SetInt(key, whole) : KeyValueStore::SetFloat(key, number);
+    } else {
         KeyValueStore::SetString(key, value);
     }
 }
@@ -74,7 +90,13 @@ void SaveGame::Reset() {
 }
 
 bool SaveGame::HasLocalSaveGame() {
-    return KeyValueStore::GetInt(HAS_SAVE_KEY) == 1;
+    return KeyValueStore::GetInt(HAS_SAVE) == 1;
+}
+
+QStringList SaveGame::GetGlobalKeys() const {
+    QStringList keys;
+    std::ranges::transform(m_AllData, std::back_inserter(keys), &SaveGameData::GetSaveID);
+    return keys;
 }
 
 void SaveGame::LoadAll() {
@@ -92,22 +114,59 @@ void SaveGame::ImportSaveFile() {
 
 void SaveGame::LoadFromStore() {
     Reset();
+    bool isDamaged = false;
     if (!HasLocalSaveGame()) {
-        LOG.Info("No local save game found. Aborting.");
-        return;
+        // Records without the flag are those of a game that never saved whole. But with the records there, a
+        // flag of another value or type is what is damaged, not the save.
+        if (!KeyValueStore::HasKey(HAS_SAVE) ||
+            std::ranges::none_of(GetGlobalKeys(), KeyValueStore::HasKey)) {
+            LOG.Info("No local save game found. Aborting.");
+            return;
+        }
+        LOG.Warning("The flag '" + QString(HAS_SAVE) + "' holds '" + KeyValueStore::GetAsText(HAS_SAVE) +
+                    "', but the save's records are there. They are loaded.");
+        KeyValueStore::SetInt(HAS_SAVE, 1);
+        isDamaged = true;
     }
-    std::ranges::for_each(m_AllData, LoadRecord);
+    ELoadOutcome playerOutcome = ELoadOutcome::Whole;
+    for (SaveGameData* record : m_AllData) {
+        const ELoadOutcome outcome = LoadRecord(record);
+        isDamaged |= IsDamaged(outcome);
+        playerOutcome = record == playerData ? outcome : playerOutcome;
+    }
+    const bool isRebuilt = playerOutcome != ELoadOutcome::Whole && FindStrandedPlanets();
     for (const QString& id : playerData->m_ActivePlanetIDs) {
         SActivePlanetSaveData& planet =
             *m_ActivePlanets.emplace_back(std::make_unique<SActivePlanetSaveData>(id));
-        std::ranges::for_each(RecordsOf(planet), LoadRecord);
+        for (SaveGameData* record : RecordsOf(planet)) {
+            isDamaged |= IsDamaged(LoadRecord(record));
+        }
         planet.dataLF.PostLoadProcess();
     }
+    if (isRebuilt) {
+        GameManager::TellPlayer("@G_SavePlayerRebuilt");
+    } else if (isDamaged) {
+        GameManager::TellPlayer("@G_SaveRecordDamaged");
+    }
+}
+
+// Without a player record that can be read, the planets whose records are there are the colonised ones.
+bool SaveGame::FindStrandedPlanets() {
+    QStringList stranded = save_keys::StoredPlanetIDs();
+    stranded.removeIf([&](const QString& id) { return playerData->m_ActivePlanetIDs.contains(id); });
+    if (stranded.isEmpty()) {
+        return false;
+    }
+    LOG.Warning("The player record did not list the planets " + stranded.join(", ") +
+                ", whose records are there. They are colonised again.");
+    playerData->m_ActivePlanetIDs += stranded;
+    playerData->Save();
+    return true;
 }
 
 void SaveGame::SaveAll() {
     LOG.Info("SaveAll called.");
-    KeyValueStore::SetInt(HAS_SAVE_KEY, 1);
+    KeyValueStore::SetInt(HAS_SAVE, 1);
     std::ranges::for_each(m_AllData, &SaveGameData::Save);
     if (planetData_HighFrequency) {
         planetData_HighFrequency->Save();
@@ -143,19 +202,34 @@ QString SaveGame::SaveToExportString(bool encrypt) {
 
 bool SaveGame::LoadFromImportString(const QString& text, bool loadAfterDecrypt) {
     const std::optional<QString> plain = export_text::Unscramble(text);
-    if (plain) {
-        LoadFromDecryptedString(*plain, loadAfterDecrypt);
-    }
-    return plain.has_value();
+    return plain && LoadFromDecryptedString(*plain, loadAfterDecrypt);
 }
 
-void SaveGame::LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt) {
-    StorePairs(text);
+QString SaveGame::CheckImport(const QString& plainText) const {
+    return save_keys::CheckImport(plainText, GetGlobalKeys()).fault;
+}
+
+bool SaveGame::LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt) {
+    const save_keys::ImportPairs checked = save_keys::CheckImport(text, GetGlobalKeys());
+    if (!checked.fault.isEmpty()) {
+        LOG.Warning("The save to import is refused, and nothing of it written: " + checked.fault + ".");
+        return false;
+    }
+    if (!checked.refusedKeys.isEmpty()) {
+        LOG.Warning("The save to import names keys that are not the save's own. They are left out: " +
+                    checked.refusedKeys.join(", "));
+        GameManager::TellPlayer("@G_ImportForeignKeys");
+    }
+    KeyValueStore::SetInt(HAS_SAVE, 1);
+    for (const auto& [key, value] : checked.pairs) {
+        StoreImported(key, value);
+    }
     if (loadAfterDecrypt) {
         // Not LoadAll: the old save file would win over what was just imported.
         LoadFromStore();
         WriteSaveFile();
     }
+    return true;
 }
 
 void SaveGame::LoadDemoSaveFile() {

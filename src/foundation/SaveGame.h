@@ -69,7 +69,11 @@ public:
     QString SaveToExportString(bool encrypt);
     /// Takes the scrambled form. A refused text changes nothing.
     bool LoadFromImportString(const QString& text, bool loadAfterDecrypt);
-    void LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt);
+    /// Takes the plain form: only the save's own keys, and only when every record is there to be read. A
+    /// refused text changes nothing.
+    bool LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt);
+    /// Why a plain export text would be refused, or nothing.
+    QString CheckImport(const QString& plainText) const;
     void LoadDemoSaveFile();
 
     // Ids that may be changed by the call itself are taken by value.
@@ -104,6 +108,10 @@ private:
     struct GlobalRecords;
 
     void PointAtPlanet(SActivePlanetSaveData* slot);
+    QStringList GetGlobalKeys() const;
+    /// Adds the planets whose records are there to those of the player record. Answers whether there were
+    /// any.
+    bool FindStrandedPlanets();
     void ImportSaveFile();
     void LoadFromStore();
 

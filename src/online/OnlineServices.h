@@ -153,6 +153,8 @@ public:
     static bool HasCloudSave();
     static bool HasForeignCloudBackup();
     static std::optional<CloudSaveMetaData> GetForeignCloudBackupMetaData();
+    /// A digest of the foreign backup as it now stands, which changes with its content; empty without one.
+    static QString GetForeignCloudBackupIdentity();
     /// Calls one of the two at once: the first with the save export text, the second with a message.
     static void LoadFromCloud(const CallbackWithString& successCallback,
                               const CallbackWithString& errorCallback);

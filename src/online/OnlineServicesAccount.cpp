@@ -1,3 +1,5 @@
+#include <QCryptographicHash>
+
 #include "online/AccountLinking.h"
 #include "online/CloudBackup.h"
 #include "online/OnlineServicesShared.h"
@@ -62,6 +64,18 @@ bool OnlineServices::HasForeignCloudBackup() {
 
 std::optional<CloudSaveMetaData> OnlineServices::GetForeignCloudBackupMetaData() {
     return AllowCloudBackup && Instance ? Instance->m_CloudBackup->ForeignMetaData() : std::nullopt;
+}
+
+QString OnlineServices::GetForeignCloudBackupIdentity() {
+    const std::optional<CloudSaveMetaData> metaData = GetForeignCloudBackupMetaData();
+    if (!metaData) {
+        return {};
+    }
+    QString content = JsonText(ToJson(*metaData));
+    if (const auto& payload = Instance->m_CloudBackup->Payload()) {
+        content += '\n' + payload->metaData + '\n' + payload->saveData;
+    }
+    return QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 void OnlineServices::LoadFromCloud(const CallbackWithString& successCallback,

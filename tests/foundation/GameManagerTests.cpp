@@ -1,6 +1,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/ExportText.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/LocalNotifications.h"
@@ -113,6 +114,25 @@ TEST_F(GameStart, TheGameVersionIsWrittenEvenWithNothingVerbose) {
     RunFrames(2);
     EXPECT_TRUE(lines.contains("[Game Manager] Game Version: " + Device::Version()))
         << lines.join('\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ABackupThatIsNotAWholeSaveIsNeverTakenForARestore) {
+    m_Save->playerData->m_XP = 500;
+    m_Save->SelectActivePlanetSave("A");
+    const QString exported = m_Save->SaveToExportString(false);
+    const QStringList refused = {"", exported.left(exported.size() / 2),
+                                 exported.left(exported.indexOf("Save_PlanetData"))};
+    for (const QString& text : refused) {
+        GameManager::CloudLoadSuccess(export_text::Scramble(text));
+        EXPECT_FALSE(KeyValueStore::HasKey("PendingCloudRestore")) << text.toStdString();
+        EXPECT_TRUE(KeyValueStore::HasKey("CloudRestoreRefused"));
+    }
+    GameManager::CloudLoadSuccess(export_text::Scramble(exported) + "1");
+    EXPECT_FALSE(KeyValueStore::HasKey("PendingCloudRestore"));
 }
 
 }  // namespace

@@ -160,3 +160,119 @@ TEST_F(SaveGameTest, MoneyIsShownWholeUpToAMillion) {
 }
 
 }  // namespace
+
+/// A save of a player with experience and one colony, as the store holds it.
+class StoredSaveTest : public SaveGameTest {
+protected:
+    void SetUp() override {
+        m_Save->playerData->m_XP = 14000;
+        m_Save->SelectActivePlanetSave("A");
+        m_Save->planetData_HighFrequency->AddToAccounts(129643);
+        m_Save->SaveAll();
+        m_Save->MakeActivePlanet(nullptr);
+        m_Save->SaveAll();
+    }
+
+    static QString Nested(int depth) { return QString(depth, '[') + QString(depth, ']'); }
+};
+
+TEST_F(StoredSaveTest, AMistypedFlagDoesNotHideTheSave) {
+    for (const QVariant& flag : {QVariant("yes"), QVariant(0), QVariant(1.0F)}) {
+        SCOPED_TRACE(flag.toString().toStdString());
+        if (flag.typeId() == QMetaType::QString) {
+            KeyValueStore::SetString("Save_HasSaveGame", flag.toString());
+        } else if (flag.typeId() == QMetaType::Int) {
+            KeyValueStore::SetInt("Save_HasSaveGame", flag.toInt());
+        } else {
+            KeyValueStore::SetFloat("Save_HasSaveGame", flag.toFloat());
+        }
+        m_Save->LoadAll();
+        EXPECT_EQ(m_Save->playerData->m_XP, 14000);
+        EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"}));
+        EXPECT_TRUE(SaveGame::HasLocalSaveGame());
+    }
+}
+
+TEST_F(StoredSaveTest, AnUnreadablePlayerRecordLeavesItsColoniesReachable) {
+    const QStringList unreadable = {"{\"m_XP\":14000", "[]", "null", R"({"m_ActivePlanetIDs":"A"})", ""};
+    for (const QString& text : unreadable) {
+        SCOPED_TRACE(text.toStdString());
+        KeyValueStore::SetString("Save_PlayerData", text);
+        m_Save->LoadAll();
+        EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"}));
+        EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataHF.m_Accounts, QList<quint64>({129643}));
+        if (!text.isEmpty()) {
+            EXPECT_EQ(KeyValueStore::GetString("Save_PlayerData_Damaged"), text);
+        }
+        KeyValueStore::DeleteKey("Save_PlayerData_Damaged");
+    }
+    KeyValueStore::SetInt("Save_PlayerData", 7);
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"}));
+    EXPECT_EQ(KeyValueStore::GetString("Save_PlayerData_Damaged"), "7");
+}
+
+TEST_F(StoredSaveTest, OneBadValueCostsOnlyItsOwnField) {
+    const QString player = R"({"m_XP":14000,"m_ActivePlanetIDs":["A"],"m_Unknown":)" + Nested(500) + "}";
+    KeyValueStore::SetString("Save_PlayerData", player);
+    KeyValueStore::SetString("Save_PlanetData_HF_A",
+                             R"({"m_Accounts":[129643],"tR":1e300,"m_PlanetBoostSlots":[{"m_BoostType":1,)"
+                             R"("m_RemainingTime":-1e300}]})");
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_XP, 14000);
+    const SaveGame::PlanetData_HighFrequency& planet = m_Save->GetActivePlanetSave("A")->dataHF;
+    EXPECT_EQ(planet.m_Accounts, QList<quint64>({129643}));
+    EXPECT_EQ(planet.tR, 0);
+    EXPECT_EQ(planet.m_PlanetBoostSlots.size(), 1);
+    EXPECT_EQ(KeyValueStore::GetString("Save_PlayerData_Damaged"), player);
+    EXPECT_TRUE(KeyValueStore::HasKey("Save_PlanetData_HF_A_Damaged"));
+}
+
+TEST_F(StoredSaveTest, SavedValuesAreHeldToTheLimitsOfTheRules) {
+    KeyValueStore::SetString(
+        "Save_PlayerData",
+        R"({"m_XP":14000,"m_AvailableSkillPoints":2147483647,"m_SkillUpgrades":[2147483647,1]})");
+    m_Save->LoadAll();
+    // The most experience of all is level 6,554, which gives 6,550 skill points.
+    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({6550, 1}));
+    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 6550);
+    KeyValueStore::SetString("Save_PlayerData", R"({"m_XP":-5,"m_SkillUpgrades":[-1]})");
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_XP, 0);
+    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({0}));
+}
+
+TEST_F(StoredSaveTest, AnImportWritesOnlyTheSavesOwnKeys) {
+    const QString exported = m_Save->SaveToExportString(false);
+    const QString planted =
+        "OS_Unanswered\n[{\"id\":\"x\"}]\nSave_PlanetData_HF_Z\n{}\nSettings_SFXVolume\n0.25\n";
+    KeyValueStore::DeleteAll();
+    ASSERT_TRUE(m_Save->LoadFromImportString(export_text::Scramble(exported + planted), true));
+    EXPECT_FALSE(KeyValueStore::HasKey("OS_Unanswered"));
+    EXPECT_FALSE(KeyValueStore::HasKey("Save_PlanetData_HF_Z"));
+    EXPECT_EQ(KeyValueStore::GetFloat("Settings_SFXVolume"), 0.25F);
+    EXPECT_EQ(m_Save->playerData->m_XP, 14000);
+    EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataHF.m_Accounts, QList<quint64>({129643}));
+}
+
+TEST_F(StoredSaveTest, AnImportThatIsNotAWholeSaveWritesNothing) {
+    const QString exported = m_Save->SaveToExportString(false);
+    const QString planetKey = "Save_PlanetData_LF_A\n";
+    const qsizetype planetAt = exported.indexOf(planetKey);
+    const QStringList refused = {
+        "",
+        exported.left(exported.indexOf("Save_PlayerData") + 40),
+        exported.left(planetAt),
+        QString(exported).replace("\"m_XP\":14000", "\"m_XP\":14000,"),
+        "Save_PlayerData\n5\n",
+    };
+    KeyValueStore::SetString("Save_PlayerData", "{\"m_XP\":3}");
+    const QStringList keysBefore = KeyValueStore::Keys();
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(m_Save->LoadFromImportString(export_text::Scramble(text), true));
+        EXPECT_FALSE(m_Save->CheckImport(text).isEmpty());
+        EXPECT_EQ(KeyValueStore::Keys(), keysBefore);
+        EXPECT_EQ(KeyValueStore::GetString("Save_PlayerData"), "{\"m_XP\":3}");
+    }
+}

@@ -47,7 +47,8 @@ void PrepareItems(DrivenGame& game, const QVariantList& arguments) {
 }
 
 /// `prepareSave("tests/fixtures/late_game_1.0.txt")` replaces the whole save with a plain export text, read
-/// from a path relative to the folder that the driver runs in. The game plays it after its next start.
+/// from a path relative to the folder that the driver runs in, and followed by the lines of a second argument
+/// if there is one. The game plays it after its next start.
 void PrepareSave(DrivenGame& game, const QVariantList& arguments) {
     game.Step();
     QFile file(arguments.value(0).toString());
@@ -55,7 +56,10 @@ void PrepareSave(DrivenGame& game, const QVariantList& arguments) {
         throw StepFailure(file.fileName() + ": " + file.errorString());
     }
     KeyValueStore::DeleteAll();
-    SaveGame::saveGame->LoadFromImportString(export_text::Scramble(QString::fromUtf8(file.readAll())), true);
+    const QString text = QString::fromUtf8(file.readAll()) + arguments.value(1).toString();
+    if (!SaveGame::saveGame->LoadFromImportString(export_text::Scramble(text), true)) {
+        throw StepFailure("the game refused the save " + file.fileName());
+    }
     KeyValueStore::Flush();
 }
 

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <cstdio>
 
@@ -19,6 +22,9 @@ constexpr const char* PRELUDE = R"(
     function include(file) { driver.include(file); }
     function option(name, value) { driver.option(name, String(value)); }
     function newFolder() { return driver.newFolder(); }
+    function dataSql(file, ...statements) { restart(); const fault = driver.dataSql(file, statements); if (fault) throw new Error(fault); }
+    function storeSql(...statements) { dataSql("store.sqlite", ...statements); }
+    function blockStoreWithFolder() { restart(); driver.blockStoreWithFolder(); }
     function startHost() { return driver.startHost(); }
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
@@ -103,6 +109,32 @@ QString ScriptRunner::newFolder() {
     QString folder = m_Scratch.filePath(QString::number(++m_FolderCount));
     QDir().mkpath(folder);
     return folder;
+}
+
+QString ScriptRunner::dataSql(const QString& file, const QStringList& statements) {
+    const QString connection = "driver store";
+    QString fault;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+        database.setDatabaseName(m_GameOptions["data-dir"] + "/" + file);
+        if (!database.open()) {
+            fault = database.lastError().text();
+        }
+        QSqlQuery query(database);
+        for (const QString& statement : statements) {
+            if (fault.isEmpty() && !query.exec(statement)) {
+                fault = statement + ": " + query.lastError().text();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return fault;
+}
+
+void ScriptRunner::blockStoreWithFolder() {
+    const QString store = m_GameOptions["data-dir"] + "/store.sqlite";
+    QFile::remove(store);
+    QDir().mkpath(store);
 }
 
 QString ScriptRunner::startHost() {

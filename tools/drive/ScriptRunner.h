@@ -23,6 +23,11 @@ public:
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();
+    /// Runs SQL statements on an SQLite file of the data folder, while the game is not running, as damage
+    /// from outside would. Answers the first error, or nothing.
+    Q_INVOKABLE QString dataSql(const QString& file, const QStringList& statements);
+    /// Puts a folder where the store file of the data folder belongs.
+    Q_INVOKABLE void blockStoreWithFolder();
     /// Runs starstead-backend on loopback and answers its address. A second start finds the same port and
     /// data.
     Q_INVOKABLE QString startHost();

@@ -19,6 +19,8 @@ constexpr float BACKUP_SOON = 10;
 /// A checked backup on its way into the next scene. It waits on disk: once this installation has claimed the
 /// backup it is not offered again, so a restore that is cut short must finish at the next start.
 constexpr const char* PENDING_RESTORE_KEY = "PendingCloudRestore";
+/// The backup that could not be restored, by its identity; it is not offered again until it changes.
+constexpr const char* REFUSED_RESTORE_KEY = "CloudRestoreRefused";
 
 /// A planet that is being loaded, generated or landed on would be backed up half made.
 bool IsPlanetUnsettled() {
@@ -65,7 +67,8 @@ void GameManager::CreateCloudBackup() {
 
 void GameManager::CheckForCloudBackup() {
     OnlineServices::Log("Checking for cloud save");
-    if (OnlineServices::HasForeignCloudBackup()) {
+    if (OnlineServices::HasForeignCloudBackup() &&
+        OnlineServices::GetForeignCloudBackupIdentity() != KeyValueStore::GetString(REFUSED_RESTORE_KEY)) {
         OnlineServices::Log("Found cloud save - prompting user whether to load");
         AskToRestore([] { OnlineServices::MakeThisInstallCloudBackupMaster(true); });
     }
@@ -78,8 +81,10 @@ void GameManager::OnLoadFromCloudConfirmed() {
 
 void GameManager::CloudLoadSuccess(const QString& msg) {
     const std::optional<QString> backup = export_text::Unscramble(msg);
-    if (!backup) {
-        CloudLoadFail("The backup is damaged.");
+    const QString fault =
+        backup ? SaveGame::saveGame->CheckImport(*backup) : "its checksum is wrong or missing";
+    if (!fault.isEmpty()) {
+        CloudLoadFail("The backup cannot be restored: " + fault + ".");
         return;
     }
     KeyValueStore::SetString(PENDING_RESTORE_KEY, *backup);
@@ -92,17 +97,23 @@ void GameManager::CloudLoadSuccess(const QString& msg) {
 
 // The import waits for the new scene: the old one still plays on its records, and saves them as it goes down.
 void GameManager::ApplyPendingRestore() {
-    if (KeyValueStore::HasKey(PENDING_RESTORE_KEY)) {
-        SaveGame::saveGame->LoadFromDecryptedString(KeyValueStore::GetString(PENDING_RESTORE_KEY), true);
-        KeyValueStore::DeleteKey(PENDING_RESTORE_KEY);
+    if (!KeyValueStore::HasKey(PENDING_RESTORE_KEY)) {
+        return;
+    }
+    if (SaveGame::saveGame->LoadFromDecryptedString(KeyValueStore::GetString(PENDING_RESTORE_KEY), true)) {
         SaveGame::saveGame->SaveAll();
         KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
-        KeyValueStore::Flush();
+    } else {
+        TellPlayer("@G_RestoreFailed");
     }
+    KeyValueStore::DeleteKey(PENDING_RESTORE_KEY);
+    KeyValueStore::Flush();
 }
 
 void GameManager::CloudLoadFail(const QString& errorMessage) {
     ScreenSystem::ShowWaitingScreen(false);
-    OnlineServices::LogWarning("Cloud Save Loading Failed - Show a notification window to the player: " +
-                               errorMessage);
+    OnlineServices::LogWarning("Cloud Save Loading Failed: " + errorMessage);
+    KeyValueStore::SetString(REFUSED_RESTORE_KEY, OnlineServices::GetForeignCloudBackupIdentity());
+    KeyValueStore::Flush();
+    TellPlayer("@G_RestoreFailed");
 }

@@ -93,6 +93,10 @@ int GameManager::GetSpentSkillPoints() {
                               : 0;
 }
 
+int GameManager::GetSkillPointsEarnedUpTo(int level) {
+    return std::max(level - LAST_LEVEL_WITHOUT_SKILL_POINT, 0);
+}
+
 void GameManager::SpendSkillPoints(int amount) {
     Player().m_AvailableSkillPoints = std::max(Player().m_AvailableSkillPoints - amount, 0);
     SavePlayerData();

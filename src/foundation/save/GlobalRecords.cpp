@@ -168,6 +168,17 @@ int SpaceMap_Data::GetCompletedPlanetCountInCurrentSector() const {
     return static_cast<int>(GetCompletedSectorStats().numPlanetsCompleted);
 }
 
+namespace {
+
+int MostSkillPoints() {
+    float progress = 0;
+    static const int POINTS = GameManager::GetSkillPointsEarnedUpTo(
+        GameManager::CalculateLevelFromXP(std::numeric_limits<int>::max(), progress));
+    return POINTS;
+}
+
+}  // namespace
+
 bool PlayerData::Repair() {
     RecordRepair repair;
     QSet<QString> seen = {""};
@@ -181,10 +192,13 @@ bool PlayerData::Repair() {
                    EShipTypes::NotSet);
     repair.Require(ship.m_ShipSkin, IsEnumMember(ship.m_ShipSkin) && ship.m_ShipSkin != EShipSkins::MAX,
                    EShipSkins::Default);
+    // Skill points come only with levels, so no skill can stand higher than all the points that the highest
+    // level of all gives.
+    repair.Clamp(m_XP, 0, std::numeric_limits<int>::max());
     for (int& level : m_SkillUpgrades) {
-        repair.Require(level, level >= 0, 0);
+        repair.Clamp(level, 0, MostSkillPoints());
     }
-    repair.Require(m_AvailableSkillPoints, m_AvailableSkillPoints >= 0, 0);
+    repair.Clamp(m_AvailableSkillPoints, 0, MostSkillPoints());
     return repair.Changed();
 }
 

@@ -1,11 +1,34 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/text/Json.h"
 
 /// The records of a save. The game names them through `SaveGame`, which owns them.
 namespace save_records {
+
+/// How much of a stored text a record could take.
+enum class ELoadOutcome {
+    /// There was no text; the record keeps what it had.
+    Nothing,
+    Whole,
+    /// Some members could not be read or were out of range; the rest was taken.
+    Partly,
+    /// The text is no JSON object; the record keeps what it had.
+    NotAtAll,
+};
+
+/// A record's text as JSON. Numbers are read in double precision, and one that no float can hold becomes
+/// null, so that only its own field fails. Members nested unreasonably deep are dropped, and so is
+/// `wasTrimmed` set, rather than the whole text refused.
+std::optional<Json> ParseRecordText(const QString& text, bool* wasTrimmed = nullptr);
+
+/// Keeps a text that a record could not take whole in the store, under the key followed by "_Damaged". An
+/// older copy of other content is not written over: the new one takes the next free number.
+void KeepAside(const QString& key, const QString& text);
+/// Whether a key of the store is such a copy.
+bool IsAsideKey(const QString& key);
 
 /// The base of every record: one JSON text under one key of the key-value store.
 class SaveGameData {
@@ -16,8 +39,8 @@ public:
     /// Stores the record and answers its JSON. It does not flush the store.
     QString Save() const;
     /// Overwrites the members that `text` names. What cannot be read keeps its value, and a text with such a
-    /// part is kept aside in the store, under the record's key followed by "_Damaged".
-    void Load(const QString& text);
+    /// part is kept aside in the store (`KeepAside`).
+    ELoadOutcome Load(const QString& text);
 
     const QString& GetSaveID() const { return m_SaveID; }
     QString GetJson() const;

@@ -19,6 +19,8 @@ struct State {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<StoreFile> file;
     QList<KeyValueStore::Problem> problems;
+    QString unopenedPath;
+    QString unopenedReason;
     bool isDiskRefusing = false;
 };
 
@@ -71,7 +73,11 @@ QString OpenFile(const QString& path) {
         values = file->Read();
     }
     if (!values) {
-        return "cannot read " + path + ": " + file->LastError();
+        // Not damaged, yet not a store either: it is left as it is until the player decides.
+        Store().unopenedPath = path;
+        Store().unopenedReason = "cannot read " + path + ": " + file->LastError();
+        LOG.Warning(Store().unopenedReason + ". Nothing is saved until the player agrees to start anew.");
+        return {};
     }
     Store().values = *values;
     Store().file = std::move(file);
@@ -90,6 +96,31 @@ QString KeyValueStore::Open(const QString& folder) {
         Close();
     }
     return fault;
+}
+
+QString KeyValueStore::UnopenedReason() {
+    return Store().unopenedReason;
+}
+
+QString KeyValueStore::StartAnew() {
+    State& store = Store();
+    const QString path = store.unopenedPath;
+    const QString aside = StoreFile::SetAside(path);
+    if (aside.isEmpty()) {
+        return path + " cannot be set aside";
+    }
+    LOG.Warning(path + " could not be opened. It is kept as " + aside + ".");
+    auto file = std::make_unique<StoreFile>(path);
+    if (!file->Read()) {
+        return "cannot make " + path + ": " + file->LastError();
+    }
+    store.file = std::move(file);
+    store.unopenedPath.clear();
+    store.unopenedReason.clear();
+    for (const QString& key : store.values.keys()) {
+        store.changedKeys.insert(key);
+    }
+    return Flush() ? QString() : store.file->LastError();
 }
 
 void KeyValueStore::Close() {
@@ -144,6 +175,14 @@ void KeyValueStore::SetFloat(const QString& key, float value) {
 
 bool KeyValueStore::HasKey(const QString& key) {
     return Store().values.contains(key);
+}
+
+bool KeyValueStore::HoldsText(const QString& key) {
+    return Store().values.value(key).metaType() == QMetaType::fromType<QString>();
+}
+
+QString KeyValueStore::GetAsText(const QString& key) {
+    return Store().values.value(key).toString();
 }
 
 QStringList KeyValueStore::Keys() {

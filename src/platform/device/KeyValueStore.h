@@ -10,8 +10,15 @@ public:
     /// Something that the player should be told.
     enum class Problem { DamagedFileSetAside, WriteFailed };
 
-    /// Opens the store in a data folder. Answers why that failed, or nothing.
+    /// Opens the store in a data folder. Answers why that failed, or nothing. A file that is there but cannot
+    /// be opened is no failure: the store then keeps everything in memory and writes nothing until
+    /// `StartAnew`.
     static QString Open(const QString& folder);
+    /// Why the file in the data folder could not be opened; empty when it is open, or was never asked for.
+    static QString UnopenedReason();
+    /// Sets the file that could not be opened aside, and begins a new one with what is in memory. Answers
+    /// why that failed, or nothing.
+    static QString StartAnew();
     /// Forgets everything that was not flushed.
     static void Close();
 
@@ -24,6 +31,10 @@ public:
     static void SetFloat(const QString& key, float value);
 
     static bool HasKey(const QString& key);
+    /// Whether the key holds a text, rather than a number or nothing.
+    static bool HoldsText(const QString& key);
+    /// The value of any type, written as text.
+    static QString GetAsText(const QString& key);
     static QStringList Keys();
     static void DeleteKey(const QString& key);
     static void DeleteAll();

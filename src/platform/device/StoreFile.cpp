@@ -1,5 +1,6 @@
 #include "platform/device/StoreFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -102,5 +103,6 @@ QString StoreFile::SetAside(const QString& path) {
         aside = QString("%1.damaged-%2").arg(path).arg(number);
     }
     QFile::rename(path + "-journal", aside + "-journal");
-    return QFile::rename(path, aside) ? aside : QString();
+    // A folder may stand where the file should be.
+    return QDir().rename(path, aside) ? aside : QString();
 }

@@ -23,7 +23,8 @@ public:
     bool IsDamaged() const;
     QString LastError() const { return m_LastError.text(); }
 
-    /// Renames a closed file, with its journal, to a name that is still free. Answers that name, or nothing.
+    /// Renames a closed file, with its journal, or a folder of that name, to a name that is still free.
+    /// Answers that name, or nothing.
     static QString SetAside(const QString& path);
 
 private:

@@ -1,9 +1,12 @@
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
+#include "foundation/save/SaveKeys.h"
 #include "planet_ui/GameWorldScreen.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/scene/Random.h"
 #include "progression/missions/MissionGoals.h"
+#include "space/sector/SectorData.h"
 #include "tutorials/Pellarin.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
@@ -52,6 +55,29 @@ EResourceType ReadResource(const SaveGame::PlanetData_UltraLowFrequency& planet,
         }
     }
     return found;
+}
+
+/// The planet's name as the current sector gives it, or its id.
+QString PlanetName(const QString& planetID) {
+    SectorData sector;
+    if (const std::optional<Json> json = ParseJson(PlanetSave::Space().m_CurrentSectorAsString)) {
+        JsonReader().Read(*json, sector);
+    }
+    for (const SectorData::SObjData& object : sector.m_SpaceObjectListMaster) {
+        if (object.uniqueID == planetID && object.objNameIndices != SectorData::UNNAMED_OBJECT) {
+            return Database::GetSpaceObjectNameFromIndices(object.objNameIndices);
+        }
+    }
+    return planetID;
+}
+
+/// The records go with the planet, but a copy of each stays, whatever could be read of it.
+void KeepCopiesOfPlanet(const QString& planetID) {
+    for (const QString& key : save_keys::PlanetRecordKeys(planetID)) {
+        if (KeyValueStore::HasKey(key)) {
+            save_records::KeepAside(key, KeyValueStore::GetAsText(key));
+        }
+    }
 }
 
 }  // namespace
@@ -173,6 +199,9 @@ void GameWorld::StartLoading() {
     const auto* planet = PlanetSave::UltraLowFrequency();
     const QString landscape = planet ? ReadLandscape(*planet) : QString();
     if (landscape.isEmpty()) {
+        const QString planetID = GameManager::ActivePlanetID();
+        KeepCopiesOfPlanet(planetID);
+        GameManager::TellPlayer("@G_SavePlanetLost", {PlanetName(planetID)});
         AbandonBrokenPlanet("Error Loading Landscape.");
         return;
     }

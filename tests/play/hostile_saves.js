@@ -1,0 +1,175 @@
+// Damaged, hostile and mistyped saves, started in the real game: nothing that can still be read is lost, what
+// cannot be read is kept aside as "<key>_Damaged", and the player is told in words.
+include("lib/ear.js");
+
+const FIXTURE = "tests/fixtures/late_game_1.0.txt";
+const PLAYER = "Save_PlayerData";
+// The fixture's current colony, and the other one.
+const COLONY = "T5Object4";
+const OTHER_COLONY = "T5Object6";
+const COLONY_MONEY = 129643;
+const HF = "Save_PlanetData_HF_" + COLONY;
+const ULF = "Save_PlanetData_ULF_" + COLONY;
+
+function quoted(text) {
+    return "'" + text.replace(/'/g, "''") + "'";
+}
+
+function setValue(key, sqlValue) {
+    return `UPDATE entries SET value = ${sqlValue} WHERE key = '${key}'`;
+}
+
+function replaceIn(key, from, to) {
+    return setValue(key, `replace(value, ${quoted(from)}, ${quoted(to)})`);
+}
+
+function json(key) {
+    try {
+        return JSON.parse(stored(key));
+    } catch (error) {
+        return undefined;
+    }
+}
+
+// Answers the dialogs that the main menu may ask first, until the one of this header comes.
+function waitForDialog(headerKey) {
+    const header = text(headerKey);
+    for (let dialogs = 0; dialogs < 4 && !texts().includes(header); ++dialogs) {
+        waitFor("Dialog OK Button", 20);
+        if (!texts().includes(header)) {
+            tap(canTap("Dialog Cancel Button") ? "Dialog Cancel Button" : "Dialog OK Button");
+            wait(1);
+        }
+    }
+}
+
+function expectTold(headerKey) {
+    const header = text(headerKey);
+    waitForDialog(headerKey);
+    const onScreen = texts();
+    expect(onScreen.includes(header), `the player is told "${header}"; on screen: ${onScreen.join(" | ")}`);
+    tap("Dialog OK Button");
+    wait(1);
+    return onScreen;
+}
+
+function expectColoniesKept(ids) {
+    const player = json(PLAYER);
+    for (const id of ids) {
+        expect(player.m_ActivePlanetIDs.includes(id), `${id} is still colonised: ${JSON.stringify(player.m_ActivePlanetIDs)}`);
+    }
+}
+
+const DEEP = "[".repeat(300) + "]".repeat(300);
+
+// Each damages the fixture's store and names what the next start must show.
+const CASES = [
+    { name: "the save's flag as a text", damage: [setValue("Save_HasSaveGame", "'yes'")], told: "@G_SaveRecordDamagedHeader" },
+    { name: "the save's flag as 0", damage: [setValue("Save_HasSaveGame", "0")], told: "@G_SaveRecordDamagedHeader" },
+    { name: "a player record of bad JSON", damage: [setValue(PLAYER, quoted('{"m_XP":14000'))], aside: '{"m_XP":14000', told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a player record that is a list", damage: [setValue(PLAYER, "'[]'")], aside: "[]", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a player record that is null", damage: [setValue(PLAYER, "'null'")], aside: "null", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a player record stored as a number", damage: [setValue(PLAYER, "7")], aside: "7", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a player record stored as NULL", damage: [setValue(PLAYER, "NULL")], told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a deep unknown field", damage: [replaceIn(PLAYER, '"m_XP":14000', `"m_Deep":${DEEP},"m_XP":14000`)], told: "@G_SaveRecordDamagedHeader" },
+    { name: "a number beyond a float", damage: [replaceIn(HF, '"tR":0', '"tR":1e300')], told: "@G_SaveRecordDamagedHeader" },
+    { name: "skill levels beyond the rules", damage: [replaceIn(PLAYER, '"m_SkillUpgrades":[2,', '"m_SkillUpgrades":[2147483647,')], told: "@G_SaveRecordDamagedHeader",
+      check: () => {
+          waitFor("Play");
+          tap("Play");
+          wait(2);
+          expect(json(PLAYER).m_SkillUpgrades[0] <= 6550, "a skill stays within the points that all levels give");
+      } },
+    { name: "a planted key in an import", extra: 'OS_Unanswered\n[{"id":"planted","function":"DEBUG_FullReset"}]\n', told: "@G_ImportForeignKeysHeader",
+      check: () => expect(!String(stored("OS_Unanswered")).includes("planted"), "the planted request is not stored") },
+];
+
+// The current colony cannot be loaded: it is given up, but its records are kept, and so is every other colony.
+const LOST_COLONIES = [
+    { name: "a map 0 wide", damage: [replaceIn(ULF, '"m_MapSizeX":25', '"m_MapSizeX":0')] },
+    { name: "a map -1 wide", damage: [replaceIn(ULF, '"m_MapSizeX":25', '"m_MapSizeX":-1')] },
+    { name: "a map 1 high", damage: [replaceIn(ULF, '"m_MapSizeY":25', '"m_MapSizeY":1')] },
+    { name: "a map 100000 wide", damage: [replaceIn(ULF, '"m_MapSizeX":25', '"m_MapSizeX":100000')] },
+    { name: "a garbage landscape", damage: [setValue(ULF, `json_set(value, '$.m_CompressedLandscape', '#9x,,#')`)] },
+    { name: "a truncated landscape", damage: [setValue(ULF, `json_set(value, '$.m_CompressedLandscape', substr(json_extract(value, '$.m_CompressedLandscape'), 1, 20))`)] },
+    { name: "an unreadable ultra-low-frequency record", damage: [setValue(ULF, quoted('{"m_MapSizeX":'))], toldFirst: "@G_SaveRecordDamagedHeader" },
+];
+
+for (const hostile of CASES) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE, hostile.extra || "");
+    if (hostile.damage) {
+        storeSql(...hostile.damage);
+    }
+    expectTold(hostile.told);
+    if (hostile.aside !== undefined) {
+        expect(stored(PLAYER + "_Damaged") === hostile.aside, `the damaged player record is kept aside, not ${stored(PLAYER + "_Damaged")}`);
+    }
+    expect(json(PLAYER).m_XP === (hostile.xp ?? 14000), `the experience is ${json(PLAYER).m_XP}`);
+    expectColoniesKept([COLONY, OTHER_COLONY]);
+    expect(json(HF).m_Accounts[0] === COLONY_MONEY, `the colony keeps its money: ${stored(HF)}`);
+    if (hostile.check) {
+        hostile.check();
+    }
+}
+
+for (const hostile of LOST_COLONIES) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    const records = ["HF", "LF", "ULF"].map(kind => `Save_PlanetData_${kind}_${COLONY}`);
+    storeSql(...hostile.damage);
+    if (hostile.toldFirst) {
+        expectTold(hostile.toldFirst);
+    }
+    waitFor("Play");
+    const before = records.map(stored);
+    allowError("seems broken");
+    allowError("Error Loading compressed Landscape");
+    tap("Play");
+    const told = expectTold("@G_SavePlanetLostHeader");
+    // The fixture's sector names the colony so.
+    expect(told.includes(text("@G_SavePlanetLost").replace("XX", "Rigel Arc 39")), "the lost colony is named");
+    records.forEach((key, index) => expect(stored(key + "_Damaged") === before[index], `${key} is kept aside`));
+    expectColoniesKept([OTHER_COLONY]);
+    expect(json(PLAYER).m_XP === 14000, "the experience is kept");
+}
+
+// A store that is there but cannot be opened: nothing is written until the player agrees to start anew.
+const UNOPENABLE = [
+    { name: "a folder where the store belongs", block: () => blockStoreWithFolder() },
+    { name: "a store of another shape", block: () => storeSql("DROP TABLE entries", "CREATE TABLE entries (a, b, c)") },
+];
+for (const hostile of UNOPENABLE) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    hostile.block();
+    waitForDialog("@G_StoreUnopenableHeader");
+    expect(texts().includes(text("@G_StoreUnopenable")), "the player is asked: " + texts().join(" | "));
+    tap("Dialog Cancel Button");
+    expect(!running(), "Cancel quits");
+    waitForDialog("@G_StoreUnopenableHeader");
+    expect((json(PLAYER) || {}).m_XP !== 14000, "the game plays on without the old save");
+    tap("Dialog OK Button");
+    wait(2);
+    restart();
+    waitFor("Play", 20);
+    expect(!shown("@G_StoreUnopenableHeader") && stored("Save_HasSaveGame") !== undefined, "a new save has begun");
+}
+
+// By ear: the notice is read out.
+restart();
+option("data-dir", newFolder());
+prepareSave(FIXTURE);
+storeSql(setValue("Save_HasSaveGame", "'yes'"));
+waitFor("Dialog OK Button", 20);
+toggleReader();
+key("Home");
+const heard = listen().join(" ");
+expect(heard.includes(text("@G_SaveRecordDamagedHeader")) && heard.includes(text("@G_SaveRecordDamaged")),
+       "the notice is read out: " + heard);
