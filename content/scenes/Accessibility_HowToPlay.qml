@@ -31,6 +31,7 @@ Rectangle {
         Title {
             Layout.fillWidth: true
             key: "@A_HowToPlay_Title"
+            reader.m_ForceStartHere: true
         }
         Heading {
             id: topic

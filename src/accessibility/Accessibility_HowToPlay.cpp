@@ -1,6 +1,7 @@
 #include "accessibility/Accessibility_HowToPlay.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -44,10 +45,15 @@ void Accessibility_HowToPlay::ShowHowToPlay() {
 }
 
 void Accessibility_HowToPlay::OnBackPressed() {
-    if (const QString parent = Pages()[m_Topic].m_Parent; parent.isEmpty()) {
+    const QString left = m_Topic;
+    if (const QString parent = Pages()[left].m_Parent; parent.isEmpty()) {
         Object()->Destroy();
     } else {
         OpenPage(parent);
+        // Back leads to the topic that was left, as it leads back to whatever opened a window.
+        if (const Button* opener = m_TopicButtons.value(left)) {
+            opener->Object()->GetComponentInChildren<Ormlyn_BaseElement>()->SelectItem(true);
+        }
     }
 }
 
@@ -60,13 +66,15 @@ void Accessibility_HowToPlay::OpenPage(const QString& topic) {
         entry->SetActive(false);
         entry->Destroy();
     }
+    m_TopicButtons.clear();
     const bool isFirstPage = std::exchange(m_Topic, topic).isEmpty();
     m_HelpTopicHeaderLabel->SetKey(KeyOf(topic));
     for (const QString& entry : Pages()[topic].m_Entries) {
         const QVariantMap caption{{"key", KeyOf(entry)}};
         if (Pages().contains(entry)) {
-            connect(Scene::Instantiate<Button>("Accessibility/ListButton", m_ListRoot, caption),
-                    &Button::clicked, this, [this, entry] { OpenPage(entry); });
+            auto* button = Scene::Instantiate<Button>("Accessibility/ListButton", m_ListRoot, caption);
+            connect(button, &Button::clicked, this, [this, entry] { OpenPage(entry); });
+            m_TopicButtons.insert(entry, button);
         } else {
             Scene::Instantiate("Accessibility/ListParagraph", m_ListRoot, caption);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+class Button;
 class Label;
 class ScrollView;
 
@@ -26,4 +27,5 @@ private:
     void OpenPage(const QString& topic);
 
     QString m_Topic;
+    QHash<QString, QPointer<Button>> m_TopicButtons;
 };

@@ -75,7 +75,11 @@ void AccessibleUIGroupRoot::RefreshContainer() {
     });
     m_AllElements = InReadingOrder(elements, *Object());
 
-    const int index = IndexOf(m_IsAtStart ? m_CurrentStartItem.data() : current);
+    int index = IndexOf(m_IsAtStart ? m_CurrentStartItem.data() : current);
+    // What the current element opened has gone again: the focus goes back to it.
+    if (index < 0 && !m_IsAtStart && IndexOf(m_Opener) >= 0) {
+        index = IndexOf(std::exchange(m_Opener, nullptr));
+    }
     m_CurrentItemIndex = index >= 0 ? index : m_IsAtStart ? 0 : m_CurrentItemIndex;
 }
 
@@ -88,6 +92,10 @@ const std::vector<AccessibleUIGroupRoot::Accessible_UIElement>& AccessibleUIGrou
 
 Ormlyn_BaseElement* AccessibleUIGroupRoot::GetCurrentElement() {
     const auto count = static_cast<int>(GetElements().size());
+    if (FindActive(m_CurrentItemIndex, 1) != m_CurrentItemIndex && m_Opener && m_Opener->IsElementActive() &&
+        IndexOf(m_Opener) >= 0) {
+        m_CurrentItemIndex = IndexOf(std::exchange(m_Opener, nullptr));
+    }
     int index = FindActive(m_CurrentItemIndex, 1);
     if (index < 0) {
         index = FindActive(std::min(m_CurrentItemIndex, count - 1), -1);

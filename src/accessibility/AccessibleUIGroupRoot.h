@@ -49,6 +49,8 @@ public:
     void CheckForRegister(Ormlyn_BaseElement* element);
     void UnRegister(Ormlyn_BaseElement* element);
     void SetAsStartItem(Ormlyn_BaseElement* element);
+    /// An element that was activated; should the page that it led to go again, the focus returns to it.
+    void NoteOpener(Ormlyn_BaseElement* element) { m_Opener = element; }
     void RefreshContainer();
     void RefreshNextUpdate() { m_RefreshNextFrame = true; }
 
@@ -88,6 +90,7 @@ private:
 
     std::vector<Accessible_UIElement> m_AllElements;
     QPointer<Ormlyn_BaseElement> m_CurrentStartItem;
+    QPointer<Ormlyn_BaseElement> m_Opener;
     int m_CurrentItemIndex = 0;
     bool m_IsAtStart = true;
     bool m_RefreshNextFrame = true;

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Speech.h"
 #include "platform/text/Localization.h"
@@ -141,6 +142,7 @@ void Manager::SwitchOn(bool readNotification) {
     TimeCheatPrevention::sUseThreads = false;
     m_Paused = false;
     m_IsEnabled = true;
+    m_Reader->ForgetHints();
     if (KeyValueStore::GetInt(FIRST_TIME_KEY, 1) == 1) {
         Announce(ElementReader::KeyForInput("General"), true, EInterrupt::All);
         KeyValueStore::SetInt(FIRST_TIME_KEY, 0);
@@ -215,6 +217,11 @@ void Manager::Say(const QString& textToSay, bool canBeInterrupted, bool /*allowV
                                             .m_IsInterruptible = canBeInterrupted},
                                            interrupts);
     }
+}
+
+QString Manager::KeyForInput(const QString& key) {
+    const QString forKeys = key + "_Keys";
+    return Input::WasLastInputAKey() && Localization::Has(forKeys) ? forKeys : key;
 }
 
 void Manager::SaySkippable(const QString& text) {

@@ -62,6 +62,13 @@ public:
     /// An announcement of the game; nothing while the reader is off.
     static void Say(const QString& textToSay, bool canBeInterrupted = true, bool allowVoiceOver = true,
                     EInterrupt interrupts = EInterrupt::Elements);
+    /// For a game text that tells a gesture, the key of its form for the input used last: after a key, `key`
+    /// with
+    /// "_Keys" where there is such a text.
+    static QString KeyForInput(const QString& key);
+    /// News that comes without the player's asking: it waits for what is being read instead of cutting it
+    /// off.
+    static void SayInTurn(const QString& text) { Say(text, true, true, EInterrupt::None); }
     /// Said only if no element is being read.
     static void SaySkippable(const QString& text);
     static void SayAs(const QString& text, Ormlyn_AudioQueue::EAudioType type,

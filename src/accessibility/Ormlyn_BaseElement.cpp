@@ -84,6 +84,9 @@ AccessibleUIGroupRoot* Ormlyn_BaseElement::GetUIGroupContainer() const {
 }
 
 void Ormlyn_BaseElement::Interact() {
+    if (AccessibleUIGroupRoot* container = GetUIGroupContainer()) {
+        container->NoteOpener(this);
+    }
     RaiseThen(m_OnInteractionStart, &Ormlyn_BaseElement::OnInteract);
 }
 

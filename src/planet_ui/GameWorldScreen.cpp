@@ -5,6 +5,7 @@
 #include "online/AdSystem.h"
 #include "online/GameAnalytics.h"
 #include "planet_ui/BottomMenu.h"
+#include "planet_ui/MenuText.h"
 #include "planet_ui/PlanetUnlocks.h"
 #include "planet_ui/boosts/BoostBar.h"
 #include "planet_ui/hud/HudMissionBar.h"
@@ -218,6 +219,9 @@ void GameWorldScreen::ShowAdButton(bool show) {
 void GameWorldScreen::ShowInventoryButton(bool show) {
     if (Instance) {
         Instance->m_InventoryButton->SetInteractable(show);
+        // A locked control tells when it opens.
+        MenuText::Speak(Instance->m_InventoryButton,
+                        Localization::Get(show ? "@A_Hud_Cargo" : "@A_Hud_CargoLocked"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
@@ -52,14 +53,18 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
         // The caller's work may hold up the next frame; this one must be covered already.
         m_FullscreenFadeIn->Sample(1);
     }
-    SetTipOfTheDay();
+    const QString tip = SetTipOfTheDay();
+    // The reader waits for the new screen; meanwhile the player hears what is happening, and the tip.
+    Ormlyn_AccessibilityManager::Say(Localization::Get("@G_Loading") + ". " + tip);
 }
 
 // Each opening shows the next tip, also after a restart, whose dice would show the first one again.
-void LoadingWindow::SetTipOfTheDay() {
+QString LoadingWindow::SetTipOfTheDay() {
     const int tip = (KeyValueStore::GetInt(LAST_TIP_KEY, -1) + 1) % TIP_COUNT;
     KeyValueStore::SetInt(LAST_TIP_KEY, tip);
-    m_TipOfTheDay->SetKey("@L_LoadingScreenHint_" + QString::number(tip));
+    const QString key = "@L_LoadingScreenHint_" + QString::number(tip);
+    m_TipOfTheDay->SetKey(key);
+    return Localization::Get(key);
 }
 
 void LoadingWindow::OnOrientationChanged() {

@@ -42,7 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetTipOfTheDay();
+    /// Answers the tip's text.
+    QString SetTipOfTheDay();
     /// Shows how far the planet has loaded.
     void UpdateProgress();
     /// The bar moves towards the fraction over the next frames; back to the start at once.

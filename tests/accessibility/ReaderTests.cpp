@@ -144,6 +144,35 @@ TEST_F(ScreenReader, TheFocusStaysOnItsElementWhenOthersComeAndMovesOnWhenItGoes
     EXPECT_EQ(Heard(), "three");
 }
 
+TEST_F(ScreenReader, WhenWhatAControlOpenedGoesTheFocusReturnsToThatControl) {
+    Start();
+    SceneObject* window = Scene::Create("window", Scene::Root());
+    window->AddComponent<AccessibleUIGroupRoot>();
+    const auto addPage = [window](const QStringList& names) {
+        SceneObject* page = Scene::Create(names.join(' '), window);
+        for (int row = 0; const QString& name : names) {
+            SceneObject* control = Scene::Create(name, page);
+            control->Item()->setY(20 * ++row);
+            control->AddComponent<AccessibleButton>()->SetCustomText(name);
+        }
+        return page;
+    };
+    SceneObject* tabs = addPage({"first", "second", "third"});
+    SceneObject* details = addPage({"detail"});
+    details->SetActive(false);
+    RunFrames(4);
+    Manager::SelectElement(Scene::Find("second"));
+    Focused();
+    Scene::Find("second")->GetComponent<AccessibleButton>()->Interact();
+    tabs->SetActive(false);
+    details->SetActive(true);
+    EXPECT_EQ(Focused(), "detail");
+    details->SetActive(false);
+    tabs->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "second");
+}
+
 TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
     Start();
     AddPage("a1 a2");
@@ -248,8 +277,44 @@ TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWord
     Manager::instance->m_DisabledAsAudio = "reader_bounds";
     Manager::instance->m_ButtonAsAudio = "reader_interact";
     Manager::instance->Focus().RepeatCurrentItem();
-    EXPECT_EQ(Heard(), "Build|" + hint);
+    // A hint that was told before waits for the player to rest on the control.
+    EXPECT_EQ(Heard(8), "Build|" + hint);
     EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
+}
+
+TEST_F(ScreenReader, AKnownHintWaitsARepeatIsSparedAndNewsWaitsForTheReading) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    for (const char* name : {"a", "b"}) {
+        Scene::Create(name, page)->AddComponent<AccessibleButton>()->SetCustomText(name);
+    }
+    RunFrames(4);
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(), "a|unavailable|button|" + hint);
+    // A page that settles asks twice; the hint is known by now, and waits.
+    Manager::SelectElement(Scene::Find("b"));
+    RunFrames(1);
+    Manager::SelectElement(Scene::Find("b"), true);
+    EXPECT_EQ(Heard(3), "b|unavailable|button");
+
+    Manager::SelectElement(Scene::Find("a"));
+    RunFrames(1);
+    Manager::SayInTurn("news");
+    EXPECT_EQ(Heard(8), "a|unavailable|button|" + hint + "|news");
+}
+
+TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLast) {
+    Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    Input::Observe(QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect_Keys");
+    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        Input::Observe(
+            QMouseEvent(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, held, Qt::NoModifier));
+    }
+    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect");
 }
 
 TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
@@ -300,7 +365,7 @@ TEST_F(ScreenReader, APasswordIsNeverSpokenWhicheverKeyboardTypesIt) {
         field->SetText("old");
         field->Object()->GetComponent<AccessibleTextEdit>()->SetCustomText("Passphrase");
         RunFrames(4);
-        EXPECT_TRUE(Heard().startsWith("Passphrase|hidden|text field|"));
+        EXPECT_TRUE(Heard(8).startsWith("Passphrase|hidden|text field|"));
 
         Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         Input::BeginFrame();

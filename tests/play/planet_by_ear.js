@@ -13,6 +13,8 @@ startOnPlanet({
 });
 toggleReader();
 listen();
+goTo(/^Cargo/);
+expect(focused() === text("@A_Hud_CargoLocked"), "a locked button tells when it opens: " + focused());
 
 goTo(/Colony Base, upgrade level 1/);
 const reached = new Set();

@@ -22,13 +22,16 @@ expect(stored("Accessibility_Speech_Rate") === 55, "a swipe up speeds it up by 5
 
 activate("@G_SettingsHowToPlay");
 wait(1);
+expect(focused() === text("@A_HowToPlay_Title"), "the help starts at its title, not at " + focused());
 activate("@A_HowToPlay_Gestures");
 activate("@A_HowToPlay_Gestures_General");
 inspect("how_to_play");
 goTo("Double tap, or press Enter");
 touch("scrub");
-expect(focused() === text("@A_HowToPlay_Gestures"), "the scrub goes back one page");
+expect(focused() === text("@A_HowToPlay_Gestures_General"), "the scrub goes back one page, to the topic that was left: " + focused());
 key("Escape");
+wait(1);
+expect(focused() === text("@A_HowToPlay_Gestures"), "and back again to the topic before: " + focused());
 key("Escape");
 wait(1);
 expect(!shown("@A_HowToPlay_Title") && !shown("Dialog OK Button"), "back closes the help, and reaches nothing behind it");

@@ -5,6 +5,7 @@
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/reader/ReaderTexts.h"
 #include "platform/input/Input.h"
+#include "platform/scene/FrameClock.h"
 
 namespace {
 
@@ -38,9 +39,18 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
     if (!element || !Ormlyn_AccessibilityManager::IsActive()) {
         return;
     }
+    // A page that settles in several steps asks for its first element more than once; it is said once.
+    const QString text = element->GetTextToRead();
+    const QString words = text + '\n' + element->GetCurrentValueAsText();
+    const double now = FrameClock::UnscaledNow();
+    if (element == m_LastRead && words == m_LastWords && now < m_LastReadAt + REPEAT_SECONDS) {
+        return;
+    }
+    m_LastRead = element;
+    m_LastWords = words;
+    m_LastReadAt = now;
     const std::optional<Control> control = ControlOf(*element);
-    SayAudio(element->m_TextAsAudio, element->GetTextToRead(), EAudioType::Element_Hint,
-             EInterrupt::Elements);
+    SayAudio(element->m_TextAsAudio, text, EAudioType::Element_Hint, EInterrupt::Elements);
     if (control && !element->IsInteractable()) {
         m_Queue.QueuePause(m_DisabledDelay);
         SayAudio(m_Manager.m_DisabledAsAudio, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
@@ -58,17 +68,21 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
         }
     }
     if (detail == Detail::Full) {
-        m_Queue.QueuePause(m_HintDelay);
         ReadHint(*element);
     }
 }
 
 void ElementReader::ReadHint(const Ormlyn_BaseElement& element) {
     if (element.m_CustomHint) {
+        m_Queue.QueuePause(m_HintDelay);
         SayAudio(element.m_HintAsAudio, Ormlyn_BaseElement::FilterText(element.GetCustomHint()),
                  EAudioType::Element_Hint);
     } else if (const std::optional<Control> control = ControlOf(element)) {
-        SayAudio({}, ReaderTexts::Get(KeyForInput("Hint" + control->m_Name)), EAudioType::Element_Hint);
+        // The hint of a kind of control is told once at once; later only to a player who rests on it a while.
+        const QString hint = ReaderTexts::Get(KeyForInput("Hint" + control->m_Name));
+        const bool isKnown = !m_HintsGiven.insert(hint).second;
+        m_Queue.QueuePause(isKnown ? m_KnownHintDelay : m_HintDelay);
+        SayAudio({}, hint, EAudioType::Element_Hint);
     }
 }
 

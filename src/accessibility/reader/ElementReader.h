@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <set>
+
 #include "accessibility/Ormlyn_AudioQueue.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 
 class AccessibleUIGroupRoot;
 class Ormlyn_AccessibilityManager;
@@ -24,6 +28,8 @@ public:
     void ReadChangedValue(const Ormlyn_BaseElement& element);
     void ReadChosenOption(const Ormlyn_BaseElement& dropDown);
     void CutOff();
+    /// Each kind of control's hint is told at once again, as to a player who has just switched the reader on.
+    void ForgetHints() { m_HintsGiven.clear(); }
 
     /// "Mobile_" or "Desktop_" before the name, by what the player used last.
     static QString KeyForInput(const QString& name);
@@ -41,7 +47,16 @@ private:
     static constexpr float m_ValueDelay = 0.25f;
     static constexpr float m_TypeDelay = 1.0f;
     static constexpr float m_HintDelay = 0.6f;
+    static constexpr float m_KnownHintDelay = 4.0f;
+
+    /// The same element with the same text and value is not read again within this many seconds.
+    static constexpr double REPEAT_SECONDS = 2;
 
     const Ormlyn_AccessibilityManager& m_Manager;
     Ormlyn_AudioQueue& m_Queue;
+    std::set<QString> m_HintsGiven;
+    QPointer<Ormlyn_BaseElement> m_LastRead;
+    /// Its text and value.
+    QString m_LastWords;
+    double m_LastReadAt = 0;
 };

@@ -53,8 +53,8 @@ void HudMissionBar::UpdateMissionProgress() {
     const float progress = goals->GetProgressOverallAsFloat();
     m_BottomBarGoalProgress->SetValue(progress);
     if (progress >= 1 && !m_MissionGoalGlow->IsActiveSelf()) {
-        Ormlyn_AccessibilityManager::Say(Localization::Get("@G_MissionProgress") + ' ' +
-                                         MenuText::Percent(1, "0"));
+        Ormlyn_AccessibilityManager::SayInTurn(Localization::Get("@G_MissionProgress") + ' ' +
+                                               MenuText::Percent(1, "0"));
     }
     m_MissionGoalGlow->SetActive(progress >= 1);
 }

@@ -58,7 +58,8 @@ void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
                                     QString::number(supplier.SupportedOutgoingConnections())) +
                     ' ' + Localization::Plural("@A_Connections", supplier.SupportedOutgoingConnections());
     if (receivers > 0) {
-        count += '\n' + Localization::Get("@A_DoubleTapToDisconnect");
+        count +=
+            '\n' + Localization::Get(Ormlyn_AccessibilityManager::KeyForInput("@A_DoubleTapToDisconnect"));
     }
     AddLabel(Localization::Get("@A_ExistingConnections"));
     AddLabel(count);

@@ -286,7 +286,7 @@ void SpaceMap::PlayDiscoveryEffect(const SpaceObject* object) {
     Audio::Play("planet_discovered");
     if (const auto text = DISCOVERY_ANNOUNCEMENTS.find(object->GetSpaceObjectType());
         text != DISCOVERY_ANNOUNCEMENTS.end()) {
-        Ormlyn_AccessibilityManager::Say(Text(text->second));
+        Ormlyn_AccessibilityManager::SayInTurn(Text(text->second));
     }
 }
 

@@ -257,6 +257,8 @@ void SpaceObjectSelector::TravelToSpaceObject() {
         SpaceMap::GetColonyShip()->TravelToPlanet(m_SpaceObject);
         SpaceMap::Instance->m_Camera->SetCameraFollowColonyShip(true);
         Audio::Play("planet_selected");
+        // The flight takes a while; the arrival is announced too.
+        Ormlyn_AccessibilityManager::Say(Text("@A_ShipOnTheWay", m_SpaceObject->GetSpaceObjectName()));
     }
     SpaceMap::CancelSelection();
 }

@@ -229,8 +229,8 @@ void ColonyShip::StopTraveling() {
 
 void ColonyShip::TriggerEventDestinationArrival(SpaceObject* object) {
     EventDestinationArrival.Raise(object);
-    Ormlyn_AccessibilityManager::Say(object->GetSpaceObjectName() + ", " +
-                                     space::Text("@A_YourColonyShipIsHere"));
+    Ormlyn_AccessibilityManager::SayInTurn(object->GetSpaceObjectName() + ", " +
+                                           space::Text("@A_YourColonyShipIsHere"));
     if (!object->m_ForceTutorialOnArrival.isEmpty()) {
         Pellarin::ForceSetTutorial(object->m_ForceTutorialOnArrival, true, true, true);
     }

@@ -261,8 +261,8 @@ void WindowSettings::ToggleDeviceOrientation() {
 }
 
 void WindowSettings::OnAccessibilityTab() {
-    m_SpeechSpeedHint->SetKey(Device::Platform() == PlatformKind::Ios ? "@A_SpeedHintiOS"
-                                                                      : "@A_SpeedHintAndroid");
+    m_SpeechSpeedHint->SetKey(Ormlyn_AccessibilityManager::KeyForInput(
+        Device::Platform() == PlatformKind::Ios ? "@A_SpeedHintiOS" : "@A_SpeedHintAndroid"));
     m_SpeechSpeedSlider->SetValueSilently(static_cast<float>(Ormlyn_AccessibilityManager::GetSpeechRate()) /
                                           MAX_SPEECH_RATE);
     ShowReaderState();

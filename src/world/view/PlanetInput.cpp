@@ -93,7 +93,10 @@ void PlanetInput::OnTap(const Gesture& gesture) {
 
 // With the screen reader, a three-finger tap or a click with Alt and Control leads home.
 void PlanetInput::ReturnToBase() {
-    if (TakesInput() && !BottomMenu::IsOpen()) {
+    // Not from under a window, a dialog or the guide's page, which keep the reader's focus.
+    const bool isCovered = ScreenSystem::IsAnyWindowOpen() || ScreenSystem::IsConfimartionWindowOpen() ||
+                           ScreenSystem::IsTutorialWindowOpen();
+    if (TakesInput() && !BottomMenu::IsOpen() && !isCovered) {
         LandscapeTile* base = GameWorld::Instance->GetCenterTile();
         m_Camera->CenterOnTile(base->xPos, base->yPos, false);
         GameWorld::Instance->SelectTile(base);

@@ -36,8 +36,9 @@ function activateAndHear() {
     const chosen = focused();
     spoken();
     key("Return");
+    // A screen that loads says so at once, and is read when it is there.
     const said = [];
-    for (const end = now() + 30; said.length === 0; said.push(...spoken())) {
+    for (const end = now() + 30; said.every(line => /^Loading\./.test(line)); said.push(...spoken())) {
         expect(now() < end, `something is said after "${chosen}", on "${focused()}" among ${readingOrder().join(" | ")}`);
         wait(0.6);
     }

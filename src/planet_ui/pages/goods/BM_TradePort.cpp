@@ -134,7 +134,7 @@ void BM_TradePort::OnGetNewQuest() {
         }
         port->GenerateTradeportQuest();
         GameAnalytics::LogVCSpendingEvent(item, "EnergyCells", price);
-        Ormlyn_AccessibilityManager::Say(Localization::Get("@A_TradeportNewOfferAvailableNow"));
+        Ormlyn_AccessibilityManager::SayInTurn(Localization::Get("@A_TradeportNewOfferAvailableNow"));
         return true;
     };
     ScreenSystem::ShowWaitingScreen(true);
