@@ -1,6 +1,7 @@
 #include "planet_ui/MenuDialogs.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Event.h"
 #include "platform/text/Localization.h"
 #include "ui/ScreenSystem.h"
@@ -24,6 +25,11 @@ void Ask(const QString& header, const QString& text, std::function<void()> onYes
 
 void ReportNoConnection() {
     Inform(Localization::Get("@G_Error_CouldNotConnect"), Localization::Get("@G_Error_CouldNotConnectLong"));
+}
+
+void ReportTooFewCells() {
+    Audio::Play("error_01");
+    Ormlyn_AccessibilityManager::Say(Localization::Get("@G_VirtualCurrency_NotEnough"));
 }
 
 void AskToDestroy(LandscapeTile* region) {

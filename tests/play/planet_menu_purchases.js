@@ -1,6 +1,7 @@
 // What is bought with kits, energy cells and adverts: upgrades, the artifact, boosts and a quick finish.
 include("lib/colony.js");
 include("lib/menu.js");
+include("lib/ear.js");
 
 wait(1);
 prepareItems("UpgradeKitMedium", 1);
@@ -14,6 +15,7 @@ const COLONY = {
         { at: [13, 12], building: "Storage", product: "Food" },
         { at: [12, 13], building: "Residential", content: 50 },
         { at: [11, 12], terrain: "Artifact" },
+        { at: [11, 13], building: "TradePort", content: 5000 },
     ],
 };
 startOnPlanet(COLONY);
@@ -105,3 +107,19 @@ expectShown("@G_Error_CouldNotConnectLong");
 press("Dialog OK Button");
 press("Boost Button");
 expectShown("Boost Offer 0");
+
+// Too few cells for the artifact: the listening player hears why it stays asleep.
+tapRegion(11, 12);
+toggleReader();
+activate(new RegExp(`^${text("@G_TimeOrbActivateButton")}`));
+expect(listen().includes(text("@G_VirtualCurrency_NotEnough")), "the reader tells of the missing cells");
+toggleReader();
+
+// Without the backend a delivery is refused with a message, and the goods and the offer stay.
+openRegion(11, 13);
+const offer = textOf("Trade Offer");
+press("@B_Menu_Deliver");
+expectShown("@G_Error_CouldNotConnectLong");
+press("Dialog OK Button");
+openRegion(11, 13);
+expect(textOf("Trade Offer") === offer && canTap("@B_Menu_Deliver"), "the port still holds the offer");

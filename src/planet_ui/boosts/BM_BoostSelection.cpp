@@ -10,7 +10,6 @@
 #include "planet_ui/MenuDialogs.h"
 #include "planet_ui/boosts/BoostContainer.h"
 #include "planet_ui/boosts/UIBoostSlot.h"
-#include "platform/audio/Audio.h"
 #include "platform/scene/Event.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
@@ -56,8 +55,7 @@ void BM_BoostSelection::BoostSlotClicked(int slotIndex) {
     if (OnlineServices::GetVirtualCurrencyAmount() == 0) {
         m_BoostSlots[slotIndex]->m_ECCostLabelTween->Restart();
         m_BoostSlots[slotIndex]->m_ECCostLabelTweenScale->Restart();
-        Audio::Play("error_01");
-        Ormlyn_AccessibilityManager::Say(Localization::Get("@G_VirtualCurrency_NotEnough"));
+        MenuDialogs::ReportTooFewCells();
         return;
     }
     ActivateSelectedBoost(BottomMenu::m_CurrentBuilding->GetBuildingType(), m_AvailableBoosts[slotIndex]);

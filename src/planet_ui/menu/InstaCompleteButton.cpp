@@ -6,7 +6,6 @@
 #include "online/OnlineServices.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/MenuDialogs.h"
-#include "platform/audio/Audio.h"
 #include "platform/scene/Event.h"
 #include "platform/widgets/Tween.h"
 #include "progression/skills/SkillSystem.h"
@@ -32,7 +31,7 @@ void InstaCompleteButton::InstaComplete() {
     }
     if (OnlineServices::GetVirtualCurrencyAmount() == 0) {
         m_InstaCompleteECTween->Restart();
-        Audio::Play("error_01");
+        MenuDialogs::ReportTooFewCells();
         return;
     }
     m_WaitingForInstaComplete = true;

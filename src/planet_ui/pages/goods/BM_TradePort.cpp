@@ -40,11 +40,13 @@ int PriceOfNewQuest(TradePort& port) {
 }
 
 void ReportFailedPurchase(OnlineServices_ErrorCodes resultCode, const QString& errorMessage) {
-    Audio::Play("error_01");
-    if (resultCode != OnlineServices_ErrorCodes::VC_InsufficientFunds) {
-        MenuDialogs::ReportNoConnection();
-        PLANET_UI_LOG.Error(errorMessage);
+    if (resultCode == OnlineServices_ErrorCodes::VC_InsufficientFunds) {
+        MenuDialogs::ReportTooFewCells();
+        return;
     }
+    Audio::Play("error_01");
+    MenuDialogs::ReportNoConnection();
+    PLANET_UI_LOG.Error(errorMessage);
 }
 
 }  // namespace
@@ -146,11 +148,16 @@ void BM_TradePort::OnAttemptToCompleteQuest() {
     }
     BottomMenu::Show(false);
     ScreenSystem::ShowWaitingScreen(true);
-    port.OnCompleteQuest(Guarded(this, [this](bool /*successful*/) { OnQuestCompleted(); }));
+    port.OnCompleteQuest(Guarded(this, [this](bool successful) { OnQuestCompleted(successful); }));
 }
 
-void BM_TradePort::OnQuestCompleted() {
+void BM_TradePort::OnQuestCompleted(bool successful) {
     ScreenSystem::ShowWaitingScreen(false);
-    // After a failed delivery there is no box, and nothing is opened.
+    if (!successful) {
+        // The goods stay in the port and the offer stands; the player is told why nothing happened.
+        Audio::Play("error_01");
+        MenuDialogs::ReportNoConnection();
+        return;
+    }
     CallAfter(REWARD_DELAY, [] { Inventory::UseInventoryItem(EITemType::TradePortQuestReward, {}); });
 }

@@ -38,7 +38,7 @@ private:
     void ShowOffer(const TradePort& port, const TradePortQuest& quest);
     void ShowWait(const TradePort& port);
     void ShowStock(const TradePort& port);
-    void OnQuestCompleted();
+    void OnQuestCompleted(bool successful);
 
     /// Entry i shows the product with the number i + 1.
     std::vector<TradePortStorageButton*> m_InternalStorageButtons;

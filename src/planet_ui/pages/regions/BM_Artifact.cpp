@@ -4,6 +4,7 @@
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
 #include "planet_ui/BottomMenu.h"
+#include "planet_ui/MenuDialogs.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Event.h"
@@ -62,9 +63,13 @@ bool BM_Artifact::OnSpendEnergyCellsCallback(OnlineServices_ErrorCodes resultCod
                                              int price) {
     m_WaitingForCallback = false;
     const bool isGiven = resultCode == OnlineServices_ErrorCodes::NoError && tile;
-    if (resultCode != OnlineServices_ErrorCodes::NoError) {
+    if (resultCode == OnlineServices_ErrorCodes::VC_InsufficientFunds) {
+        MenuDialogs::ReportTooFewCells();
+        m_StatusErrorColorTween->Restart();
+    } else if (resultCode != OnlineServices_ErrorCodes::NoError) {
         Audio::Play("error_01");
         m_StatusErrorColorTween->Restart();
+        MenuDialogs::ReportNoConnection();
     } else if (tile) {
         ScreenSystem::ShowArtifactExplorationText(
             ArtifactEffects::GetArtifactEffectName(PlanetRecord().m_ArtifactEffect));
