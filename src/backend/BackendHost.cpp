@@ -142,18 +142,27 @@ void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendSe
         return Send(answering, std::move(*reply), grouped);
     }
     // What the pass did is undone; the next pass does it again with the hash.
-    if (m_WaitingHashes >= MAX_WAITING_HASHES || answering->hashes >= MAX_HASHES_OF_ONE) {
+    int& waitingOfSource = m_WaitingHashesBySource[answering->request.source];
+    if (m_WaitingHashes >= MAX_WAITING_HASHES || waitingOfSource >= MAX_WAITING_HASHES_OF_SOURCE ||
+        answering->hashes >= MAX_HASHES_OF_ONE) {
+        if (waitingOfSource == 0) {
+            m_WaitingHashesBySource.erase(answering->request.source);
+        }
         return Send(answering,
                     BackendReply::Failure(EBackendError::ServiceBusy,
                                           "The service is busy with sign-ins; try again soon"),
                     false);
     }
     ++m_WaitingHashes;
+    ++waitingOfSource;
     ++answering->hashes;
     // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
     m_Hashers.start([this, answering, job = std::get<PassphraseHashing::Job>(begun)] {
         QMetaObject::invokeMethod(&m_Server, [this, answering, job, hash = PassphraseHashing::Run(job)] {
             --m_WaitingHashes;
+            if (--m_WaitingHashesBySource[answering->request.source] == 0) {
+                m_WaitingHashesBySource.erase(answering->request.source);
+            }
             BackendService::Begun next;
             const bool grouped = Grouped([&] {
                 next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);

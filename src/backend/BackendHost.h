@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QThreadPool>
+#include <map>
 
 #include "backend/BackendService.h"
 
@@ -22,6 +23,8 @@ public:
     static constexpr int HASHING_THREADS = 2;
     /// Beyond this many sign-ins waiting for their hash, more are refused at once.
     static constexpr int MAX_WAITING_HASHES = 16;
+    /// And beyond this many from one address, so that one guesser cannot keep everybody else waiting.
+    static constexpr int MAX_WAITING_HASHES_OF_SOURCE = 2;
 
 private:
     /// A request on its way to its answer.
@@ -51,6 +54,7 @@ private:
     BackendService& m_Service;
     QThreadPool m_Hashers;
     int m_WaitingHashes = 0;
+    std::map<QString, int> m_WaitingHashesBySource;
     std::vector<Unsynced> m_Unsynced;
     QHttpServer m_Server;
 };
