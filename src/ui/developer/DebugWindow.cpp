@@ -1,8 +1,10 @@
 #include "ui/developer/DebugWindow.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "online/AdSystem.h"
+#include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
@@ -154,6 +156,28 @@ void DebugWindow::LoadDemoSave() {
     Pellarin::ResetAll();
     SaveGame::saveGame->LoadDemoSaveFile();
     Scene::Reload();
+}
+
+void DebugWindow::ResetAccountOnService() {
+    m_ServiceLabel->SetText("Asking the service...");
+    // GameManager::DeletePlayerAccountOnServer sends the same, but tells nobody what came of it.
+    OnlineServices::CallCloudScript(
+        "DEBUG_FullReset",
+        Guarded(
+            this,
+            [this](OnlineServices_ErrorCodes code, const QString&) {
+                const QString text =
+                    code == OnlineServices_ErrorCodes::NoError
+                        ? QString("The account on the service was reset.")
+                    : code == OnlineServices_ErrorCodes::Other
+                        ? QString(
+                              "The service was started without its developer functions (--developer), so it "
+                              "kept the account.")
+                        : QString("The service could not be reached; it kept the account.");
+                m_ServiceLabel->SetText(text);
+                Ormlyn_AccessibilityManager::Say(text, false);
+            }),
+        false);
 }
 
 void DebugWindow::ResetResearch() {
