@@ -77,6 +77,7 @@ int DrivenGame::Serve() {
     }
     Lifecycle::Get().AnnounceQuit();
     m_Window.reset();
+    Speakers::Disconnect();
     return TakeUnexpectedErrors().isEmpty() || qEnvironmentVariableIsSet("STARSTEAD_IGNORE_ERRORS") ? 0 : 1;
 }
 
