@@ -67,3 +67,25 @@ pressBack();
 goTo(/^Mission/);
 expect(focused().includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorMissingFood")}`),
        `the mission bar says why: ${focused()}`);
+
+toggleReader();
+
+// A commercial task that runs out stops the income at once, and the player is told so, on the screen and aloud.
+restart();
+startOnPlanet({
+    id: ORDINARY_PLANET, completedPlanets: 4, rings: 2, scenery: false,
+    regions: [{ at: [12, 13], building: "Residential", level: 4, content: 150 },
+              { at: [12, 14], building: "CommercialComplex", content: 25 }],
+});
+openRegion(12, 14);
+press("Commercial Task Button");
+press("Commercial Task 0");
+toggleReader();
+listen();
+for (const end = now() + 300; !shown("Notice"); wait(1))
+    expect(now() < end, "the end of the task is announced");
+const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
+expectText("Notice", ended);
+inspect("commercial_task_ended");
+expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);
+expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
