@@ -77,15 +77,18 @@ startOnPlanet({
     regions: [{ at: [12, 13], building: "Residential", level: 4, content: 150 },
               { at: [12, 14], building: "CommercialComplex", content: 25 }],
 });
-openRegion(12, 14);
-press("Commercial Task Button");
-press("Commercial Task 0");
-toggleReader();
-listen();
-for (const end = now() + 300; !shown("Notice"); wait(1))
-    expect(now() < end, "the end of the task is announced");
 const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
-expectText("Notice", ended);
+const runOut = (whileItRuns = () => {}) => {
+    openRegion(12, 14);
+    press("Commercial Task Button");
+    press("Commercial Task 0");
+    whileItRuns();
+    for (const end = now() + 300; !shown("Notice"); wait(1))
+        expect(now() < end, "the end of the task is announced");
+    expectText("Notice", ended);
+};
+runOut();
 inspect("commercial_task_ended");
-expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);
 expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
+runOut(() => { toggleReader(); listen(); });
+expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);
