@@ -7,6 +7,7 @@
 #include "foundation/TimeCheatPrevention.h"
 #include "foundation/clock/NetworkTimeFetch.h"
 #include "foundation/clock/TimeStamp.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Content.h"
 #include "platform/text/Log.h"
@@ -102,6 +103,14 @@ TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {
     BeAway(0);
     EXPECT_TRUE(Clock::IsUsingLocalDeviceTime());
     EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 3 * 86400 + 600, 1);
+}
+
+TEST_F(ClockTest, AnAnchorFromBeforeTheYear2000DatesNoStamp) {
+    KeyValueStore::SetString("OS_UnbiasedTimeStamp", "1/1/1980 0:00:00 AM");
+    KeyValueStore::SetInt("OS_UnbiasedDeviceUpTime", 10);
+    StartClock();
+    ASSERT_TRUE(Clock::IsUsingEstimatedTime());
+    EXPECT_EQ(Clock::GetTimeStamp(), time_stamp::Format(Device::UtcNow()));
 }
 
 TEST_F(ClockTest, ASilentServerHoldsNothingUpBeyondTheTimeout) {
