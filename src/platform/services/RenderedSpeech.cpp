@@ -18,11 +18,11 @@ const Log LOG("Speech");
 constexpr int CHUNK_MS = 40;
 constexpr float DEVICE_AHEAD_SECONDS = 0.03f;
 constexpr int FEED_MS = 10;
-/// The engine's own volume, from 0 to 200, at which it peaks between a quarter and 0.56 of full scale in the
-/// game's languages, and the share of that which is played, so that the voice peaks at half of full scale at
-/// most, as the cloud voice does, and leaves room for the effects that sound with it.
+/// The engine's own volume, from 0 to 200, at which it peaks at 0.44 to 0.64 of full scale over the game's
+/// texts in each of its languages, and the share of that which is played, so that the voice peaks below half
+/// of full scale, as the cloud voice does, and leaves room for the effects that sound with it.
 constexpr int ENGINE_VOLUME = 50;
-constexpr float GAIN = 0.9f;
+constexpr float GAIN = 0.75f;
 constexpr float FULL_SCALE = 32768;
 /// The system's speech service: the slowest, the usual and the fastest words a minute.
 constexpr int SLOWEST_WPM = 80;
