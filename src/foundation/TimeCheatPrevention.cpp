@@ -132,13 +132,13 @@ void TimeCheatPrevention::UpdateEstimationTimeStamp(const QDateTime& moment) {
 }
 
 void TimeCheatPrevention::UpdateServerTime() {
-    if (m_Fetch) {
+    // A fetch off the worker waits for the network, and starts in the frame in which it comes back.
+    if (m_Fetch || (!sUseThreads && !Device::IsNetworkReachable())) {
         return;
     }
     m_ServerTimeRetryTimer = m_ServerTimeRetryTimerNext;
     m_ServerTimeRetryTimerNext = std::min(m_ServerTimeRetryTimerNext + 1, LONGEST_RETRY_WAIT);
-    const auto servers = Config::Get<TimeServers>("clock");
-    if (!servers.IsEmpty() && (sUseThreads || Device::IsNetworkReachable())) {
+    if (const auto servers = Config::Get<TimeServers>("clock"); !servers.IsEmpty()) {
         m_Fetch = std::make_unique<NetworkTimeFetch>(servers, sUseThreads);
     }
 }

@@ -160,6 +160,18 @@ TEST_P(NetworkTimeTest, PassesOverBadAnswersAndAnchorsOnTheGoodOne) {
 
 INSTANTIATE_TEST_SUITE_P(OnAndOffAWorker, NetworkTimeTest, testing::Bool());
 
+// The screen reader's fetch on the main thread waits for the network, not for a retry grown long offline.
+TEST_F(ClockTest, NetworkTimeComesAsSoonAsTheNetworkIsBack) {
+    Serve({Reply(NETWORK_TIME)}, "127.0.0.1");
+    Clock::sUseThreads = false;
+    m_Surroundings.m_IsReachable = false;
+    StartClock();
+    RunSeconds(30);
+    m_Surroundings.m_IsReachable = true;
+    WaitForServerTime();
+    EXPECT_TRUE(Clock::HasServerTime());
+}
+
 // Without them a device whose resolver fails never gets network time.
 TEST_F(ClockTest, TheShippedServersAreAPoolAndFourAddressesToFallBackOn) {
     const auto servers = Content::Read<TimeServers>(Content::ReadJson("config.json")["clock"], "config.json");
