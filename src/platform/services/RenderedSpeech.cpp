@@ -14,7 +14,7 @@ namespace {
 
 const Log LOG("Speech");
 /// How much the engine makes between two hand-overs, and how much the device holds ahead. The second is
-/// what a cut waits before its fade begins, so it is kept short.
+/// what a cut waits before its fade begins, and what keeps the voice fed while the machine is busy.
 constexpr int CHUNK_MS = 40;
 constexpr float DEVICE_AHEAD_SECONDS = 0.08f;
 constexpr int FEED_MS = 10;
