@@ -182,11 +182,6 @@ void OnlineServices::AnswerCloudScript(const QString& functionName,
 void OnlineServices::AnswerCloudScriptError(const OnlineServicesGenericCallback& resultCallback,
                                             const BackendError& error) {
     Log("Cloud script execution finished with an ERROR: " + error.Report());
-    // A function that the service does not offer will not come by trying again; the service says why.
-    if (error.number == EBackendError::NotFound) {
-        Answer(resultCallback, ResultCode::Other, error.message);
-        return;
-    }
     Answer(resultCallback, ResultCode::ConnectionError, "Could not connect to game server");
 }
 

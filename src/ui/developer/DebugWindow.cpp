@@ -7,6 +7,7 @@
 #include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/BackendClient.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextField.h"
@@ -159,25 +160,25 @@ void DebugWindow::LoadDemoSave() {
 }
 
 void DebugWindow::ResetAccountOnService() {
+    const auto tell = [this](const QString& text) {
+        m_ServiceLabel->SetText(text);
+        Ormlyn_AccessibilityManager::Say(text, false);
+    };
+    if (!OnlineServices::IsLoggedIn()) {
+        return tell("Not logged in to the service; nothing was reset.");
+    }
     m_ServiceLabel->SetText("Asking the service...");
-    // GameManager::DeletePlayerAccountOnServer sends the same, but tells nobody what came of it.
-    OnlineServices::CallCloudScript(
-        "DEBUG_FullReset",
-        Guarded(
-            this,
-            [this](OnlineServices_ErrorCodes code, const QString&) {
-                const QString text =
-                    code == OnlineServices_ErrorCodes::NoError
-                        ? QString("The account on the service was reset.")
-                    : code == OnlineServices_ErrorCodes::Other
-                        ? QString(
-                              "The service was started without its developer functions (--developer), so it "
-                              "kept the account.")
-                        : QString("The service could not be reached; it kept the account.");
-                m_ServiceLabel->SetText(text);
-                Ormlyn_AccessibilityManager::Say(text, false);
-            }),
-        false);
+    // What GameManager::DeletePlayerAccountOnServer sends, asked here for the service's own error, which
+    // OnlineServices::CallCloudScript answers only as a failure to connect.
+    BackendClient::Get().Call<FunctionResult>(
+        "function", {{"function", "DEBUG_FullReset"}, {"parameters", Json::object()}}, this,
+        [tell](const FunctionResult&) { tell("The account on the service was reset."); },
+        [tell](const BackendError& error) {
+            tell(error.number == EBackendError::NotFound
+                     ? QString("The service was started without its developer functions (--developer), so it "
+                               "kept the account.")
+                     : "The service could not reset the account: " + error.message);
+        });
 }
 
 void DebugWindow::ResetResearch() {
