@@ -175,8 +175,8 @@ void DebugWindow::ResetAccountOnService() {
         [tell](const FunctionResult&) { tell("The account on the service was reset."); },
         [tell](const BackendError& error) {
             tell(error.number == EBackendError::NotFound
-                     ? QString("The service was started without its developer functions (--developer), so it "
-                               "kept the account.")
+                     ? QString(
+                           "The service was started without its developer functions, so it kept the account.")
                      : "The service could not reset the account: " + error.message);
         });
 }
