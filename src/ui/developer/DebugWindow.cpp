@@ -172,7 +172,10 @@ void DebugWindow::ResetAccountOnService() {
     // OnlineServices::CallCloudScript answers only as a failure to connect.
     BackendClient::Get().Call<FunctionResult>(
         "function", {{"function", "DEBUG_FullReset"}, {"parameters", Json::object()}}, this,
-        [tell](const FunctionResult&) { tell("The account on the service was reset."); },
+        [tell](const FunctionResult& result) {
+            tell(result.value == Json(true) ? QString("The account on the service was reset.")
+                                            : QString("The service did not reset the account."));
+        },
         [tell](const BackendError& error) {
             tell(error.number == EBackendError::NotFound
                      ? QString(
