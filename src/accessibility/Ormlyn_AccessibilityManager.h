@@ -149,6 +149,7 @@ private:
     void SwitchOn(bool readNotification);
     void SwitchOff(bool readNotification);
     void Announce(const QString& key, bool canBeInterrupted, EInterrupt interrupts);
+    void SayInstructionsAfterReading();
     void SavePluginEnabledState() const;
     void UpdateTouchBlocker();
 
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<ElementReader> m_Reader;
     std::unique_ptr<ReaderControls> m_Controls;
     bool m_IsEnabled = false;
+    QString m_InstructionsAfterReading;  // the first-time instructions, held back while a dialog is read
     bool m_Paused = false;
     bool m_BlockInput = false;
 };

@@ -421,6 +421,23 @@ TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
     }
 }
 
+TEST_F(ScreenReader, SwitchedOnOverADialogItReadsItWholeAtOnceAndTheInstructionsAfterIt) {
+    Scene::Instantiate("Accessibility Manager", Scene::Root());
+    AddPage("map");
+    AddPage("Played? Sign-in Cancel", true);
+    const QString instructions = ReaderTexts::Get(ElementReader::KeyForInput("General"));
+    KeyValueStore::SetInt("Accessibility_FirstTimeStartup", 1);
+    Manager::EnableAccessibility(true, true);
+    EXPECT_EQ(Heard(20), "Played?|Sign-in|Cancel|" + instructions);
+    EXPECT_EQ(Focused(), "Cancel");
+
+    // Later it says that it is on, and reads the dialog whole again.
+    Manager::EnableAccessibility(false);
+    Heard();
+    Manager::EnableAccessibility(true, true);
+    EXPECT_EQ(Heard(), "Screen reader on|Played?|Sign-in|Cancel");
+}
+
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Start();
     EXPECT_EQ(Manager::SetSpeechRate(250), 100);
