@@ -129,8 +129,8 @@ MenuPage {
                 }
                 Label {
                     id: research
+                    Layout.fillWidth: true
                     size: Theme.captionSize
-                    text: "N/A"
                 }
             }
         }
