@@ -242,6 +242,11 @@ QString Manager::KeyForInput(const QString& key) {
     return Input::WasLastInputAKey() && Localization::Has(forKeys) ? forKeys : key;
 }
 
+QString Manager::KeyForReader(const QString& key) {
+    const QString heard = key + "_Heard";
+    return IsEnabled() && Localization::Has(heard) ? heard : key;
+}
+
 void Manager::SaySkippable(const QString& text) {
     if (IsEnabled() && !instance->m_AudioQueue->IsPlayingExceptAppOrSkippable()) {
         instance->m_AudioQueue->QueueAudio({.m_TTS_Text = text, .m_AudioType = EAudioType::Skippable},

@@ -63,9 +63,11 @@ public:
     static void Say(const QString& textToSay, bool canBeInterrupted = true, bool allowVoiceOver = true,
                     EInterrupt interrupts = EInterrupt::Elements);
     /// For a game text that tells a gesture, the key of its form for the input used last: after a key, `key`
-    /// with
-    /// "_Keys" where there is such a text.
+    /// with "_Keys" where there is such a text.
     static QString KeyForInput(const QString& key);
+    /// For a game text that points at something on the screen, the key of its form for a listener: `key` with
+    /// "_Heard" while the reader is on, where there is such a text.
+    static QString KeyForReader(const QString& key);
     /// News that comes without the player's asking: it waits for what is being read instead of cutting it
     /// off.
     static void SayInTurn(const QString& text) { Say(text, true, true, EInterrupt::None); }
