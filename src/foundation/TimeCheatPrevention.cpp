@@ -18,6 +18,9 @@ constexpr const char* ANCHOR_UP_TIME_KEY = "OS_UnbiasedDeviceUpTime";
 /// With a trustworthy estimate there is less reason to wait for the network.
 constexpr float TIMEOUT_WITH_ANCHOR = 1.5F;
 constexpr float LONGEST_RETRY_WAIT = 10;
+/// No moment of play lies before it. An anchor written while the device's clock stood at its factory date
+/// would otherwise date every new stamp back to then.
+const QDateTime EARLIEST_PLAUSIBLE_MOMENT(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 
 QDateTime Later(const QDateTime& moment, double seconds) {
     return moment.addMSecs(std::llround(seconds * 1000));
@@ -129,13 +132,13 @@ void TimeCheatPrevention::UpdateEstimationTimeStamp(const QDateTime& moment) {
 }
 
 void TimeCheatPrevention::UpdateServerTime() {
-    if (m_Fetch) {
+    // A fetch off the worker waits for the network, and starts in the frame in which it comes back.
+    if (m_Fetch || (!sUseThreads && !Device::IsNetworkReachable())) {
         return;
     }
     m_ServerTimeRetryTimer = m_ServerTimeRetryTimerNext;
     m_ServerTimeRetryTimerNext = std::min(m_ServerTimeRetryTimerNext + 1, LONGEST_RETRY_WAIT);
-    const auto servers = Config::Get<TimeServers>("clock");
-    if (!servers.IsEmpty() && (sUseThreads || Device::IsNetworkReachable())) {
+    if (const auto servers = Config::Get<TimeServers>("clock"); !servers.IsEmpty()) {
         m_Fetch = std::make_unique<NetworkTimeFetch>(servers, sUseThreads);
     }
 }
@@ -184,7 +187,8 @@ QString TimeCheatPrevention::GetTimeStamp() {
         Device::IsNetworkReachable() && !Config::Get<TimeServers>("clock").IsEmpty()) {
         LOG.Warning("Time Stamp is using device time. It might not be cheat-free.");
     }
-    QString stamp = time_stamp::Format(GetDateTimeUTC());
+    const QDateTime now = GetDateTimeUTC();
+    QString stamp = time_stamp::Format(now > EARLIEST_PLAUSIBLE_MOMENT ? now : Device::UtcNow());
     LOG.Info("Creating timestamp: " + stamp);
     return stamp;
 }

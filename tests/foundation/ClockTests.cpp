@@ -7,6 +7,7 @@
 #include "foundation/TimeCheatPrevention.h"
 #include "foundation/clock/NetworkTimeFetch.h"
 #include "foundation/clock/TimeStamp.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Content.h"
 #include "platform/text/Log.h"
@@ -104,6 +105,14 @@ TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {
     EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 3 * 86400 + 600, 1);
 }
 
+TEST_F(ClockTest, AnAnchorFromBeforeTheYear2000DatesNoStamp) {
+    KeyValueStore::SetString("OS_UnbiasedTimeStamp", "1/1/1980 0:00:00 AM");
+    KeyValueStore::SetInt("OS_UnbiasedDeviceUpTime", 10);
+    StartClock();
+    ASSERT_TRUE(Clock::IsUsingEstimatedTime());
+    EXPECT_EQ(Clock::GetTimeStamp(), time_stamp::Format(Device::UtcNow()));
+}
+
 TEST_F(ClockTest, ASilentServerHoldsNothingUpBeyondTheTimeout) {
     Serve({}, "127.0.0.1");
     Clock::sUseThreads = false;
@@ -150,6 +159,18 @@ TEST_P(NetworkTimeTest, PassesOverBadAnswersAndAnchorsOnTheGoodOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOffAWorker, NetworkTimeTest, testing::Bool());
+
+// The screen reader's fetch on the main thread waits for the network, not for a retry grown long offline.
+TEST_F(ClockTest, NetworkTimeComesAsSoonAsTheNetworkIsBack) {
+    Serve({Reply(NETWORK_TIME)}, "127.0.0.1");
+    Clock::sUseThreads = false;
+    m_Surroundings.m_IsReachable = false;
+    StartClock();
+    RunSeconds(30);
+    m_Surroundings.m_IsReachable = true;
+    WaitForServerTime();
+    EXPECT_TRUE(Clock::HasServerTime());
+}
 
 // Without them a device whose resolver fails never gets network time.
 TEST_F(ClockTest, TheShippedServersAreAPoolAndFourAddressesToFallBackOn) {

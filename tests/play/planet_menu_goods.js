@@ -40,6 +40,10 @@ press("Robotics Product Button");
 press("Robotics Product Robots");
 press("Robotics Product Accept Button");
 expect(regionState(11, 13).product === "Robots", "the robotics centre has its product");
+// An ingredient is named as a product is, in the player's language.
+press("First Ingredient");
+expectShown("@PR_Product_ConstructionMaterials");
+expect(!texts().includes("ConstructionMaterials"), "no ingredient goes by its name in the code");
 
 // The house next to it suffers from its fumes.
 openRegion(12, 13);

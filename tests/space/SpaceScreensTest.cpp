@@ -3,6 +3,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/text/Content.h"
 #include "platform/widgets/Label.h"
 #include "space/SpaceSupport.h"
 #include "space/hangar/ColonyShipScreen.h"
@@ -14,11 +15,14 @@
 #include "space/map/SpaceMap.h"
 #include "space/map/SpaceMapCamera.h"
 #include "space/objects/AsteroidField.h"
+#include "space/objects/SpaceObjectSelector.h"
 #include "space/prospecting/AsteroidProspectingDisplay.h"
 #include "space/sector/LineConnector.h"
 #include "space/ship/ColonyShip.h"
 #include "space/ship/ColonyShipManager.h"
 #include "tests/support/SceneTest.h"
+#include "tutorials/Pellarin.h"
+#include "tutorials/timeline/TutorialsCollection.h"
 
 using ScreenId = ScreenSystem::ScreenId;
 
@@ -55,6 +59,30 @@ TEST_F(SpaceScreens, InTravelModeTheNextObjectTappedIsTheDestination) {
     RunSeconds(12);
     EXPECT_FALSE(SpaceMapScreen::IsTravelModeActive());
     EXPECT_EQ(lane.m_thisLine->material, lane.m_DefaultMaterial);
+}
+
+TEST_F(SpaceScreens, TheDevelopersCompletionTellsTheLessonsWhatAReturnToTheMapWould) {
+    constexpr const char* LESSON = R"({
+      "m_UniqueID": "developers", "m_GamePlayEvents": ["Planet Completed", "SpaceMap Opened"],
+      "m_Timeline": [{
+        "m_StartConditions": {"TriggerEvent": {"EventName": "Planet Completed"}},
+        "m_TutorialSteps": [{
+          "m_FullfillmentCondition": {"TriggerEvent": {"EventName": "SpaceMap Opened"}},
+          "m_SendTutorialEventOnComplete": [{"EventName": "Heard"}] }] }] })";
+    Pellarin::ReplaceTutorialCollection(
+        0, std::make_shared<TutorialsCollection>(
+               Content::Read<TutorialsCollection>(ParseJson(LESSON).value(), "the test")));
+    TakeErrors();
+    Pellarin::ResetAll();
+    Pellarin::StartOrResumeTutorials();
+    QStringList heard;
+    QObject listener;
+    Pellarin::TutorialEventsListeners.Subscribe(
+        &listener, [&heard](const QString& name, const auto&) { heard << name; });
+
+    SpaceMap::GetSpaceObjectByID("FirstPlanetSector1")->GetSelector()->DebugColonize();
+    RunFrames(2);
+    EXPECT_EQ(heard, QStringList{"Heard"});
 }
 
 TEST_F(SpaceScreens, OneShipIsBuiltAtATimeAndIsOwnedEvenIfTheHangarIsGone) {

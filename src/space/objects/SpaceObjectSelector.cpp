@@ -50,6 +50,8 @@ void CreditPlanet(const Planet& planet) {
     GameManager::SavePlayerData();
     TutorialSystem::OnSpaceMap_PlanetCompleted(planet.m_UniqueID);
     Pellarin::SendGamePlayEvent("Planet Completed", planet.m_UniqueID);
+    // A planet that is really completed is marked so as the map opens again.
+    Pellarin::SendGamePlayEvent("SpaceMap Opened");
 }
 
 bool FocusFirstControl(const SceneObject& root) {

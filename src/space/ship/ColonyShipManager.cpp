@@ -84,7 +84,7 @@ const ColonyShipData& ColonyShipManager::GetSelectedColonyShipData() {
     }
     EShipTypes& selected = PlayerRecord().m_SelectedShipData.m_ShipType;
     if (selected <= EShipTypes::NotSet || selected >= EShipTypes::MAX) {
-        LOG.Info("Ship Type not set, defaulting back to ship 01");
+        LOG.Warning("Ship Type not set, defaulting back to ship 01");
         selected = EShipTypes::Ship01;
         GameManager::SavePlayerData();
     }

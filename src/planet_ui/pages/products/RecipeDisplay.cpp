@@ -7,7 +7,6 @@
 #include "planet_ui/pages/products/IngredientRow.h"
 #include "planet_ui/popups/PopUpPool.h"
 #include "platform/scene/Maths.h"
-#include "platform/text/EnumNames.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
@@ -35,7 +34,7 @@ void RecipeDisplay::ShowProduct(EResourceType product) {
 }
 
 void RecipeDisplay::ShowIngredient(EResourceType ingredient) {
-    Describe(EnumName(ingredient), ingredient, true);
+    Describe(Database::GetProductName(ingredient), ingredient, true);
 }
 
 void RecipeDisplay::Describe(const QString& title, EResourceType product, bool isIngredient) {
