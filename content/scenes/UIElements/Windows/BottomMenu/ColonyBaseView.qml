@@ -131,6 +131,7 @@ MenuPage {
                     id: research
                     Layout.fillWidth: true
                     size: Theme.captionSize
+                    wrap: true
                 }
             }
         }
