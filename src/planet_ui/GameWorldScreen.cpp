@@ -17,6 +17,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
@@ -141,6 +142,13 @@ void GameWorldScreen::HandleSystemKey(const QString& key) {
 void GameWorldScreen::UpdateMoney() {
     if (Instance) {
         Instance->m_StatusBar->m_UpdateMoneyLabelNextFrame = true;
+    }
+}
+
+void GameWorldScreen::ShowCommercialTaskEnded(int taskIndex) {
+    if (Instance) {
+        const QString task = Localization::Get(QString("@B_Menu_Task%1").arg(taskIndex + 1));
+        ScreenSystem::ShowNoticeText(Localization::Get("@B_CommercialTaskEnded").replace("XX", task));
     }
 }
 

@@ -61,6 +61,8 @@ public:
     /// These two only mark labels as stale, so they are cheap to call many times in a frame.
     static void UpdateMoney();
     static void UpdatePopulation();
+    /// Tells the player that the commercial task of that index has run out and the income with it.
+    static void ShowCommercialTaskEnded(int taskIndex);
     void UpdateBoosts();
     void UpdateMissionProgress();
     void UpdateVirtualCurrencyDisplay();

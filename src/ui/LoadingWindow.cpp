@@ -46,7 +46,9 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
     ShowProgress(0);
     DrawProgress(0);
 
+    // The ground is opaque at once; only the art on it fades in.
     m_FullscreenFadeOut->Stop();
+    m_FullscreenFadeOut->Sample(0);
     m_FullscreenFadeIn->duration = instant ? 0 : OPENING_SECONDS;
     m_FullscreenFadeIn->Restart();
     if (instant) {

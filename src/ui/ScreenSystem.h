@@ -175,6 +175,9 @@ public:
     static void ShowResearchStartedPopupText();
     static void ShowBuildingUpgradeText(int iNewLevel);
     static void ShowPlanetCompletedPopupText();
+    /// News that the player did not ask for, such as a change in income: shown for a few seconds, and spoken
+    /// once what is being read has been read.
+    static void ShowNoticeText(const QString& sText);
 
     // Other resources
 

@@ -1,5 +1,6 @@
 // The manager's fades, overlays, backdrops and floating texts.
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Localization.h"
@@ -259,4 +260,11 @@ void ScreenSystem::ShowPlanetCompletedPopupText() {
     if (OverlayPieces* pieces = Pieces()) {
         pieces->m_PlanetCompletedPopupText->Play(Localization::Get("@S_PlanetCompleted"));
     }
+}
+
+void ScreenSystem::ShowNoticeText(const QString& sText) {
+    if (OverlayPieces* pieces = Pieces()) {
+        pieces->m_NoticePopupText->Play(sText);
+    }
+    Ormlyn_AccessibilityManager::SayInTurn(sText);
 }

@@ -305,6 +305,39 @@ TEST_F(ScreenReader, AKnownHintWaitsARepeatIsSparedAndNewsWaitsForTheReading) {
     EXPECT_EQ(Heard(8), "a|unavailable|button|" + hint + "|news");
 }
 
+TEST_F(ScreenReader, AReadingThatWasCutOffOrThatThePlayerAsksForIsGivenAgainAtOnce) {
+    struct Case {
+        const char* m_Asked;
+        std::function<void()> m_Ask;
+        QString m_Heard;
+    };
+    Start();
+    AddPage("a b");
+    Heard();
+    for (const Case& each : {
+             Case{"by the page again while it is heard",
+                  [] { Manager::SelectElement(Scene::Find("b"), true); }, "b"},
+             Case{"after a pause",
+                  [] {
+                      Manager::PauseAccessibility(true);
+                      Manager::PauseAccessibility(false, true);
+                  },
+                  "b|b"},
+             Case{"on from here, by fingers that cut it off",
+                  [] {
+                      Manager::instance->m_AudioQueue->StopAllInterruptibles();
+                      Manager::ReadFromCurrent();
+                  },
+                  "b|b"},
+             Case{"by a swipe past the end", [] { Manager::instance->Focus().MoveByElement(1); }, "b|b"},
+         }) {
+        Manager::SelectElement(Scene::Find("b"), true);
+        RunFrames(2);
+        each.m_Ask();
+        EXPECT_EQ(Heard(), each.m_Heard) << each.m_Asked;
+    }
+}
+
 void UseKeys(bool useKeys) {
     if (useKeys) {
         Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));

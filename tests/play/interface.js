@@ -59,7 +59,10 @@ expect(sounds().includes("window_closing") && !shown("Blur"), "and leave it as i
 
 // Play shows the loading picture for at least a second and a half, and then the space map.
 tap("@G_Play");
-wait(1.2);
+wait(0.2);
+// What was on the screen never shows through the art: the ground covers it at once, and the art comes up on it.
+expect(read("Loading Picture", "opacity") === 1, "the loading picture hides the menu at once");
+wait(1);
 const tips = Array.from({ length: 14 }, (_, index) => text(`@L_LoadingScreenHint_${index}`));
 expect(tips.includes(textOf("Loading Tip")) && /^\d+$/.test(textOf("Loading Percentage")), "a tip and a percentage");
 screenshot("build/screenshots/loading.png");

@@ -67,3 +67,28 @@ pressBack();
 goTo(/^Mission/);
 expect(focused().includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorMissingFood")}`),
        `the mission bar says why: ${focused()}`);
+
+toggleReader();
+
+// A commercial task that runs out stops the income at once, and the player is told so, on the screen and aloud.
+restart();
+startOnPlanet({
+    id: ORDINARY_PLANET, completedPlanets: 4, rings: 2, scenery: false,
+    regions: [{ at: [12, 13], building: "Residential", level: 4, content: 150 },
+              { at: [12, 14], building: "CommercialComplex", content: 25 }],
+});
+const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
+const runOut = (whileItRuns = () => {}) => {
+    openRegion(12, 14);
+    press("Commercial Task Button");
+    press("Commercial Task 0");
+    whileItRuns();
+    for (const end = now() + 300; !shown("Notice"); wait(1))
+        expect(now() < end, "the end of the task is announced");
+    expectText("Notice", ended);
+};
+runOut();
+inspect("commercial_task_ended");
+expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
+runOut(() => { toggleReader(); listen(); });
+expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);

@@ -25,6 +25,11 @@ listen();
 
 key("Down");
 expect(listen().join("|") === "Link|button|Press Enter to activate.", "hints follow the last input");
+key("Up");
+touch("down", 2);
+const readOn = listen();
+expect(readOn.filter((words) => words === "Primary").length === 2 && readOn.includes("Link"),
+    "two fingers cut the reading short, and reading on from here begins with it again: " + readOn.join("|"));
 goTo("Disabled");
 expect(listen().includes("unavailable"), "a disabled button says so");
 

@@ -34,6 +34,7 @@ Item {
         m_BuildingConnectionPopupText: texts.connection
         m_ResearchStartedPopupText: texts.research
         m_PlanetCompletedPopupText: texts.planetCompleted
+        m_NoticePopupText: texts.notice
     }
     Layer {
         id: screenLayer

@@ -5,7 +5,6 @@
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/reader/ReaderTexts.h"
 #include "platform/input/Input.h"
-#include "platform/scene/FrameClock.h"
 
 namespace {
 
@@ -35,20 +34,18 @@ std::optional<Control> ControlOf(const Ormlyn_BaseElement& element) {
 
 ElementReader::ElementReader(const Manager& manager) : m_Manager(manager), m_Queue(*manager.m_AudioQueue) {}
 
-void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
+void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail, Asked asked) {
     if (!element || !Ormlyn_AccessibilityManager::IsActive()) {
         return;
     }
-    // A page that settles in several steps asks for its first element more than once; it is said once.
     const QString text = element->GetTextToRead();
     const QString words = text + '\n' + element->GetCurrentValueAsText();
-    const double now = FrameClock::UnscaledNow();
-    if (element == m_LastRead && words == m_LastWords && now < m_LastReadAt + REPEAT_SECONDS) {
+    if (asked == Asked::ByGame && element == m_LastRead && words == m_LastWords && *m_IsLastReadingHeard) {
         return;
     }
     m_LastRead = element;
     m_LastWords = words;
-    m_LastReadAt = now;
+    m_IsLastReadingHeard = std::make_shared<bool>(true);
     const std::optional<Control> control = ControlOf(*element);
     SayAudio(element->m_TextAsAudio, text, EAudioType::Element_Hint, EInterrupt::Elements);
     if (control && !element->IsInteractable()) {
@@ -70,6 +67,15 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail) {
     if (detail == Detail::Full) {
         ReadHint(*element);
     }
+    // The end of the reading, which also goes when the reading is cut off.
+    m_Queue.QueueAudio({.m_AudioType = EAudioType::Pause,
+                        .m_CallbackOnDone =
+                            [isHeard = std::weak_ptr(m_IsLastReadingHeard)] {
+                                if (const std::shared_ptr<bool> flag = isHeard.lock()) {
+                                    *flag = false;
+                                }
+                            }},
+                       EInterrupt::None);
 }
 
 void ElementReader::ReadHint(const Ormlyn_BaseElement& element) {

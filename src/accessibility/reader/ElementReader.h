@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 #include <set>
 
 #include "accessibility/Ormlyn_AudioQueue.h"
@@ -15,12 +16,16 @@ class Ormlyn_BaseElement;
 class ElementReader {
 public:
     enum class Detail { Full, WithoutHint, Continuous };
+    /// What the player asks to hear is always read. What the game asks for again, while the same words are
+    /// still being heard, is not: a page that settles in several steps asks for its first element more than
+    /// once.
+    enum class Asked { ByGame, ByPlayer };
 
     /// The manager's sounds stand in for its words where it has them.
     explicit ElementReader(const Ormlyn_AccessibilityManager& manager);
 
     /// Nothing while the reader is off or paused, or for none.
-    void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full);
+    void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full, Asked asked = Asked::ByGame);
     void ReadContainerName(const AccessibleUIGroupRoot& container);
     /// That a move by direction found nothing more that way.
     void ReadEdge(const AccessibleUIGroupRoot& container);
@@ -49,14 +54,12 @@ private:
     static constexpr float m_HintDelay = 0.6f;
     static constexpr float m_KnownHintDelay = 4.0f;
 
-    /// The same element with the same text and value is not read again within this many seconds.
-    static constexpr double REPEAT_SECONDS = 2;
-
     const Ormlyn_AccessibilityManager& m_Manager;
     Ormlyn_AudioQueue& m_Queue;
     std::set<QString> m_HintsGiven;
     QPointer<Ormlyn_BaseElement> m_LastRead;
     /// Its text and value.
     QString m_LastWords;
-    double m_LastReadAt = 0;
+    /// True until its reading has ended or was cut off.
+    std::shared_ptr<bool> m_IsLastReadingHeard = std::make_shared<bool>(false);
 };

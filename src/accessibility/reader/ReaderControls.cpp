@@ -272,7 +272,8 @@ void ReaderControls::InteractWithElement(Ormlyn_BaseElement& element) {
     const QPointer<Ormlyn_BaseElement> survivor = &element;
     element.Interact();
     if (survivor && type == EUIElement::EToggle) {
-        m_Manager.Reader().ReadItem(m_Manager.Focus().CurrentItem());
+        m_Manager.Reader().ReadItem(m_Manager.Focus().CurrentItem(), ElementReader::Detail::Full,
+                                    ElementReader::Asked::ByPlayer);
     } else if (survivor && type == EUIElement::EDropDown) {
         m_Manager.Reader().ReadChangedValue(element);
     }

@@ -193,7 +193,7 @@ void ReaderFocus::Navigate(const std::function<void()>& move) {
     if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
-    m_Reader.ReadItem(m_CurrentItem);
+    m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Full, ElementReader::Asked::ByPlayer);
 }
 
 void ReaderFocus::MoveByElement(int step) {
@@ -266,7 +266,7 @@ void ReaderFocus::SelectElementUnderFinger(QVector2D position) {
         m_CurrentContainer = container;
         PlayCue(ReaderCues::NAVIGATION_CLICK);
         UpdateCurrentItem(EHighlightSource::TouchExplore);
-        m_Reader.ReadItem(m_CurrentItem);
+        m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Full, ElementReader::Asked::ByPlayer);
         return;
     }
 }
@@ -286,7 +286,7 @@ bool ReaderFocus::MakeActiveContainer(AccessibleUIGroupRoot* container, bool for
     return true;
 }
 
-void ReaderFocus::SetFocusToTopOfPage() {
+void ReaderFocus::SetFocusToTopOfPage(ElementReader::Asked asked) {
     const Containers active = ActiveContainers();
     if (!m_Manager.TakesInput() || active.empty()) {
         return;
@@ -297,7 +297,7 @@ void ReaderFocus::SetFocusToTopOfPage() {
     if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
-    m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::WithoutHint);
+    m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::WithoutHint, asked);
 }
 
 void ReaderFocus::StartScreenOver() {
@@ -327,7 +327,7 @@ void ReaderFocus::RepeatCurrentItem() {
 }
 
 void ReaderFocus::StartReadingFromTop() {
-    SetFocusToTopOfPage();
+    SetFocusToTopOfPage(ElementReader::Asked::ByPlayer);
     m_ContinuousReading = m_Manager.TakesInput() && m_CurrentItem;
 }
 
@@ -335,7 +335,7 @@ void ReaderFocus::StartReadingFromCurrentElement() {
     UpdateCurrentItem(EHighlightSource::Internal);
     m_ContinuousReading = m_Manager.TakesInput() && m_CurrentItem;
     if (m_ContinuousReading) {
-        m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous);
+        m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous, ElementReader::Asked::ByPlayer);
     }
 }
 

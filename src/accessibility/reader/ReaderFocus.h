@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "accessibility/AccessibleUIGroupRoot.h"
+#include "accessibility/reader/ElementReader.h"
 
-class ElementReader;
 class Ormlyn_AccessibilityManager;
 
 /// Which containers count, and which of their elements has the focus. Every move is read aloud.
@@ -37,7 +37,7 @@ public:
     void Navigate2DUIElement(ESDirection direction);
     void SelectElementUnderFinger(QVector2D position);
     bool MakeActiveContainer(AccessibleUIGroupRoot* container, bool forceRepeatActiveItem);
-    void SetFocusToTopOfPage();
+    void SetFocusToTopOfPage(ElementReader::Asked asked = ElementReader::Asked::ByGame);
     void StartScreenOver();
     /// Reads a dialog that holds the focus from its top to its end, as one reading; false when none does.
     bool ReadPopUpWhole();

@@ -30,6 +30,7 @@ public:
     SCENE_REF(AnimatedText, m_BuildingConnectionPopupText)
     SCENE_REF(AnimatedText, m_ResearchStartedPopupText)
     SCENE_REF(AnimatedText, m_PlanetCompletedPopupText)
+    SCENE_REF(AnimatedText, m_NoticePopupText)
 
     void Blur(bool show);
     /// Plays a floating text in the next frame, or after a longer delay.

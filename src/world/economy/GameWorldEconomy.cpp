@@ -208,7 +208,13 @@ void GameWorld::EndActiveCommercialCenterTask() {
 // A tick counts for its real length, so a faster planet earns more from the same task. Without a task the end
 // runs in every tick, which keeps the complexes' figures and warnings in step with it.
 void GameWorld::UpdateCommercialCenterTask() {
-    if ((m_CommercialCenterActiveTaskRemainingDuration -= TickDurationInSeconds()) <= 0) {
-        EndActiveCommercialCenterTask();
+    if ((m_CommercialCenterActiveTaskRemainingDuration -= TickDurationInSeconds()) > 0) {
+        return;
+    }
+    const int endedTask = m_CommercialCenterActiveTaskIndex;
+    EndActiveCommercialCenterTask();
+    // The income falls at once, so the player hears of it then, unless it ended while the planet was away.
+    if (endedTask >= 0 && !m_NeedToCatchup) {
+        GameWorldScreen::ShowCommercialTaskEnded(endedTask);
     }
 }

@@ -15,6 +15,7 @@ Item {
     readonly property alias connection: connection
     readonly property alias research: research
     readonly property alias planetCompleted: planetCompleted
+    readonly property alias notice: notice
     // Where the announcements stand: a quarter down, or lower where the task line would be in the way of their
     // rise, and of the title above the upgrade's level.
     readonly property real announced: Math.max(0.25 * height, clearance + Theme.touch + Theme.gap + Theme.wide)
@@ -56,6 +57,17 @@ Item {
         id: planetCompleted
         duration: 3
         ink: Theme.good
+        y: texts.announced
+    }
+    // News that comes unasked, such as a change in income. It is a sentence or two, so it wraps, and it stays
+    // long enough to be read.
+    Announcement {
+        id: notice
+        objectName: "Notice"
+        duration: 5
+        ink: Theme.warning
+        size: Theme.headingSize
+        width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
         y: texts.announced
     }
     Heading {

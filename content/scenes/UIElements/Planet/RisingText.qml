@@ -10,8 +10,12 @@ FollowingItem {
     readonly property alias label: figure.label
     readonly property alias movement: movement
     readonly property alias fade: fade
+    // How near the sides the figure's centre may come: in portrait it keeps clear of the columns of buttons.
+    readonly property real inset: figure.width / 2 + (Display.portrait ? Theme.margin + Theme.touch : 0)
 
     Item {
+        x: root.parent ? Math.max(root.inset - root.x, Math.min(0, root.parent.width - root.inset - root.x)) : 0
+
         TweenPosition {
             id: movement
             duration: root.seconds

@@ -28,15 +28,6 @@ ScreenFrame {
         m_IAPContainerTutorialGlow: status.cellsGlow
     }
     Item {
-        id: floating
-        anchors.fill: parent
-
-        PopUpPool {
-        }
-        RegionInfoDisplay {
-        }
-    }
-    Item {
         id: hud
         objectName: "HUD"
         anchors.fill: parent
@@ -166,6 +157,17 @@ ScreenFrame {
             anchors.right: parent.right
             width: Display.portrait ? parent.width : 0.42 * parent.width
             onClicked: screen.ShowMissionProgress()
+        }
+    }
+    // What rises from a region or names its neighbours' effects is drawn over the buttons at the sides, so that
+    // a building by the edge of the screen shows it too. Touches go through it.
+    Item {
+        id: floating
+        anchors.fill: parent
+
+        PopUpPool {
+        }
+        RegionInfoDisplay {
         }
     }
     BoostChoice {

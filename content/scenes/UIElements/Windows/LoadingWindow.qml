@@ -38,11 +38,6 @@ Item {
         Curtain {
         }
         TweenAlpha {
-            id: fadeIn
-            name: "FadeIn"
-            easing.type: Easing.OutQuad
-        }
-        TweenAlpha {
             id: fadeOut
             name: "FadeOut"
             duration: 2 * Theme.slideSeconds
@@ -50,58 +45,72 @@ Item {
             to: 0
             onFinished: loading.ClosingTweenDone()
         }
-        Sprite {
-            id: picture
+        // The ground covers the screen at once and the art comes up over it, so that what was on the screen
+        // before never shows through the art.
+        Item {
             anchors.fill: parent
-            fillMode: Image.PreserveAspectCrop
-        }
-        // Keeps the tip readable however the picture is cropped.
-        Rectangle {
-            anchors.bottom: parent.bottom
-            height: 2 * (parent.height - footer.y)
-            width: parent.width
+            layer.enabled: opacity < 1
+            layer.textureSize.height: height * Display.scale
+            layer.textureSize.width: width * Display.scale
 
-            gradient: Gradient {
-                GradientStop {
-                    color: Qt.alpha(Theme.ground, 0)
-                    position: 0
-                }
-                GradientStop {
-                    color: Theme.scrim
-                    position: 0.55
+            TweenAlpha {
+                id: fadeIn
+                name: "FadeIn"
+                easing.type: Easing.OutQuad
+            }
+            Sprite {
+                id: picture
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+            }
+            // Keeps the tip readable however the picture is cropped.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                height: 2 * (parent.height - footer.y)
+                width: parent.width
+
+                gradient: Gradient {
+                    GradientStop {
+                        color: Qt.alpha(Theme.ground, 0)
+                        position: 0
+                    }
+                    GradientStop {
+                        color: Theme.scrim
+                        position: 0.55
+                    }
                 }
             }
-        }
-        ColumnLayout {
-            id: footer
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Display.portrait ? Theme.touch : Theme.wide
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-            width: Math.min(root.width - 2 * Theme.wide, 13 * Theme.touch)
+            ColumnLayout {
+                id: footer
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Display.portrait ? Theme.touch : Theme.wide
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                width: Math.min(root.width - 2 * Theme.wide, 13 * Theme.touch)
 
-            Paragraph {
-                id: tip
-                objectName: "Loading Tip"
-                Layout.bottomMargin: Theme.gap
-                align: Text.AlignHCenter
-            }
-            ProgressBar {
-                id: bar
-            }
-            RowLayout {
-                spacing: 1
+                Paragraph {
+                    id: tip
+                    objectName: "Loading Tip"
+                    Layout.bottomMargin: Theme.gap
+                    align: Text.AlignHCenter
+                }
+                ProgressBar {
+                    id: bar
+                }
+                RowLayout {
+                    spacing: 1
 
-                Caption {
-                    Layout.fillWidth: true
-                    key: "@G_Loading"
-                }
-                Caption {
-                    id: percentage
-                    objectName: "Loading Percentage"
-                }
-                Caption {
-                    text: "%"
+                    Caption {
+                        Layout.fillWidth: true
+                        key: "@G_Loading"
+                    }
+                    Caption {
+                        id: percentage
+                        objectName: "Loading Percentage"
+                    }
+                    Caption {
+                        text: "%"
+                    }
                 }
             }
         }
