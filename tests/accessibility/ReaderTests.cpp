@@ -351,35 +351,6 @@ void UseKeys(bool useKeys) {
     }
 }
 
-TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLastAndThePageInWordsForTheEar) {
-    Start();
-    const auto restore = qScopeGuard([] { Localization::SetLanguage("English"); });
-    SceneObject* workers = Scene::Create("workers", Scene::Root());
-    auto* element = workers->AddComponent<AccessibleButton>();
-    element->SetCustomHintText("@A_Workers_CurrentWorkersHint", true);
-    struct Case {
-        const char* m_Language;
-        bool m_UsesKeys;
-        QString m_Hint;
-    };
-    for (const Case& each : {Case{"English", true, "Press Enter to change the number of workers."},
-                             {"English", false, "Double tap to change the number of workers."},
-                             {"German", true, "Eingabetaste drücken, um die Zahl der Arbeiter zu ändern."},
-                             {"German", false, "Doppeltippen, um die Zahl der Arbeiter zu ändern."}}) {
-        Localization::SetLanguage(each.m_Language);
-        UseKeys(each.m_UsesKeys);
-        EXPECT_EQ(element->GetCustomHint(), each.m_Hint) << each.m_Language << each.m_UsesKeys;
-    }
-    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
-
-    // What the guide points at on the screen is told by where it is heard.
-    Localization::SetLanguage("German");
-    EXPECT_TRUE(Localization::Get(Manager::KeyForReader("@T_Mission_2")).contains("direkt vor der Karte"));
-    EXPECT_EQ(Manager::KeyForReader("@A_Menu_Close"), "@A_Menu_Close");
-    Manager::EnableAccessibility(false);
-    EXPECT_EQ(Manager::KeyForReader("@T_Mission_2"), "@T_Mission_2") << "the eye keeps its words";
-}
-
 TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
     Start();
     Ormlyn_AudioQueue& queue = *Manager::instance->m_AudioQueue;
@@ -578,6 +549,36 @@ TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
     say("again");
     const QString errors = TakeErrors().join(' ');
     EXPECT_TRUE(errors.contains("bad key") && !errors.contains("s3cret")) << errors.toStdString();
+}
+
+TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLast) {
+    const auto restore = qScopeGuard([] { Localization::Unload(); });
+    AccessibleButton element;
+    element.SetCustomHintText("@A_Workers_CurrentWorkersHint", true);
+    struct Case {
+        const char* m_Language;
+        bool m_UsesKeys;
+        QString m_Hint;
+    };
+    for (const Case& each : {Case{"English", true, "Press Enter to change the number of workers."},
+                             {"English", false, "Double tap to change the number of workers."},
+                             {"German", true, "Eingabetaste drücken, um die Zahl der Arbeiter zu ändern."},
+                             {"German", false, "Doppeltippen, um die Zahl der Arbeiter zu ändern."}}) {
+        Localization::SetLanguage(each.m_Language);
+        UseKeys(each.m_UsesKeys);
+        EXPECT_EQ(element.GetCustomHint(), each.m_Hint) << each.m_Language << each.m_UsesKeys;
+    }
+    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
+}
+
+TEST_F(ScreenReader, WhatTheGuidePointsAtOnTheScreenIsToldByWhereItIsHeard) {
+    const auto restore = qScopeGuard([] { Localization::Unload(); });
+    Start();
+    Localization::SetLanguage("German");
+    EXPECT_TRUE(Localization::Get(Manager::KeyForReader("@T_Mission_2")).contains("direkt vor der Karte"));
+    EXPECT_EQ(Manager::KeyForReader("@A_Menu_Close"), "@A_Menu_Close");
+    Manager::EnableAccessibility(false);
+    EXPECT_EQ(Manager::KeyForReader("@T_Mission_2"), "@T_Mission_2") << "the eye keeps its words";
 }
 
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
