@@ -150,6 +150,8 @@ QString Database::FormatTimeString_Accessibility(float iTime, bool allowZeroSeco
     if (time.hours > 0 || time.minutes > 0) {
         parts.append(Spoken(time.minutes, "@G_MinutesLong"));
     }
-    parts.append(Spoken(time.seconds == 0 && !allowZeroSeconds ? 1 : time.seconds, "@G_SecondsLong"));
+    // A count-down that has nearly run out says "1 second", not "0 seconds"; a whole minute stays whole.
+    const bool lastSecond = time.seconds == 0 && time.hours == 0 && time.minutes == 0;
+    parts.append(Spoken(lastSecond && !allowZeroSeconds ? 1 : time.seconds, "@G_SecondsLong"));
     return parts.join(' ');
 }

@@ -9,8 +9,8 @@ class Tween;
 
 /// The task line: one sentence that says what to do next, ticked off when it is done, and under it, while the
 /// task makes no headway, the reason. Without the component every call does nothing. Its place follows the
-/// orientation through the scene's layout, and it steps aside while a window, a dialog or a showpiece stands
-/// over the screen.
+/// orientation through the scene's layout; it moves down out of the way of the screen's buttons and of what
+/// the guide points at, and it steps aside while a window, a dialog or a showpiece stands over the screen.
 class TutorialTicker : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +43,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Moves the line down, out of the way of what the player must see, and home again once that has gone.
+    void StepAside();
     void SetTaskInternal();
     void ShowTexts();
     Task PlayCompletion();

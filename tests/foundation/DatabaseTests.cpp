@@ -55,6 +55,8 @@ TEST_F(DatabaseTest, DurationsAreRoundedBeforeTheyAreSplit) {
     }
     EXPECT_EQ(Database::FormatTimeString_Accessibility(119.6F, true), "2 minutes 0 seconds");
     EXPECT_EQ(Database::FormatTimeString_Accessibility(0, false), "1 second");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(60, false), "1 minute 0 seconds");
+    EXPECT_EQ(Database::FormatTimeString_Accessibility(3600, false), "1 hour 0 minutes 0 seconds");
     EXPECT_EQ(Database::FormatTimeString_Accessibility(3661, true), "1 hour 1 minute 1 second");
     Localization::SetLanguage("Russian");
     EXPECT_EQ(Database::FormatTimeString_Accessibility(3662, true), "1 час 1 минута 2 секунды");

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "platform/render/Models.h"
 #include "platform/render/models/LightBaker.h"
@@ -121,6 +123,22 @@ TEST_F(GameModels, MeshesBuiltAheadOnOtherThreadsAreThoseBuiltWhenAsked) {
             << name;
         EXPECT_EQ(ahead.Mesh(names[i]), mesh) << "built once";
     }
+}
+
+TEST_F(GameModels, AMeshThatIsNotReadyIsBuiltAheadAndNotWaitedFor) {
+    const QString name = Models::Library().Names().filter("BakedTiles/Ice_").first();
+    ModelLibrary library(Content::Path("models"));
+    std::shared_ptr<const MeshData> ready = library.ReadyMesh(name);
+    EXPECT_EQ(ready, nullptr) << "nobody had begun it";
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready && clock.elapsed() < 20'000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ready = library.ReadyMesh(name);
+    }
+    ASSERT_NE(ready, nullptr) << "a builder took it";
+    EXPECT_GT(ready->indices.size(), 0U);
+    EXPECT_EQ(library.Mesh(name), ready) << "built once";
 }
 
 TEST_F(GameModels, BuildingIconsAreDrawnWithoutADisplay) {

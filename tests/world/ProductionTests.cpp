@@ -109,6 +109,34 @@ TEST_F(Production, AFactoryGathersRunsHoldsWhileBlockedAndReportsAShortage) {
     EXPECT_EQ(At(WORKS).GetResourcesMissingLastTick(), QList{Product::Ore});
 }
 
+// Next to a mountain a run of fusion engines needs 1.8 of each part, gathered in sixteen shares whose float
+// sum falls just short of 1.8; the store must still count as full when the run ends.
+TEST_F(Production, IngredientsGatheredInSharesStartTheNextRunAsSoonAsTheLastEnds) {
+    constexpr Cell PARTS{4, 10}, BATTERIES{6, 10};
+    Start({FED_HOUSE,
+           FULL_PANTRY,
+           STAFFED_FARM,
+           {.at = {4, 9}, .terrain = ETerrainType::Mountain},
+           {PARTS, Kind::Storage, 4, 200, Product::ConstructionMaterials, {WORKS}},
+           {BATTERIES, Kind::Storage, 4, 200, Product::QuantumBatteries, {WORKS}},
+           {WORKS, Kind::RoboticsCenter, 1, 25, Product::FusionEngines, {GOODS}},
+           {GOODS, Kind::Storage, 4, 0, Product::FusionEngines}});
+    ASSERT_FLOAT_EQ(At<RoboticsCenter>(WORKS).GetIngredientConsumptionModifier(), 0.9f);
+    QList<int> deliveries;
+    float engines = 0;
+    for (int tick = 1; deliveries.size() < 3 && tick < 100; ++tick) {
+        Tick();
+        if (const float now = At<Storage>(GOODS).GetProductCount(); now > engines) {
+            deliveries.append(tick);
+            engines = now;
+        }
+    }
+    ASSERT_EQ(deliveries.size(), 3);
+    EXPECT_EQ(deliveries[1] - deliveries[0], 16);
+    EXPECT_EQ(deliveries[2] - deliveries[1], 16);
+    EXPECT_TRUE(At(WORKS).GetResourcesMissingLastTick().isEmpty());
+}
+
 TEST_F(Production, ACommercialTaskPaysForItsRealDurationAndTheOrbDoublesTheTicksInIt) {
     Start({FED_HOUSE, FULL_PANTRY, STAFFED_FARM, {WORKS, Kind::CommercialComplex, 1, 25}});
     for (const int ticks : {150, 300}) {

@@ -20,6 +20,7 @@
 #include "tutorials/HelpArrow.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "tutorials/TutorialTicker.h"
+#include "tutorials/highlight/TargetPlace.h"
 #include "tutorials/highlight/TutorialHighlightArrow.h"
 
 namespace {
@@ -239,6 +240,34 @@ std::vector<GuidePiece> GuidePieces() {
     return pieces;
 }
 
+/// The task line over an arrow, or over the object of the world that an arrow points at, which is seen as a
+/// point: the line must leave that much room around it.
+QStringList LineFaults() {
+    constexpr qreal ROOM = 24;
+    const std::vector<GuidePiece> pieces = GuidePieces();
+    const auto line = std::ranges::find(pieces, QString("the task line"), &GuidePiece::name);
+    if (line == pieces.end()) {
+        return {};
+    }
+    const QRectF lineArea = line->shape.boundingRect();
+    QStringList faults;
+    for (const GuidePiece& arrow : pieces) {
+        if (&arrow == &*line) {
+            continue;
+        }
+        if (CoveredShare(line->shape, arrow.shape.boundingRect()) > 0) {
+            faults.append("the task line covers " + arrow.name);
+        }
+        const QQuickItem* scene = TutorialTicker::Instance->m_MainContainer->Item()->window()->contentItem();
+        const std::optional<QRectF> aim = PlaceOfTarget(arrow.target, scene);
+        if (aim && aim->isEmpty() && lineArea.adjusted(-ROOM, -ROOM, ROOM, ROOM).contains(aim->center())) {
+            faults.append(
+                QString("the task line covers %1's target %2").arg(arrow.name, arrow.target->Name()));
+        }
+    }
+    return faults;
+}
+
 /// The guide's task line and arrows over a text or a control that the player needs to see. The arrow may
 /// touch its own target, but not cover its text.
 QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
@@ -263,6 +292,7 @@ QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
             }
         }
     }
+    faults.append(LineFaults());
     return faults;
 }
 

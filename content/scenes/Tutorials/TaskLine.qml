@@ -29,7 +29,10 @@ Item {
             id: line
             objectName: "Task Line"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight)
+            // How far below its home the line has moved to leave something in view; set by the ticker.
+            property real shift: 0
+
+            y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight) + shift
             width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)
             height: row.implicitHeight + 2 * Theme.gap
             border.color: tick.visible ? Theme.good : Theme.focus

@@ -93,14 +93,15 @@ DrawList::~DrawList() {
     }
 }
 
-void DrawList::Begin(const ViewVolume& view) {
+void DrawList::Begin(const ViewVolume& view, bool isSeen) {
     m_View = view;
+    m_IsSeen = isSeen;
 }
 
 void DrawList::Add(const QString& mesh, const QString& material, const QMatrix4x4& matrix, QVector4D color,
                    QVector4D data) {
-    if (color.w() > 0) {
-        BatchFor(mesh, material).instances.push_back(MakeInstance(matrix, color, data));
+    if (Batch* batch = color.w() > 0 ? BatchFor(mesh, material) : nullptr) {
+        batch->instances.push_back(MakeInstance(matrix, color, data));
     }
 }
 
@@ -108,7 +109,7 @@ void DrawList::AddRibbon(const QString& material, std::span<const RibbonPoint> p
     if (points.size() < 2) {
         return;
     }
-    Batch& batch = BatchFor({}, material);
+    Batch& batch = *BatchFor({}, material);
     batch.instances = {MakeInstance({}, {1, 1, 1, 1}, {})};
     MeshData& mesh = batch.ribbons;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -162,11 +163,15 @@ QObject* DrawList::Material(const QString& name) {
 }
 
 /// The batch without a mesh holds the material's ribbons.
-DrawList::Batch& DrawList::BatchFor(const QString& mesh, const QString& material) {
-    std::unique_ptr<Batch>& batch = m_Batches[{mesh, material}];
-    if (batch) {
-        return *batch;
+DrawList::Batch* DrawList::BatchFor(const QString& mesh, const QString& material) {
+    const std::pair<QString, QString> key{mesh, material};
+    if (const auto found = m_Batches.find(key); found != m_Batches.end()) {
+        return found->second.get();
     }
+    if (!m_IsSeen && !mesh.isEmpty() && !Models::IsReady(mesh)) {
+        return nullptr;
+    }
+    std::unique_ptr<Batch>& batch = m_Batches[key];
     batch = std::make_unique<Batch>();
     batch->model = new QQuick3DModel;
     batch->model->setParent(m_Holder);
@@ -184,5 +189,5 @@ DrawList::Batch& DrawList::BatchFor(const QString& mesh, const QString& material
                                    DEPTH_BIAS_PER_ORDER);
         batch->isDrawable = mesh.isEmpty() || !batch->model->geometry()->indexData().isEmpty();
     }
-    return *batch;
+    return batch.get();
 }

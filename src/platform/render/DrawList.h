@@ -32,7 +32,8 @@ public:
     explicit DrawList(QQuick3DNode* holder);
     ~DrawList();
 
-    void Begin(const ViewVolume& view);
+    /// A picture that nobody sees need not wait for meshes: it leaves out those still being built.
+    void Begin(const ViewVolume& view, bool isSeen = true);
     void End();
     const ViewVolume& View() const { return m_View; }
 
@@ -47,10 +48,12 @@ public:
 private:
     struct Batch;
 
-    Batch& BatchFor(const QString& mesh, const QString& material);
+    /// None for a mesh that is not built yet, in a picture that is not seen.
+    Batch* BatchFor(const QString& mesh, const QString& material);
 
     QQuick3DNode* m_Holder;
     ViewVolume m_View;
+    bool m_IsSeen = true;
     std::map<std::pair<QString, QString>, std::unique_ptr<Batch>> m_Batches;
     QHash<QString, QQuick3DMaterial*> m_Materials;
 };

@@ -26,6 +26,10 @@ void Models::BuildAhead(const QStringList& names) {
     }
 }
 
+bool Models::IsReady(const QString& name) {
+    return !CanBeDrawn() || Library().ReadyMesh(name) != nullptr;
+}
+
 QImage Models::Icon(const QString& name, int size, ModelPose pose) {
     return PaintModel(*Library().Mesh(name), size, Library().NeedsLight(name), pose);
 }

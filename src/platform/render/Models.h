@@ -15,6 +15,9 @@ bool Exists(const QString& name);
 void Preload(const QString& name);
 /// Starts building these meshes on other threads; asking for one of them later waits only for what is left.
 void BuildAhead(const QStringList& names);
+/// Whether the mesh can be drawn without waiting for it; if not, it is built ahead of the others. Always true
+/// while nothing is drawn.
+bool IsReady(const QString& name);
 /// A picture of the model on a transparent square.
 QImage Icon(const QString& name, int size, ModelPose pose = {});
 /// False in a run without a picture.

@@ -139,7 +139,7 @@ void StageRenderer::Prepare() {
     }
     SmoothEdges();
     if (const SceneCamera* camera = SceneCamera::Showing(this)) {
-        m_List->Begin(camera->ShakenView());
+        m_List->Begin(camera->ShakenView(), !Curtain::IsDrawn(m_Stage->window()));
         AimLens(m_List->View());
         Drawable::DrawAll(m_Stage->scene(), *m_List);
     }

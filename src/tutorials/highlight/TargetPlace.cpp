@@ -9,7 +9,12 @@
 
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Widget.h"
+#include "tutorials/HelpArrow.h"
+#include "tutorials/TutorialHighlightObject.h"
+#include "tutorials/highlight/TutorialHighlightArrow.h"
 #include "ui/ScreenSystem.h"
 
 namespace {
@@ -154,4 +159,43 @@ void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea) {
 QVariant AimOfArrow(const QQuickItem& arrow) {
     const QPointF point = arrow.mapToScene({});
     return arrow.isVisible() ? QVariant(QVariantList{point.x(), point.y()}) : QVariant();
+}
+
+namespace {
+
+/// An arrow's picture and the place of its target, while it is shown.
+void AddArrow(std::vector<QRectF>& places, const QQuickItem& space, const QQuickItem& arrow,
+              const SceneObject* target, qreal reach) {
+    if (!arrow.isVisible()) {
+        return;
+    }
+    if (const QQuickItem* picture = arrow.childItems().value(0)) {
+        places.push_back(picture->mapRectToItem(&space, picture->boundingRect()));
+    }
+    if (const std::optional<QRectF> area = PlaceOfTarget(target, &space)) {
+        places.push_back(area->isEmpty()
+                             ? QRectF(area->center() - QPointF(reach, reach) / 2, QSizeF(reach, reach))
+                             : *area);
+    }
+}
+
+}  // namespace
+
+std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach) {
+    std::vector<QRectF> places;
+    if (const SceneObject* screens = Scene::Find("Screen Layer")) {
+        for (const Button* button : screens->GetComponentsInChildren<Button>(Include::ActiveOnly)) {
+            if (button->isVisible() && !IsFadedOut(button)) {
+                places.push_back(button->mapRectToItem(&space, button->boundingRect()));
+            }
+        }
+    }
+    if (const TutorialHighlightArrow* arrow = TutorialHighlightArrow::Instance) {
+        const TutorialHighlightObject_Base* target = arrow->Target();
+        AddArrow(places, space, *arrow->m_Arrow, target ? target->Object() : nullptr, reach);
+    }
+    if (const HelpArrow* pointer = HelpArrow::Instance) {
+        AddArrow(places, space, *pointer->m_Widget, pointer->Target(), reach);
+    }
+    return places;
 }

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class QQuickItem;
 class SceneCamera;
@@ -12,6 +13,10 @@ class SceneObject;
 /// None for an object that is hidden or that no camera shows.
 std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
                                     const SceneCamera* camera = nullptr);
+
+/// What the guide's texts must leave in view, in the coordinates of `space`: the buttons of the screen, both
+/// arrows and what they point at. An object of the world, which is seen at a point, counts as `reach` across.
+std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach);
 
 /// Whether a window, a dialog or a showpiece stands over the whole screen and keeps every touch from what
 /// lies below.

@@ -184,7 +184,9 @@ bool Building::MoveIngredientsToInternalStorage(EResourceType product, float amo
     if (held >= maxStorage) {
         return true;
     }
-    const bool fillsUp = held + amount >= maxStorage;
+    // A store filled in equal shares sums them in single precision, and can end a few units in the last place
+    // short of full; within that rounding it counts as full, or the next run would wait a tick for crumbs.
+    const bool fillsUp = held + amount >= maxStorage * (1 - COVERING_TOLERANCE);
     float taken = 0;
     const bool covered = ConsumeProduct(product, fillsUp ? maxStorage - held : amount, taken);
     held = covered && fillsUp ? maxStorage : held + taken;

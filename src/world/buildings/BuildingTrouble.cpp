@@ -27,6 +27,21 @@ bool LacksWorkers(const Building& building) {
            GameWorld::Instance && GameWorld::Instance->GetColonistsUnemployedCount() == 0;
 }
 
+/// Every tick asks every building for its trouble, so the names are made once and then shared.
+QString NameOf(BuildingErrorStatus status) {
+    static const QHash<BuildingErrorStatus, QString> names = [] {
+        QHash<BuildingErrorStatus, QString> all;
+        const QMetaEnum members = QMetaEnum::fromType<BuildingErrorStatus>();
+        for (int index = 0; index < members.keyCount(); ++index) {
+            all.insert(static_cast<BuildingErrorStatus>(members.value(index)),
+                       QString::fromLatin1(members.key(index)));
+        }
+        return all;
+    }();
+    const auto found = names.constFind(status);
+    return found != names.cend() ? *found : EnumName(status);
+}
+
 EResourceType MadeBy(const Building& building) {
     switch (building.GetBuildingType()) {
         case EBuildingType::Residential: return EResourceType::Population;
@@ -40,19 +55,19 @@ EResourceType MadeBy(const Building& building) {
 
 BuildingTrouble BuildingTrouble::Of(const Building& building) {
     if (building.GetErrorStatus() != BuildingErrorStatus::NoError) {
-        return {EnumName(building.GetErrorStatus())};
+        return {NameOf(building.GetErrorStatus())};
     }
     if (building.IsUnderConstruction()) {
         return {};
     }
     if (LacksWorkers(building)) {
-        return {"NoWorkers"};
+        return {QStringLiteral("NoWorkers")};
     }
     if (IsFullStorage(building)) {
-        return {"StorageFull"};
+        return {QStringLiteral("StorageFull")};
     }
     if (AreReceiversFull(building)) {
-        return {"ReceiversFull"};
+        return {QStringLiteral("ReceiversFull")};
     }
     return {};
 }

@@ -116,14 +116,21 @@ void PlanetView::RefreshStaleRegions(std::optional<qint64> milliseconds) {
     });
     QElapsedTimer clock;
     clock.start();
-    size_t refreshed = 0;
-    while (refreshed < m_StaleRegions.size() && (!milliseconds || clock.elapsed() < *milliseconds)) {
-        LandscapeTile* region = m_StaleRegions[refreshed++];
-        m_RegionViews[region->TileIndex()]->Refresh();
+    size_t taken = 0;
+    // With time to spare, a region whose model the builders have not finished waits for a later frame.
+    std::vector<LandscapeTile*> unbuilt;
+    while (taken < m_StaleRegions.size() && (!milliseconds || clock.elapsed() < *milliseconds)) {
+        LandscapeTile* region = m_StaleRegions[taken++];
+        RegionView& view = *m_RegionViews[region->TileIndex()];
+        if (milliseconds && view.IsInView() && !view.IsModelReady()) {
+            unbuilt.push_back(region);
+            continue;
+        }
+        view.Refresh();
         region->m_ViewIsStale = false;
     }
-    m_StaleRegions.erase(m_StaleRegions.begin(),
-                         m_StaleRegions.begin() + static_cast<std::ptrdiff_t>(refreshed));
+    m_StaleRegions.erase(m_StaleRegions.begin(), m_StaleRegions.begin() + static_cast<std::ptrdiff_t>(taken));
+    m_StaleRegions.insert(m_StaleRegions.end(), unbuilt.begin(), unbuilt.end());
     m_TutorialTargets.PlaceFreeRegion();
 }
 

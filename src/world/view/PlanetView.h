@@ -69,7 +69,8 @@ protected:
 private:
     void MarkAllStale();
     void UpdateWhatIsInView();
-    /// All of them, or as many as the time allows.
+    /// All of them; or as many as the time allows, passing over those in view whose models are still being
+    /// built.
     void RefreshStaleRegions(std::optional<qint64> milliseconds = {});
     void UpdateJumpingFish();
 

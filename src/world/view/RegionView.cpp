@@ -131,9 +131,17 @@ void RegionView::DeselectTweenDone() {
     }
 }
 
+QString RegionView::GroundModel() const {
+    return RegionModels::OrStandIn(IsPreviewing() ? RegionModels::BareLand() : m_Region.GetTileName(false));
+}
+
+bool RegionView::IsModelReady() const {
+    const QString model = GroundModel();
+    return model.isEmpty() || Models::IsReady(model);
+}
+
 void RegionView::RefreshGround() {
-    const QString model =
-        RegionModels::OrStandIn(IsPreviewing() ? RegionModels::BareLand() : m_Region.GetTileName(false));
+    const QString model = GroundModel();
     const bool isGrey = !m_Region.IsExplored() && m_Region.GetTerrainType() != ETerrainType::Sea;
     const QString material = isGrey ? "Materials/Unexplored" : "Materials/Baked";
     if (m_SelectionAnimatedModel) {

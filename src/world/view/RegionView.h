@@ -21,6 +21,9 @@ public:
 
     LandscapeTile& Region() const { return m_Region; }
     void Refresh();
+    /// Whether the model that `Refresh` would show is built, so that showing it takes no waiting. One that
+    /// is not is built ahead.
+    bool IsModelReady() const;
     void SetInView(bool inView);
     bool IsInView() const { return m_IsInView; }
     SceneObject* Pivot();
@@ -46,6 +49,7 @@ private:
 
     SceneObject* Root();
     bool IsPreviewing() const;
+    QString GroundModel() const;
     void RefreshSelection();
     void DeselectTweenDone();
     void RefreshGround();

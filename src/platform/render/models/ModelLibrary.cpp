@@ -74,6 +74,10 @@ void ModelLibrary::BuildAhead(const QStringList& names) {
             m_Waiting.append(name);
         }
     }
+    HireBuilders();
+}
+
+void ModelLibrary::HireBuilders() {
     std::erase_if(m_Builders, [](const std::future<void>& builder) {
         return builder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -81,6 +85,30 @@ void ModelLibrary::BuildAhead(const QStringList& names) {
         ++m_BuildersAtWork;
         m_Builders.push_back(std::async(std::launch::async, &ModelLibrary::BuildWaiting, this));
     }
+}
+
+std::shared_ptr<const MeshData> ModelLibrary::ReadyMesh(const QString& name) {
+    if (std::shared_ptr<const MeshData> built = m_Meshes.value(name)) {
+        return built;
+    }
+    std::shared_ptr<const MeshData> finished;
+    {
+        const std::scoped_lock lock(m_AheadLock);
+        const auto begun = m_Begun.find(name);
+        if (begun == m_Begun.end()) {
+            m_Waiting.removeOne(name);
+            m_Waiting.prepend(name);
+            HireBuilders();
+            return nullptr;
+        }
+        if (begun->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return nullptr;
+        }
+        finished = begun->get();
+        m_Begun.erase(begun);
+    }
+    m_Meshes.insert(name, finished);
+    return finished;
 }
 
 /// One builder: it takes the names in turn until none is left.

@@ -24,6 +24,9 @@ public:
     /// Starts building these meshes on other threads, so that asking for one later costs little. A mesh that
     /// no thread has begun yet is built by whoever asks for it first.
     void BuildAhead(const QStringList& names);
+    /// The mesh if it is ready, built here or by a builder; none while a builder is still at it. A mesh that
+    /// nobody has begun yet goes to the head of the builders' queue. It never waits.
+    std::shared_ptr<const MeshData> ReadyMesh(const QString& name);
     /// None while the mesh has not been asked for.
     std::shared_ptr<const MeshData> BuiltMesh(const QString& name) const { return m_Meshes.value(name); }
     size_t BuiltCount() const { return m_Meshes.size(); }
@@ -38,6 +41,8 @@ private:
     MeshData Build(const QString& name) const;
     QString LightOf(const QString& name) const;
     void BuildWaiting();
+    /// Under the lock.
+    void HireBuilders();
     std::optional<Building> TakeAhead(const QString& name);
 
     ModelSource m_Source;
