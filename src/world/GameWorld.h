@@ -253,7 +253,7 @@ public:
     void EndActiveCommercialCenterTask();
     int GetCommercialCenterActiveTaskIndex() const { return m_CommercialCenterActiveTaskIndex; }
     float GetCommercialCenterRemainingTaskDuration() const {
-        return m_CommercialCenterActiveTaskRemainingDuration;
+        return static_cast<float>(m_CommercialCenterActiveTaskRemainingDuration);
     }
 
     // Building boosts (boosts/GameWorldBoosts.cpp).
@@ -422,6 +422,7 @@ private:
     EWorkerDistributionPriority m_CurrentWorkerDistributionPriority = EWorkerDistributionPriority::Balanced;
     float m_CollectedCashProductionThisTick = 0;
     float m_CashProductionRemainder = 0;
-    float m_CommercialCenterActiveTaskRemainingDuration = -1;
+    /// Counted in double precision: tens of thousands of ticks of 4/3 s add up to the task's length only so.
+    double m_CommercialCenterActiveTaskRemainingDuration = -1;
     std::array<float, RESOURCE_TYPE_COUNT> m_ProducedLastTick{};
 };

@@ -149,6 +149,31 @@ TEST_F(Production, ACommercialTaskPaysForItsRealDurationAndTheOrbDoublesTheTicks
     }
 }
 
+// The artifact of time makes a tick 4/3 s long, which no float adds up to a task's length exactly.
+TEST_F(Production, ACommercialTaskEndsAfterItsRealDurationAtEveryTickSpeed) {
+    Start({{WORKS, Kind::CommercialComplex}});
+    const struct {
+        int task;
+        bool orb, artifact;
+        int ticks;
+    } cases[] = {
+        {0, false, false, 150}, {0, false, true, 225}, {2, false, true, 16200},
+        {0, true, false, 300},  {0, true, true, 450},  {1, true, true, 10800},
+    };
+    for (const auto& test : cases) {
+        if (test.orb && !World().TimeOrbActive()) {
+            GameWorld::ActivateTimeOrb(24 * 60);
+        }
+        PlanetSave::UltraLowFrequency()->m_ArtifactEffect = EArtifactEffect::ArtifactOfTime;
+        PlanetSave::UltraLowFrequency()->m_ArtifactActive = test.artifact;
+        World().ActivateCommercialCenterTask(test.task);
+        Tick(test.ticks - 1);
+        EXPECT_EQ(World().GetCommercialCenterActiveTaskIndex(), test.task) << test.ticks;
+        Tick();
+        EXPECT_EQ(World().GetCommercialCenterActiveTaskIndex(), -1) << test.ticks;
+    }
+}
+
 TEST_F(Production, BoostsAddUpAndEndInRealTime) {
     Start({FED_HOUSE,
            FULL_PANTRY,

@@ -194,7 +194,7 @@ int GameWorld::GetAtmosphericProcessorFlatBonus() const {
 void GameWorld::ActivateCommercialCenterTask(int taskIndex) {
     const auto task = Database::GetCommercialTaskInfo(taskIndex);
     m_CommercialCenterActiveTaskIndex = task ? taskIndex : -1;
-    m_CommercialCenterActiveTaskRemainingDuration = task ? static_cast<float>(task->DurationInSeconds) : 0;
+    m_CommercialCenterActiveTaskRemainingDuration = task ? task->DurationInSeconds : 0;
     for (Building* complex : GetBuildingsOfType(EBuildingType::CommercialComplex)) {
         complex->ReCalculateTickProductionData();
         complex->DetermineErrorStatus();
@@ -208,7 +208,10 @@ void GameWorld::EndActiveCommercialCenterTask() {
 // A tick counts for its real length, so a faster planet earns more from the same task. Without a task the end
 // runs in every tick, which keeps the complexes' figures and warnings in step with it.
 void GameWorld::UpdateCommercialCenterTask() {
-    if ((m_CommercialCenterActiveTaskRemainingDuration -= TickDurationInSeconds()) > 0) {
+    // What is left after the last whole tick of the task is rounding, not time.
+    constexpr double ROUNDING = 1e-6;
+    m_CommercialCenterActiveTaskRemainingDuration -= BASE_TICK_DURATION / double{TickDurationModifier()};
+    if (m_CommercialCenterActiveTaskRemainingDuration > ROUNDING) {
         return;
     }
     const int endedTask = m_CommercialCenterActiveTaskIndex;

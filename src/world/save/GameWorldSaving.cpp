@@ -162,7 +162,7 @@ void GameWorld::SaveCounters() {
     SaveGame::PlanetData_LowFrequency& record = *PlanetSave::LowFrequency();
     record.m_CommercialCenterTaskIndex = m_CommercialCenterActiveTaskIndex;
     record.m_CommercialCenterRemainingDuration =
-        SaveGame::FromFloat(m_CommercialCenterActiveTaskRemainingDuration);
+        SaveGame::FromFloat(static_cast<float>(m_CommercialCenterActiveTaskRemainingDuration));
     record.m_Colonists = static_cast<int>(m_CurrentColonistCount);
     record.m_Buildings = GetTotalBuildingCount();
     record.m_MissionProgress = SaveGame::FromFloat(m_MissionGoals->GetProgressOverallAsFloat());
@@ -180,7 +180,7 @@ void GameWorld::LoadCounters() {
     ActivateCommercialCenterTask(record.m_CommercialCenterTaskIndex);
     m_CommercialCenterActiveTaskRemainingDuration =
         std::min(m_CommercialCenterActiveTaskRemainingDuration,
-                 SaveGame::ToFloat(record.m_CommercialCenterRemainingDuration));
+                 double{SaveGame::ToFloat(record.m_CommercialCenterRemainingDuration)});
     SetCurrentWorkerDistribution(
         static_cast<EWorkerDistributionPriority>(record.m_DistributionPriorityEnumIndex));
 }
