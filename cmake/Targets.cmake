@@ -8,7 +8,8 @@ target_compile_options(starstead_common INTERFACE
     -Wall -Wextra -Werror -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 target_link_libraries(starstead_common INTERFACE
     Qt6::Core Qt6::DBus Qt6::Gui Qt6::HttpServer Qt6::Multimedia Qt6::Network Qt6::Qml Qt6::Quick
-    Qt6::Quick3D Qt6::Sensors Qt6::Sql Qt6::Svg Qt6::TextToSpeech nlohmann_json::nlohmann_json)
+    Qt6::Quick3D Qt6::Sensors Qt6::Sql Qt6::Svg Qt6::TextToSpeech nlohmann_json::nlohmann_json
+    PkgConfig::espeak)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(starstead_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)

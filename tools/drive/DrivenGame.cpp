@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/Speakers.h"
 #include "platform/device/Display.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/scene/Lifecycle.h"
@@ -59,6 +60,10 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     m_Fingers = std::make_unique<Fingers>(*this);
     m_Window->show();
     m_Window->requestActivate();
+    if (options.isSet("listen")) {
+        Speakers::Connect();
+        m_RealTime.emplace().start();
+    }
     Scene::Load(options.value("scene"));
     Step();
 }
@@ -72,6 +77,7 @@ int DrivenGame::Serve() {
     }
     Lifecycle::Get().AnnounceQuit();
     m_Window.reset();
+    Speakers::Disconnect();
     return TakeUnexpectedErrors().isEmpty() || qEnvironmentVariableIsSet("STARSTEAD_IGNORE_ERRORS") ? 0 : 1;
 }
 
@@ -106,6 +112,18 @@ void DrivenGame::Step(int frames) {
         AwaitOutsideWork();
         m_Surroundings.Advance(FRAME);
         m_Window->Step(FRAME);
+        KeepPace();
+    }
+}
+
+void DrivenGame::KeepPace() {
+    if (!m_RealTime) {
+        return;
+    }
+    m_SteppedSeconds += FRAME;
+    const auto ahead = static_cast<qint64>(m_SteppedSeconds * 1000) - m_RealTime->elapsed();
+    if (ahead > 0) {
+        QThread::msleep(static_cast<unsigned long>(ahead));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <memory>
 
@@ -37,6 +38,7 @@ public:
 private:
     QVariantMap Answer(const QVariantMap& request);
     QStringList TakeUnexpectedErrors();
+    void KeepPace();
 
     SimulatedSurroundings m_Surroundings;
     SimulatedSpeech* m_Voice = nullptr;
@@ -46,5 +48,8 @@ private:
     std::unique_ptr<SceneWindow> m_Window;
     std::unique_ptr<Fingers> m_Fingers;
     bool m_IsRendering;
+    /// Set while the sounds are heard: the frames then keep pace with the wall clock.
+    std::optional<QElapsedTimer> m_RealTime;
+    double m_SteppedSeconds = 0;
     bool m_HasQuit = false;
 };

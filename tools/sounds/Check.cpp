@@ -113,12 +113,13 @@ bool CheckSounds(const QString& guide, const QString& sources, const QString& re
 }
 
 void PrintMeasures(const QStringList& files) {
-    std::printf("%-34s %7s %7s %7s %7s %8s %6s %7s %7s %6s\n", "file", "seconds", "peak dB", "clipped",
-                "LUFS", "loudest", "low", "offset", "edge", "seam");
+    std::printf("%-34s %7s %7s %7s %7s %8s %6s %7s %7s %6s %6s\n", "file", "seconds", "peak dB", "clipped",
+                "LUFS", "loudest", "low", "offset", "edge", "seam", "stops");
     for (const QString& path : files) {
         const Measurement m = Measure(ReadWav(path));
-        std::printf("%-34s %7.2f %7.1f %7zu %7.1f %8.1f %5.0f%% %7.4f %7.4f %6.2f\n",
+        std::printf("%-34s %7.2f %7.1f %7zu %7.1f %8.1f %5.0f%% %7.4f %7.4f %6.2f %6zu\n",
                     QFileInfo(path).completeBaseName().toUtf8().constData(), m.seconds, Decibels(m.peak),
-                    m.clipped, m.loudness, m.loudestMoment, 100 * m.lowShare, m.offset, m.edge, m.seam);
+                    m.clipped, m.loudness, m.loudestMoment, 100 * m.lowShare, m.offset, m.edge, m.seam,
+                    m.abruptStops);
     }
 }

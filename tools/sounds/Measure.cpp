@@ -15,6 +15,11 @@ constexpr double RELATIVE_GATE_LU = -10;
 constexpr double BLOCK_SECONDS = 0.4;
 constexpr int BLOCK_STEPS = 4;
 constexpr double LOW_HERTZ = 250;
+/// A stop is abrupt when a window this long is heard, at this share of full scale or more, and the next is
+/// as good as silent.
+constexpr double STOP_WINDOW_SECONDS = 0.002;
+constexpr double AUDIBLE_RMS = 0.01;
+constexpr double SILENT_RMS = 0.0005;
 
 /// The weighting of a listener's ear: a shelf that lifts the presence range, then a high-pass.
 std::vector<Biquad> KWeighting() {
@@ -74,6 +79,28 @@ double Energy(const std::vector<float>& samples) {
     return sum;
 }
 
+/// The root mean square of each window, over the channels.
+std::vector<double> WindowLevels(const Clip& clip, double seconds) {
+    const auto frames = clip.samples.size() / clip.channels;
+    const auto window = std::max<size_t>(1, size_t(seconds * Clip::SAMPLE_RATE));
+    std::vector<double> levels;
+    for (size_t first = 0; first + window <= frames; first += window) {
+        double sum = 0;
+        for (size_t i = first * clip.channels; i < (first + window) * clip.channels; ++i)
+            sum += double(clip.samples[i]) * clip.samples[i];
+        levels.push_back(std::sqrt(sum / double(window * clip.channels)));
+    }
+    return levels;
+}
+
+size_t AbruptStops(const Clip& clip) {
+    const std::vector<double> levels = WindowLevels(clip, STOP_WINDOW_SECONDS);
+    size_t stops = 0;
+    for (size_t i = 1; i < levels.size(); ++i)
+        stops += levels[i - 1] >= AUDIBLE_RMS && levels[i] < SILENT_RMS;
+    return stops;
+}
+
 }  // namespace
 
 double Decibels(double share) {
@@ -104,6 +131,8 @@ Measurement Measure(const Clip& clip) {
         if (largestStep > 0)
             result.seam = std::max(result.seam, double(std::abs(first - last) / largestStep));
     }
+
+    result.abruptStops = AbruptStops(clip);
 
     Clip weighted = clip;
     Filter(weighted, KWeighting());

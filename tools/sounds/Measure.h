@@ -25,6 +25,9 @@ struct Measurement {
     /// How far the last sample lies from the first, against the largest step between neighbours elsewhere:
     /// what clicks where a loop joins.
     double seam = 0;
+    /// How often the sound falls silent from audible within a few milliseconds, which clicks: what a sound
+    /// cut off without a fade does, in the file or in a recording of play.
+    size_t abruptStops = 0;
     double seconds = 0;
 };
 

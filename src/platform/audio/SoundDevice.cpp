@@ -1,6 +1,7 @@
 #include "platform/audio/SoundDevice.h"
 
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 
@@ -17,6 +18,9 @@ SoundDevice::SoundDevice() = default;
 SoundDevice::~SoundDevice() = default;
 
 void SoundDevice::Play(const std::vector<Voice>& voices, double now) {
+    if (m_Spares.empty()) {
+        LoadEveryEffect();
+    }
     ReleaseEnded(voices, now);
     for (const Voice& voice : voices) {
         if (const auto player = std::ranges::find(m_Players, voice.m_Id, &Player::m_VoiceId);
@@ -45,6 +49,21 @@ void SoundDevice::ReleaseEnded(const std::vector<Voice>& voices, double now) {
         return player.m_VoiceId == 0 && (player.m_IsMusic || (now > player.m_NaturalEnd + RING_SECONDS &&
                                                               !player.m_Effect->isPlaying()));
     });
+}
+
+/// An effect that is told to play while it is still loading loses its beginning, and a short one is then
+/// heard faintly or not at all. So every effect is loaded before anything plays; music can wait for its
+/// samples.
+void SoundDevice::LoadEveryEffect() {
+    for (const QString& file : Content::List("audio/effects", "*.json")) {
+        const QString name = QFileInfo(file).completeBaseName();
+        m_Spares[name] = Load(name);
+    }
+}
+
+bool SoundDevice::IsLoaded(const QString& name) const {
+    const auto spare = m_Spares.find(name);
+    return spare != m_Spares.end() && spare->second->status() == QSoundEffect::Ready;
 }
 
 std::unique_ptr<QSoundEffect> SoundDevice::Load(const QString& name) {

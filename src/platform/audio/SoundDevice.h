@@ -18,6 +18,8 @@ public:
 
     /// Makes exactly these voices sound, each at its `m_Volume`. `now` is in the voices' time.
     void Play(const std::vector<Voice>& voices, double now);
+    /// Whether an effect of that name waits, loaded, for its next playing.
+    bool IsLoaded(const QString& name) const;
 
 private:
     /// One playing, until it has rung out.
@@ -30,6 +32,7 @@ private:
         double m_NaturalEnd = 0;
     };
 
+    void LoadEveryEffect();
     void ReleaseEnded(const std::vector<Voice>& voices, double now);
     static std::unique_ptr<QSoundEffect> Load(const QString& name);
     void Start(const Voice& voice);

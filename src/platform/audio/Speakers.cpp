@@ -10,20 +10,27 @@
 namespace {
 
 SoundDevice* s_Device = nullptr;
+QThread* s_Thread = nullptr;
 
 }  // namespace
 
 void Speakers::Connect() {
-    auto* thread = new QThread(qApp);
+    s_Thread = new QThread(qApp);
     s_Device = new SoundDevice;
-    s_Device->moveToThread(thread);
-    connect(thread, &QThread::finished, s_Device, &QObject::deleteLater);
-    connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] {
-        s_Device = nullptr;
-        thread->quit();
-        thread->wait();
-    });
-    thread->start();
+    s_Device->moveToThread(s_Thread);
+    connect(s_Thread, &QThread::finished, s_Device, &QObject::deleteLater);
+    connect(qApp, &QCoreApplication::aboutToQuit, s_Thread, &Speakers::Disconnect);
+    s_Thread->start();
+}
+
+void Speakers::Disconnect() {
+    if (!s_Thread) {
+        return;
+    }
+    s_Device = nullptr;
+    s_Thread->quit();
+    s_Thread->wait();
+    s_Thread = nullptr;
 }
 
 void Speakers::OnLateFrame() {

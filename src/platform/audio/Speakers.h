@@ -10,6 +10,8 @@ class Speakers : public Component {
 public:
     /// Opens the device until the application quits. Tests and played scripts never do, and so stay silent.
     static void Connect();
+    /// Closes it at once; for a program that ends without an event loop.
+    static void Disconnect();
 
 protected:
     void OnLateFrame() override;

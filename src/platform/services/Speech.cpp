@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QTextToSpeech>
 
+#include "platform/services/RenderedSpeech.h"
+
 namespace {
 
 constexpr const char* PREFERRED_ENGINE = "speechd";
@@ -15,22 +17,13 @@ constexpr int BUS_TIMEOUT_MS = 200;
 /// room for the effects that sound with it.
 constexpr double VOLUME = 0.25;
 
-/// Qt's engines report their state late, and without a sound device some never finish. So "speaking" is set
-/// by the call itself and ends with the engine's report or, failing that, when the text must be over.
+/// The system's speech service, where the game cannot make the samples itself; it stops a text that is cut
+/// short at once. Qt's engines report their state late, and without a sound device some never finish. So
+/// "speaking" is set by the call itself and ends with the engine's report or, failing that, when the text
+/// must be over.
 class SystemSpeech : public Speech {
 public:
-    bool IsSystemReaderOn() const override {
-        if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
-            return false;
-        }
-        QDBusMessage question = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                               "org.freedesktop.DBus.Properties", "Get");
-        question << "org.a11y.Status"
-                 << "ScreenReaderEnabled";
-        const QDBusReply<QVariant> answer =
-            QDBusConnection::sessionBus().call(question, QDBus::Block, BUS_TIMEOUT_MS);
-        return answer.isValid() && answer.value().toBool();
-    }
+    bool IsSystemReaderOn() const override { return IsScreenReaderRunning(); }
 
     void Speak(const QString& text) override {
         if (m_Engine && IsSpeaking()) {
@@ -107,9 +100,25 @@ std::unique_ptr<Speech> s_Voice;
 
 }  // namespace
 
+bool Speech::IsScreenReaderRunning() {
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return false;
+    }
+    QDBusMessage question = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                           "org.freedesktop.DBus.Properties", "Get");
+    question << "org.a11y.Status"
+             << "ScreenReaderEnabled";
+    const QDBusReply<QVariant> answer =
+        QDBusConnection::sessionBus().call(question, QDBus::Block, BUS_TIMEOUT_MS);
+    return answer.isValid() && answer.value().toBool();
+}
+
 Speech& Speech::Voice() {
     if (!s_Voice) {
-        s_Voice = std::make_unique<SystemSpeech>();
+        s_Voice = RenderedSpeech::Start();
+        if (!s_Voice) {
+            s_Voice = std::make_unique<SystemSpeech>();
+        }
         qAddPostRoutine([] { s_Voice.reset(); });
     }
     return *s_Voice;

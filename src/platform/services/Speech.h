@@ -23,4 +23,8 @@ public:
     /// From 1 to 3; 2 is an easy pace.
     virtual void SetSpeakingRate(float rate) = 0;
     virtual void SetLocale(const QLocale& locale) = 0;
+
+protected:
+    /// Asks the desktop's accessibility bus.
+    static bool IsScreenReaderRunning();
 };

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/SpeechStream.h"
+#include "platform/services/RenderedSpeech.h"
+
+namespace {
+
+constexpr int RATE = 22050;
+
+std::vector<float> Read(SpeechStream& stream, size_t count) {
+    std::vector<float> samples(count);
+    stream.Read(samples);
+    return samples;
+}
+
+/// The largest step between neighbouring samples, which is what clicks.
+float LargestStep(const std::vector<float>& samples) {
+    float step = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+    }
+    return step;
+}
+
+}  // namespace
+
+TEST(SpeechStreamTest, ATextCutShortFadesOutAndItsMakerIsToldToStop) {
+    SpeechStream stream(RATE);
+    const quint64 first = stream.Begin();
+    const std::vector<float> loud(RATE, 0.5f);
+    ASSERT_TRUE(stream.Add(first, loud));
+    Read(stream, RATE / 10);
+
+    const quint64 second = stream.Begin();
+    EXPECT_FALSE(stream.Add(first, loud)) << "the engine goes on making the old text";
+    EXPECT_FALSE(stream.IsPlaying(first));
+    const std::vector<float> heard = Read(stream, RATE / 10);
+    const auto fade = static_cast<size_t>(SpeechStream::CUT_SECONDS * RATE);
+    EXPECT_GT(heard[fade / 2], 0.2f) << "the old text is still heard while it fades";
+    EXPECT_EQ(heard[fade], 0) << "and is silent once the fade is over";
+    EXPECT_LT(LargestStep(heard), 0.5f / static_cast<float>(fade) * 1.01f);
+    EXPECT_EQ(*std::ranges::max_element(std::span(heard).subspan(fade)), 0);
+    EXPECT_TRUE(stream.IsPlaying(second)) << "the new text is speaking until it has been made and heard";
+}
+
+TEST(SpeechStreamTest, ATextBeginsAtItsFirstSoundAndEndsWithAFade) {
+    SpeechStream stream(RATE);
+    const quint64 text = stream.Begin();
+    std::vector<float> made(RATE / 10, 0.0f);
+    made.resize(RATE / 2, 0.5f);
+    ASSERT_TRUE(stream.Add(text, made));
+    stream.End(text);
+    EXPECT_FALSE(stream.Add(text, made)) << "an ended text takes no more";
+
+    const std::vector<float> heard = Read(stream, RATE);
+    EXPECT_GT(heard[static_cast<size_t>(SpeechStream::EDGE_SECONDS * RATE)], 0.45f)
+        << "the silence before the first sound is left out";
+    EXPECT_LT(LargestStep(heard), 0.01f) << "it begins and ends without a step";
+    EXPECT_EQ(heard[RATE / 2 - RATE / 10], 0) << "nothing is heard after its end";
+    EXPECT_FALSE(stream.IsPlaying(text));
+}
+
+TEST(SpeechStreamTest, BetweenTextsItReadsAsSilence) {
+    SpeechStream stream(RATE);
+    const std::vector<float> heard = Read(stream, 100);
+    EXPECT_EQ(*std::ranges::max_element(heard), 0);
+}
+
+TEST(RenderedSpeechTest, TheEngineKeepsThePaceOfTheSpeechService) {
+    const std::vector<std::pair<float, int>> cases = {{0.5f, 80}, {1, 80}, {1.5f, 125}, {2, 170}, {3, 449}};
+    for (const auto& [rate, wordsPerMinute] : cases) {
+        EXPECT_EQ(RenderedSpeech::WordsPerMinute(rate), wordsPerMinute) << "at rate " << rate;
+    }
+}
