@@ -1,5 +1,6 @@
 #include "planet_ui/GameWorldScreen.h"
 
+#include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "online/AdSystem.h"
@@ -149,6 +150,13 @@ void GameWorldScreen::ShowCommercialTaskEnded(int taskIndex) {
     if (Instance) {
         const QString task = Localization::Get(QString("@B_Menu_Task%1").arg(taskIndex + 1));
         ScreenSystem::ShowNoticeText(Localization::Get("@B_CommercialTaskEnded").replace("XX", task));
+    }
+}
+
+void GameWorldScreen::ShowBuildingBoostEnded(EBuildingType buildingType) {
+    if (Instance) {
+        ScreenSystem::ShowNoticeText(Localization::Get("@B_BuildingBoostEnded")
+                                         .replace("XX", Database::GetBuildingName(buildingType)));
     }
 }
 

@@ -63,6 +63,8 @@ public:
     static void UpdatePopulation();
     /// Tells the player that the commercial task of that index has run out and the income with it.
     static void ShowCommercialTaskEnded(int taskIndex);
+    /// Tells the player that the boost of that kind of building has run out.
+    static void ShowBuildingBoostEnded(EBuildingType buildingType);
     void UpdateBoosts();
     void UpdateMissionProgress();
     void UpdateVirtualCurrencyDisplay();

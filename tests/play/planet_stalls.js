@@ -71,24 +71,41 @@ expect(focused().includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorM
 toggleReader();
 
 // A commercial task that runs out stops the income at once, and the player is told so, on the screen and aloud.
+// A building's boost that runs out is told in the same way.
 restart();
 startOnPlanet({
     id: ORDINARY_PLANET, completedPlanets: 4, rings: 2, scenery: false,
     regions: [{ at: [12, 13], building: "Residential", level: 4, content: 150 },
               { at: [12, 14], building: "CommercialComplex", content: 25 }],
 });
-const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
-const runOut = (whileItRuns = () => {}) => {
+const expectNotice = (start, notice) => {
+    while (shown("Notice"))
+        wait(1);
+    start();
+    for (const end = now() + 330; !shown("Notice"); wait(1))
+        expect(now() < end, `"${notice}" is announced`);
+    expectText("Notice", notice);
+};
+const startTask = () => {
     openRegion(12, 14);
     press("Commercial Task Button");
     press("Commercial Task 0");
-    whileItRuns();
-    for (const end = now() + 300; !shown("Notice"); wait(1))
-        expect(now() < end, "the end of the task is announced");
-    expectText("Notice", ended);
 };
-runOut();
+const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
+expectNotice(startTask, ended);
 inspect("commercial_task_ended");
 expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
-runOut(() => { toggleReader(); listen(); });
+expectNotice(() => { startTask(); toggleReader(); listen(); }, ended);
 expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);
+toggleReader();
+
+const boostEnded = text("@B_BuildingBoostEnded").replace("XX", text("@B_Housing_Name"));
+const startBoost = () => {
+    openRegion(12, 13);
+    press("Boost Button");
+    press("Boost Offer 0");
+    toggleReader();
+    listen();
+};
+expectNotice(startBoost, boostEnded);
+expect(listen().some(line => line.includes(boostEnded)), `the end of the boost is spoken: ${boostEnded}`);

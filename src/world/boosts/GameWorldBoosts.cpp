@@ -1,4 +1,5 @@
 #include "online/GameAnalytics.h"
+#include "planet_ui/GameWorldScreen.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 
@@ -40,6 +41,10 @@ void GameWorld::UpdateActiveBuildingBoosts(float deltaTime) {
         std::optional<Boost>& boost = m_BuildingBoosts[type];
         if (boost && (boost->m_RemainingTime -= deltaTime) <= 0) {
             CancelBoost(static_cast<EBuildingType>(type));
+            // The production falls at once, so the player hears of it then.
+            if (!m_NeedToCatchup) {
+                GameWorldScreen::ShowBuildingBoostEnded(static_cast<EBuildingType>(type));
+            }
         }
     }
 }
