@@ -160,6 +160,12 @@ void GameWorldScreen::ShowBuildingBoostEnded(EBuildingType buildingType) {
     }
 }
 
+void GameWorldScreen::ShowTimeOrbEnded() {
+    if (Instance) {
+        ScreenSystem::ShowNoticeText(Localization::Get("@B_TimeOrbEnded"));
+    }
+}
+
 void GameWorldScreen::UpdatePopulation() {
     if (Instance) {
         Instance->m_StatusBar->m_UpdatePopulationLabelNextFrame = true;

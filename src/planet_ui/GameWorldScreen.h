@@ -65,6 +65,8 @@ public:
     static void ShowCommercialTaskEnded(int taskIndex);
     /// Tells the player that the boost of that kind of building has run out.
     static void ShowBuildingBoostEnded(EBuildingType buildingType);
+    /// Tells the player that the time orb has run out and the planet runs at its usual pace.
+    static void ShowTimeOrbEnded();
     void UpdateBoosts();
     void UpdateMissionProgress();
     void UpdateVirtualCurrencyDisplay();

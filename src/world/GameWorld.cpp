@@ -194,6 +194,10 @@ void GameWorld::UpdateTimers(float deltaTime) {
     }
     if (TimeOrbActive() && (m_OrbTimer -= deltaTime) <= 0) {
         OnTimeOrbToggled();
+        // The planet slows down at once, so the player hears of it then.
+        if (!m_NeedToCatchup) {
+            GameWorldScreen::ShowTimeOrbEnded();
+        }
     }
 }
 

@@ -60,6 +60,19 @@ TEST(SpeechStreamTest, ATextBeginsAtItsFirstSoundAndEndsWithAFade) {
     EXPECT_FALSE(stream.IsPlaying(text));
 }
 
+TEST(SpeechStreamTest, ASoundFadesIntoAndOutOfAPauseWithinTheText) {
+    SpeechStream stream(RATE);
+    const quint64 text = stream.Begin();
+    std::vector<float> made(RATE / 10, 0.5f);
+    made.resize(made.size() + RATE / 100, 0.0f);
+    made.resize(made.size() + RATE / 10, -0.5f);
+    ASSERT_TRUE(stream.Add(text, made));
+    const std::vector<float> heard = Read(stream, made.size());
+    const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
+    EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f) << "the engine's own abrupt breaks are smoothed";
+    EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched";
+}
+
 TEST(SpeechStreamTest, BetweenTextsItReadsAsSilence) {
     SpeechStream stream(RATE);
     const std::vector<float> heard = Read(stream, 100);

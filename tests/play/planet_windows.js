@@ -56,6 +56,11 @@ press("Use Time Orb");
 wait(4);
 expect(itemCount("TimeOrb") === 0 && orbsUsed() === 1, "the orb is used");
 expectShown("~14:5");
+// When it has run out the planet slows down again, and the player is told so.
+wait(14 * 60 + 45);
+for (const end = now() + 30; !shown("Notice"); wait(0.5))
+    expect(now() < end, "the end of the time orb is announced");
+expect(textOf("Notice") === text("@B_TimeOrbEnded"), "the notice says that the time orb has run out");
 for (const cellsLeft of [5, 0]) {
     press("Time Orb Button");
     expect(!canTap("Use Time Orb"), "no orb is left");

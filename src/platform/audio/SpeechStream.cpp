@@ -10,18 +10,21 @@ qsizetype SpeechStream::Samples(float seconds) const {
 quint64 SpeechStream::Begin() {
     const std::scoped_lock lock(m_Mutex);
     m_Unread.resize(std::min(Samples(CUT_SECONDS), static_cast<qsizetype>(m_Unread.size())));
-    FadeOutUnread();
+    FadeOutUnread(CUT_SECONDS);
     m_IsEnded = false;
     m_Added = 0;
+    m_SinceSilence = 0;
+    m_SilentRun = 0;
     return ++m_Text;
 }
 
-/// Over the last samples still to be read, as many as the fade is long.
-void SpeechStream::FadeOutUnread() {
-    const qsizetype length = std::min(Samples(CUT_SECONDS), static_cast<qsizetype>(m_Unread.size()));
+/// Over the last samples still to be read that come before `before` more of them, as many as the fade is
+/// long.
+void SpeechStream::FadeOutUnread(float seconds, qsizetype before) {
+    const auto end = static_cast<qsizetype>(m_Unread.size()) - before;
+    const qsizetype length = std::min(Samples(seconds), std::max<qsizetype>(end, 0));
     for (qsizetype index = 0; index < length; ++index) {
-        m_Unread[m_Unread.size() - length + index] *=
-            1 - static_cast<float>(index + 1) / static_cast<float>(length);
+        m_Unread[end - length + index] *= 1 - static_cast<float>(index + 1) / static_cast<float>(length);
     }
 }
 
@@ -31,14 +34,29 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
         return false;
     }
     const qsizetype edge = Samples(EDGE_SECONDS);
+    const qsizetype pause = Samples(PAUSE_SECONDS);
     for (const float sample : samples) {
         // The silence that the engine begins each text with would only delay it.
         if (m_Added == 0 && std::abs(sample) < LEADING_SILENCE) {
             continue;
         }
-        const float fadeIn = m_Added < edge ? static_cast<float>(m_Added) / static_cast<float>(edge) : 1;
-        m_Unread.push_back(sample * fadeIn);
         ++m_Added;
+        // The engine breaks off a sound into a pause and starts one out of it without any fade: that clicks.
+        if (sample == 0) {
+            if (++m_SilentRun == pause) {
+                FadeOutUnread(EDGE_SECONDS, pause - 1);
+            }
+            m_Unread.push_back(0);
+            continue;
+        }
+        if (m_SilentRun >= pause) {
+            m_SinceSilence = 0;
+        }
+        m_SilentRun = 0;
+        const float fadeIn =
+            m_SinceSilence < edge ? static_cast<float>(m_SinceSilence) / static_cast<float>(edge) : 1;
+        ++m_SinceSilence;
+        m_Unread.push_back(sample * fadeIn);
     }
     return true;
 }
@@ -46,7 +64,7 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
 void SpeechStream::End(quint64 text) {
     const std::scoped_lock lock(m_Mutex);
     if (text == m_Text && !m_IsEnded) {
-        FadeOutUnread();
+        FadeOutUnread(CUT_SECONDS);
         m_IsEnded = true;
     }
 }

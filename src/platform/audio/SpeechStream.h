@@ -16,6 +16,8 @@ public:
     static constexpr float EDGE_SECONDS = 0.005f;
     /// Below this share of full scale, what comes before a text's first sound is left out.
     static constexpr float LEADING_SILENCE = 0.002f;
+    /// Silence at least this long within a text is a pause, which each sound fades into and out of.
+    static constexpr float PAUSE_SECONDS = 0.001f;
 
     /// Mono samples at this rate.
     explicit SpeechStream(int sampleRate) : m_SampleRate(sampleRate) {}
@@ -36,13 +38,15 @@ public:
 
 private:
     qsizetype Samples(float seconds) const;
-    void FadeOutUnread();
+    void FadeOutUnread(float seconds, qsizetype before = 0);
 
     const int m_SampleRate;
     mutable std::mutex m_Mutex;
     std::deque<float> m_Unread;
     quint64 m_Text = 0;
     bool m_IsEnded = true;
-    /// How many samples of the present text have been added so far, for its beginning.
+    /// How many samples of the present text have been added so far, and since its last pause.
     qsizetype m_Added = 0;
+    qsizetype m_SinceSilence = 0;
+    qsizetype m_SilentRun = 0;
 };

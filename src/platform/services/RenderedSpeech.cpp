@@ -14,9 +14,9 @@ namespace {
 
 const Log LOG("Speech");
 /// How much the engine makes between two hand-overs, and how much the device holds ahead. The second is
-/// what a cut waits before its fade begins, so it is kept short.
+/// what a cut waits before its fade begins, and what keeps the voice fed while the machine is busy.
 constexpr int CHUNK_MS = 40;
-constexpr float DEVICE_AHEAD_SECONDS = 0.03f;
+constexpr float DEVICE_AHEAD_SECONDS = 0.08f;
 constexpr int FEED_MS = 10;
 /// The engine's own volume, from 0 to 200, at which it peaks at 0.44 to 0.64 of full scale over the game's
 /// texts in each of its languages, and the share of that which is played, so that the voice peaks below half
@@ -71,7 +71,7 @@ RenderedSpeech::RenderedSpeech(int sampleRate)
     : m_Stream(std::make_unique<SpeechStream>(sampleRate)), m_Engine([this] { Synthesize(); }) {
     m_DeviceThread.setObjectName("Speech");
     m_Feeder.moveToThread(&m_DeviceThread);
-    m_DeviceThread.start();
+    m_DeviceThread.start(QThread::TimeCriticalPriority);
     QMetaObject::invokeMethod(&m_Feeder, [this] { OpenDevice(); });
 }
 
