@@ -91,8 +91,21 @@ const startTask = () => {
     press("Commercial Task Button");
     press("Commercial Task 0");
 };
+
+// With the reader on, the income is written in words, and they fit under the money on the narrowest screen in
+// every language.
+startTask();
+press("Menu Close Button");
+toggleReader();
+resize(360, 780);
+wait(3);
+const incomeFaults = layoutFaults().concat(translatedLayoutFaults());
+expect(incomeFaults.length === 0, `the words fit: ${incomeFaults.join("; ")}`);
+toggleReader();
+
 const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1"));
-expectNotice(startTask, ended);
+// The task started above runs out.
+expectNotice(() => openRegion(12, 14), ended);
 inspect("commercial_task_ended");
 expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
 expectNotice(() => { startTask(); toggleReader(); listen(); }, ended);
@@ -109,3 +122,4 @@ const startBoost = () => {
 };
 expectNotice(startBoost, boostEnded);
 expect(listen().some(line => line.includes(boostEnded)), `the end of the boost is spoken: ${boostEnded}`);
+

@@ -89,7 +89,9 @@ Panel {
                     id: income
                     objectName: "Income"
                     Layout.fillWidth: true
-                    Layout.leftMargin: money.label.x
+                    // Under the money's figures, or from the icon's edge where it needs the room, as the longer
+                    // words that the screen reader reads out do.
+                    Layout.leftMargin: implicitWidth + money.label.x <= parent.width ? money.label.x : 0
                 }
             }
         }
