@@ -92,10 +92,10 @@ const startTask = () => {
     press("Commercial Task 0");
 };
 
-// With the reader on, the income is written in words, and they fit under the money on the narrowest screen in
-// every language.
+// With the reader on, rates are written in words, and they fit on the narrowest screen in every language: the
+// income under the money, and the figures of a page beside their names.
 startTask();
-press("Menu Close Button");
+openRegion(12, 13);
 toggleReader();
 resize(360, 780);
 wait(3);

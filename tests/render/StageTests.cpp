@@ -13,6 +13,7 @@
 #include "platform/render/StrategyCamera.h"
 #include "platform/render/Transform.h"
 #include "platform/render/UIFollowTarget.h"
+#include "platform/render/models/ModelLibrary.h"
 #include "platform/text/Content.h"
 #include "tests/support/SceneTest.h"
 
@@ -183,6 +184,36 @@ TEST_F(StageTest, FogIsDrawnWhereverThereIsCloudInViewAndNowhereElse) {
     EXPECT_GT(cloudy, 100);
     fog->SetCover(0.5f);
     EXPECT_GT(DrawnFog(*fog, *m_Camera).size(), pieces.size());
+}
+
+TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewForTheFirstTime) {
+    const QString unbuilt = Models::Library().Names().filter("BakedTiles/Volcano_").first();
+    ASSERT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr);
+    QStringList meshes = Models::Library().Names().filter("BakedTiles/Ice_").mid(0, 10);
+    for (const QString& mesh : meshes) {
+        Models::Library().Mesh(mesh);
+    }
+    meshes.prepend(unbuilt);
+    QQuick3DNode unseenHolder;
+    QQuick3DNode seenHolder;
+    DrawList unseen(&unseenHolder);
+    DrawList seen(&seenHolder);
+    const auto drawnMeshes = [&](DrawList& list, bool isSeen) {
+        list.Begin(m_Camera->View(), isSeen);
+        for (const QString& mesh : meshes) {
+            list.Add(mesh, "Materials/Baked", {}, {1, 1, 1, 1});
+        }
+        list.End();
+        const QList<QQuick3DInstancing*> tables =
+            (isSeen ? seenHolder : unseenHolder).findChildren<QQuick3DInstancing*>();
+        return std::ranges::count_if(
+            tables, [](const QObject* table) { return table->parent()->property("visible").toBool(); });
+    };
+    EXPECT_EQ(drawnMeshes(unseen, false), 6);
+    EXPECT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr) << "a builder has it; nobody waited";
+    EXPECT_TRUE(unseen.LeftReadyMeshesOut()) << "so that another picture follows";
+    EXPECT_GE(drawnMeshes(unseen, false), 10) << "the first six were drawn before";
+    EXPECT_EQ(drawnMeshes(seen, true), 11) << "a picture that is seen waits for them all";
 }
 
 TEST_F(StageTest, TriggersPlayClipsOneAfterAnother) {

@@ -21,6 +21,8 @@ constexpr float DEPTH_BIAS_PER_ORDER = 50;
 constexpr int LAST_ORDER = 100;
 /// Shaders get the time wrapped round, because a float would grow coarse in a long session.
 constexpr double SHADER_TIME_PERIOD = 3600;
+/// A mesh costs the rasteriser a few milliseconds when it is first drawn.
+constexpr int MOST_NEW_MESHES_UNSEEN = 6;
 
 using Instance = QQuick3DInstancing::InstanceTableEntry;
 
@@ -96,6 +98,8 @@ DrawList::~DrawList() {
 void DrawList::Begin(const ViewVolume& view, bool isSeen) {
     m_View = view;
     m_IsSeen = isSeen;
+    m_NewMeshes = 0;
+    m_LeftReadyMeshesOut = false;
 }
 
 void DrawList::Add(const QString& mesh, const QString& material, const QMatrix4x4& matrix, QVector4D color,
@@ -168,8 +172,14 @@ DrawList::Batch* DrawList::BatchFor(const QString& mesh, const QString& material
     if (const auto found = m_Batches.find(key); found != m_Batches.end()) {
         return found->second.get();
     }
-    if (!m_IsSeen && !mesh.isEmpty() && !Models::IsReady(mesh)) {
-        return nullptr;
+    if (!m_IsSeen && !mesh.isEmpty()) {
+        if (!Models::IsReady(mesh)) {
+            return nullptr;
+        }
+        if (++m_NewMeshes > MOST_NEW_MESHES_UNSEEN) {
+            m_LeftReadyMeshesOut = true;
+            return nullptr;
+        }
     }
     std::unique_ptr<Batch>& batch = m_Batches[key];
     batch = std::make_unique<Batch>();

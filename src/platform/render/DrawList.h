@@ -32,8 +32,11 @@ public:
     explicit DrawList(QQuick3DNode* holder);
     ~DrawList();
 
-    /// A picture that nobody sees need not wait for meshes: it leaves out those still being built.
+    /// A picture that nobody sees need not wait for meshes: it leaves out those still being built, and takes
+    /// only a few new ones, so that their first drawing is spread over several pictures.
     void Begin(const ViewVolume& view, bool isSeen = true);
+    /// Whether the last picture left out a mesh that is ready to be drawn.
+    bool LeftReadyMeshesOut() const { return m_LeftReadyMeshesOut; }
     void End();
     const ViewVolume& View() const { return m_View; }
 
@@ -54,6 +57,8 @@ private:
     QQuick3DNode* m_Holder;
     ViewVolume m_View;
     bool m_IsSeen = true;
+    int m_NewMeshes = 0;
+    bool m_LeftReadyMeshesOut = false;
     std::map<std::pair<QString, QString>, std::unique_ptr<Batch>> m_Batches;
     QHash<QString, QQuick3DMaterial*> m_Materials;
 };

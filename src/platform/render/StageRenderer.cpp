@@ -125,7 +125,7 @@ bool StageRenderer::IsPictureDue() {
         m_PicturedMeshes = Models::Library().BuiltCount();
         return true;
     }
-    const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes;
+    const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes || m_List->LeftReadyMeshesOut();
     if (!hasNews || FrameClock::FrameCount() < m_LastPictureFrame + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN) {
         return false;
     }

@@ -71,8 +71,6 @@ RenderedSpeech::RenderedSpeech(int sampleRate)
     : m_Stream(std::make_unique<SpeechStream>(sampleRate)), m_Engine([this] { Synthesize(); }) {
     m_DeviceThread.setObjectName("Speech");
     m_Feeder.moveToThread(&m_DeviceThread);
-    m_DeviceThread.start(QThread::TimeCriticalPriority);
-    QMetaObject::invokeMethod(&m_Feeder, [this] { OpenDevice(); });
 }
 
 RenderedSpeech::~RenderedSpeech() {
@@ -84,10 +82,12 @@ RenderedSpeech::~RenderedSpeech() {
     m_Wake.notify_one();
     m_Engine.join();
     espeak_Terminate();
-    QMetaObject::invokeMethod(
-        &m_Feeder, [this] { m_Sink.reset(); }, Qt::BlockingQueuedConnection);
-    m_DeviceThread.quit();
-    m_DeviceThread.wait();
+    if (m_DeviceThread.isRunning()) {
+        QMetaObject::invokeMethod(
+            &m_Feeder, [this] { m_Sink.reset(); }, Qt::BlockingQueuedConnection);
+        m_DeviceThread.quit();
+        m_DeviceThread.wait();
+    }
 }
 
 /// On the device's thread, which keeps the sink filled from its event loop, with silence between texts.
@@ -124,6 +124,11 @@ void RenderedSpeech::Speak(const QString& text) {
     if (text.isEmpty()) {
         m_Stream->End(m_Text);
         return;
+    }
+    // A player who never has anything read aloud keeps the sound device free of a stream of silence.
+    if (!m_DeviceThread.isRunning()) {
+        m_DeviceThread.start(QThread::TimeCriticalPriority);
+        QMetaObject::invokeMethod(&m_Feeder, [this] { OpenDevice(); });
     }
     {
         const std::scoped_lock lock(m_Mutex);

@@ -18,9 +18,11 @@ RowLayout {
         id: sprite
         size: Theme.sheetRadius
     }
+    // A long name takes a second line rather than squeeze the figure.
     Caption {
         id: caption
         Layout.fillWidth: true
+        wrap: true
     }
     Label {
         id: label
