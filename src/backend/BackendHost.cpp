@@ -124,29 +124,82 @@ void BackendHost::Answer(const QHttpServerRequest& request, QHttpServerResponder
         return Respond(responder,
                        BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
     }
-    const BackendRequest incoming{*method, request.url().path().mid(1), SessionOf(request), request.body(),
-                                  request.remoteAddress().toString()};
-    auto begun = m_Service.Begin(incoming, QDateTime::currentDateTimeUtc());
-    if (const auto* reply = std::get_if<BackendReply>(&begun)) {
-        return Respond(responder, *reply);
+    const auto answering = std::make_shared<Answering>(Answering{
+        {*method, request.url().path().mid(1), SessionOf(request), request.body(),
+         request.remoteAddress().toString()},
+        std::make_shared<QHttpServerResponder>(std::move(responder)),
+        GuardedListener::s_Reading,
+    });
+    BackendService::Begun begun;
+    const bool grouped =
+        Grouped([&] { begun = m_Service.Begin(answering->request, QDateTime::currentDateTimeUtc()); });
+    Proceed(answering, std::move(begun), grouped);
+}
+
+void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun,
+                          bool grouped) {
+    if (auto* reply = std::get_if<BackendReply>(&begun)) {
+        return Send(answering, std::move(*reply), grouped);
     }
-    if (m_WaitingHashes >= MAX_WAITING_HASHES) {
-        return Respond(responder, BackendReply::Failure(EBackendError::ServiceBusy,
-                                                        "The service is busy with sign-ins; try again soon"));
+    // What the pass did is undone; the next pass does it again with the hash.
+    int& waitingOfSource = m_WaitingHashesBySource[answering->request.source];
+    if (m_WaitingHashes >= MAX_WAITING_HASHES || waitingOfSource >= MAX_WAITING_HASHES_OF_SOURCE ||
+        answering->hashes >= MAX_HASHES_OF_ONE) {
+        if (waitingOfSource == 0) {
+            m_WaitingHashesBySource.erase(answering->request.source);
+        }
+        return Send(answering,
+                    BackendReply::Failure(EBackendError::ServiceBusy,
+                                          "The service is busy with sign-ins; try again soon"),
+                    false);
     }
     ++m_WaitingHashes;
-    // The answer is made on this thread once the hash is ready, as everything that touches the service is,
-    // and only sent while its connection is still open.
-    auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
-    m_Hashers.start([this, waiting, incoming, socket = GuardedListener::s_Reading,
-                     job = std::get<PassphraseHashing::Job>(begun)] {
-        QMetaObject::invokeMethod(&m_Server, [this, waiting, incoming, socket, job,
-                                              hash = PassphraseHashing::Run(job)] {
+    ++waitingOfSource;
+    ++answering->hashes;
+    // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
+    m_Hashers.start([this, answering, job = std::get<PassphraseHashing::Job>(begun)] {
+        QMetaObject::invokeMethod(&m_Server, [this, answering, job, hash = PassphraseHashing::Run(job)] {
             --m_WaitingHashes;
-            const BackendReply reply = m_Service.Finish(incoming, QDateTime::currentDateTimeUtc(), job, hash);
-            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-                Respond(*waiting, reply);
+            if (--m_WaitingHashesBySource[answering->request.source] == 0) {
+                m_WaitingHashesBySource.erase(answering->request.source);
             }
+            BackendService::Begun next;
+            const bool grouped = Grouped([&] {
+                next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+            });
+            Proceed(answering, std::move(next), grouped);
         });
     });
+}
+
+bool BackendHost::Grouped(const std::function<void()>& work) {
+    m_Service.OpenGroup();
+    const int before = m_Service.GroupedTransactions();
+    work();
+    return m_Service.GroupedTransactions() != before;
+}
+
+void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply reply, bool grouped) {
+    if (!grouped) {
+        // Only while its connection is still open.
+        if (answering->socket && answering->socket->state() == QAbstractSocket::ConnectedState) {
+            Respond(*answering->responder, reply);
+        }
+        return;
+    }
+    m_Unsynced.push_back({answering, std::move(reply)});
+    if (m_Unsynced.size() == 1) {
+        // Once the requests that have arrived meanwhile have joined the group too. (A timer would be put off
+        // while sockets keep the event loop busy.)
+        QMetaObject::invokeMethod(
+            &m_Server, [this] { CommitGroup(); }, Qt::QueuedConnection);
+    }
+}
+
+void BackendHost::CommitGroup() {
+    const std::optional<BackendReply> failure = m_Service.CommitGroup();
+    for (const Unsynced& unsynced : std::exchange(m_Unsynced, {})) {
+        Send(unsynced.answering,
+             failure && unsynced.reply.status == BackendReply::STATUS_OK ? *failure : unsynced.reply, false);
+    }
 }

@@ -70,8 +70,7 @@ BackendReply BackendService::Handle(const BackendRequest& request, const QDateTi
     return Answer(request, now, hashing);
 }
 
-std::variant<BackendReply, PassphraseHashing::Job> BackendService::Begin(const BackendRequest& request,
-                                                                         const QDateTime& now) {
+BackendService::Begun BackendService::Begin(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::FirstPass();
     try {
         return Answer(request, now, hashing);
@@ -80,10 +79,14 @@ std::variant<BackendReply, PassphraseHashing::Job> BackendService::Begin(const B
     }
 }
 
-BackendReply BackendService::Finish(const BackendRequest& request, const QDateTime& now,
-                                    PassphraseHashing::Job job, QByteArray hash) {
+BackendService::Begun BackendService::Finish(const BackendRequest& request, const QDateTime& now,
+                                             PassphraseHashing::Job job, QByteArray hash) {
     PassphraseHashing hashing = PassphraseHashing::SecondPass(std::move(job), std::move(hash));
-    return Answer(request, now, hashing);
+    try {
+        return Answer(request, now, hashing);
+    } catch (const PassphraseHashing::Needed& needed) {
+        return needed.job;
+    }
 }
 
 BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
@@ -108,6 +111,15 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
         return BackendReply::Failure(refusal.Error(), refusal.what());
     } catch (const std::exception& failure) {
         return BackendReply::Failure(EBackendError::StorageFailed, failure.what());
+    }
+}
+
+std::optional<BackendReply> BackendService::CommitGroup() {
+    try {
+        m_Store.CommitGroup();
+        return std::nullopt;
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
     }
 }
 

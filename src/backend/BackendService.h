@@ -21,11 +21,20 @@ public:
     BackendReply Handle(const BackendRequest& request, const QDateTime& now);
 
     /// The same in two steps, for a host that hashes passphrases on other threads: the answer, or the
-    /// passphrase that must be hashed before Finish can answer.
-    std::variant<BackendReply, PassphraseHashing::Job> Begin(const BackendRequest& request,
-                                                             const QDateTime& now);
-    BackendReply Finish(const BackendRequest& request, const QDateTime& now, PassphraseHashing::Job job,
-                        QByteArray hash);
+    /// passphrase that must be hashed before Finish can answer. Finish, given the hash, may yet ask for
+    /// another one, when what the request reads changed in between.
+    using Begun = std::variant<BackendReply, PassphraseHashing::Job>;
+    Begun Begin(const BackendRequest& request, const QDateTime& now);
+    Begun Finish(const BackendRequest& request, const QDateTime& now, PassphraseHashing::Job job,
+                 QByteArray hash);
+
+    /// Requests answered from here on are committed together by CommitGroup, with one journal sync, and
+    /// their answers may be sent only after it. A request that leaves GroupedTransactions as it was touched
+    /// nothing stored, and its answer may be sent at once.
+    void OpenGroup() { m_Store.OpenGroup(); }
+    int GroupedTransactions() const { return m_Store.GroupedTransactions(); }
+    /// Commits the group; on failure nothing of it was kept, and the error says why.
+    std::optional<BackendReply> CommitGroup();
 
 private:
     BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing);

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+#include <utility>
 
 #include "backend/BackendRefusal.h"
 
@@ -141,10 +142,59 @@ std::optional<BackendStore::Row> BackendStore::FirstRow(const char* sql, const Q
 }
 
 void BackendStore::Transact(const std::function<void()>& work) {
+    if (m_IsGrouping) {
+        if (m_IsGroupLost) {
+            throw BackendRefusal(EBackendError::StorageFailed,
+                                 "The service's database failed on an earlier request; try again");
+        }
+        if (!m_IsGroupBegun) {
+            Run("BEGIN IMMEDIATE");
+            m_IsGroupBegun = true;
+        }
+        ++m_Grouped;
+        // Each request of the group takes effect whole or not at all, as it would on its own.
+        Run("SAVEPOINT request");
+        try {
+            work();
+            Run("RELEASE request");
+        } catch (...) {
+            try {
+                Run("ROLLBACK TO request");
+                Run("RELEASE request");
+            } catch (const BackendRefusal&) {
+                m_IsGroupLost = true;
+            }
+            throw;
+        }
+        return;
+    }
     // Taking the write lock first keeps a second process on the same file from spending the same cells.
     Run("BEGIN IMMEDIATE");
     try {
         work();
+        Run("COMMIT");
+    } catch (...) {
+        m_Connection.database.rollback();
+        throw;
+    }
+}
+
+void BackendStore::OpenGroup() {
+    m_IsGrouping = true;
+}
+
+void BackendStore::CommitGroup() {
+    const bool wasBegun = std::exchange(m_IsGroupBegun, false);
+    const bool wasLost = std::exchange(m_IsGroupLost, false);
+    m_IsGrouping = false;
+    m_Grouped = 0;
+    if (!wasBegun) {
+        return;
+    }
+    try {
+        if (wasLost) {
+            throw BackendRefusal(EBackendError::StorageFailed, "The service's database failed");
+        }
         Run("COMMIT");
     } catch (...) {
         m_Connection.database.rollback();

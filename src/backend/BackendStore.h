@@ -24,8 +24,18 @@ public:
     QList<Row> Rows(const char* sql, const QVariantList& arguments = {});
     std::optional<Row> FirstRow(const char* sql, const QVariantList& arguments = {});
 
-    /// Commits everything that `work` changes, or nothing when it throws.
+    /// Commits everything that `work` changes, or nothing when it throws. While a group is open, `work`
+    /// joins it instead and is committed with it.
     void Transact(const std::function<void()>& work);
+
+    /// Groups the work of the next transactions into one, so that many writes cost one journal sync. The
+    /// group is begun by the first transaction that joins it.
+    void OpenGroup();
+    /// How many transactions have joined the group since it was opened; they wait for CommitGroup.
+    int GroupedTransactions() const { return m_Grouped; }
+    /// Commits the group's work, which has then reached the disk, and closes the group; throws a
+    /// BackendRefusal, and keeps nothing of the group, when that fails.
+    void CommitGroup();
 
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
@@ -41,4 +51,9 @@ private:
     void AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
 
     Connection m_Connection;
+    bool m_IsGrouping = false;
+    bool m_IsGroupBegun = false;
+    int m_Grouped = 0;
+    /// A transaction of the group failed so that the group could not go on (SQLite gave the whole of it up).
+    bool m_IsGroupLost = false;
 };

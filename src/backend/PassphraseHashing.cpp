@@ -22,11 +22,12 @@ QByteArray PassphraseHashing::Hash(const QString& passphrase, const QByteArray& 
         case EMode::AtOnce: return Run(job);
         case EMode::FirstPass: throw Needed{job};
         case EMode::SecondPass:
-            // What the first pass asked for; anything else, which a change in between may bring, is hashed
-            // here.
-            return job.passphrase == m_Job.passphrase && job.salt == m_Job.salt && job.rounds == m_Job.rounds
-                       ? m_Hash
-                       : Run(job);
+            // What the first pass asked for. Anything else, which a change in between brings (a name
+            // registered meanwhile has a salt of its own), is hashed apart as well, never on this thread.
+            if (job.passphrase == m_Job.passphrase && job.salt == m_Job.salt && job.rounds == m_Job.rounds) {
+                return m_Hash;
+            }
+            throw Needed{job};
     }
     return {};
 }

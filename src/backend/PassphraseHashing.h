@@ -6,7 +6,8 @@
 /// Hashing a passphrase takes most of a second, so the host does it away from the thread that answers
 /// requests. A sign-in or a registration is then run twice: the first pass finds what is to be hashed and
 /// stops there, the hash is made on another thread, and the second pass is given it. Run at once, as in the
-/// game, it hashes where it is.
+/// game, it hashes where it is. A second pass that finds another passphrase to hash (what it reads changed in
+/// between) asks for that hash as the first pass did.
 class PassphraseHashing {
 public:
     struct Job {

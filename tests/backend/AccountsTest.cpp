@@ -115,3 +115,23 @@ TEST_F(BackendAccounts, WrongPassphrasesForANameAreLimitedForAWhile) {
     EXPECT_EQ(signIn("Ada", "open barley"), EBackendError::BadCredentials)
         << "a success starts the count anew";
 }
+
+TEST_F(BackendAccounts, ASignInWhoseNameIsRegisteredWhileItsHashIsMadeAsksForAnotherHash) {
+    // The host hashes apart from the thread that answers everybody; no pass may hash where it runs.
+    const BackendRequest signIn{BackendRequest::EMethod::Post,
+                                "api/user/sign-in",
+                                {},
+                                ToBytes({{"name", "Ada"}, {"passphrase", "open sesame"}})};
+    BackendService::Begun begun = service.Begin(signIn, now);
+    ASSERT_TRUE(std::holds_alternative<PassphraseHashing::Job>(begun));
+    Call("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}});
+
+    for (int pass = 0; pass < 2 && std::holds_alternative<PassphraseHashing::Job>(begun); ++pass) {
+        const auto job = std::get<PassphraseHashing::Job>(begun);
+        begun = service.Finish(signIn, now, job, PassphraseHashing::Run(job));
+        EXPECT_EQ(std::holds_alternative<PassphraseHashing::Job>(begun), pass == 0)
+            << "the name's own salt is hashed apart as well";
+    }
+    ASSERT_TRUE(std::holds_alternative<BackendReply>(begun));
+    EXPECT_TRUE(BackendJson::parse(std::get<BackendReply>(begun).body.toStdString()).contains("token"));
+}

@@ -1,5 +1,9 @@
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include "HostFixture.h"
@@ -16,6 +20,36 @@ protected:
             transport.Send({BackendRequest::EMethod::Post, "api/" + operation, session, ToBytes(fields)});
         transport.AwaitAnswers();
         return BackendJson::parse(reply.get().body.toStdString());
+    }
+    /// A connection from `from`, one of loopback's addresses, that has sent `request` (or nothing).
+    std::unique_ptr<QTcpSocket> Connect(const QByteArray& request = {},
+                                        const QHostAddress& from = QHostAddress::LocalHost) const {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(from);
+        socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
+        EXPECT_TRUE(socket->waitForConnected()) << socket->errorString().toStdString();
+        socket->write(request);
+        socket->waitForBytesWritten();
+        return socket;
+    }
+    static QByteArray Post(const QString& operation, const BackendJson& fields) {
+        const QByteArray body = ToBytes(fields);
+        return "POST /api/" + operation.toUtf8() +
+               " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+               body;
+    }
+    /// Waits up to `seconds` for the peer to hang up, and answers how long that took, or nothing.
+    static std::optional<double> SecondsToHangUp(QTcpSocket& socket, int seconds) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < seconds * 1000) {
+            socket.waitForReadyRead(100);
+            socket.readAll();
+            if (socket.state() != QAbstractSocket::ConnectedState) {
+                return static_cast<double>(waited.elapsed()) / 1000;
+            }
+        }
+        return std::nullopt;
     }
     int StatusWithHeader(const QByteArray& authorization) const {
         QEventLoop loop;
@@ -146,4 +180,126 @@ TEST_F(HostGuards, OthersAreAnsweredWhilePassphrasesAreHashed) {
     loop.exec();
     ASSERT_TRUE(answeredBeforeStatus.has_value());
     EXPECT_LT(*answeredBeforeStatus, SIGN_INS) << "the status waited for every hash";
+}
+
+TEST_F(HostGuards, ARequestStillArrivingAfterTwentySecondsIsHungUpOn) {
+    const auto slow = Connect("POST /api/time HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
+    QElapsedTimer sent;
+    sent.start();
+    std::optional<double> hungUp;
+    for (int drop = 0; drop < 20 && !hungUp; ++drop) {
+        slow->write(" ");
+        slow->waitForBytesWritten();
+        hungUp = SecondsToHangUp(*slow, 2);
+    }
+    ASSERT_TRUE(hungUp.has_value()) << "still connected after " << sent.elapsed() << " ms";
+    EXPECT_GE(sent.elapsed(), 18'000) << "hung up before its time";
+    EXPECT_TRUE(Ask("time").contains("time"));
+}
+
+TEST_F(HostGuards, AConnectionSilentForAMinuteIsHungUpOn) {
+    const auto silent = Connect();
+    const auto answered = Connect(Post("status", {}));
+    EXPECT_FALSE(SecondsToHangUp(*silent, 50).has_value()) << "hung up before its time";
+    EXPECT_TRUE(SecondsToHangUp(*silent, 20).has_value()) << "still connected after 70 s";
+    EXPECT_TRUE(SecondsToHangUp(*answered, 1).has_value()) << "the answered one too";
+}
+
+TEST_F(HostGuards, ConnectionsBeyondTheCapAreHungUpOnAtOnceAndServedOnceOthersClose) {
+    constexpr int CAP = 512;
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int connection = 0; connection < CAP; ++connection) {
+        open.push_back(Connect());
+    }
+    const auto beyond = Connect();
+    EXPECT_TRUE(SecondsToHangUp(*beyond, 5).has_value()) << "one more than the cap is kept";
+    for (int closed = 0; closed < 8; ++closed) {
+        open.back()->disconnectFromHost();
+        open.back()->waitForDisconnected(1000);
+        open.pop_back();
+    }
+    QThread::msleep(500);
+    EXPECT_TRUE(Ask("time").contains("time")) << "a closed connection makes room";
+}
+
+TEST_F(HostGuards, AnUnknownNameTakesAsLongToRefuseAsAWrongPassphrase) {
+    // Timed in turns, and compared by median within a factor of two: a refusal without a hash takes a
+    // thousandth of one with it, however busy the machine.
+    Ask("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}});
+    std::vector<double> known;
+    std::vector<double> unknown;
+    for (int turn = 0; turn < 4; ++turn) {
+        for (auto* times : {&known, &unknown}) {
+            const std::string name = times == &known ? "Ada" : "Nobody " + std::to_string(turn);
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(ErrorOf(AskAs({}, "user/sign-in", {{"name", name}, {"passphrase", "open barley"}})),
+                      EBackendError::BadCredentials);
+            times->push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return (times[1] + times[2]) / 2;
+    };
+    EXPECT_GT(median(unknown), median(known) / 2) << "an unknown name is refused sooner";
+    EXPECT_LT(median(unknown), median(known) * 2);
+}
+
+TEST_F(HostGuards, OneAddressGuessingKeepsNoOtherWaitingForItsHash) {
+    Ask("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}});
+    Ask("user/register", {{"name", "Bob"}, {"passphrase", "open sesame"}});
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int guess = 0; guess < 18; ++guess) {
+        guesses.push_back(Connect(Post("user/sign-in", {{"name", "Ada"}, {"passphrase", "open barley"}})));
+    }
+    QThread::msleep(300);
+    const auto player = Connect(Post("user/sign-in", {{"name", "Bob"}, {"passphrase", "open sesame"}}),
+                                QHostAddress("127.0.0.2"));
+    QByteArray answer;
+    for (QElapsedTimer waited; !waited.isValid() || (waited.elapsed() < 15'000 && !answer.contains("}"));) {
+        if (!waited.isValid()) {
+            waited.start();
+        }
+        player->waitForReadyRead(100);
+        answer += player->readAll();
+    }
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
+}
+
+TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {
+    constexpr qint64 DAY = 24 * 3600;
+    const QByteArray renewed = LogIn();
+    // The file is changed while the host is down, as a month would.
+    const auto withStore = [&](const std::function<void(QSqlQuery&)>& work) {
+        Kill();
+        {
+            QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "aged");
+            store.setDatabaseName(m_Folder.filePath("host.db"));
+            ASSERT_TRUE(store.open());
+            QSqlQuery query(store);
+            work(query);
+        }
+        QSqlDatabase::removeDatabase("aged");
+        Start();
+    };
+    withStore([&](QSqlQuery& query) {
+        query.prepare("UPDATE sessions SET used_at = ? WHERE token_hash = ?");
+        for (const auto& [session, days] : {std::pair{m_Session, 31}, std::pair{renewed, 29}}) {
+            query.addBindValue(QDateTime::currentSecsSinceEpoch() - days * DAY);
+            query.addBindValue(Secrets::HashToken(session));
+            ASSERT_TRUE(query.exec());
+        }
+    });
+    EXPECT_EQ(ErrorOf(Ask("inventory")), EBackendError::NoSession) << "31 days unused";
+    m_Session = renewed;
+    EXPECT_EQ(ErrorOf(Ask("inventory")), EBackendError(0)) << "29 days unused";
+
+    withStore([&](QSqlQuery& query) {
+        query.prepare("SELECT used_at FROM sessions WHERE token_hash = ?");
+        query.addBindValue(Secrets::HashToken(renewed));
+        ASSERT_TRUE(query.exec() && query.next());
+        EXPECT_GT(query.value(0).toLongLong(), QDateTime::currentSecsSinceEpoch() - DAY)
+            << "renewed by its use";
+    });
 }

@@ -7,11 +7,12 @@ TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
 
     for (const bool isKilled : {true, false}) {
         std::deque<HttpTransport> clients;
+        std::vector<std::future<BackendReply>> replies;
         for (int client = 0; client < 6; ++client) {
             clients.emplace_back(m_Url);
             for (int purchase = 0; purchase < (client == 0 ? 3 : 25); ++purchase) {
-                clients.back().Send(Request(
-                    "purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}}));
+                replies.push_back(clients.back().Send(Request(
+                    "purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}})));
             }
         }
         clients.front().AwaitAnswers();
@@ -25,6 +26,9 @@ TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
         BackendJson inventory = Ask("inventory");
         const int bought = (CELLS - inventory["balances"]["EC"].get<int>()) / 10;
         EXPECT_EQ(bought == CELLS / 10, !isKilled) << bought;
+        const auto answered = std::ranges::count_if(
+            replies, [](auto& reply) { return reply.get().status == BackendReply::STATUS_OK; });
+        EXPECT_GE(bought, answered) << "every purchase answered was kept";
         EXPECT_EQ(inventory["items"][1]["uses"], bought) << inventory;
         EXPECT_EQ(inventory["items"][2]["uses"], 3 * bought) << inventory;
     }

@@ -1,5 +1,6 @@
 // The developer tools are out of reach unless the configuration asks for them, and then they work.
 include("lib/colony.js");
+include("lib/ear.js");
 
 waitFor("@G_Cancel");
 tap("@G_Cancel");
@@ -39,6 +40,9 @@ tap("Toggle the log");
 expect(shown("Log Lines"), "the log is shown");
 
 tap("Reset");
+tap("Developer Reset Account");
+waitFor("~The account on the service was reset", 5);
+
 tap("Reset everything");
 waitFor("@G_Cancel");
 expect(shown("@G_RecoverPlayerAccount_Header"), "the game starts as a fresh installation");
@@ -57,3 +61,19 @@ waitFor("Jump to the next sector", 30);
 tap("Jump to the next sector");
 waitFor("SpaceMap Settings Button", 30);
 expect(shown("Sector 11") || shown("SECTOR 11"), "the ship has come ten sectors on");
+
+// A service started without its developer functions keeps the account, and the tools say so, shown and spoken.
+option("config", "tests/play/lib/developer-config-plain-service.json");
+restart();
+waitFor("@G_Play");
+tap("@G_Play");
+waitFor("SpaceMap Settings Button");
+key("F12");
+waitFor("Ten sectors on");
+tap("Reset");
+toggleReader();
+goTo("Reset the account on the service");
+key("Return");
+const heard = listen().join(" ");
+expect(heard.includes("started without its developer functions"), "the refusal is spoken: " + heard);
+expect(shown("~started without its developer functions"), "and shown");

@@ -22,7 +22,10 @@ struct Settings {
     int guessers = 20;
     int slowPeers = 10;
     int seconds = 60;
+    int signingPlayers = 10;
+    int slowSyncMilliseconds = 0;
     QString host;
+    QString slowSyncLibrary;
 };
 
 /// Latencies of one kind of request, in milliseconds.
@@ -61,6 +64,13 @@ public:
     explicit Load(Settings settings) : m_Settings(std::move(settings)) {}
 
     bool StartHost() {
+        if (m_Settings.slowSyncMilliseconds > 0) {
+            // Each journal sync is held up as on a disk that other work keeps busy.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LD_PRELOAD", m_Settings.slowSyncLibrary);
+            environment.insert("STARSTEAD_SYNC_DELAY_MS", QString::number(m_Settings.slowSyncMilliseconds));
+            m_Host.setProcessEnvironment(environment);
+        }
         m_Host.start(m_Settings.host, {"--db", m_Folder.filePath("load.db"), "--port", "0", "--developer"});
         if (!m_Host.waitForReadyRead(10'000)) {
             QTextStream(stderr) << "the service did not start: " << m_Host.readAllStandardError() << Qt::endl;
@@ -70,16 +80,45 @@ public:
         return true;
     }
 
-    void Run() {
-        for (int player = 0; player < m_Settings.players; ++player) {
-            StartPlayer(std::make_shared<Player>(this));
+    /// The guessers try the names of players who exist, whose passphrases the service must really check; they
+    /// are registered before anything else begins.
+    void Run() { RegisterVictim(0); }
+
+private:
+    /// One after another, as one address may have only a few passphrases hashed at once.
+    void RegisterVictim(int victim) {
+        if (victim == VICTIMS) {
+            return Begin();
         }
-        // The guessers try the names of players who exist, whose passphrases the service must really check.
-        auto* registrar = new QNetworkAccessManager(this);
-        for (int victim = 0; victim < VICTIMS; ++victim) {
-            Post(registrar, {}, "user/register",
-                 {{"name", VictimName(victim)}, {"passphrase", "a long passphrase"}}, &m_Setup,
-                 [](int, const BackendJson&) {});
+        Post(m_Registrar, {}, "user/register", {{"name", VictimName(victim)}, {"passphrase", PASSPHRASE}},
+             &m_Setup, [this, victim](int, const BackendJson&) { RegisterVictim(victim + 1); });
+    }
+
+    struct Player {
+        explicit Player(QObject* owner, int number)
+            : network(new QNetworkAccessManager(owner)), number(number) {}
+        QNetworkAccessManager* network;
+        int number;
+        QByteArray session;
+        std::string entityId;
+        int requests = 0;
+        /// A player who has signed in with a name signs in again now and then, from its own address.
+        std::string signInName;
+    };
+    using Done = std::function<void(int status, const BackendJson& answer)>;
+
+    static constexpr int VICTIMS = 5;
+    static constexpr const char* PASSPHRASE = "a long passphrase";
+    static std::string VictimName(int victim) { return "Victim " + std::to_string(victim); }
+
+    /// Every player has an address of its own on loopback, apart from the guessers' 127.0.0.1.
+    static QHostAddress AddressOf(const Player& player) {
+        return QHostAddress(QString("127.0.%1.%2").arg(1 + player.number / 250).arg(1 + player.number % 250));
+    }
+
+    void Begin() {
+        for (int player = 0; player < m_Settings.players; ++player) {
+            StartPlayer(std::make_shared<Player>(this, player));
         }
         for (int guesser = 0; guesser < m_Settings.guessers; ++guesser) {
             Guess(new QNetworkAccessManager(this));
@@ -95,19 +134,6 @@ public:
         QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
         QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
     }
-
-private:
-    struct Player {
-        explicit Player(QObject* owner) : network(new QNetworkAccessManager(owner)) {}
-        QNetworkAccessManager* network;
-        QByteArray session;
-        std::string entityId;
-        int requests = 0;
-    };
-    using Done = std::function<void(int status, const BackendJson& answer)>;
-
-    static constexpr int VICTIMS = 5;
-    static std::string VictimName(int victim) { return "Victim " + std::to_string(victim); }
 
     void Post(QNetworkAccessManager* network, const QByteArray& session, const QString& operation,
               const BackendJson& fields, Timings* timings, const Done& done) {
@@ -126,20 +152,97 @@ private:
             reply->deleteLater();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const QByteArray body = reply->readAll();
-            if (timings) {
-                timings->milliseconds.push_back(static_cast<double>(started.nsecsElapsed()) / 1e6);
-                if (status != 200) {
-                    ++timings->errors;
-                    const BackendJson error = BackendJson::parse(body.toStdString(), nullptr, false);
-                    ++timings->errorsByName[error.is_object()
-                                                ? QString::fromStdString(error.value("name", "?")) + ": " +
-                                                      QString::fromStdString(error.value("message", ""))
-                                                : reply->errorString()];
-                }
-            }
+            Record(timings, started, status, body, reply->errorString());
             done(status,
                  status == 200 ? BackendJson::parse(body.toStdString(), nullptr, false) : BackendJson());
         });
+    }
+
+    /// A POST from the player's own address, which the HTTP client cannot choose.
+    void PostFrom(const std::shared_ptr<Player>& player, const QString& operation, const BackendJson& fields,
+                  Timings* timings, const Done& done) {
+        auto* socket = new QTcpSocket(this);
+        const QByteArray body = ToBytes(fields);
+        QByteArray head =
+            "POST /api/" + operation.toUtf8() +
+            " HTTP/1.1\r\nHost: load\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        if (!player->session.isEmpty()) {
+            head += "Authorization: Bearer " + player->session + "\r\n";
+        }
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+        auto received = std::make_shared<QByteArray>();
+        QElapsedTimer started;
+        started.start();
+        // The answer is whole once its head and as many bytes as that announces have come.
+        const auto finish = [this, socket, received, timings, done, started](bool isClosed) {
+            const qsizetype end = received->indexOf("\r\n\r\n");
+            const qsizetype length = received->indexOf("Content-Length: ");
+            const qsizetype announced =
+                length < 0 ? -1
+                           : received->mid(length + 16, received->indexOf("\r\n", length) - length - 16)
+                                 .toLongLong();
+            if (!isClosed && (end < 0 || announced < 0 || received->size() < end + 4 + announced)) {
+                return;
+            }
+            socket->disconnect(this);
+            socket->abort();
+            socket->deleteLater();
+            const int status = received->startsWith("HTTP/1.1 ") ? received->mid(9, 3).toInt() : 0;
+            const QByteArray body = end < 0 ? QByteArray() : received->mid(end + 4);
+            Record(timings, started, status, body, "no answer");
+            done(status,
+                 status == 200 ? BackendJson::parse(body.toStdString(), nullptr, false) : BackendJson());
+        };
+        connect(socket, &QTcpSocket::connected, this,
+                [socket, request = head + body] { socket->write(request); });
+        connect(socket, &QTcpSocket::readyRead, this, [socket, received, finish] {
+            *received += socket->readAll();
+            finish(false);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [socket, received, finish] {
+            *received += socket->readAll();
+            finish(true);
+        });
+        if (!socket->bind(AddressOf(*player))) {
+            QTextStream(stderr) << "cannot use " << AddressOf(*player).toString() << ": "
+                                << socket->errorString() << Qt::endl;
+        }
+        socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
+    }
+
+    static void Record(Timings* timings, const QElapsedTimer& started, int status, const QByteArray& body,
+                       const QString& failure) {
+        if (!timings) {
+            return;
+        }
+        timings->milliseconds.push_back(static_cast<double>(started.nsecsElapsed()) / 1e6);
+        if (status != 200) {
+            ++timings->errors;
+            const BackendJson error = BackendJson::parse(body.toStdString(), nullptr, false);
+            ++timings
+                  ->errorsByName[error.is_object() ? QString::fromStdString(error.value("name", "?")) + ": " +
+                                                         QString::fromStdString(error.value("message", ""))
+                                                   : failure];
+        }
+    }
+
+    /// Registers a name from the player's address and links it to the player's account, as a game does the
+    /// first time that its player signs in.
+    void RegisterName(const std::shared_ptr<Player>& player) {
+        const std::string name = "Player " + std::to_string(player->number);
+        PostFrom(player, "user/register", {{"name", name}, {"passphrase", PASSPHRASE}}, &m_Setup,
+                 [this, player, name](int status, const BackendJson& answer) {
+                     if (status != 200) {
+                         return Play(player);
+                     }
+                     player->signInName = name;
+                     PostFrom(player, "user/code", {{"token", answer.value("token", "")}}, &m_Setup,
+                              [this, player](int, const BackendJson& code) {
+                                  PostFrom(player, "account/link-user", {{"code", code.value("code", "")}},
+                                           &m_Setup,
+                                           [this, player](int, const BackendJson&) { Play(player); });
+                              });
+                 });
     }
 
     void StartPlayer(const std::shared_ptr<Player>& player) {
@@ -154,7 +257,12 @@ private:
                  player->entityId = answer.value("playerId", std::string());
                  Post(player->network, player->session, "function",
                       {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", 100'000}}}}, &m_Setup,
-                      [this, player](int, const BackendJson&) { Play(player); });
+                      [this, player](int, const BackendJson&) {
+                          if (player->number < m_Settings.signingPlayers) {
+                              return RegisterName(player);
+                          }
+                          Play(player);
+                      });
              });
     }
 
@@ -170,7 +278,10 @@ private:
             const std::string id = std::to_string(++player->requests);
             const BackendJson entity = {
                 {"entityId", player->entityId}, {"entityType", "title_player_account"}, {"name", "save"}};
-            if (roll < 30) {
+            if (!player->signInName.empty() && QRandomGenerator::global()->bounded(20) == 0) {
+                PostFrom(player, "user/sign-in", {{"name", player->signInName}, {"passphrase", PASSPHRASE}},
+                         &m_OwnSignIns, next);
+            } else if (roll < 30) {
                 Post(player->network, player->session, "inventory", BackendJson::object(), &m_Ordinary, next);
             } else if (roll < 45) {
                 Post(player->network, player->session, "function",
@@ -259,11 +370,15 @@ private:
         QFile loadAverage("/proc/loadavg");
         loadAverage.open(QIODevice::ReadOnly);
         QTextStream out(stdout);
-        out << QString("%1 players, %2 guessers, %3 slow connections, %4 s\n")
+        out << QString(
+                   "%1 players (%2 of them signing in), %3 guessers, %4 slow connections, %5 s, syncs held "
+                   "%6 ms\n")
                    .arg(m_Settings.players)
+                   .arg(std::min(m_Settings.signingPlayers, m_Settings.players))
                    .arg(m_Settings.guessers)
                    .arg(m_Settings.slowPeers)
-                   .arg(seconds);
+                   .arg(seconds)
+                   .arg(m_Settings.slowSyncMilliseconds);
         const auto line = [&](const char* name, Timings& timings) {
             out << QString("%1: %2 requests, %3 a second, p50 %4 ms, p99 %5 ms, max %6 ms, %7 errors\n")
                        .arg(name)
@@ -277,7 +392,9 @@ private:
                 out << QString("    %1 x %2\n").arg(count).arg(error);
             }
         };
+        line("setup", m_Setup);
         line("ordinary", m_Ordinary);
+        line("players' own sign-ins", m_OwnSignIns);
         line("wrong sign-ins (refusals are expected)", m_SignIns);
         out << QString("slow connections hung up: %1\n").arg(m_SlowHungUp);
         out << QString("service's peak memory: %1 MB, at the end %2 MB\n")
@@ -288,16 +405,19 @@ private:
         out.flush();
         m_Host.kill();
         m_Host.waitForFinished();
-        QCoreApplication::exit(m_Ordinary.errors == 0 && m_Setup.errors == 0 ? 0 : 1);
+        QCoreApplication::exit(m_Ordinary.errors == 0 && m_Setup.errors == 0 && m_OwnSignIns.errors == 0 ? 0
+                                                                                                         : 1);
     }
 
     Settings m_Settings;
     QTemporaryDir m_Folder;
     QProcess m_Host;
     QUrl m_Url;
+    QNetworkAccessManager* m_Registrar = new QNetworkAccessManager(this);
     bool m_IsOver = false;
     Timings m_Setup;
     Timings m_Ordinary;
+    Timings m_OwnSignIns;
     Timings m_SignIns;
     int m_SlowHungUp = 0;
     qint64 m_PeakMegabytes = 0;
@@ -316,12 +436,17 @@ int main(int argc, char** argv) {
         {"guessers", "Clients that guess passphrases without pause.", "N", "20"},
         {"slow", "Connections that send a request a byte at a time.", "N", "10"},
         {"seconds", "How long the load lasts.", "N", "60"},
+        {"signing", "Players who also sign in with a name now and then, from their own address.", "N", "10"},
+        {"slow-sync", "Holds up each of the service's disk syncs this long, as a busy disk would.", "MS",
+         "0"},
         {"host", "The service's program.", "FILE",
          QCoreApplication::applicationDirPath() + "/starstead-backend"},
     });
     options.process(application);
     Load load({options.value("players").toInt(), options.value("guessers").toInt(),
-               options.value("slow").toInt(), options.value("seconds").toInt(), options.value("host")});
+               options.value("slow").toInt(), options.value("seconds").toInt(),
+               options.value("signing").toInt(), options.value("slow-sync").toInt(), options.value("host"),
+               QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so"});
     if (!load.StartHost()) {
         return EXIT_FAILURE;
     }

@@ -1,10 +1,13 @@
 #include "ui/developer/DebugWindow.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "online/AdSystem.h"
+#include "online/OnlineServices.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/BackendClient.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextField.h"
@@ -154,6 +157,28 @@ void DebugWindow::LoadDemoSave() {
     Pellarin::ResetAll();
     SaveGame::saveGame->LoadDemoSaveFile();
     Scene::Reload();
+}
+
+void DebugWindow::ResetAccountOnService() {
+    const auto tell = [this](const QString& text) {
+        m_ServiceLabel->SetText(text);
+        Ormlyn_AccessibilityManager::Say(text, false);
+    };
+    if (!OnlineServices::IsLoggedIn()) {
+        return tell("Not logged in to the service; nothing was reset.");
+    }
+    m_ServiceLabel->SetText("Asking the service...");
+    // What GameManager::DeletePlayerAccountOnServer sends, asked here for the service's own error, which
+    // OnlineServices::CallCloudScript answers only as a failure to connect.
+    BackendClient::Get().Call<FunctionResult>(
+        "function", {{"function", "DEBUG_FullReset"}, {"parameters", Json::object()}}, this,
+        [tell](const FunctionResult&) { tell("The account on the service was reset."); },
+        [tell](const BackendError& error) {
+            tell(error.number == EBackendError::NotFound
+                     ? QString("The service was started without its developer functions (--developer), so it "
+                               "kept the account.")
+                     : "The service could not reset the account: " + error.message);
+        });
 }
 
 void DebugWindow::ResetResearch() {

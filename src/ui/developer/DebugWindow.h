@@ -20,6 +20,7 @@ public:
     SCENE_REF(TextField, m_CashField)
     SCENE_REF(Slider, m_LevelSlider)
     SCENE_REF(Label, m_LevelLabel)
+    SCENE_REF(Label, m_ServiceLabel)
     SCENE_LIST(Button, m_PlanetButtons)
     SCENE_LIST(Button, m_SpaceButtons)
 
@@ -44,6 +45,9 @@ public:
     Q_INVOKABLE void ResetEverything();
     Q_INVOKABLE void LoadDemoSave();
     Q_INVOKABLE void ResetResearch();
+    /// Resets the account on the game service, which offers that only when it was started for developers,
+    /// and says what came of it.
+    Q_INVOKABLE void ResetAccountOnService();
 
 private:
     /// None without a planet, or unless the field holds a whole number.

@@ -23,6 +23,7 @@ WindowFrame {
         m_CashField: cash
         m_LevelSlider: level
         m_LevelLabel: levelLabel
+        m_ServiceLabel: serviceLabel
         m_PlanetButtons: [explore, build]
         m_SpaceButtons: [jumpOne, jumpTen]
     }
@@ -176,6 +177,18 @@ WindowFrame {
                 Layout.fillWidth: true
                 text: "Reset research"
                 onClicked: cheats.ResetResearch()
+            }
+            DangerButton {
+                Layout.fillWidth: true
+                objectName: "Developer Reset Account"
+                text: "Reset the account on the service"
+                onClicked: cheats.ResetAccountOnService()
+            }
+            Label {
+                id: serviceLabel
+                objectName: "Developer Service Answer"
+                Layout.fillWidth: true
+                wrap: true
             }
         }
     }
