@@ -15,6 +15,7 @@ inspect("advert");
 watchAdvert();
 wait(2.7);
 expect(shownCells() > 10 && shownCells() < 15, `the cells count up, and stand at ${shownCells()}`);
+expect(texts().includes(text("@I_Item_Name_VirtualCurrency#other")), "the award names the cells in their plural");
 inspect("shop-award");
 wait(3);
 expect(shownCells() === 15, "the count ends at 15");

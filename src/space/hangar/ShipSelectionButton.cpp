@@ -4,6 +4,7 @@
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "progression/inventory/Inventory.h"
 #include "space/SpaceSupport.h"
 #include "space/hangar/ShipListTab.h"
 #include "space/widgets/RatingBar.h"
@@ -44,7 +45,7 @@ QString ShipSelectionButton::GetSpokenText() const {
                       figure("@A_SpaceStationShipColonyPods", m_ShipData.m_LandingPods)};
     if (status == Discovered) {
         parts.append(figure("@A_SpaceStationShipCost", m_ShipData.m_Price) + " " +
-                     Text("@I_Item_Name_VirtualCurrency"));
+                     Inventory::GetItemName(EITemType::VirtualCurrency, m_ShipData.m_Price));
     }
     return parts.join(", ");
 }

@@ -67,7 +67,7 @@ Task ShopAwardAnimation::AnimateAllItems(std::vector<AnimationHelper> gains) {
 Task ShopAwardAnimation::AnimateItem(AnimationHelper gain) {
     const EITemType kind = gain.m_Counter->Kind();
     m_GainedSprite->SetSpriteName(SpriteManager::GetSpriteName(kind));
-    m_GainedNameLabel->SetText(Inventory::GetItemName(kind));
+    m_GainedNameLabel->SetText(Inventory::GetItemName(kind, gain.m_ItemAmount));
     m_GainedCountLabel->SetText("+" + WindowSupport::Grouped(gain.m_ItemAmount));
     m_GainedCountLabel->SetActive(false);
     co_await Seconds(PAUSE_BEFORE_ITEM);
