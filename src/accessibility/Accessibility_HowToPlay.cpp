@@ -40,14 +40,21 @@ QString KeyOf(const QString& topic) {
 
 }  // namespace
 
-void Accessibility_HowToPlay::ShowHowToPlay() {
-    Scene::Instantiate("Accessibility_HowToPlay", Scene::Root());
+void Accessibility_HowToPlay::ShowHowToPlay(std::function<void()> onClosed) {
+    SceneObject* screen = Scene::Instantiate("Accessibility_HowToPlay", Scene::Root());
+    if (auto* howToPlay = screen ? screen->GetComponentInChildren<Accessibility_HowToPlay>() : nullptr) {
+        howToPlay->m_OnClosed = std::move(onClosed);
+    }
 }
 
 void Accessibility_HowToPlay::OnBackPressed() {
     const QString left = m_Topic;
     if (const QString parent = Pages()[left].m_Parent; parent.isEmpty()) {
+        const std::function<void()> onClosed = std::exchange(m_OnClosed, {});
         Object()->Destroy();
+        if (onClosed) {
+            onClosed();
+        }
     } else {
         OpenPage(parent);
         // Back leads to the topic that was left, as it leads back to whatever opened a window.

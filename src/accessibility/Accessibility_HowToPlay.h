@@ -16,7 +16,8 @@ public:
     SCENE_REF(SceneObject, m_ListRoot)
     SCENE_REF(ScrollView, m_ScrollView)
 
-    static void ShowHowToPlay();
+    /// `onClosed` is called when back closes the screen, so that what opened it can take the focus again.
+    static void ShowHowToPlay(std::function<void()> onClosed = {});
 
     /// Opens the parent page, or closes the screen from the first one.
     Q_INVOKABLE void OnBackPressed();
@@ -26,6 +27,7 @@ private:
 
     void OpenPage(const QString& topic);
 
+    std::function<void()> m_OnClosed;
     QString m_Topic;
     QHash<QString, QPointer<Button>> m_TopicButtons;
 };

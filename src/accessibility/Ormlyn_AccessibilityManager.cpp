@@ -71,6 +71,9 @@ void Manager::OnCreate() {
 void Manager::OnFrame() {
     m_Focus->UpdateContainerActivations();
     m_Controls->Update();
+    if (IsActive()) {
+        SayInstructionsAfterReading();
+    }
 }
 
 void Manager::OnLateFrame() {
@@ -143,13 +146,28 @@ void Manager::SwitchOn(bool readNotification) {
     m_Paused = false;
     m_IsEnabled = true;
     m_Reader->ForgetHints();
-    if (KeyValueStore::GetInt(FIRST_TIME_KEY, 1) == 1) {
-        Announce(ElementReader::KeyForInput("General"), true, EInterrupt::All);
-        KeyValueStore::SetInt(FIRST_TIME_KEY, 0);
-    } else if (readNotification) {
+    const bool isFirstTime = KeyValueStore::GetInt(FIRST_TIME_KEY, 1) == 1;
+    KeyValueStore::SetInt(FIRST_TIME_KEY, 0);
+    const QString instructions = ElementReader::KeyForInput("General");
+    if (!isFirstTime && readNotification) {
         Announce("EnabledAccessibility", false, EInterrupt::All);
     }
+    // A dialog that waits for an answer is read whole at once; the long instructions wait for its end.
+    if (m_Focus->ReadPopUpWhole()) {
+        m_InstructionsAfterReading = isFirstTime ? instructions : QString();
+        return;
+    }
+    if (isFirstTime) {
+        Announce(instructions, true, EInterrupt::All);
+    }
     m_Focus->StartScreenOver();
+}
+
+void Manager::SayInstructionsAfterReading() {
+    if (!m_InstructionsAfterReading.isEmpty() && !m_Focus->IsReadingContinuously() &&
+        m_AudioQueue->IsCompletelyEmpty()) {
+        Announce(std::exchange(m_InstructionsAfterReading, {}), true, EInterrupt::None);
+    }
 }
 
 void Manager::SwitchOff(bool readNotification) {
@@ -222,6 +240,11 @@ void Manager::Say(const QString& textToSay, bool canBeInterrupted, bool /*allowV
 QString Manager::KeyForInput(const QString& key) {
     const QString forKeys = key + "_Keys";
     return Input::WasLastInputAKey() && Localization::Has(forKeys) ? forKeys : key;
+}
+
+QString Manager::KeyForReader(const QString& key) {
+    const QString heard = key + "_Heard";
+    return IsEnabled() && Localization::Has(heard) ? heard : key;
 }
 
 void Manager::SaySkippable(const QString& text) {

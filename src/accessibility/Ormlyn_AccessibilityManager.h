@@ -63,9 +63,11 @@ public:
     static void Say(const QString& textToSay, bool canBeInterrupted = true, bool allowVoiceOver = true,
                     EInterrupt interrupts = EInterrupt::Elements);
     /// For a game text that tells a gesture, the key of its form for the input used last: after a key, `key`
-    /// with
-    /// "_Keys" where there is such a text.
+    /// with "_Keys" where there is such a text.
     static QString KeyForInput(const QString& key);
+    /// For a game text that points at something on the screen, the key of its form for a listener: `key` with
+    /// "_Heard" while the reader is on, where there is such a text.
+    static QString KeyForReader(const QString& key);
     /// News that comes without the player's asking: it waits for what is being read instead of cutting it
     /// off.
     static void SayInTurn(const QString& text) { Say(text, true, true, EInterrupt::None); }
@@ -149,6 +151,7 @@ private:
     void SwitchOn(bool readNotification);
     void SwitchOff(bool readNotification);
     void Announce(const QString& key, bool canBeInterrupted, EInterrupt interrupts);
+    void SayInstructionsAfterReading();
     void SavePluginEnabledState() const;
     void UpdateTouchBlocker();
 
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<ElementReader> m_Reader;
     std::unique_ptr<ReaderControls> m_Controls;
     bool m_IsEnabled = false;
+    QString m_InstructionsAfterReading;  // the first-time instructions, held back while a dialog is read
     bool m_Paused = false;
     bool m_BlockInput = false;
 };

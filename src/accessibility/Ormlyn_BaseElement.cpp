@@ -66,8 +66,9 @@ QString Ormlyn_BaseElement::GetTextToRead() const {
     return m_FilterText ? FilterText(GetMainText()) : GetMainText();
 }
 
+/// A hint that tells a gesture is told in the words of the input used last, where its text has those.
 QString Ormlyn_BaseElement::GetCustomHint() const {
-    return m_HintIsLocalizationKey ? Manager::Localize(m_Hint) : m_Hint;
+    return m_HintIsLocalizationKey ? Manager::Localize(Manager::KeyForInput(m_Hint)) : m_Hint;
 }
 
 SceneObject* Ormlyn_BaseElement::GetTargetGameObject() const {

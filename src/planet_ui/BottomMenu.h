@@ -138,6 +138,7 @@ private:
     BottomMenuPage* FindPage(EPageID pageID) const;
     void SwitchTo(EPageID pageID);
     void ShowBuildingList(EBuildingCategory category);
+    void RememberTheWayTo(EPageID pageID);
     void CloseCurrentPage();
     void OnBottomMenuPageChanged();
     void CancelActiveBoost();
@@ -153,4 +154,12 @@ private:
     float m_UIRefreshTimer = 0;
     /// Frames until the screen reader's focus moves to the top of the page.
     int m_ResetToTop = 0;
+    /// The pages that led to the current one, each with the control that the reader's focus was on there, so
+    /// that going back to a page puts the focus on what opened the next.
+    struct WayBack {
+        EPageID m_Page;
+        QPointer<SceneObject> m_Opener;
+    };
+    std::vector<WayBack> m_WayBack;
+    QPointer<SceneObject> m_FocusAfterReset;
 };

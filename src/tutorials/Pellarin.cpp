@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
@@ -173,7 +174,7 @@ QString Pellarin::LocalizeText(const QString& key) {
     if (!IsLocalizationKey(key)) {
         return key;
     }
-    return Localization::Get(key)
+    return Localization::Get(Ormlyn_AccessibilityManager::KeyForReader(key))
         .replace("<b>", GameSettings::HIGHLIGHTCOLOR_TUTORIAL, Qt::CaseInsensitive)
         .replace(BOLD_END, "[-]");
 }

@@ -23,6 +23,7 @@
 #include "platform/scene/PendingWork.h"
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Toggle.h"
@@ -337,17 +338,17 @@ TEST_F(ScreenReader, AReadingThatWasCutOffOrThatThePlayerAsksForIsGivenAgainAtOn
     }
 }
 
-TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLast) {
-    Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    Input::Observe(QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
-    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect_Keys");
-    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
+void UseKeys(bool useKeys) {
+    if (useKeys) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+        return;
+    }
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         Input::Observe(
             QMouseEvent(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, held, Qt::NoModifier));
     }
-    EXPECT_EQ(Manager::KeyForInput("@A_DoubleTapToDisconnect"), "@A_DoubleTapToDisconnect");
 }
 
 TEST_F(ScreenReader, TouchingWithTwoFingersSilencesTheVoiceUnlessItMayNotBeCutOff) {
@@ -454,6 +455,23 @@ TEST_F(ScreenReader, AnElementCombinesItsLabelWithItsPrefixAndFiltersMarkUp) {
     }
 }
 
+TEST_F(ScreenReader, SwitchedOnOverADialogItReadsItWholeAtOnceAndTheInstructionsAfterIt) {
+    Scene::Instantiate("Accessibility Manager", Scene::Root());
+    AddPage("map");
+    AddPage("Played? Sign-in Cancel", true);
+    const QString instructions = ReaderTexts::Get(ElementReader::KeyForInput("General"));
+    KeyValueStore::SetInt("Accessibility_FirstTimeStartup", 1);
+    Manager::EnableAccessibility(true, true);
+    EXPECT_EQ(Heard(20), "Played?|Sign-in|Cancel|" + instructions);
+    EXPECT_EQ(Focused(), "Cancel");
+
+    // Later it says that it is on, and reads the dialog whole again.
+    Manager::EnableAccessibility(false);
+    Heard();
+    Manager::EnableAccessibility(true, true);
+    EXPECT_EQ(Heard(), "Screen reader on|Played?|Sign-in|Cancel");
+}
+
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {
     Start();
     EXPECT_EQ(Manager::SetSpeechRate(250), 100);
@@ -531,6 +549,36 @@ TEST_F(ScreenReader, TheCloudVoiceSpeaksWithAKeyAndNeverLogsIt) {
     say("again");
     const QString errors = TakeErrors().join(' ');
     EXPECT_TRUE(errors.contains("bad key") && !errors.contains("s3cret")) << errors.toStdString();
+}
+
+TEST_F(ScreenReader, AGestureIsToldInTheWordsOfTheInputUsedLast) {
+    const auto restore = qScopeGuard([] { Localization::Unload(); });
+    AccessibleButton element;
+    element.SetCustomHintText("@A_Workers_CurrentWorkersHint", true);
+    struct Case {
+        const char* m_Language;
+        bool m_UsesKeys;
+        QString m_Hint;
+    };
+    for (const Case& each : {Case{"English", true, "Press Enter to change the number of workers."},
+                             {"English", false, "Double tap to change the number of workers."},
+                             {"German", true, "Eingabetaste drücken, um die Zahl der Arbeiter zu ändern."},
+                             {"German", false, "Doppeltippen, um die Zahl der Arbeiter zu ändern."}}) {
+        Localization::SetLanguage(each.m_Language);
+        UseKeys(each.m_UsesKeys);
+        EXPECT_EQ(element.GetCustomHint(), each.m_Hint) << each.m_Language << each.m_UsesKeys;
+    }
+    EXPECT_EQ(Manager::KeyForInput("@A_Menu_Close"), "@A_Menu_Close") << "a text that fits every input";
+}
+
+TEST_F(ScreenReader, WhatTheGuidePointsAtOnTheScreenIsToldByWhereItIsHeard) {
+    const auto restore = qScopeGuard([] { Localization::Unload(); });
+    Start();
+    Localization::SetLanguage("German");
+    EXPECT_TRUE(Localization::Get(Manager::KeyForReader("@T_Mission_2")).contains("direkt vor der Karte"));
+    EXPECT_EQ(Manager::KeyForReader("@A_Menu_Close"), "@A_Menu_Close");
+    Manager::EnableAccessibility(false);
+    EXPECT_EQ(Manager::KeyForReader("@T_Mission_2"), "@T_Mission_2") << "the eye keeps its words";
 }
 
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {

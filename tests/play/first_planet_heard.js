@@ -33,6 +33,22 @@ function comeBack(opener, window) {
     expect(says(back, opener), `back from ${window} the focus is on ${opener} again: ${back.join(" / ")}`);
 }
 
+// F4 while the guide's page is open leaves the focus with her, and opens nothing underneath: once she is done, the
+// arrows walk the map. This is tried on her first page after the landing.
+var isLanded = false;
+var hearGuideOutPlainly = hearGuideOut;
+hearGuideOut = function (lines) {
+    if (!isLanded || !itemOf(lines).some(isSentence))
+        return hearGuideOutPlainly(lines);
+    isLanded = false;
+    const heard = press("F4");
+    expect(!says(heard, /^Colony Base$/), "F4 under the guide's page opens no menu: " + heard.join(" / "));
+    hearGuideOutPlainly(lines);
+    const step = press("Up");
+    expect(says(step, /, 1 up$/), "after the guide, Up walks the map from the base: " + step.join(" / "));
+    return press("Down");
+};
+
 function lesson(task, play) {
     waitToHearSaid(task);
     heardSince = [];
@@ -47,7 +63,11 @@ toggleReader();
 hearOut();
 choose(/^Cancel$/, /^Play$/);
 lesson(/fly there/, () => choose(/^Undiscovered/, /^Travel here/));
-lesson(/colonize it/, () => choose(/Not colonized/, /^Details/, /^Colonize$/));
+lesson(/colonize it/, () => {
+    choose(/Not colonized/, /^Details/);
+    isLanded = true;
+    choose(/^Colonize$/);
+});
 lesson(/Build a Habitat/, () => build(PLAIN_LAND, /^Residential/, "Habitat"));
 lesson(/Build a Hydro Farm/, () => build(PLAIN_LAND, /^Industrial/, "Hydro Farm"));
 lesson(/Build a Warehouse/, () => build(PLAIN_LAND, /^Commercial$/, "Warehouse"));

@@ -23,7 +23,7 @@ scrollTo("Italiano");
 tap("Italiano");
 expect(shown("Lingua"), "the window's texts change at once");
 toggleReader();
-expect(listen()[0].startsWith("Lettore di schermo"), "the screen reader follows");
+expect(listen().some(line => line.startsWith("Lettore di schermo")), "the screen reader follows");
 toggleReader();
 
 prepareColony({});

@@ -43,3 +43,21 @@ expect(regionPoint(12, 12)[0] > before[0] + 20, "two fingers pan the map");
 touch("tap", 3);
 wait(1);
 expect(regionState(12, 12).selected && shown("Menu Close Button"), "three fingers lead home to the base");
+
+// F4 leads home from anywhere on the map, and back from the base's menu the reader is on the base itself.
+key("Escape");
+wait(1);
+goTo(/^Ore/);
+key("F4");
+wait(1);
+expect(focused() === text("@B_BaseStation_Name"), "F4 puts the reader on the base's menu: " + focused());
+key("Escape");
+wait(1);
+expect(focused().startsWith(text("@B_BaseStation_Name") + ", "), "back from it, the reader is on the base: " + focused());
+// On the map, Escape opens the settings as the back key does, and leaving them finds the reader where it was.
+key("Escape");
+wait(1);
+expect(shown("@G_Settings"), "Escape on the map opens the settings");
+key("Escape");
+wait(1);
+expect(!shown("@G_Settings") && focused().startsWith(text("@B_BaseStation_Name") + ", "), "and Escape leaves them for the base again: " + focused());

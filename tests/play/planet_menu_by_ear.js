@@ -31,6 +31,14 @@ wait(2);
 activate("@B_BaseStation_Name");
 expectPage("@B_BaseStation_Name");
 expect(focused() === text("@B_BaseStation_Name"), "the reader starts at the header, not on " + focused());
+// Research is not on a planet: its tile says where it is.
+goTo("@B_Menu_Research");
+expect(["@B_Menu_ResearchOnSpaceMap", "@B_Menu_ResearchOpensLater"].some(key => focused().endsWith(text(key))),
+       "the research tile tells where research is: " + focused());
+// Going back from a page of the menu leads to the control that opened it.
+activate("@G_MissionProgress");
+pressBack();
+expect(focused().startsWith(text("@G_MissionProgress")), "back from the mission, the reader is on its tile: " + focused());
 pressBack();
 expect(focused().includes(text("@B_BaseStation_Name")), "the reader is back on the base");
 
@@ -75,7 +83,13 @@ activate("@B_Menu_Upgrade");
 spoken();
 activate("@B_EpicLevel");
 expect(listen().includes(text("@A_MissingUpgradeKit")), "the reader tells of the missing kit");
-activate("@B_SuperiorLevel");
+goTo("@B_SuperiorLevel");
+// The level is named as the map numbers it, and the free kit is not said to be in the cargo, which holds none.
+const offer = focused();
+expect(offer.includes(text("@A_UpgradeLevel") + " 2") && offer.includes(text("@A_KitGivenHere")) && !offer.includes(text("@A_InInventory")),
+       "the offer tells the level's number and that the kit is given here: " + offer);
+key("Return");
+wait(0.6);
 expect(focused().startsWith(text("@A_UpgradeTo").replace("XX", "")), "Enter leads to the Upgrade button, not to " + focused());
 key("Return");
 wait(6);

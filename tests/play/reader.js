@@ -35,6 +35,12 @@ expect(focused() === text("@A_HowToPlay_Gestures"), "and back again to the topic
 key("Escape");
 wait(1);
 expect(!shown("@A_HowToPlay_Title") && !shown("Dialog OK Button"), "back closes the help, and reaches nothing behind it");
+expect(focused() === text("@G_SettingsHowToPlay"), "the settings are open again at the help's button: " + focused());
+key("Escape");
+wait(1);
+expect(focused() === text("@G_SettingsAccessibility"), "back from the reader's page leads to its button: " + focused());
+key("Escape");
+wait(1);
 
 goTo("@G_Quit");
 touch("scrub");

@@ -76,7 +76,9 @@ expect(!shown("@G_SettingsScreenReader"), "the instructions take the settings' p
 wait(1);
 key("Escape");
 wait(1);
-expect(canTap("Play"), "back closes only the instructions");
+expect(!shown("@A_HowToPlay_Title") && shown("@G_SettingsScreenReader"), "back closes the instructions and opens the reader's page again");
+closeWindow();
+expect(canTap("Play"), "and nothing else");
 
 openSettings("@G_SettingsAudio");
 if (shown("@G_SettingsPortrait")) {

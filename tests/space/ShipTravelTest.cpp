@@ -117,6 +117,18 @@ TEST_F(ShipTravel, TheObjectBeingFlownToStaysReachableAndHasAnEstimate) {
     EXPECT_FALSE(Ship().IsTraveling());
 }
 
+TEST_F(ShipTravel, TheEstimateBeforeTheShipLeavesIncludesItsTurnOutOfOrbit) {
+    RunSeconds(1);
+    for (SpaceObject* destination : {At(FIRST), At(START)}) {
+        const float estimate = Ship().GetEstimatedTravelTimeToSpaceObject(destination);
+        Ship().TravelToPlanet(destination);
+        RunSeconds(estimate - 0.3f);
+        EXPECT_TRUE(Ship().IsTraveling()) << estimate;
+        RunSeconds(0.6f);
+        EXPECT_FALSE(Ship().IsTraveling()) << estimate;
+    }
+}
+
 TEST_F(ShipTravel, AnOrderBackTurnsTheShipAtOnce) {
     Ship().TravelToPlanet(At(FIRST));
     RunSeconds(4);

@@ -128,7 +128,7 @@ TEST_F(SpaceScreens, TheTravelCountdownRunsBetweenTheShipsReports) {
     SpaceMapScreen::ShowTravelTimer(true);
     RunFrames(1);
     ShipTravelTimer& timer = *SpaceMapScreen::Instance->m_TravelTimer;
-    ShipTravelTimer::UpdatePathData(100, 10);
+    ShipTravelTimer::SetRemainingTime(10);
     RunSeconds(2);
     EXPECT_EQ(timer.m_Label->Text(), "00:08");
     RunSeconds(9);

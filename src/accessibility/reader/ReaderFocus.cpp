@@ -307,6 +307,17 @@ void ReaderFocus::StartScreenOver() {
     }
 }
 
+bool ReaderFocus::ReadPopUpWhole() {
+    const Containers active = ActiveContainers();
+    if (active.empty() || !active.front()->m_PopUp || !m_Manager.TakesInput()) {
+        return false;
+    }
+    active.front()->ResetToStart();
+    m_CurrentContainer = active.front();
+    StartReadingFromCurrentElement();
+    return m_ContinuousReading;
+}
+
 void ReaderFocus::RepeatCurrentItem() {
     if (m_CurrentItem) {
         std::exchange(m_CurrentItem, nullptr)->HoverHighlight(false, EHighlightSource::Internal);

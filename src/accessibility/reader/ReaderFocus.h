@@ -39,6 +39,8 @@ public:
     bool MakeActiveContainer(AccessibleUIGroupRoot* container, bool forceRepeatActiveItem);
     void SetFocusToTopOfPage(ElementReader::Asked asked = ElementReader::Asked::ByGame);
     void StartScreenOver();
+    /// Reads a dialog that holds the focus from its top to its end, as one reading; false when none does.
+    bool ReadPopUpWhole();
     /// Finds the focus anew, highlights it and reads it in full.
     void RepeatCurrentItem();
 

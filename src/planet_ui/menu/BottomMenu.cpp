@@ -51,6 +51,7 @@ void BottomMenu::Hide() {
         GameWorld::Instance->SelectTile(nullptr);
     }
     m_MainContainer->SetActive(false);
+    m_WayBack.clear();
     CloseCurrentPage();
     OnBottomMenuPageChanged();
     m_ResetToTop = 0;
@@ -79,8 +80,11 @@ float BottomMenu::GetTickProgress() {
 
 void BottomMenu::OnFrame() {
     if (m_ResetToTop > 0 && --m_ResetToTop == 0) {
-        // Not the top of the screen: that is the guide's task, for as long as she sets one.
-        Ormlyn_AccessibilityManager::SelectElement(m_HeaderLabel->Object(), true);
+        // Back on a page, the focus returns to what led on from it; else it goes to the page's header, not to
+        // the top of the screen, which is the guide's task for as long as she sets one.
+        const bool isReturning = m_FocusAfterReset && m_FocusAfterReset->IsActiveInHierarchy();
+        Ormlyn_AccessibilityManager::SelectElement(
+            isReturning ? m_FocusAfterReset.data() : m_HeaderLabel->Object(), true);
     }
     TrackTick();
     if (!m_IsVisible || !FollowRegion()) {

@@ -91,6 +91,8 @@ void BottomMenu::UpdateContent() {
     m_CurrentTileState = m_CurrentTile->m_LandscapeState;
     m_CurrentBuildingType = m_CurrentTile->GetBuildingType();
     m_CurrentBuilding = m_CurrentTile->m_Building;
+    // A region's own page starts a new way through the menu.
+    m_WayBack.clear();
     SwitchTo(PageOfRegion(*m_CurrentTile));
 }
 
@@ -113,12 +115,24 @@ void BottomMenu::GoToPage(EPageID pageID) {
 }
 
 void BottomMenu::SwitchTo(EPageID pageID) {
+    RememberTheWayTo(pageID);
     CloseCurrentPage();
     m_CurrentPage = FindPage(pageID);
     m_CurrentPage->Show(true);
     m_CurrentPage->Open();
     m_CurrentPage->UpdateUIElements();
     OnBottomMenuPageChanged();
+}
+
+void BottomMenu::RememberTheWayTo(EPageID pageID) {
+    m_FocusAfterReset.clear();
+    const auto back = std::ranges::find(m_WayBack, pageID, &WayBack::m_Page);
+    if (back != m_WayBack.end()) {
+        m_FocusAfterReset = back->m_Opener;
+        m_WayBack.erase(back, m_WayBack.end());
+    } else if (m_CurrentPage) {
+        m_WayBack.push_back({m_CurrentPage->m_PageID, Ormlyn_AccessibilityManager::GetCurrentFocusObject()});
+    }
 }
 
 void BottomMenu::CloseCurrentPage() {

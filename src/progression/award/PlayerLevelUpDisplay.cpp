@@ -125,7 +125,6 @@ void PlayerLevelUpDisplay::FadeInNewBuilding() {
     m_NewBuildingSprite->SetSpriteName(SpriteManager::GetSpriteName(building));
     m_NewBuildingName->SetText(name);
     m_NewBuildingDescriptionLabel->SetText(Database::GetBuildingDescription(building));
-    ReaderOf(m_NewBuildingName).SetCustomText(Localization::Get("@MG_Reward_NewBuildingDesc") + " " + name);
     m_NewBuildingPanel->SetActive(true);
 }
 

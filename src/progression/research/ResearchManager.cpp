@@ -217,6 +217,16 @@ int ResearchManager::GetNumberOfCompletedTasks() {
     return SaveGame::saveGame ? static_cast<int>(Record().m_CompletedResearchTasks.size()) : 0;
 }
 
+bool ResearchManager::IsResearchTreeOpen() {
+    const int completed = SaveGame::saveGame->playerData->m_CompletedPlanets;
+    if (SaveGame::saveGame->generalData->m_TutorialVersion >= 2) {
+        return completed > 1;
+    }
+    return SaveGame::saveGame->unlockData->IsUIElementUnlocked(
+               SaveGame::UnlockData::EUIUnlocks::ResearchTree) ||
+           GameManager::GetPlayerLevelInfo().m_Level > 1 || completed > 0;
+}
+
 int ResearchManager::GetNumberOfAllResearchTaskData() {
     return instance ? static_cast<int>(instance->m_AllResearchTaskData.size()) : 0;
 }

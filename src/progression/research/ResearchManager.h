@@ -45,6 +45,8 @@ public:
     static bool IsResearchTaskCompletedAndClaimed(const QString& taskID);
     static int GetNumberOfCompletedTasks();
     static int GetNumberOfAllResearchTaskData();
+    /// Whether the space map offers the way to the research tree.
+    static bool IsResearchTreeOpen();
     /// The tree view knows the prerequisites: while it is not shown, a task that could be started is Locked.
     static ETaskState GetTaskState(const ResearchTaskData* researchTask);
     static ETaskState GetTaskState(const QString& researchTaskID, bool errorMessage = true);

@@ -29,7 +29,8 @@ void ShipSelectionButton::UpdateButtonContent(const ColonyShipData& ship) {
 
     auto* element = GetComponent<Ormlyn_BaseElement>();
     element->SetCustomText(GetSpokenText());
-    element->SetCustomHintText(status == Discovered ? Text("@A_SpaceStationPurchaseHint") : QString());
+    element->SetCustomHintText(status == Discovered ? "@A_SpaceStationPurchaseHint" : QString(),
+                               status == Discovered);
 }
 
 QString ShipSelectionButton::GetSpokenText() const {

@@ -1,5 +1,6 @@
 #include "space/hangar/SkinButton.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "space/SpaceSupport.h"
@@ -15,8 +16,8 @@ void SkinButton::InitSkinButton(EShipSkins skin) {
     // Default has "ship_skin_default", Skin01 "ship_skin_01".
     m_SkinTexture->SetSpriteName("Textures/ShipSkins/ship_skin_" + EnumName(skin).remove("Skin").toLower());
     m_SkinNameLabel->SetText(name);
-    SetSpokenText(this,
-                  Text("@A_SpaceStationShipPaint") + ": " + name + ", " + Text("@A_SpaceStationPaintUse"));
+    SetSpokenText(this, Text("@A_SpaceStationShipPaint") + ": " + name + ", " +
+                            Text(Ormlyn_AccessibilityManager::KeyForInput("@A_SpaceStationPaintUse")));
 }
 
 void SkinButton::OnClick() {

@@ -7,14 +7,13 @@
 #include "space/map/SpaceMap.h"
 #include "space/ship/ColonyShip.h"
 
-void ShipTravelTimer::UpdatePathData(float remainingDistance, float speed) {
-    if (instance && speed > 0) {
-        instance->m_RemainingTime = remainingDistance / speed;
+void ShipTravelTimer::SetRemainingTime(float seconds) {
+    if (instance) {
+        instance->m_RemainingTime = seconds;
         instance->ShowRemainingTime();
     }
 }
 
-// Between the ship's reports the countdown runs by itself.
 void ShipTravelTimer::OnFrame() {
     if (m_RemainingTime > 0) {
         m_RemainingTime = std::max(0.0f, m_RemainingTime - FrameClock::Delta());

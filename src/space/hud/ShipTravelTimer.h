@@ -14,7 +14,8 @@ public:
     SCENE_REF(Label, m_Label)
     SCENE_REF(UIFollowTarget, m_FollowTarget)
 
-    static void UpdatePathData(float remainingDistance, float speed);
+    /// The ship's estimate of the rest of its flight; the countdown runs on by itself.
+    static void SetRemainingTime(float seconds);
     /// "mm:ss"; whole hours are left out.
     static QString Format(float seconds);
     void Show(bool show);

@@ -62,15 +62,6 @@ bool IsInFirstSector() {
     return MapRecord().m_CurrentSectorIndex == 0;
 }
 
-bool IsResearchButtonUnlocked() {
-    if (!UsesFirstTutorialVersion()) {
-        return PlayerRecord().m_CompletedPlanets > 1;
-    }
-    return SaveGame::saveGame->unlockData->IsUIElementUnlocked(
-               SaveGame::UnlockData::EUIUnlocks::ResearchTree) ||
-           GameManager::GetPlayerLevelInfo().m_Level > 1 || PlayerRecord().m_CompletedPlanets > 0;
-}
-
 bool IsShipJumping() {
     const ColonyShip* ship = SpaceMap::GetColonyShip();
     return ship && ship->IsJumping();
@@ -256,7 +247,7 @@ void SpaceMapScreen::ShowShipFigures() {
 }
 
 void SpaceMapScreen::ShowOrHideButtons() {
-    m_ResearchUI->SetActive(IsResearchButtonUnlocked());
+    m_ResearchUI->SetActive(ResearchManager::IsResearchTreeOpen());
     m_LevelContainer->SetActive(IsLevelButtonUnlocked());
     ShowIAPButtonConditionally();
 }

@@ -30,6 +30,9 @@ constexpr float FULL_THRUST = 1;
 constexpr float IDLE_THRUST = 0.5f;
 constexpr float ORBIT_DEGREES_PER_SECOND = 10 / 0.033f;
 constexpr float CATCH_UP_STEP = 0.03f;
+// An estimate flies the route in steps of about a frame, so that it turns as the ship does.
+constexpr float ESTIMATE_STEP = 1 / 60.0f;
+constexpr float LONGEST_ESTIMATE = 3600;
 constexpr int LONGEST_CATCH_UP = 86400;
 constexpr float ENGINE_FADE = 0.5f;
 constexpr const char* ENGINE_SOUND = "ship_engine_loop";
@@ -167,28 +170,35 @@ bool ColonyShip::TravelToPlanet(SpaceObject* destination) {
     StopOrbiting();
     Audio::Play("ship_engine_up");
     SpaceMapScreen::ShowTravelTimer(true);
+    ReportRemainingTime();
     ActivateThrusters();
     return true;
 }
 
 float ColonyShip::GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination) {
-    return DistanceAlong(GetPath(destination)) / GetShipSpeed();
+    return FlightSeconds(GetPath(destination));
 }
 
-float ColonyShip::DistanceAlong(const QList<SpaceObject*>& route) const {
-    float distance = 0;
-    QVector2D from = m_Pose.position;
+float ColonyShip::FlightSeconds(const QList<SpaceObject*>& route) const {
+    const float speed = GetShipSpeed();
+    ShipPose pose = m_Pose;
+    float seconds = 0;
     for (const SpaceObject* waypoint : route) {
-        distance += from.distanceToPoint(PlaceOf(waypoint));
-        from = PlaceOf(waypoint);
+        const QVector2D place = PlaceOf(waypoint);
+        while (pose.position.distanceToPoint(place) > m_OrbitDistance && seconds < LONGEST_ESTIMATE) {
+            pose.FlyTowards(place, speed, ESTIMATE_STEP);
+            seconds += ESTIMATE_STEP;
+        }
     }
-    return std::max(0.0f, distance - m_OrbitDistance);
+    return seconds;
+}
+
+void ColonyShip::ReportRemainingTime() const {
+    ShipTravelTimer::SetRemainingTime(FlightSeconds(QList<SpaceObject*>{m_Target} + m_CurrPath));
 }
 
 void ColonyShip::UpdateTravel(float seconds) {
     const float speed = GetShipSpeed();
-    ShipTravelTimer::UpdatePathData(DistanceAlong(QList<SpaceObject*>{m_Target} + m_CurrPath), speed);
-
     ShipPose pose = m_Pose;
     pose.FlyTowards(PlaceOf(m_Target), speed, seconds);
     SetPose(pose);
@@ -279,6 +289,9 @@ void ColonyShip::CatchupOfflineTravel() {
             UpdateTravel(CATCH_UP_STEP);
         }
         m_VisualizationHelper->ClearTrails();
+        if (IsTraveling()) {
+            ReportRemainingTime();
+        }
     }
     SaveTimestampForOfflineTravel();
 }

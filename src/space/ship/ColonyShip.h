@@ -88,7 +88,9 @@ private:
     void UpdateOrbiting(float seconds);
     void UpdateEngineSound() const;
     /// The way from the ship through these objects, up to the orbit of the last.
-    float DistanceAlong(const QList<SpaceObject*>& route) const;
+    /// How long the ship takes along the route from where it is, turning as it flies.
+    float FlightSeconds(const QList<SpaceObject*>& route) const;
+    void ReportRemainingTime() const;
     void TriggerEventDestinationArrival(SpaceObject* object);
     void SaveTimestampForOfflineTravel();
     void CatchupOfflineTravel();

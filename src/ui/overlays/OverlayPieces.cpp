@@ -22,15 +22,17 @@ const std::map<int, LevelLine> LEVEL_LINES = {
 
 Task PlayUpgrade(AnimatedText* headLabel, AnimatedText* levelLabel, int level) {
     co_await NextFrame();
-    QString levelLine;
+    QString levelName;
     if (const auto line = LEVEL_LINES.find(level); line != LEVEL_LINES.end()) {
-        levelLine = Localization::ToUpper(Localization::Get(line->second.m_Key));
+        levelName = Localization::Get(line->second.m_Key);
         levelLabel->SetColor(line->second.m_Color);
     }
+    const QString levelLine = Localization::ToUpper(levelName);
     const QString headLine = Localization::Get("@B_NewBuildingLevel");
     headLabel->Play(headLine);
     Ormlyn_AccessibilityManager::PauseAccessibility(false);
-    Ormlyn_AccessibilityManager::Say(headLine + " " + levelLine);
+    // Capitals are for the eye; a voice may spell them out.
+    Ormlyn_AccessibilityManager::Say(headLine + " " + levelName);
     co_await Seconds(LEVEL_LINE_DELAY);
     levelLabel->Play(levelLine);
 }

@@ -1,7 +1,9 @@
 #include "windows/settings/WindowSettings.h"
 
 #include "accessibility/Accessibility_HowToPlay.h"
+#include "accessibility/AccessibleUIGroupRoot.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
@@ -293,7 +295,27 @@ void WindowSettings::OnChangeSpeechSpeed(float share) {
     Ormlyn_AccessibilityManager::SetSpeechRate(TruncateToInt(share * MAX_SPEECH_RATE + ROUNDING_ERROR));
 }
 
+/// The help for playing by ear takes the screen; back from it, the settings open again on the same page, with
+/// the focus on the control that opened it.
 void WindowSettings::OnHowToPlayTab() {
-    Accessibility_HowToPlay::ShowHowToPlay();
+    Accessibility_HowToPlay::ShowHowToPlay([settings = QPointer(this)] {
+        if (settings) {
+            ScreenSystem::ShowWindow(WindowId::Settings, true, true);
+            settings->OnAccessibilityTab();
+            settings->StartTask(settings->FocusOnceOpen(settings->m_HowToPlayButton.get()));
+        }
+    });
     CloseWindow();
+}
+
+Task WindowSettings::FocusOnceOpen(QPointer<SceneObject> control) {
+    // The window's container of the reader takes its elements a frame after it opens.
+    co_await NextFrame();
+    co_await NextFrame();
+    Ormlyn_AccessibilityManager::SelectElement(control, true);
+    // Back from the page leads to the page's button, as if it had been chosen there.
+    auto* pageButton = m_AccessibilityButton->GetComponentInChildren<Ormlyn_BaseElement>();
+    if (AccessibleUIGroupRoot* container = pageButton ? pageButton->GetUIGroupContainer() : nullptr) {
+        container->NoteOpener(pageButton);
+    }
 }

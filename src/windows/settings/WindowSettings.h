@@ -59,6 +59,8 @@ public:
     SCENE_REF(Button, m_DisableButton)
     SCENE_REF(Slider, m_SpeechSpeedSlider)
     SCENE_REF(Label, m_SpeechSpeedHint)
+    SCENE_REF(SceneObject, m_HowToPlayButton)
+    SCENE_REF(SceneObject, m_AccessibilityButton)
 
     void Open() override;
     void Close() override;
@@ -101,6 +103,8 @@ public:
     Q_INVOKABLE void OnChangeSpeechSpeed(float share);
 
 private:
+    /// Puts the reader's focus on `control` once the window has opened again.
+    Task FocusOnceOpen(QPointer<SceneObject> control);
     void ShowPage(SceneObject* page, const QString& titleKey);
     void ShowAccount();
     void ShowCloudBackup();

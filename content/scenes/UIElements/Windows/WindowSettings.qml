@@ -43,6 +43,8 @@ WindowFrame {
         m_SectorsCompletedLabel: sectors.value
         m_ShowTutorials: tutorials
         m_SpeechSpeedHint: speechHint
+        m_HowToPlayButton: howToPlay
+        m_AccessibilityButton: accessibilityRow
         m_SpeechSpeedSlider: speechRate
     }
 
@@ -65,6 +67,7 @@ WindowFrame {
                     onClicked: settings.OnGameSettingsTab()
                 }
                 MenuRow {
+                    id: accessibilityRow
                     icon: "icon_accessibility"
                     key: "@G_SettingsAccessibility"
                     onClicked: settings.OnAccessibilityTab()
@@ -228,6 +231,7 @@ WindowFrame {
                     }
                 }
                 MenuRow {
+                    id: howToPlay
                     icon: "icon_help"
                     key: "@G_SettingsHowToPlay"
                     onClicked: settings.OnHowToPlayTab()

@@ -7,6 +7,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "progression/missions/MissionGoals.h"
+#include "progression/research/ResearchManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/ScreenSystem.h"
@@ -33,6 +34,9 @@ ClimateLook CurrentClimateLook() {
 void BM_ColonyBase::Open() {
     BottomMenuPage::Open();
     m_PlanetSprite->SetSpriteName(CurrentClimateLook().sprite);
+    // Research is done on the space map, not on a planet: the tile says where, and when that opens.
+    m_ResearchTasksProgress->SetText(Localization::Get(
+        ResearchManager::IsResearchTreeOpen() ? "@B_Menu_ResearchOnSpaceMap" : "@B_Menu_ResearchOpensLater"));
 }
 
 void BM_ColonyBase::UpdateUIElements() {

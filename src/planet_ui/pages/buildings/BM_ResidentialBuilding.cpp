@@ -1,5 +1,6 @@
 #include "planet_ui/pages/buildings/BM_ResidentialBuilding.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
@@ -13,6 +14,7 @@
 
 void BM_ResidentialBuilding::Open() {
     BottomMenuPage::Open();
+    m_CapacityLoweredNote->SetKey(Ormlyn_AccessibilityManager::KeyForReader("@B_Menu_CapacityLowered"));
     BottomMenu::ShowRegionalProperties(true);
     BottomMenu::ShowUpgradeButtons(true);
     BottomMenu::ShowBoostSelectionContainer(true);
@@ -31,12 +33,18 @@ void BM_ResidentialBuilding::UpdateUIElements() {
     ring.SetOutputScale(house.GetOutputScale());
     MenuText::ReaderOf(ring.m_ProductionAmount).SetEnabled(true);
     const float growth = MenuText::PerMinute(house.GetColonistGrowthRatePerTick());
+    // The ring's figure has no caption; the reader says what it counts.
     if (growth > 0 && house.m_AllColonistsFedThisTick) {
-        ring.SetAmount(MenuText::TightRate(NumberFormat::Format(growth, "0.0")));
+        const QString rate = MenuText::TightRate(NumberFormat::Format(growth, "0.0"));
+        ring.SetAmount(rate);
+        MenuText::Speak(ring.m_ProductionAmount,
+                        Localization::Get("@A_Menu_ColonistsMovingIn") + ", " + rate);
     } else if (house.IsHouseFull()) {
         ring.SetAmount("100%");
+        MenuText::Speak(ring.m_ProductionAmount, Localization::Get("@A_Menu_HouseFull") + ", 100%");
     } else {
         ring.SetAmount(Localization::Get("@PR_NoFood"), Tint::Worse);
+        MenuText::Speak(ring.m_ProductionAmount, Localization::Get("@PR_NoFood"));
     }
 }
 

@@ -101,11 +101,16 @@ QString BM_UpgradeBuilding::HeaderFor(int level) const {
         .replace("XX", UpgradeLevels::GetStringForLevel(level));
 }
 
+/// The level is named as the window names it and numbered as the map numbers it. On the tutorial planet the
+/// kit is given, not taken from the cargo, and it is said so.
 QString BM_UpgradeBuilding::SpokenOffer(int level) const {
-    QStringList spoken = {HeaderFor(level)};
+    QStringList spoken = {HeaderFor(level),
+                          Localization::Get("@A_UpgradeLevel") + ' ' + QString::number(level)};
     if (level > m_BuildingLevel) {
         spoken << "1 " + Inventory::GetItemName(UpgradeLevels::Of(level).kit)
-               << NumberFormat::Format(KitsFor(level), "N0") + ' ' + Localization::Get("@A_InInventory");
+               << (IsFree(level) ? Localization::Get("@A_KitGivenHere")
+                                 : NumberFormat::Format(KitsFor(level), "N0") + ' ' +
+                                       Localization::Get("@A_InInventory"));
     }
     return (spoken << UpgradeBenefit::Of(*BottomMenu::m_CurrentBuilding, level).spoken).join(", ");
 }

@@ -129,8 +129,9 @@ MenuPage {
                 }
                 Label {
                     id: research
+                    Layout.fillWidth: true
                     size: Theme.captionSize
-                    text: "N/A"
+                    wrap: true
                 }
             }
         }
