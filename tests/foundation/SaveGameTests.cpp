@@ -144,6 +144,20 @@ TEST_F(SaveGameTest, MoneyIsSpentAcrossAccountsWithoutOverflow) {
     EXPECT_FLOAT_EQ(money.GetMoneyFraction(120), 0.25F);
 }
 
+TEST_F(SaveGameTest, SalesEarningsStopAtTheLargestStoredValue) {
+    SaveGame::PlanetData_LowFrequency record;
+    for (const auto& [before, money, after] :
+         {std::tuple(10U, 390ULL, 400U),
+          {4'294'967'000U, 200ULL, 4'294'967'200U},
+          {4'294'967'000U, 400ULL, 4'294'967'295U},
+          {7U, std::numeric_limits<quint64>::max() - 3, 4'294'967'295U}}) {
+        record.m_EarningsFromProductSales = before;
+        record.RecordSale(EResourceType::Robots, 2, money);
+        EXPECT_EQ(record.m_EarningsFromProductSales, after) << before << " + " << money;
+    }
+    EXPECT_EQ(record.GetSoldProduct(EResourceType::Robots), 8U);
+}
+
 TEST_F(SaveGameTest, MoneyIsShownWholeUpToAMillion) {
     const std::vector<std::pair<QList<quint64>, const char*>> cases = {
         {{}, "0"},

@@ -279,4 +279,14 @@ TEST_F(Production, ATradePortTakesWhatFitsAndItsWaitFollowsTheClockNotTheOrb) {
     EXPECT_FALSE(At<TradePort>(PORT).CanCompleteQuest()) << "but not the goods";
 }
 
+// The wait is rounded to whole minutes, half to even, before it is priced.
+TEST_F(Production, SkippingATradePortsWaitIsPricedByItsRoundedMinutes) {
+    Start({{PORT, Kind::TradePort}});
+    for (const auto& [secondsLeft, price] :
+         {std::pair(869, 1), {870, 1}, {930, 2}, {1770, 3}, {3570, 4}, {5369, 4}, {5380, 5}}) {
+        Region(PORT).StartTradePortTimer(static_cast<float>(secondsLeft));
+        EXPECT_EQ(At<TradePort>(PORT).GetPriceToSkipWait(), price) << secondsLeft;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/save/PlanetRecords.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/SaveGame.h"
 #include "foundation/save/RecordRepair.h"
@@ -276,6 +277,14 @@ void PlanetData_LowFrequency::SoldProduct(EResourceType product, quint32 amount)
     const int index = static_cast<int>(product);
     m_SoldProducts.resize(std::max<qsizetype>(m_SoldProducts.size(), index + 1));
     m_SoldProducts[index] += amount;
+}
+
+void PlanetData_LowFrequency::RecordSale(EResourceType product, quint32 amount, quint64 money) {
+    SoldProduct(product, amount);
+    constexpr quint64 LARGEST = std::numeric_limits<quint32>::max();
+    const quint64 room = LARGEST - m_EarningsFromProductSales;
+    m_EarningsFromProductSales =
+        static_cast<quint32>(money < room ? m_EarningsFromProductSales + money : LARGEST);
 }
 
 quint64 PlanetData_LowFrequency::GetSoldProduct(EResourceType product) const {

@@ -147,6 +147,8 @@ struct PlanetData_LowFrequency : SaveGameData {
     const QList<int>& GetUnexploredAdjoiningTiles() const { return m_AdjTiles; }
 
     void SoldProduct(EResourceType product, quint32 amount);
+    /// Counts a sale's units and earnings; the earnings stop at the largest stored value instead of wrapping.
+    void RecordSale(EResourceType product, quint32 amount, quint64 money);
     quint64 GetSoldProduct(EResourceType product) const;
 
     void SetBoostData(EBuildingType buildingType, const Boost* boost);

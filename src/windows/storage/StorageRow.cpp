@@ -4,7 +4,6 @@
 #include "foundation/SaveGame.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/FrameClock.h"
-#include "platform/scene/Maths.h"
 #include "platform/scene/Random.h"
 #include "platform/text/EnumNames.h"
 #include "platform/widgets/Label.h"
@@ -57,9 +56,7 @@ quint64 StorageRow::Sell(quint32 amount) {
 
     const quint64 money = quint64{sold} * m_UnitSalePrice;
     GameWorld::AddMoney(money);
-    record->SoldProduct(m_Product, sold);
-    record->m_EarningsFromProductSales =
-        SaturateToInt<quint32>(static_cast<double>(record->m_EarningsFromProductSales + money));
+    record->RecordSale(m_Product, sold, money);
     record->Save();
     Audio::Play("getting_cash");
     Pellarin::SendGamePlayEvent("Product Sold", EnumName(m_Product));

@@ -94,8 +94,7 @@ void BM_SellProduct::SellProduct(int productCount) {
     GameWorld::AddMoney(value);
 
     SaveGame::PlanetData_LowFrequency& record = *SaveGame::saveGame->planetData_LowFrequency;
-    record.SoldProduct(m_Product, productCount);
-    record.m_EarningsFromProductSales += value;
+    record.RecordSale(m_Product, static_cast<quint32>(productCount), value);
     record.Save();
 
     UpdateUIElements();
