@@ -143,10 +143,15 @@ void AdSystem::ShowVideoAd(VideoAdFinishedCallback resultCallback) {
         return;
     }
     Instance->m_Callback = std::move(resultCallback);
-    if (Device::IsPhone() && Instance->CanShowPrimaryVideo()) {
+    // A phone prefers the primary network; elsewhere it is shown only when the fallback has nothing ready,
+    // since an advert that was said to be available must be shown and answered.
+    const bool preferPrimary = Device::IsPhone() || !Instance->m_IsFallbackRewardedVideoReady;
+    if (preferPrimary && Instance->CanShowPrimaryVideo()) {
         Instance->ShowPrimaryNetworkVideo();
     } else if (Instance->m_IsFallbackRewardedVideoReady) {
         Instance->m_FallbackNetwork->Show(FALLBACK_PLACEMENT);
+    } else {
+        Instance->Finish(VideoResultCodes::NoAdAvailable);
     }
 }
 

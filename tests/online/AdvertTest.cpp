@@ -83,3 +83,14 @@ TEST_F(Adverts, ARewardWaitsForTheGameToHaveFocus) {
     RunSeconds(1);
     EXPECT_EQ(m_Results, QList{Result::NoError});
 }
+
+TEST_F(Adverts, AnAdvertSaidToBeAvailableIsShownAndAnswered) {
+    // Without the fallback network a desktop has only the primary network's video.
+    Device::SetPlatform(PlatformKind::Desktop);
+    Config::Override({{"adverts", {{"fallbackGameIdAndroid", ""}}}});
+    StartWithAdverts();
+    ASSERT_TRUE(AdSystem::IsAdAvailable(true));
+    Watch(8);
+    ASSERT_TRUE(OnScreen<AdvertCard>());
+    EXPECT_EQ(CloseCard(), QList{Result::NoError});
+}
