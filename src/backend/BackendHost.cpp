@@ -142,34 +142,48 @@ void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendSe
         return Send(answering, std::move(*reply), grouped);
     }
     // What the pass did is undone; the next pass does it again with the hash.
-    int& waitingOfSource = m_WaitingHashesBySource[answering->request.source];
-    if (m_WaitingHashes >= MAX_WAITING_HASHES || waitingOfSource >= MAX_WAITING_HASHES_OF_SOURCE ||
-        answering->hashes >= MAX_HASHES_OF_ONE) {
-        if (waitingOfSource == 0) {
-            m_WaitingHashesBySource.erase(answering->request.source);
-        }
+    const auto job = std::get<PassphraseHashing::Job>(begun);
+    Places& places = job.isForKnownDevice ? m_KnownDevicesPlaces : m_StrangersPlaces;
+    if (answering->hashes >= MAX_HASHES_OF_ONE || !places.Take(answering->request.source)) {
         return Send(answering,
                     BackendReply::Failure(EBackendError::ServiceBusy,
                                           "The service is busy with sign-ins; try again soon"),
                     false);
     }
-    ++m_WaitingHashes;
-    ++waitingOfSource;
     ++answering->hashes;
     // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
-    m_Hashers.start([this, answering, job = std::get<PassphraseHashing::Job>(begun)] {
-        QMetaObject::invokeMethod(&m_Server, [this, answering, job, hash = PassphraseHashing::Run(job)] {
-            --m_WaitingHashes;
-            if (--m_WaitingHashesBySource[answering->request.source] == 0) {
-                m_WaitingHashesBySource.erase(answering->request.source);
-            }
-            BackendService::Begun next;
-            const bool grouped = Grouped([&] {
-                next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+    const auto hash = [this, answering, job, &places] {
+        QMetaObject::invokeMethod(
+            &m_Server, [this, answering, job, &places, hash = PassphraseHashing::Run(job)] {
+                places.Give(answering->request.source);
+                BackendService::Begun next;
+                const bool grouped = Grouped([&] {
+                    next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+                });
+                Proceed(answering, std::move(next), grouped);
             });
-            Proceed(answering, std::move(next), grouped);
-        });
-    });
+    };
+    m_Hashers.start(hash, job.isForKnownDevice ? 1 : 0);
+}
+
+bool BackendHost::Places::Take(const QString& source) {
+    int& ofSource = waitingBySource[source];
+    if (waiting >= most || ofSource >= MAX_WAITING_HASHES_OF_SOURCE) {
+        if (ofSource == 0) {
+            waitingBySource.erase(source);
+        }
+        return false;
+    }
+    ++waiting;
+    ++ofSource;
+    return true;
+}
+
+void BackendHost::Places::Give(const QString& source) {
+    --waiting;
+    if (--waitingBySource[source] == 0) {
+        waitingBySource.erase(source);
+    }
 }
 
 bool BackendHost::Grouped(const std::function<void()>& work) {
