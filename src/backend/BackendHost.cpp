@@ -3,10 +3,27 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "backend/BackendService.h"
 
 namespace {
+
+/// A client that sends its request in pieces holds back the last small one until the first are acknowledged
+/// (as most do, to gather small writes), and the system would put that acknowledgement off by 40 ms in the
+/// hope of sending it with the answer: so every request that the client wrote in pieces, a backup's upload
+/// among them, waited 40 ms for nothing. Acknowledging what has arrived at once ends that wait. The switch is
+/// undone by the system as it goes, so it is set again each time bytes arrive.
+void AcknowledgeAtOnce(QTcpSocket& socket) {
+#ifdef TCP_QUICKACK
+    const int on = 1;
+    setsockopt(static_cast<int>(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+    Q_UNUSED(socket);
+#endif
+}
 
 /// The HTTP server collects a whole request before it shows it to us, so this listener bounds what peers may
 /// make it hold: the connections open at once, the bytes of requests not yet answered (of one connection and
@@ -46,6 +63,7 @@ protected:
         });
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, deadline, unanswered, hangUp] {
             s_Reading = socket;
+            AcknowledgeAtOnce(*socket);
             if (*unanswered == 0) {
                 deadline->start(REQUEST_MILLISECONDS);
             }
