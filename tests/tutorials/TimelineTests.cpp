@@ -7,8 +7,10 @@
 #include "tests/tutorials/TutorialTest.h"
 #include "tutorials/Pellarin.h"
 #include "tutorials/TutorialDialogPage.h"
+#include "tutorials/TutorialHighlightObject.h"
 #include "tutorials/TutorialTicker.h"
 #include "tutorials/dialog/TutorialData.h"
+#include "tutorials/highlight/TutorialHighlightingManager.h"
 #include "tutorials/timeline/TutorialsCollection.h"
 
 namespace {
@@ -485,6 +487,122 @@ TEST_F(TimelineRules, AStepWaitsForItsPagesItsEventOrItsValuesAndCompletesAfterI
     TurnPage();
     EXPECT_EQ(m_Sent.last(), "Read");
     TakeErrors();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* GUIDE = R"({
+  "m_UniqueID": "guide", "m_GamePlayEvents": ["Go"],
+  "m_Timeline": [
+    { "m_TutorialName": "Point", "m_StartConditions": {"TriggerEvent": {"EventName": "Go"}},
+      "m_TutorialSteps": [
+        { "m_TaskCheckboxText": "Find ore", "m_HighlightChain": [{"m_ObjectName": ""},
+                                                                   {"m_ObjectName": "Ore Region", "m_BlockUI": false}],
+          "m_SendTutorialEventOnComplete": [{"EventName": "P"}] } ] } ] })";
+
+class GuideTimeline : public TimelineRules {
+protected:
+    GuideTimeline() : TimelineRules(GUIDE) {
+        Scene::Instantiate("Tutorials/TutorialHighlighting");
+        RunFrames(1);
+    }
+
+    static TutorialHighlightObject3D* AddTarget(const QString& name) {
+        auto* target = Scene::Create(name, Scene::Root())->AddComponent<TutorialHighlightObject3D>();
+        return target;
+    }
+};
+
+TEST_F(GuideTimeline, TheTargetIsAwaitedByItsOneNameAndMayBeSelectedWhileTheGuideIsPaused) {
+    Pellarin::SendGamePlayEvent("Go");
+    RunFrames(1);
+    EXPECT_EQ(TaskLine(), "Find ore");
+    EXPECT_TRUE(TakeLog().contains("Next highlight object has no name. Entry invalid, skipping."));
+
+    TutorialHighlightObject3D* first = AddTarget("Ore Region");
+    TutorialHighlightObject3D* second = AddTarget("Ore Region");
+    RunFrames(2);
+    EXPECT_TRUE(TakeLog().contains("Duplicate name on highlight object. Target 'Ore Region'"));
+    TakeErrors();
+    EXPECT_EQ(TutorialHighlightingManager::GetHighlightTarget("Ore Region"), first);
+
+    int selections = 0;
+    first->OnObjectSelected.Subscribe(&m_Listener, [&](auto*) { ++selections; });
+    Pellarin::PauseUIBlockAndHighlight(true);
+    second->ObjectSelected(true);
+    EXPECT_TRUE(m_Sent.isEmpty()) << "not the target";
+    first->ObjectSelected(true);
+    first->ObjectSelected(true);
+    EXPECT_EQ(selections, 1) << "once a frame";
+    EXPECT_EQ(m_Sent, QStringList{"P"});
+    Pellarin::PauseUIBlockAndHighlight(false);
+
+    first->Object()->DestroyNow();
+    EXPECT_EQ(TutorialHighlightingManager::GetHighlightTarget("Ore Region"), nullptr)
+        << "the second was refused";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, ThePageWindowCountsItsPagesAndClosesOnce) {
+    TurnPage();  // The fixture's first lesson is put aside.
+    TurnPage();
+    const QString next = Localization::Get("@T_Button_Next");
+    const QString close = Localization::Get("@T_Button_Close");
+    struct Case {
+        QStringList pages;
+        QStringList counters, buttons;
+        QString firstText;
+    };
+    for (const Case& c : {
+             Case{{"one"}, {""}, {close}, "one"},
+             Case{{"a", "b", "c"}, {"1 / 3", "2 / 3", "3 / 3"}, {next, next, close}, "a"},
+             Case{{"x\n\n\n\ny"}, {""}, {close}, "x\n\ny"},
+             Case{{"x\n\n\ny\n\n\n\n\nz"}, {""}, {close}, "x\n\ny\n\nz"},
+         }) {
+        int closings = 0;
+        TutorialWindow::Instance->Init(c.pages, [&] { ++closings; });
+        EXPECT_EQ(Page(), c.firstText);
+        for (qsizetype page = 0; page < c.pages.size(); ++page) {
+            EXPECT_EQ(ShownText("Tutorial Page Counter"), c.counters[page]);
+            EXPECT_EQ(TutorialWindow::Instance->m_ButtonLabel->Text(), c.buttons[page]);
+            if (page + 1 < c.pages.size()) {
+                TurnPage();
+            }
+        }
+        TutorialWindow::Instance->Close();
+        TutorialWindow::Instance->Close();
+        EXPECT_EQ(closings, 1);
+        EXPECT_EQ(Page(), "");
+    }
+    int closings = 0;
+    TutorialWindow::Instance->Init(TutorialData{}, [&] { ++closings; });
+    EXPECT_EQ(closings, 1) << "a dialog tutorial without pages closes at once";
+    EXPECT_EQ(Page(), "");
+}
+
+TEST_F(TimelineTest, ATickedTaskIsNotShownAgainWhenTheLineComesBack) {
+    TutorialTicker::SetTask("done");
+    TutorialTicker::CompleteTask();
+    RunSeconds(0.5F);
+    TutorialTicker::SetTask("next");
+    RunSeconds(1.4F);
+    EXPECT_EQ(TaskLine(), "done");
+    RunSeconds(0.2F);
+    EXPECT_EQ(TaskLine(), "next");
+
+    TutorialTicker::CompleteTask();
+    TutorialTicker::HideTask(true);
+    TutorialTicker::HideTask(false);
+    RunSeconds(2.5F);
+    EXPECT_EQ(TaskLine(), "");
+    TutorialTicker::HideTask(true);
+    TutorialTicker::HideTask(false);
+    EXPECT_EQ(TaskLine(), "");
 }
 
 }  // namespace
