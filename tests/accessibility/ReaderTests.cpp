@@ -729,6 +729,55 @@ TEST_F(ScreenReader, TheReadersKeyboardEndsAsItsReturnKeyOrCancelSays) {
     }
 }
 
+TEST_F(ScreenReader, InTwoDimensionsTheNearestElementWithinTheDirectionsSectorIsTaken) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* group = page->AddComponent<AccessibleUIGroupRoot>();
+    group->m_2DNavigation = true;
+    // Item places grow downwards, so "above" lies 100 higher and 60 to the right of "centre"; "steep" lies
+    // in no direction's sector, 28 down and 30 across.
+    for (const auto& [name, x, y] : {std::tuple{"centre", 200.0, 200.0}, std::tuple{"above", 260.0, 100.0},
+                                     std::tuple{"far above", 200.0, 20.0}, std::tuple{"aside", 400.0, 150.0},
+                                     std::tuple{"steep", 230.0, 228.0}, std::tuple{"below", 200.0, 300.0}}) {
+        SceneObject* label = Scene::Create(name, page);
+        label->Item()->setPosition({x, y});
+        label->Item()->setSize({10, 10});
+        label->AddComponent<AccessibleLabel>()->SetCustomText(name);
+    }
+    RunFrames(4);
+    struct Case {
+        ESDirection direction;
+        const char* to;
+    };
+    for (const auto& [direction, to] :
+         {Case{ESDirection::EUp, "above"}, Case{ESDirection::ERight, "aside"},
+          Case{ESDirection::EDown, "below"}, Case{ESDirection::ELeft, "centre"}}) {
+        Manager::SelectElement(Scene::Find("centre"));
+        Focused();
+        Manager::instance->Focus().Navigate2DUIElement(direction);
+        EXPECT_EQ(Focused(), to) << static_cast<int>(direction);
+    }
+}
+
+TEST_F(ScreenReader, TheFocusGoesBackWhenTheLastElementGoesAndIgnoresAnInactiveContainer) {
+    Start();
+    AddPage("one two three");
+    SceneObject* hidden = AddPage("far elsewhere");
+    hidden->SetActive(false);
+    RunFrames(2);
+    Manager::SelectElement(Scene::Find("three"));
+    Heard();
+    EXPECT_FALSE(Manager::SelectElement(Scene::Find("elsewhere")));
+    EXPECT_EQ(Focused(), "three");
+    Scene::Find("three")->Destroy();
+    EXPECT_EQ(Heard(), "two");
+    EXPECT_EQ(Focused(), "two");
+    EXPECT_TRUE(Manager::SelectElement(Scene::Find("two"), true));
+    EXPECT_EQ(Heard(), "two") << "asked for again once its reading has been heard";
+    EXPECT_TRUE(Manager::SelectElement(Scene::Find("two")));
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
     const QString table =
         "Key\tEnglish\tGerman\tenglish\r\nYes\tYes\tJa\tYep\r\n \tStray\tVerirrt\tStray\r\n";
