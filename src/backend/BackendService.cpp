@@ -115,15 +115,18 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
         BackendReply reply;
         m_RefusalAfterCommit.reset();
         const auto dispatch = [&] { reply.body = Dispatch(request, now.toUTC()); };
+        bool isReadApart = false;
         if (mayReadApart && IsRead(request)) {
             try {
                 m_Store.Read(dispatch);
-                return reply;
+                isReadApart = true;
             } catch (const BackendStore::NeedsWriting&) {
                 // Then it joins the group like any write.
             }
         }
-        m_Store.Transact(dispatch);
+        if (!isReadApart) {
+            m_Store.Transact(dispatch);
+        }
         if (m_RefusalAfterCommit) {
             throw *std::exchange(m_RefusalAfterCommit, std::nullopt);
         }
