@@ -131,6 +131,27 @@ TEST_F(DatabaseTest, DurationsAreRoundedBeforeTheyAreSplit) {
     Localization::SetLanguage("English");
 }
 
+TEST_F(DatabaseTest, SpokenDurationsTakeTheFormOfTheirCountInEachLanguage) {
+    struct Row {
+        const char* language;
+        float seconds;
+        const char* spoken;
+    };
+    for (const Row row : {Row{"German", 3661, "1 Stunde 1 Minute 1 Sekunde"},
+                          {"German", 7322, "2 Stunden 2 Minuten 2 Sekunden"},
+                          {"Polish", 4925, "1 godzina 22 minuty 5 sekund"},
+                          {"Polish", 722, "12 minut 2 sekundy"},
+                          {"French", 60, "1 minute 0 seconde"},
+                          {"French", 125, "2 minutes 5 secondes"},
+                          {"Turkish", 125, "2 dakika 5 saniye"},
+                          {"Japanese", 3725, "1 時間 2 分 5 秒"}}) {
+        Localization::SetLanguage(row.language);
+        EXPECT_EQ(Database::FormatTimeString_Accessibility(row.seconds, true), QString::fromUtf8(row.spoken))
+            << row.language;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(DatabaseTest, EveryBuildingProductAndSectorHasItsTexts) {
     // A missing key is an error in the log, which fails the test.
     for (int index = 1; index < BUILDING_TYPE_COUNT; ++index) {
