@@ -106,6 +106,22 @@ TEST_F(TextTest, ACurvedTextArchesUpwardAtEveryLength) {
     }
 }
 
+TEST_F(TextTest, ACurvedTextInJapaneseIsSetLargerAndFlatter) {
+    Label* label = AddLabel("curved");
+    auto* warp = label->Object()->AddComponent<WarpedTextMesh>();
+    warp->m_OriginalFont = "Inter";
+    RunFrames(1);
+    for (const auto& [language, font, size, scale] : {std::tuple("Japanese", "Gothic", 0.4f, 2.75f),
+                                                      {"English", "Inter", 0.3f, 1.08f},
+                                                      {"Japanese", "Gothic", 0.4f, 2.75f}}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(label->FontFamily(), font) << language;
+        EXPECT_FLOAT_EQ(warp->m_FontSize, size) << language;
+        EXPECT_FLOAT_EQ(warp->CurveScale, scale) << language;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST(StringExtension, SeparatesWords) {
     const std::pair<QString, QString> cases[] = {
         {"CommercialComplex", "Commercial Complex"},
