@@ -161,14 +161,16 @@ TEST_F(SectorLoading, AHandMadeSectorIsCheckedAsItIsRead) {
 }
 
 /// Kinds may be written by name, too.
-TEST_F(SectorLoading, OnlyTheUnsetNameIndicesOfAnObjectAreReplaced) {
+TEST_F(SectorLoading, AnObjectWhoseNameIsUnsetOrHasNoWordsIsGivenAName) {
     MapRecord().m_CurrentSectorAsString = R"({"m_SpaceObjectListMaster": [
         {"sObjType": 1, "startingWormhole": true, "uniqueID": "W", "objNameIndices": {"x": 0, "y": 0, "z": 0}},
         {"sObjType": "AsteroidField", "uniqueID": "A", "objNameIndices": {"x": 0, "y": 0, "z": -1}}]})";
     OpenMap();
-    EXPECT_EQ(At("W")->GetSpaceObjectNameIndices(), NameIndices{});
-    EXPECT_NE(At("A")->GetSpaceObjectNameIndices(), SectorData::UNNAMED_OBJECT);
-    EXPECT_TRUE(TakeErrors().join('\n').contains("@S_SectorName0")) << "a name without texts is an error";
+    for (const char* id : {"W", "A"}) {
+        EXPECT_GT(At(id)->GetSpaceObjectNameIndices().x, 0) << id;
+        EXPECT_GT(At(id)->GetSpaceObjectNameIndices().z, 0) << id;
+        EXPECT_FALSE(At(id)->GetSpaceObjectName().contains('@')) << id;
+    }
 }
 
 TEST_F(SectorLoading, ALaneIsDrawnByWhatItsEndsShow) {

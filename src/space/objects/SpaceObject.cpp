@@ -27,7 +27,11 @@ void SpaceObject::LoadFromSObjData(Sector* sector, const SectorData::SObjData& d
     m_UniqueID = data.uniqueID;
     m_ForceTutorialOnArrival = data.forceTutorialOnArrival;
     m_AccessibilityNavIndex = data.accessibilityNavIndex;
-    SetSpaceObjectNameIndices(data.objNameIndices);
+    // No name has the words of index 0, so an object whose record names them gets a made name, as one
+    // whose record names none does.
+    SetSpaceObjectNameIndices(data.objNameIndices == NameIndices()
+                                  ? Database::GenerateSpaceObjectNameIndices()
+                                  : data.objNameIndices);
     Transform(this).SetLocalPosition(QVector3D(data.transformPos.toVector2D()));
     OnLoadFromSObjData(data);
 
