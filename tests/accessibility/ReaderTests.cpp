@@ -581,11 +581,216 @@ TEST_F(ScreenReader, WhatTheGuidePointsAtOnTheScreenIsToldByWhereItIsHeard) {
     EXPECT_EQ(Manager::KeyForReader("@T_Mission_2"), "@T_Mission_2") << "the eye keeps its words";
 }
 
+TEST_F(ScreenReader, NumbersFollowTheReadersLanguageInAnyLetterCase) {
+    Start();
+    struct Case {
+        const char* language;
+        const char* whole;
+        const char* half;
+    };
+    for (const auto& [language, whole, half] :
+         {Case{"English", "1,234,567", "2.5"}, Case{"French", "1.234.567", "2,5"},
+          Case{"German", "1.234.567", "2,5"}, Case{"spanish", "1.234.567", "2,5"},
+          Case{"Italian", "1.234.567", "2,5"}, Case{"PORTUGUESE", "1.234.567", "2,5"},
+          Case{"Japanese", "1,234,567", "2.5"}}) {
+        Manager::SetLanguage(language);
+        EXPECT_EQ(Manager::FormatNumberToCurrentLocale(quint64{1234567}), whole) << language;
+        EXPECT_EQ(Manager::FormatNumberToCurrentLocale(2.5), half) << language;
+        EXPECT_EQ(Manager::FormatNumberToCurrentLocale(3.0), "3") << language;
+    }
+    Manager::SetLanguage("German");
+    Manager::SetLanguage("GERMAN");
+    EXPECT_EQ(KeyValueStore::GetString("Ormlyn_Language"), "German")
+        << "the same language is not stored again";
+    EXPECT_EQ(Manager::FormatNumberToCurrentLocale(2.5), "2,5");
+    Manager::SetLanguage("English");
+}
+
+TEST_F(ScreenReader, OnlyAChangeOfStateIsStoredAndOnlyAResumeReadsAgain) {
+    Start();
+    AddPage("alpha");
+    Heard();
+    KeyValueStore::SetInt("Ormlyn_Enabled_State", 7);
+    Manager::EnableAccessibility(true, true);
+    EXPECT_EQ(KeyValueStore::GetInt("Ormlyn_Enabled_State"), 7) << "already on";
+    EXPECT_EQ(Heard(), "");
+
+    Manager::PauseAccessibility(false, true);
+    EXPECT_EQ(Heard(), "") << "not paused";
+    Manager::PauseAccessibility(true);
+    Manager::Say("unheard");
+    EXPECT_EQ(Heard(), "unheard") << "announcements go on while paused";
+    Manager::PauseAccessibility(false, true);
+    EXPECT_EQ(Heard(), "alpha");
+
+    for (const auto& [asked, stored, spokenRate] :
+         {std::tuple{0, 1, 1.02f}, std::tuple{50, 50, 2.0f}, std::tuple{250, 100, 3.0f}}) {
+        EXPECT_EQ(Manager::SetSpeechRate(asked), stored);
+        Manager::Say("rate");
+        Heard(1);
+        EXPECT_FLOAT_EQ(m_Voice->m_Rate, spokenRate) << asked;
+    }
+}
+
+TEST_F(ScreenReader, TheLastElementIsABoundUnlessMenusAreCyclic) {
+    Start();
+    SceneObject* first = AddPage("a1 a2");
+    AddPage("b1 b2");
+    QStringList played;
+    Audio::OnPlayed.Subscribe(first, [&](const QString& sound) { played.append(sound); });
+    struct Case {
+        bool cyclic;
+        const char *from, *to;
+        int step;
+    };
+    for (const auto& [cyclic, from, to, step] :
+         {Case{false, "b2", "b2", 1}, Case{false, "a1", "a1", -1}, Case{true, "b2", "a1", 1},
+          Case{true, "a1", "b2", -1}, Case{false, "a2", "b1", 1}}) {
+        Manager::instance->m_CyclicMenus = cyclic;
+        Manager::SelectElement(Scene::Find(from));
+        Heard();
+        played.clear();
+        Manager::instance->Focus().MoveByElement(step);
+        EXPECT_EQ(Focused(), to) << from << step;
+        EXPECT_EQ(played.value(0), QString(from) == to ? "reader_bounds" : "reader_navigate") << from << step;
+        EXPECT_TRUE(Heard().startsWith(to)) << "read again at a bound";
+    }
+    Manager::instance->m_CyclicMenus = true;
+    first->DestroyNow();
+    RunFrames(1);
+    Manager::SelectElement(Scene::Find("b2"));
+    Manager::instance->Focus().MoveByElement(1);
+    EXPECT_EQ(Focused(), "b1") << "one container goes round by itself";
+}
+
+TEST_F(ScreenReader, ACustomTextStaysWhenTheLabelChanges) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    SceneObject* button = Scene::Create("button", page);
+    auto* label = Scene::Instantiate<Label>("kit/Label", button);
+    label->SetText("Build");
+    auto* element = button->AddComponent<AccessibleButton>();
+    RunFrames(4);
+    EXPECT_EQ(element->GetTextToRead(), "Build");
+    label->SetText("Upgrade");
+    EXPECT_EQ(element->GetTextToRead(), "Upgrade");
+    element->SetCustomText("Demolish");
+    label->SetText("Repair");
+    EXPECT_EQ(element->GetTextToRead(), "Demolish");
+    EXPECT_EQ(Manager::Localize(""), "");
+}
+
+TEST_F(ScreenReader, TheReadersKeyboardEndsAsItsReturnKeyOrCancelSays) {
+    using Mode = Ormlyn_VirtualKeyboard::EKeyboardMode;
+    Start();
+    struct Case {
+        QString given;
+        bool multiLine;
+        bool cancels;
+        QString text;
+        bool confirmed;
+    };
+    for (const Case& c : {Case{"", false, false, "x", true}, Case{"old", false, true, "old", false},
+                          Case{"old", true, false, "oldx\n", true}}) {
+        std::optional<std::pair<QString, bool>> result;
+        Ormlyn_VirtualKeyboard* keyboard =
+            Ormlyn_VirtualKeyboard::ShowOnscreenKeyboard(c.given, Mode::Default, false, c.multiLine);
+        Ormlyn_VirtualKeyboard::SetOnFinishListener([&](const QString& text, bool confirmed) {
+            result = {text, confirmed};
+        });
+        RunFrames(2);
+        Heard();
+        if (c.given.isEmpty()) {
+            keyboard->OnBackSpacePressed();
+            EXPECT_EQ(Heard(1), "") << "nothing to delete";
+        }
+        keyboard->OnLetterKeyPressed("x");
+        keyboard->OnReturnPressed();
+        if (c.multiLine) {
+            EXPECT_FALSE(result) << "a line break";
+            keyboard->OnDonePressed();
+        } else if (c.cancels) {
+            EXPECT_TRUE(result);
+            result.reset();
+        }
+        if (c.cancels) {
+            keyboard = Ormlyn_VirtualKeyboard::ShowOnscreenKeyboard(c.given, Mode::Default, false, false);
+            Ormlyn_VirtualKeyboard::SetOnFinishListener([&](const QString& text, bool confirmed) {
+                result = {text, confirmed};
+            });
+            keyboard->OnLetterKeyPressed("x");
+            keyboard->OnCancelPressed();
+        }
+        ASSERT_TRUE(result) << c.given.toStdString();
+        EXPECT_EQ(result->first, c.text);
+        EXPECT_EQ(result->second, c.confirmed);
+        RunFrames(2);
+    }
+}
+
+TEST_F(ScreenReader, InTwoDimensionsTheNearestElementWithinTheDirectionsSectorIsTaken) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    auto* group = page->AddComponent<AccessibleUIGroupRoot>();
+    group->m_2DNavigation = true;
+    // Item places grow downwards, so "above" lies 100 higher and 60 to the right of "centre"; "steep" lies
+    // in no direction's sector, 28 down and 30 across.
+    for (const auto& [name, x, y] : {std::tuple{"centre", 200.0, 200.0}, std::tuple{"above", 260.0, 100.0},
+                                     std::tuple{"far above", 200.0, 20.0}, std::tuple{"aside", 400.0, 150.0},
+                                     std::tuple{"steep", 230.0, 228.0}, std::tuple{"below", 200.0, 300.0}}) {
+        SceneObject* label = Scene::Create(name, page);
+        label->Item()->setPosition({x, y});
+        label->Item()->setSize({10, 10});
+        label->AddComponent<AccessibleLabel>()->SetCustomText(name);
+    }
+    RunFrames(4);
+    struct Case {
+        ESDirection direction;
+        const char* to;
+    };
+    for (const auto& [direction, to] :
+         {Case{ESDirection::EUp, "above"}, Case{ESDirection::ERight, "aside"},
+          Case{ESDirection::EDown, "below"}, Case{ESDirection::ELeft, "centre"}}) {
+        Manager::SelectElement(Scene::Find("centre"));
+        Focused();
+        Manager::instance->Focus().Navigate2DUIElement(direction);
+        EXPECT_EQ(Focused(), to) << static_cast<int>(direction);
+    }
+}
+
+TEST_F(ScreenReader, TheFocusGoesBackWhenTheLastElementGoesAndIgnoresAnInactiveContainer) {
+    Start();
+    AddPage("one two three");
+    SceneObject* hidden = AddPage("far elsewhere");
+    hidden->SetActive(false);
+    RunFrames(2);
+    Manager::SelectElement(Scene::Find("three"));
+    Heard();
+    EXPECT_FALSE(Manager::SelectElement(Scene::Find("elsewhere")));
+    EXPECT_EQ(Focused(), "three");
+    Scene::Find("three")->Destroy();
+    EXPECT_EQ(Heard(), "two");
+    EXPECT_EQ(Focused(), "two");
+    EXPECT_TRUE(Manager::SelectElement(Scene::Find("two"), true));
+    EXPECT_EQ(Heard(), "two") << "asked for again once its reading has been heard";
+    EXPECT_TRUE(Manager::SelectElement(Scene::Find("two")));
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
     const QString table =
         "Key\tEnglish\tGerman\tenglish\r\nYes\tYes\tJa\tYep\r\n \tStray\tVerirrt\tStray\r\n";
     EXPECT_EQ(ReaderTexts::ReadColumn(table, "English"), (QHash<QString, QString>{{"Yes", "Yep"}}));
     EXPECT_EQ(ReaderTexts::ReadColumn(table, "German"), (QHash<QString, QString>{{"Yes", "Ja"}}));
+    EXPECT_EQ(ReaderTexts::ReadColumn("Key\tEnglish\nYes\tYes\n", "English"),
+              (QHash<QString, QString>{{"Yes", "Yes"}}))
+        << "line feeds alone";
+    EXPECT_EQ(ReaderTexts::ReadColumn("Key\tEnglish\r\n", "English"), (QHash<QString, QString>{}))
+        << "a header alone";
+    EXPECT_EQ(ReaderTexts::ReadColumn("Key\tEnglish\tGerman\nYes\tYes\tJa\n", "Klingon"),
+              (QHash<QString, QString>{{"Yes", "Yes"}}))
+        << "an unknown language reads the first";
 }
 
 TEST(WavFile, LengthsInTheFileAreNotTrusted) {
@@ -610,6 +815,9 @@ TEST(WavFile, ASynthesisedVoiceIsLoweredBelowFullScaleAndBeginsAndEndsWithoutACl
 }
 
 TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
+    // At least a seventeenth of the screen's height: 94.1 pixels here.
+    Display::SetSize({900, 1600});
+    const auto restore = qScopeGuard([] { Display::SetSize({540, 960}); });
     struct Case {
         QVector2D m_Stroke;
         float m_Seconds;
@@ -617,7 +825,9 @@ TEST(ReaderGestures, ASwipeMustBeLongQuickAndNoMereTwitch) {
     };
     for (const Case& each :
          {Case{{200, 0}, 0.1f, ESDirection::ERight}, Case{{-150, -150}, 0.1f, ESDirection::EDown},
-          Case{{200, 0}, 0.05f, {}}, Case{{50, 0}, 0.08f, {}}, Case{{200, 0}, 0.5f, {}}}) {
+          Case{{200, 0}, 0.05f, {}}, Case{{50, 0}, 0.08f, {}}, Case{{200, 0}, 0.5f, {}},
+          Case{{80, 0}, 0.1f, {}}, Case{{0, 200}, 0.1f, ESDirection::EUp},
+          Case{{-200, 10}, 0.1f, ESDirection::ELeft}}) {
         SwipeDetector detector;
         detector.Update({1, 0, {}, 0, 0});
         detector.Update({1, 1, each.m_Stroke, each.m_Seconds, 0});
