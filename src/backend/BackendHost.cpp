@@ -3,10 +3,27 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "backend/BackendService.h"
 
 namespace {
+
+/// A client that sends its request in pieces holds back the last small one until the first are acknowledged
+/// (as most do, to gather small writes), and the system would put that acknowledgement off by 40 ms in the
+/// hope of sending it with the answer: so every request that the client wrote in pieces, a backup's upload
+/// among them, waited 40 ms for nothing. Acknowledging what has arrived at once ends that wait. The switch is
+/// undone by the system as it goes, so it is set again each time bytes arrive.
+void AcknowledgeAtOnce(QTcpSocket& socket) {
+#ifdef TCP_QUICKACK
+    const int on = 1;
+    setsockopt(static_cast<int>(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+    Q_UNUSED(socket);
+#endif
+}
 
 /// The HTTP server collects a whole request before it shows it to us, so this listener bounds what peers may
 /// make it hold: the connections open at once, the bytes of requests not yet answered (of one connection and
@@ -46,6 +63,7 @@ protected:
         });
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, deadline, unanswered, hangUp] {
             s_Reading = socket;
+            AcknowledgeAtOnce(*socket);
             if (*unanswered == 0) {
                 deadline->start(REQUEST_MILLISECONDS);
             }
@@ -142,34 +160,48 @@ void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendSe
         return Send(answering, std::move(*reply), grouped);
     }
     // What the pass did is undone; the next pass does it again with the hash.
-    int& waitingOfSource = m_WaitingHashesBySource[answering->request.source];
-    if (m_WaitingHashes >= MAX_WAITING_HASHES || waitingOfSource >= MAX_WAITING_HASHES_OF_SOURCE ||
-        answering->hashes >= MAX_HASHES_OF_ONE) {
-        if (waitingOfSource == 0) {
-            m_WaitingHashesBySource.erase(answering->request.source);
-        }
+    const auto job = std::get<PassphraseHashing::Job>(begun);
+    Places& places = job.isForKnownDevice ? m_KnownDevicesPlaces : m_StrangersPlaces;
+    if (answering->hashes >= MAX_HASHES_OF_ONE || !places.Take(answering->request.source)) {
         return Send(answering,
                     BackendReply::Failure(EBackendError::ServiceBusy,
                                           "The service is busy with sign-ins; try again soon"),
                     false);
     }
-    ++m_WaitingHashes;
-    ++waitingOfSource;
     ++answering->hashes;
     // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
-    m_Hashers.start([this, answering, job = std::get<PassphraseHashing::Job>(begun)] {
-        QMetaObject::invokeMethod(&m_Server, [this, answering, job, hash = PassphraseHashing::Run(job)] {
-            --m_WaitingHashes;
-            if (--m_WaitingHashesBySource[answering->request.source] == 0) {
-                m_WaitingHashesBySource.erase(answering->request.source);
-            }
-            BackendService::Begun next;
-            const bool grouped = Grouped([&] {
-                next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+    const auto hash = [this, answering, job, &places] {
+        QMetaObject::invokeMethod(
+            &m_Server, [this, answering, job, &places, hash = PassphraseHashing::Run(job)] {
+                places.Give(answering->request.source);
+                BackendService::Begun next;
+                const bool grouped = Grouped([&] {
+                    next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+                });
+                Proceed(answering, std::move(next), grouped);
             });
-            Proceed(answering, std::move(next), grouped);
-        });
-    });
+    };
+    m_Hashers.start(hash, job.isForKnownDevice ? 1 : 0);
+}
+
+bool BackendHost::Places::Take(const QString& source) {
+    int& ofSource = waitingBySource[source];
+    if (waiting >= most || ofSource >= MAX_WAITING_HASHES_OF_SOURCE) {
+        if (ofSource == 0) {
+            waitingBySource.erase(source);
+        }
+        return false;
+    }
+    ++waiting;
+    ++ofSource;
+    return true;
+}
+
+void BackendHost::Places::Give(const QString& source) {
+    --waiting;
+    if (--waitingBySource[source] == 0) {
+        waitingBySource.erase(source);
+    }
 }
 
 bool BackendHost::Grouped(const std::function<void()>& work) {

@@ -25,6 +25,9 @@ public:
     static constexpr int MAX_WAITING_HASHES = 16;
     /// And beyond this many from one address, so that one guesser cannot keep everybody else waiting.
     static constexpr int MAX_WAITING_HASHES_OF_SOURCE = 2;
+    /// Sign-ins from devices that are known to their name have places of their own, as many again as
+    /// strangers' from one address, and are hashed first: strangers who fill theirs keep no player out.
+    static constexpr int MAX_WAITING_HASHES_OF_KNOWN_DEVICES = 8;
 
 private:
     /// A request on its way to its answer.
@@ -42,6 +45,16 @@ private:
     /// A request whose second pass finds yet another passphrase to hash is refused as busy.
     static constexpr int MAX_HASHES_OF_ONE = 2;
 
+    /// The sign-ins of one kind that wait for their hash, in all and by address.
+    struct Places {
+        int most;
+        int waiting = 0;
+        std::map<QString, int> waitingBySource;
+
+        bool Take(const QString& source);
+        void Give(const QString& source);
+    };
+
     void Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     /// Answers, or has the passphrase hashed that the next pass needs.
     void Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun, bool grouped);
@@ -53,8 +66,8 @@ private:
 
     BackendService& m_Service;
     QThreadPool m_Hashers;
-    int m_WaitingHashes = 0;
-    std::map<QString, int> m_WaitingHashesBySource;
+    Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
+    Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
     std::vector<Unsynced> m_Unsynced;
     QHttpServer m_Server;
 };

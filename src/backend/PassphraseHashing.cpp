@@ -16,8 +16,9 @@ QByteArray PassphraseHashing::NewSalt() {
     return m_Job.salt = Secrets::NewToken();
 }
 
-QByteArray PassphraseHashing::Hash(const QString& passphrase, const QByteArray& salt, int rounds) {
-    const Job job{passphrase, salt, rounds};
+QByteArray PassphraseHashing::Hash(const QString& passphrase, const QByteArray& salt, int rounds,
+                                   bool isForKnownDevice) {
+    const Job job{passphrase, salt, rounds, isForKnownDevice};
     switch (m_Mode) {
         case EMode::AtOnce: return Run(job);
         case EMode::FirstPass: throw Needed{job};

@@ -14,6 +14,8 @@ public:
         QString passphrase;
         QByteArray salt;
         int rounds = 0;
+        /// A sign-in from a device whose account is linked to the name, which a host hashes ahead of others.
+        bool isForKnownDevice = false;
     };
     /// What the first pass throws, with the job that it needs done.
     struct Needed {
@@ -26,7 +28,8 @@ public:
 
     /// A salt for a new passphrase; the second pass gets the one that the first pass chose.
     QByteArray NewSalt();
-    QByteArray Hash(const QString& passphrase, const QByteArray& salt, int rounds);
+    QByteArray Hash(const QString& passphrase, const QByteArray& salt, int rounds,
+                    bool isForKnownDevice = false);
 
     static QByteArray Run(const Job& job);
 

@@ -3,7 +3,8 @@
 SignInGuard::SignInGuard(BackendCall& call, const QString& foldedName, bool isKnownDevice)
     : m_Call(call),
       m_Name{"name:" + foldedName, MAX_FAILURES, WINDOW_SECONDS},
-      m_Source{"source:" + call.source, MAX_FROM_SOURCE, WINDOW_SECONDS},
+      // A known device counts apart, so that strangers who share its address cannot use up its attempts.
+      m_Source{(isKnownDevice ? "known-source:" : "source:") + call.source, MAX_FROM_SOURCE, WINDOW_SECONDS},
       m_Overall{"all", MAX_OVERALL, OVERALL_SECONDS},
       m_IsKnownDevice(isKnownDevice) {}
 

@@ -6,7 +6,7 @@
 /// up the service with them: wrong passphrases for one name, attempts from one address, and attempts of all
 /// together. The counts are kept in the service's file, so a restart does not forget them. A device whose
 /// account is linked to the name (it signed in with it before) is not held up by the name's or the overall
-/// count, so a stranger's guesses cannot lock its player out.
+/// count, and has an address's count of its own, so a stranger's guesses cannot lock its player out.
 class SignInGuard {
 public:
     static constexpr int MAX_FAILURES = 5;  ///< wrong passphrases for a name

@@ -73,7 +73,7 @@ BackendJson SignInOperations::SignIn(BackendCall& call) {
     // one.
     const QByteArray salt = user ? user->at(3).toByteArray() : Secrets::HashToken(foldedName.toUtf8());
     const int rounds = user ? user->at(4).toInt() : HASH_ROUNDS;
-    const QByteArray hash = call.hashing.Hash(passphrase, salt, rounds);
+    const QByteArray hash = call.hashing.Hash(passphrase, salt, rounds, isKnownDevice);
     if (!user || hash != user->at(5).toByteArray()) {
         guard.Failed();
         call.refusalAfterCommit = BackendRefusal(EBackendError::BadCredentials, "Wrong name or passphrase");

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "HostFixture.h"
+#include "backend/BackendHost.h"
 #include "backend/SignInGuard.h"
 #include "platform/net/HttpClient.h"
 
@@ -32,11 +33,42 @@ protected:
         socket->waitForBytesWritten();
         return socket;
     }
-    static QByteArray Post(const QString& operation, const BackendJson& fields) {
+    static QByteArray Post(const QString& operation, const BackendJson& fields,
+                           const QByteArray& session = {}) {
         const QByteArray body = ToBytes(fields);
-        return "POST /api/" + operation.toUtf8() +
-               " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-               body;
+        const QByteArray authorization = session.isEmpty() ? "" : "Authorization: Bearer " + session + "\r\n";
+        return "POST /api/" + operation.toUtf8() + " HTTP/1.1\r\nHost: x\r\n" + authorization +
+               "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+    /// What the connection is answered within 15 s.
+    static QByteArray AnswerOf(QTcpSocket& socket) {
+        QByteArray answer;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 15'000 && !answer.contains("}")) {
+            socket.waitForReadyRead(100);
+            answer += socket.readAll();
+        }
+        return answer;
+    }
+    /// Registers a name from the player's device, which is then known to the name.
+    void RegisterOnThisDevice(const std::string& name, const std::string& passphrase) const {
+        const std::string token = Ask("user/register", {{"name", name}, {"passphrase", passphrase}})["token"];
+        const BackendJson code = {{"code", Ask("user/code", {{"token", token}})["code"]}};
+        ASSERT_TRUE(Ask("account/link-user", code).empty());
+    }
+    /// Changes the service's file while the host is down.
+    void ChangeStore(const std::function<void(QSqlQuery&)>& work) {
+        Kill();
+        {
+            QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "changed");
+            store.setDatabaseName(m_Folder.filePath("host.db"));
+            ASSERT_TRUE(store.open());
+            QSqlQuery query(store);
+            work(query);
+        }
+        QSqlDatabase::removeDatabase("changed");
+        Start();
     }
     /// Waits up to `seconds` for the peer to hang up, and answers how long that took, or nothing.
     static std::optional<double> SecondsToHangUp(QTcpSocket& socket, int seconds) {
@@ -84,10 +116,7 @@ TEST_F(HostGuards, OnlyTheAnswersOfChangesAreKeptForTheirRepetition) {
 }
 
 TEST_F(HostGuards, AStrangersGuessesLockNobodyOutOfTheirOwnDevicesAndOutlastARestart) {
-    const BackendJson credentials = {{"name", "Ada"}, {"passphrase", "open sesame"}};
-    const std::string token = Ask("user/register", credentials)["token"];
-    const BackendJson code = {{"code", Ask("user/code", {{"token", token}})["code"]}};
-    ASSERT_TRUE(Ask("account/link-user", code).empty());
+    RegisterOnThisDevice("Ada", "open sesame");
 
     const QByteArray stranger = LogIn();
     const auto signIn = [&](const QByteArray& session, const char* passphrase) {
@@ -101,9 +130,15 @@ TEST_F(HostGuards, AStrangersGuessesLockNobodyOutOfTheirOwnDevicesAndOutlastARes
     EXPECT_EQ(ErrorOf(AskAs({}, "user/sign-in", {{"name", "Nobody"}, {"passphrase", "open sesame"}})),
               EBackendError::BadCredentials);
 
-    Kill();
-    Start();
+    // Strangers who share the player's address (all of these come from 127.0.0.1) have used up its attempts.
+    ChangeStore([](QSqlQuery& query) {
+        ASSERT_TRUE(query.exec(QString("UPDATE sign_in_counts SET count = %1 WHERE key LIKE 'source:%'")
+                                   .arg(SignInGuard::MAX_FROM_SOURCE)));
+    });
     EXPECT_EQ(signIn(stranger, "open sesame"), EBackendError::ServiceBusy) << "the count outlasts a restart";
+    EXPECT_EQ(ErrorOf(AskAs(stranger, "user/sign-in", {{"name", "Bob"}, {"passphrase", "open sesame"}})),
+              EBackendError::ServiceBusy)
+        << "the address's attempts are used up";
     EXPECT_EQ(signIn(m_Session, "open sesame"), EBackendError(0)) << "the player's own device signs in";
 }
 
@@ -256,34 +291,42 @@ TEST_F(HostGuards, OneAddressGuessingKeepsNoOtherWaitingForItsHash) {
     QThread::msleep(300);
     const auto player = Connect(Post("user/sign-in", {{"name", "Bob"}, {"passphrase", "open sesame"}}),
                                 QHostAddress("127.0.0.2"));
-    QByteArray answer;
-    for (QElapsedTimer waited; !waited.isValid() || (waited.elapsed() < 15'000 && !answer.contains("}"));) {
-        if (!waited.isValid()) {
-            waited.start();
-        }
-        player->waitForReadyRead(100);
-        answer += player->readAll();
-    }
+    const QByteArray answer = AnswerOf(*player);
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
+}
+
+TEST_F(HostGuards, ADeviceKnownToItsNameSignsInWhileStrangersFillEveryPlaceForAHash) {
+    RegisterOnThisDevice("Ada", "open sesame");
+    // Strangers at many addresses, the player's own among them, guess at names that need hashing too.
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int address = 1; address <= BackendHost::MAX_WAITING_HASHES / 2 + 2; ++address) {
+        for (int guess = 0; guess < BackendHost::MAX_WAITING_HASHES_OF_SOURCE; ++guess) {
+            const std::string name = "Nobody " + std::to_string(address) + "." + std::to_string(guess);
+            guesses.push_back(Connect(Post("user/sign-in", {{"name", name}, {"passphrase", "open barley"}}),
+                                      QHostAddress(QString("127.0.0.%1").arg(address))));
+        }
+    }
+    QThread::msleep(150);
+    const auto stranger = Connect(Post("user/sign-in", {{"name", "Ada"}, {"passphrase", "open sesame"}}),
+                                  QHostAddress("127.0.0.99"));
+    EXPECT_TRUE(AnswerOf(*stranger).contains("\"ServiceBusy\"")) << "strangers' places are all taken";
+
+    const auto player =
+        Connect(Post("user/sign-in", {{"name", "Ada"}, {"passphrase", "open sesame"}}, m_Session));
+    const QByteArray answer = AnswerOf(*player);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
+    const auto hashed = std::ranges::count_if(guesses, [](const std::unique_ptr<QTcpSocket>& guess) {
+        guess->waitForReadyRead(0);
+        return guess->peek(64).startsWith("HTTP/1.1 403");
+    });
+    EXPECT_LT(hashed, BackendHost::MAX_WAITING_HASHES / 2) << "the player waited for the strangers' hashes";
 }
 
 TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {
     constexpr qint64 DAY = 24 * 3600;
     const QByteArray renewed = LogIn();
     // The file is changed while the host is down, as a month would.
-    const auto withStore = [&](const std::function<void(QSqlQuery&)>& work) {
-        Kill();
-        {
-            QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "aged");
-            store.setDatabaseName(m_Folder.filePath("host.db"));
-            ASSERT_TRUE(store.open());
-            QSqlQuery query(store);
-            work(query);
-        }
-        QSqlDatabase::removeDatabase("aged");
-        Start();
-    };
-    withStore([&](QSqlQuery& query) {
+    ChangeStore([&](QSqlQuery& query) {
         query.prepare("UPDATE sessions SET used_at = ? WHERE token_hash = ?");
         for (const auto& [session, days] : {std::pair{m_Session, 31}, std::pair{renewed, 29}}) {
             query.addBindValue(QDateTime::currentSecsSinceEpoch() - days * DAY);
@@ -295,7 +338,7 @@ TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {
     m_Session = renewed;
     EXPECT_EQ(ErrorOf(Ask("inventory")), EBackendError(0)) << "29 days unused";
 
-    withStore([&](QSqlQuery& query) {
+    ChangeStore([&](QSqlQuery& query) {
         query.prepare("SELECT used_at FROM sessions WHERE token_hash = ?");
         query.addBindValue(Secrets::HashToken(renewed));
         ASSERT_TRUE(query.exec() && query.next());

@@ -10,6 +10,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/text/Config.h"
 #include "platform/text/Content.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "tests/support/SceneTest.h"
 
@@ -89,6 +90,77 @@ TEST_F(ClockTest, StampsReadBackAndBadOnesCountAsNow) {
     }
     EXPECT_EQ(Clock::GetSecondsSinceTimeStamp("2/1/2027 9:00:00 AM", 86400), 86400);
     EXPECT_EQ(Clock::GetSecondsSinceTimeStamp("3/1/2027 10:00:00 AM", 86400), -3600);
+}
+
+TEST_F(ClockTest, StampsKeepTheirTwelveHourDialAndAreReadWithoutACulture) {
+    const QDate day(2026, 12, 20);
+    const std::vector<std::pair<QTime, const char*>> written = {{{0, 0, 0}, "12/20/2026 0:00:00 AM"},
+                                                                {{5, 33, 21}, "12/20/2026 5:33:21 AM"},
+                                                                {{11, 59, 59}, "12/20/2026 11:59:59 AM"},
+                                                                {{12, 30, 0}, "12/20/2026 12:30:00 PM"},
+                                                                {{13, 0, 0}, "12/20/2026 1:00:00 PM"}};
+    Localization::SetLanguage("Russian");
+    for (const auto& [time, text] : written) {
+        EXPECT_EQ(time_stamp::Format(QDateTime(day, time, Qt::UTC)), text);
+    }
+    Localization::SetLanguage("English");
+    const std::vector<std::pair<const char*, QDateTime>> read = {
+        {"12/20/2026 12:30:00 AM", {day, {0, 30}, Qt::UTC}},
+        {"12/20/2026 0:05:09 PM", {day, {12, 5, 9}, Qt::UTC}},
+        {"12/20/2026 14:00:00", {day, {14, 0}, Qt::UTC}},
+        {" 01/02/2027 05:06:07 PM ", {{2027, 1, 2}, {17, 6, 7}, Qt::UTC}},
+        {"2/29/2028 1:00:00 AM", {{2028, 2, 29}, {1, 0}, Qt::UTC}},
+    };
+    for (const auto& [text, moment] : read) {
+        EXPECT_EQ(time_stamp::Parse(text), moment) << text;
+    }
+    for (const char* unreadable : {"2/29/2027 1:00:00 AM", "20/12/2026 1:00:00 AM", "12/20/2026", "   "}) {
+        EXPECT_FALSE(time_stamp::Parse(unreadable)) << unreadable;
+    }
+}
+
+TEST_F(ClockTest, ElapsedTimeIsCappedOnlyByACapOfOneOrMore) {
+    StartClock();
+    const QString twoDaysAgo = time_stamp::Format(Clock::GetDateTimeUTC().addDays(-2));
+    for (const auto& [cap, seconds] : {std::pair(86400, 86400.0), {0, 172800.0}, {-1, 172800.0}, {1, 1.0}}) {
+        EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(twoDaysAgo, cap), seconds, 0.1) << cap;
+    }
+    const QString inAnHour = time_stamp::Format(Clock::GetDateTimeUTC().addSecs(3600));
+    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(inAnHour, 1), -3600, 0.1);
+}
+
+TEST_F(ClockTest, ARepliedTimeBeforeDecember1953IsNoTime) {
+    const auto reply = [](quint32 seconds, quint32 fraction, int size = 48) {
+        QByteArray bytes(size, 0);
+        if (size >= 48) {
+            qToBigEndian(seconds, bytes.data() + 40);
+            qToBigEndian(fraction, bytes.data() + 44);
+        }
+        return bytes;
+    };
+    const QDateTime base(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+    // 388 ms is 1,666,447,310.848 units of 2^-32 s.
+    EXPECT_EQ(NetworkTimeFetch::ReadReply(reply(1'702'125'956, 1'666'447'311)),
+              QDateTime(QDate(1953, 12, 9), QTime(12, 45, 56, 388), Qt::UTC));
+    EXPECT_FALSE(NetworkTimeFetch::ReadReply(reply(1'702'125'956, 1'666'447'310)));
+    EXPECT_FALSE(NetworkTimeFetch::ReadReply(reply(0, 0)));
+    EXPECT_FALSE(NetworkTimeFetch::ReadReply(reply(4'000'000'000U, 0, 47)));
+    EXPECT_EQ(NetworkTimeFetch::ReadReply(reply(0xFFFFFFFF, 0xFFFFFFFF)),
+              QDateTime(QDate(2036, 2, 7), QTime(6, 28, 15, 999), Qt::UTC));
+}
+
+TEST_F(ClockTest, ATrustedAnchorIsAnnouncedAfterOneAndAHalfSecondsAtTheLatest) {
+    Serve({}, "127.0.0.1");
+    KeyValueStore::SetString("OS_UnbiasedTimeStamp", "3/1/2027 8:00:00 AM");
+    KeyValueStore::SetInt("OS_UnbiasedDeviceUpTime", 400);
+    StartClock();
+    ASSERT_TRUE(Clock::IsUsingEstimatedTime());
+    // The device has run 600 s since the anchor; its own clock, an hour later, does not count.
+    EXPECT_NEAR(QDateTime(QDate(2027, 3, 1), QTime(8, 10), Qt::UTC).secsTo(Clock::GetDateTimeUTC()), 0, 1);
+    RunSeconds(1.4F);
+    EXPECT_EQ(m_Announcements, 0);
+    RunSeconds(0.2F);
+    EXPECT_EQ(m_Announcements, 1);
 }
 
 TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {

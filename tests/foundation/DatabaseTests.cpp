@@ -40,6 +40,72 @@ TEST_F(DatabaseTest, TablesAnswerPastTheirEnds) {
     EXPECT_EQ(Database::GetProductionPerTick(EResourceType::Ore, 0), 0);
 }
 
+TEST_F(DatabaseTest, LookupsAnswerMissingEntriesWithTheirNeutralValues) {
+    BalanceTables tables;
+    DiscoveryPricesTable& exploration = tables.m_DiscoveryPriceTable;
+    exploration.m_Prices = {10, 25};
+    exploration.m_Times = {60, 90, 100};
+    for (const auto& [index, price, time] :
+         {std::tuple(-1, 0U, 0U), {0, 10U, 60U}, {1, 25U, 90U}, {2, 40U, 100U}, {5, 85U, 130U}}) {
+        EXPECT_EQ(exploration.GetExplorationPrice(index), price) << index;
+        EXPECT_EQ(exploration.GetExplorationTimeInSeconds(index), time) << index;
+    }
+    tables.m_BuildTimeDataTable.Residential_Time = {30, 60};
+    EXPECT_EQ(tables.m_BuildTimeDataTable.GetBuildTimeInSeconds(3, EBuildingType::Hospital), 120U);
+
+    UniqueBuildingsDataTable& unique = tables.m_UniqueBuildingsDataTable;
+    unique.AddBuildingConstructionData(EBuildingType::GRS, 100, 5);
+    unique.AddBuildingConstructionData(EBuildingType::GRS, 200, 6);
+    EXPECT_EQ(unique.m_BuildingInfo.size(), 1);
+    EXPECT_EQ(std::pair(unique.GetConstructionPrice(EBuildingType::GRS),
+                        unique.GetConstructionTime(EBuildingType::GRS)),
+              std::pair(200, 6));
+    EXPECT_EQ(std::pair(unique.GetConstructionPrice(EBuildingType::Hospital),
+                        unique.GetConstructionTime(EBuildingType::Hospital)),
+              std::pair(0, 1));
+    EXPECT_EQ(TakeErrors().size(), 2);
+
+    TradePortDataTable& quests = tables.m_TradePortDataTable;
+    quests.AddQuestTargets(EResourceType::Robots, {7, 8});
+    for (const auto& [product, amount, errors] : {std::tuple(EResourceType::None, 0, 0),
+                                                  {EResourceType::Cash, 100, 1},
+                                                  {EResourceType::Crystals, 100, 1},
+                                                  {EResourceType::Robots, 8, 0}}) {
+        EXPECT_EQ(quests.GetQuestTaskAmountForProduct(product, 15), amount) << int(product);
+        EXPECT_EQ(TakeErrors().size(), errors);
+    }
+
+    HospitalDataTable& hospital = tables.m_HospitalDataTable;
+    hospital.SetGrowthRate(1, 2, 3, 4);
+    for (const auto& [level, modifier] : {std::pair(2, 2.0F), {4, 4.0F}, {5, 8.0F}, {0, 1.0F}}) {
+        EXPECT_FLOAT_EQ(hospital.GetGrowthModifierForLevel(level), modifier) << level;
+    }
+    EXPECT_EQ(TakeErrors().size(), 1);
+    hospital.AddUpgradeNumbers(10, 1, 30, 3);
+    hospital.AddUpgradeNumbers(20, 2, 40, 4);
+    EXPECT_EQ(hospital.GetBuildingUpgradePrices(1, 5).ItemOneCost, 20);
+    EXPECT_EQ(hospital.GetBuildingUpgradePrices(2, 0).ItemTwoCost, 3);
+    EXPECT_EQ(hospital.GetBuildingUpgradePrices(3, 0).ItemOneCost, 0);
+
+    PlanetGenerationTable& generation = tables.m_PlanetGenerationTable;
+    generation.SetResourceTypeAmountForRing(EResourceType::Ore, 6, 1, 7, 21);
+    using enum EResourcePrevalence;
+    for (const auto& [prevalence, percent] : {std::pair(None, 0), {Low, 2}, {Medium, 17}, {High, 50}}) {
+        EXPECT_EQ(generation.GetResourceProbability(EResourceType::Ore, prevalence), percent);
+    }
+    EXPECT_EQ(generation.m_Ore.size(), 7);
+    EXPECT_EQ(generation.GetResourceCountInRing(EResourceType::Ore, 7, High), 0);
+    EXPECT_EQ(generation.GetTerrainCountInRing(ETerrainType::Lake, 0, High), 0);
+    generation.SetResourceTypeAmountForRing(EResourceType::Food, 0, 1, 2, 3);
+    EXPECT_EQ(generation.GetResourceCountInRing(EResourceType::Food, 0, Low), 0);
+    EXPECT_EQ(TakeErrors().size(), 2);
+
+    ProductionDataTable::ProductionDetails details;
+    details.AddIngredient(EResourceType::None, 2);
+    details.AddIngredient(EResourceType::Ore, 2);
+    EXPECT_EQ(details.m_Ingredients.size(), 1);
+}
+
 TEST_F(DatabaseTest, SectorsGiveMoreExperienceAsTheyGo) {
     const SaveGame* save = Add<SaveGame>();
     for (const quint32 expected : {66, 76, 86, 110, 170}) {
@@ -62,6 +128,27 @@ TEST_F(DatabaseTest, DurationsAreRoundedBeforeTheyAreSplit) {
     EXPECT_EQ(Database::FormatTimeString_Accessibility(3662, true), "1 час 1 минута 2 секунды");
     EXPECT_EQ(Database::FormatTimeString_Accessibility(5 * 3600 + 21 * 60, true),
               "5 часов 21 минута 0 секунд");
+    Localization::SetLanguage("English");
+}
+
+TEST_F(DatabaseTest, SpokenDurationsTakeTheFormOfTheirCountInEachLanguage) {
+    struct Row {
+        const char* language;
+        float seconds;
+        const char* spoken;
+    };
+    for (const Row row : {Row{"German", 3661, "1 Stunde 1 Minute 1 Sekunde"},
+                          {"German", 7322, "2 Stunden 2 Minuten 2 Sekunden"},
+                          {"Polish", 4925, "1 godzina 22 minuty 5 sekund"},
+                          {"Polish", 722, "12 minut 2 sekundy"},
+                          {"French", 60, "1 minute 0 seconde"},
+                          {"French", 125, "2 minutes 5 secondes"},
+                          {"Turkish", 125, "2 dakika 5 saniye"},
+                          {"Japanese", 3725, "1 時間 2 分 5 秒"}}) {
+        Localization::SetLanguage(row.language);
+        EXPECT_EQ(Database::FormatTimeString_Accessibility(row.seconds, true), QString::fromUtf8(row.spoken))
+            << row.language;
+    }
     Localization::SetLanguage("English");
 }
 

@@ -1,7 +1,9 @@
+#include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
 #include "foundation/save/ExportText.h"
 #include "platform/device/KeyValueStore.h"
 #include "tests/support/SceneTest.h"
+#include "world/boosts/Boost.h"
 
 namespace {
 
@@ -98,6 +100,255 @@ TEST_F(SaveGameTest, AnExportComesBackWholeOrNotAtAll) {
     }
     ASSERT_TRUE(m_Save->LoadFromImportString(" " + exported + "\n", true));
     EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataULF.m_CompressedLandscape, awkward);
+}
+
+TEST_F(SaveGameTest, HundredthsChecksumsAndPairsFollowTheirRules) {
+    for (const auto& [value, hundredths] :
+         {std::pair(2.999F, 299), {-0.015F, -2}, {0.0F, 0}, {-0.001F, -1}}) {
+        EXPECT_EQ(SaveGame::FromFloat(value), hundredths) << value;
+    }
+    EXPECT_FLOAT_EQ(SaveGame::ToFloat(-2), -0.02F);
+    for (const auto& [flag, isSet] : {std::pair(-1, false), {0, false}, {1, true}, {2, true}}) {
+        EXPECT_EQ(SaveGame::ToBool(flag), isSet) << flag;
+    }
+    // Worked out from the two accumulators; the last two end at the zero, and a signed result keeps its sign.
+    for (const auto& [text, checksum] : {std::pair(QStringView(u"a"), 372029373),
+                                         {QStringView(u"ab"), 1093630535},
+                                         {QStringView(u"Save_PlayerData"), -967653423},
+                                         {QStringView(u"ab\0cd", 5), 1093630535}}) {
+        EXPECT_EQ(export_text::Checksum(text), checksum) << text.toString().toStdString();
+    }
+
+    // A line left over at the end is no pair; with a line feed after it, it is a key with an empty value.
+    const QString exported = m_Save->SaveToExportString(false);
+    for (const auto& [tail, isStored] :
+         {std::pair("Settings_SpeechSpeed", false), {"Settings_SpeechSpeed\n", true}}) {
+        KeyValueStore::DeleteAll();
+        ASSERT_TRUE(m_Save->LoadFromImportString(export_text::Scramble(exported + tail), true));
+        EXPECT_EQ(KeyValueStore::HasKey("Settings_SpeechSpeed"), isStored) << tail;
+    }
+    EXPECT_EQ(KeyValueStore::GetString("Settings_SpeechSpeed", "none"), "");
+}
+
+TEST_F(SaveGameTest, PlanetSlotsAreFoundByTheirExactIds) {
+    EXPECT_FALSE(m_Save->HasActivePlanetSave(""));
+    EXPECT_EQ(m_Save->GetActivePlanetSave(""), nullptr);
+    m_Save->SelectActivePlanetSave("A");
+    EXPECT_EQ(m_Save->playerData->m_ActivePlanetIDs, QStringList({"A"}));
+    EXPECT_EQ(m_Save->playerData->m_CurrentPlanetID, "A");
+    EXPECT_EQ(m_Save->planetData_UltraLowFrequency->m_PlanetUniqueID, "A");
+    EXPECT_FALSE(m_Save->HasActivePlanetSave("a"));
+
+    // A planet that is not the current one goes without the current planet changing.
+    m_Save->AddActivePlanetSave("B", false);
+    EXPECT_EQ(m_Save->playerData->m_CurrentPlanetID, "A");
+    m_Save->SaveAll();
+    m_Save->GetActivePlanetSave("B")->dataHF.Save();
+    m_Save->DeleteActivePlanetSave("B");
+    EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"}));
+    EXPECT_EQ(m_Save->playerData->m_CurrentPlanetID, "A");
+    EXPECT_FALSE(KeyValueStore::HasKey("Save_PlanetData_HF_B"));
+    EXPECT_TRUE(KeyValueStore::HasKey("Save_PlanetData_HF_A"));
+
+    m_Save->DeleteAllActivePlanetSaves();
+    EXPECT_EQ(m_Save->GetActivePlanetSavesCount(), 0);
+    EXPECT_EQ(m_Save->planetData_HighFrequency, nullptr);
+    EXPECT_TRUE(KeyValueStore::Keys().filter("PlanetData").isEmpty());
+}
+
+TEST_F(SaveGameTest, GlobalRecordsAnswerTheirSmallQuestions) {
+    SaveGame::UnlockData& unlocks = *m_Save->unlockData;
+    for (const EBuildingType always :
+         {EBuildingType::Residential, EBuildingType::Farm, EBuildingType::BaseStation}) {
+        EXPECT_TRUE(unlocks.IsBuildingUnlocked(always));
+    }
+    EXPECT_FALSE(unlocks.IsBuildingUnlocked(EBuildingType::Factory));
+    unlocks.UnlockBuilding(EBuildingType::Factory, true);
+    EXPECT_EQ(unlocks.f, 1);
+    unlocks.UnlockBuilding(EBuildingType::Factory, false);
+    EXPECT_FALSE(unlocks.IsBuildingUnlocked(EBuildingType::Factory));
+    using UI = SaveGame::UnlockData::EUIUnlocks;
+    for (const int unhandled : {0, 4, 6}) {
+        EXPECT_TRUE(unlocks.IsUIElementUnlocked(UI(unhandled)));
+    }
+    EXPECT_FALSE(unlocks.IsUIElementUnlocked(UI::TimeOrbs));
+    unlocks.UnlockUIElement(UI::TimeOrbs);
+    EXPECT_EQ(unlocks.tO, 1);
+    EXPECT_EQ(unlocks.GetShipTypeStatus(EShipTypes::Ship03), EShipTypeStatus::Undiscovered);
+    unlocks.SetShipTypeStatus(EShipTypes::Ship03, EShipTypeStatus::Discovered);
+    unlocks.SetShipTypeStatus(EShipTypes::Ship03, EShipTypeStatus::Owned);
+    EXPECT_EQ(unlocks.m_ShipTypes.size(), 1);
+    EXPECT_EQ(unlocks.GetShipTypeStatus(EShipTypes::Ship03), EShipTypeStatus::Owned);
+
+    using Stats = std::tuple<quint32, quint32, quint32, quint32>;
+    for (const auto& [text, stats] : {std::pair("1,2,3", Stats{}),
+                                      {"A,B,C,D,E", {10, 11, 12, 13}},
+                                      {" 12c , C ,14,5DC", {300, 12, 20, 1500}},
+                                      {"G,1,,FFFFFFFF", {0, 1, 0, 4'294'967'295U}},
+                                      {"", {}}}) {
+        const SCompletedPlanetStats parsed = SaveGame::SpaceMap_Data::ParsePlanetStatsFromString(text);
+        EXPECT_EQ(std::tie(parsed.xpGained, parsed.buildingCount, parsed.regionCount, parsed.colonistCount),
+                  stats)
+            << text;
+    }
+    SaveGame::SpaceMap_Data& map = *m_Save->spaceMapData;
+    EXPECT_EQ(map.GetSpaceObjectData("X").m_State, -1);
+    EXPECT_FALSE(map.IsPlanetCompleted("X"));
+    EXPECT_TRUE(map.m_SpaceObjData.isEmpty());
+    map.SetCompletedPlanetStats("X", {4'294'967'295U, 0, 1, 16});
+    EXPECT_EQ(map.GetSpaceObjectData("X").m_Stats, "FFFFFFFF,0,1,10");
+    EXPECT_EQ(map.GetSpaceObjectData("X").m_State, 3);
+    EXPECT_EQ(map.GetCompletedPlanetStats("X").xpGained, 4'294'967'295U);
+
+    m_Save->tutorialData->CompletedTutorial("t");
+    m_Save->tutorialData->CompletedTutorial("t");
+    EXPECT_EQ(m_Save->tutorialData->cTuts, QStringList({"t"}));
+    EXPECT_EQ(m_Save->pellarinData->GetTutorialSaveData("never"), "");
+}
+
+TEST_F(SaveGameTest, AccountsFillInOrderAndAreSpentFromTheLast) {
+    constexpr quint64 MAX = std::numeric_limits<quint64>::max();
+    using Accounts = QList<quint64>;
+    for (const auto& [before, amount, after] : {std::tuple(Accounts{}, 0ULL, Accounts{}),
+                                                {Accounts{}, 5ULL, Accounts{5}},
+                                                {Accounts{CAP}, 1ULL, Accounts{CAP, 1}},
+                                                {Accounts{}, MAX, Accounts{CAP, 10000}},
+                                                {Accounts{CAP - 5}, 10ULL, Accounts{CAP, 5}},
+                                                {Accounts{5, 7}, 3ULL, Accounts{8, 7}},
+                                                {Accounts{CAP, 3}, MAX, Accounts{CAP, CAP, 10003}}}) {
+        Money money;
+        money.m_Accounts = before;
+        money.AddToAccounts(amount);
+        EXPECT_EQ(money.m_Accounts, after) << amount;
+    }
+    for (const auto& [before, amount, taken, after] : {std::tuple(Accounts{}, 0ULL, true, Accounts{}),
+                                                       {Accounts{}, 1ULL, false, Accounts{}},
+                                                       {Accounts{10, 20}, 25ULL, true, Accounts{5}},
+                                                       {Accounts{10, 20}, 30ULL, true, Accounts{0}},
+                                                       {Accounts{10, 20}, 31ULL, false, Accounts{}}}) {
+        Accounts accounts = before;
+        EXPECT_EQ(Money::SubtractFromAccounts(amount, accounts), taken) << amount;
+        EXPECT_EQ(accounts, after) << amount;
+    }
+    for (const auto& [accounts, amount, affordable] : {std::tuple(Accounts{}, 0ULL, true),
+                                                       {Accounts{}, 1ULL, false},
+                                                       {Accounts{5}, 5ULL, true},
+                                                       {Accounts{5}, 6ULL, false},
+                                                       {Accounts{CAP, CAP}, MAX, true}}) {
+        Money money;
+        money.m_Accounts = accounts;
+        EXPECT_EQ(money.CanAfford(amount), affordable) << amount;
+    }
+    for (const auto& [accounts, target, fraction] : {std::tuple(Accounts{}, 10.0F, 0.0F),
+                                                     {Accounts{30}, 30.0F, 1.0F},
+                                                     {Accounts{30}, 0.5F, 1.0F},
+                                                     {Accounts{30}, 45.5F, 1 - 15 / 45.5F}}) {
+        Money money;
+        money.m_Accounts = accounts;
+        EXPECT_FLOAT_EQ(money.GetMoneyFraction(target), fraction) << target;
+    }
+}
+
+TEST_F(SaveGameTest, MoneyIsWrittenInTheNumbersOfTheLanguage) {
+    using Accounts = QList<quint64>;
+    struct Case {
+        const char* language;
+        Accounts accounts;
+        QString text;
+    };
+    const QString nbsp(QChar(0xA0));
+    const std::vector<Case> cases = {
+        {"English", {999, 1}, "1,000"},
+        {"English", {1'000'999, 1}, "1  Million"},
+        {"English", {1'000'000, 1'000'000}, "2  Million"},
+        {"English", {1'234'567'890}, "1.23  Billion"},
+        {"German", {1500}, "1.500"},
+        {"German", {1'234'567}, "1,23  Mio."},
+        {"French", {1500}, "1.500"},
+        {"Spanish", {2'500'000}, "2,5  Millones"},
+        {"Russian", {1500}, "1" + nbsp + "500"},
+        {"Russian", {1'234'567}, "1,23  млн"},
+        {"Japanese", {1500}, "1,500"},
+        {"Turkish", {1'234'567}, "1,23  Milyon"},
+    };
+    for (const Case& c : cases) {
+        GameSettings::SetLanguage(c.language);
+        EXPECT_EQ(Money::ConvertAccountsToMoneyString(c.accounts), c.text) << c.language;
+    }
+    GameSettings::SetLanguage("English");
+}
+
+TEST_F(SaveGameTest, PlanetRecordsKeepRegionsBoostsAndSales) {
+    SaveGame::Tile_Data tile;
+    using enum ELandscapeState;
+    tile.SetData(5, 10, 20, EBuildingType::Farm, InExploration, 0, 0);
+    EXPECT_EQ(tile.GetLandscapeState(), Explored);
+    tile.SetData(5, 10, 20, EBuildingType::Farm, InExploration, 40, 0);
+    tile.SetData(5, 0, -1, EBuildingType::Farm, InExploration, 40, 0);
+    EXPECT_EQ(std::tie(tile.t, tile.d, tile.ec), std::tuple(1000, 2000, 40));
+    tile.SetData(5, 3, 4, EBuildingType::None, UnderConstruction, 40, 0);
+    EXPECT_EQ(std::tuple(tile.GetExplorationCost(), tile.GetLandscapeState(), tile.GetBuildingType()),
+              std::tuple(0, UnderConstruction, EBuildingType::None));
+    tile.SetData(5, 3, 4, EBuildingType::Farm, Explored, 40, 0);
+    EXPECT_EQ(std::tie(tile.t, tile.d, tile.ec), std::tuple(0, 0, 0));
+
+    SaveGame::PlanetData_LowFrequency planet;
+    planet.AddOrUpdateTileData(8, 12.5F, 30, EBuildingType::None, InExploration, 7);
+    planet.UpdateTileTimer(8, -1);
+    EXPECT_EQ(planet.GetTileData(8)->t, 0);
+    planet.AddUnexploredAdjoiningTile(3);
+    planet.AddUnexploredAdjoiningTile(3);
+    planet.RemoveAdjoiningTile(9);
+    EXPECT_EQ(planet.GetUnexploredAdjoiningTiles(), QList<int>({3}));
+
+    const Boost boost = [] {
+        Boost made = Boost::CreateBoost(EBoostType::GrowthRate);
+        made.m_RemainingTime = 12.345F;
+        return made;
+    }();
+    planet.SetBoostData(EBuildingType(5), &boost);
+    ASSERT_EQ(planet.aBB.size(), 6);
+    EXPECT_EQ(std::ranges::count(planet.aBB, -1, &SaveGame::Boost_Data::t), 5);
+    EXPECT_EQ(planet.aBB[5].r, 1234);
+    EXPECT_FLOAT_EQ(planet.GetBoostData(EBuildingType(5))->m_RemainingTime, 12.34F);
+    EXPECT_FALSE(planet.GetBoostData(EBuildingType(4)));
+    EXPECT_FALSE(planet.GetBoostData(EBuildingType(9)));
+    planet.SetBoostData(EBuildingType(5), nullptr);
+    EXPECT_FALSE(planet.GetBoostData(EBuildingType(5)));
+
+    planet.SoldProduct(EResourceType::Robots, 2);
+    EXPECT_EQ(planet.m_SoldProducts.size(), 9);
+    EXPECT_EQ(planet.GetSoldProduct(EResourceType::FusionEngines), 0U);
+    planet.m_BuildingsUpgraded = 4;
+    planet.m_CommercialCenterTaskIndex = 2;
+    planet.DeleteAllData();
+    EXPECT_TRUE(planet.m_Tiles.isEmpty() && planet.aBB.isEmpty());
+    EXPECT_EQ(std::tie(planet.m_BuildingsUpgraded, planet.m_CommercialCenterTaskIndex), std::tuple(4U, -1));
+    EXPECT_EQ(planet.GetSoldProduct(EResourceType::Robots), 2U);
+
+    using Data = SaveGame::Building_Data;
+    for (const auto& [data, type, isExtended] :
+         {std::tuple(Data{}, EBuildingType::Residential, false),
+          {Data{.OutgoingTiles = QList<int>{}}, EBuildingType::Farm, false},
+          {Data{.WorkerTarget = 0.99F}, EBuildingType::Farm, true},
+          {Data{}, EBuildingType::CommercialComplex, true},
+          {Data{.product = EResourceType::Food}, EBuildingType::Farm, true}}) {
+        EXPECT_EQ(Money::NeedsExtendedData(data, type), isExtended) << int(type);
+    }
+    // A trade port reads its own form only.
+    Money buildings;
+    buildings.SaveBuildingData({.UpgradeLevel = 2, .ContentCount = 9}, 30, EBuildingType::TradePort);
+    Data port{.UpgradeLevel = 3};
+    buildings.GetBuildingData(30, port, EBuildingType::TradePort);
+    EXPECT_EQ(std::tie(port.UpgradeLevel, port.ContentCount), std::tuple(3, 0));
+    EXPECT_FALSE(port.InternalStorage);
+
+    SaveGame::PlanetData_UltraLowFrequency fixed("P");
+    for (const EResourceType resource : {EResourceType::Ore, EResourceType::Ore, EResourceType::Food}) {
+        fixed.AddResourceTile(resource, 4);
+    }
+    EXPECT_EQ(fixed.m_Ore, QList<int>({4, 4}));
+    EXPECT_TRUE(fixed.m_Crystals.isEmpty() && fixed.m_Gas.isEmpty());
 }
 
 TEST_F(SaveGameTest, ThePreferredFileWinsAtLoadButNotOverAnImport) {

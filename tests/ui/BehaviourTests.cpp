@@ -6,6 +6,7 @@
 #include "ui/behaviours/CameraGyro.h"
 #include "ui/behaviours/RenderQueueModifier.h"
 #include "ui/behaviours/ScaleAnimator.h"
+#include "ui/behaviours/TimedDestruction.h"
 #include "ui/behaviours/TimedEmitterDisable.h"
 #include "ui/behaviours/UpDownAnimator.h"
 #include "ui/behaviours/WaveAnimator.h"
@@ -43,6 +44,73 @@ TEST_F(BehaviourTest, ALiftRestsOnlyAtFifthsOfItsWay) {
         }
     }
     EXPECT_EQ(stops, std::set({0, 20, 40, 60, 80, 100}));
+}
+
+TEST_F(BehaviourTest, ALiftsShortTripsAreHeldWithinThreeQuartersOfItsWay) {
+    struct Row {
+        float randomizeTarget;
+        std::set<int> stops, risesTo;
+    };
+    for (const Row& row : {Row{0, {0, 100}, {100}},
+                           {-1, {0, 100}, {100}},
+                           {0.4f, {0, 20, 40, 60, 80, 100}, {60, 80, 100}},
+                           {5, {0, 20, 40, 60, 80, 100}, {20, 40, 60, 80, 100}}}) {
+        auto* lift = AddToNode<UpDownAnimator>();
+        lift->m_EndPos = {0, 1, 0};
+        lift->m_RandomizeTarget = row.randomizeTarget;
+        std::set<int> stops;
+        std::set<int> risesTo;
+        int lastStop = 0;
+        for (int sample = 0; sample < 1500; ++sample) {
+            const float height = Transform(lift).LocalPosition().y();
+            RunSeconds(0.5f);
+            if (const int stop = RoundToInt(height * 100); Transform(lift).LocalPosition().y() == height) {
+                stops.insert(stop);
+                if (stop > lastStop) {
+                    risesTo.insert(stop);
+                }
+                lastStop = stop;
+            }
+        }
+        EXPECT_EQ(stops, row.stops) << row.randomizeTarget;
+        EXPECT_EQ(risesTo, row.risesTo) << row.randomizeTarget;
+        lift->Object()->DestroyNow();
+    }
+}
+
+TEST_F(BehaviourTest, APulseAndASwayKeepToTheirBounds) {
+    auto* pulse = AddToNode<ScaleAnimator>();
+    auto* plant = AddToNode<WaveAnimator>();
+    float smallest = 2;
+    float largest = 0;
+    float leftmost = 0;
+    float rightmost = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        RunFrames(1);
+        smallest = std::min(smallest, Transform(pulse).LocalScale().x());
+        largest = std::max(largest, Transform(pulse).LocalScale().x());
+        const float angle = Transform(plant).Rotation().toEulerAngles().z();
+        leftmost = std::max(leftmost, angle);
+        rightmost = std::min(rightmost, angle);
+    }
+    EXPECT_GE(smallest, 0.95f);
+    EXPECT_LT(smallest, 0.951f);
+    EXPECT_LE(largest, 1.05f);
+    EXPECT_GT(largest, 1.049f);
+    // Each swing goes 0.8 to 1.1 times 12.5 degrees.
+    EXPECT_LE(leftmost, 13.76f);
+    EXPECT_GE(leftmost, 10);
+    EXPECT_GE(rightmost, -13.76f);
+    EXPECT_LE(rightmost, -10);
+}
+
+TEST_F(BehaviourTest, ATimedDestructionWaitsItsTimeAndNoLonger) {
+    const QPointer doomed = AddToNode<TimedDestruction>();
+    doomed->m_DestructionTime = 0.5f;
+    RunFrames(15);
+    EXPECT_TRUE(doomed);
+    RunFrames(2);
+    EXPECT_FALSE(doomed);
 }
 
 TEST_F(BehaviourTest, APlantSwaysToBothSidesWithinItsAngle) {

@@ -224,6 +224,74 @@ TEST_F(ScreenSystemTest, FloatingTextsComeInTheirColoursAndOrder) {
     EXPECT_FALSE(Pieces().m_BuildingUpgradeLevelText->IsActive());
 }
 
+TEST_F(ScreenSystemTest, EachFloatingTextComesAtItsOwnMoment) {
+    struct Row {
+        std::function<void()> show;
+        std::function<AnimatedText*()> label;
+        QString text;
+        int framesBefore;
+    };
+    const std::vector<Row> rows = {
+        {[] { ScreenSystem::ShowPlanetCompletedPopupText(); },
+         [] { return Pieces().m_PlanetCompletedPopupText.get(); }, Localization::Get("@S_PlanetCompleted"),
+         0},
+        {[] { ScreenSystem::ShowBoostText(); }, [] { return Pieces().m_BoostPopupText.get(); },
+         Localization::Get("@G_Boosted"), 1},
+        {[] { ScreenSystem::ShowArtifactExplorationText("@Not a key"); },
+         [] { return Pieces().m_ArtifactPopupText.get(); }, "@Not a key", 1},
+        {[] { ScreenSystem::ShowBuildingConnectionText(true); },
+         [] { return Pieces().m_BuildingConnectionPopupText.get(); },
+         Localization::Get("@B_BuildingConnected"), 1},
+        {[] { ScreenSystem::ShowResearchStartedPopupText(); },
+         [] { return Pieces().m_ResearchStartedPopupText.get(); }, Localization::Get("@R_ResearchStarted"),
+         15},
+    };
+    for (const Row& row : rows) {
+        AnimatedText* label = row.label();
+        label->Object()->SetActive(false);
+        row.show();
+        for (int frame = 0; frame < row.framesBefore; ++frame) {
+            EXPECT_FALSE(label->IsActive()) << row.text.toStdString() << " at frame " << frame;
+            RunFrames(1);
+        }
+        EXPECT_TRUE(label->IsActive()) << row.text.toStdString();
+        EXPECT_EQ(label->Text(), row.text);
+    }
+    EXPECT_EQ(Pieces().m_BuildingConnectionPopupText->Color(), QColor(Qt::green));
+
+    // Levels outside 2 to 4 have no line and leave its colour.
+    const QColor before = Pieces().m_BuildingUpgradeLevelText->Color();
+    ScreenSystem::ShowBuildingUpgradeText(5);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Text(), "");
+    EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Color(), before);
+    for (const auto& [level, key, color] :
+         {std::tuple(2, "@B_SuperiorLevel", QColor::fromRgbF(0.3146f, 0.9725f, 0.3529f)),
+          {4, "@B_EpicLevel", QColor::fromRgbF(0.9176f, 0, 1)}}) {
+        ScreenSystem::ShowBuildingUpgradeText(level);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Text(), Localization::Get(key).toUpper());
+        EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Color(), color);
+    }
+
+    ScreenSystem::ShowPopUpText(true, "Hello");
+    ScreenSystem::ShowPopUpText(false, "Ignored");
+    EXPECT_FALSE(Pieces().m_TextLabel->IsActive());
+    EXPECT_EQ(Pieces().m_TextLabel->Text(), "Hello");
+}
+
+TEST_F(ScreenSystemTest, TheLastOfTwoBlursInAFrameWins) {
+    ScreenSystem::BlurScreen(true);
+    ScreenSystem::BlurScreen(false);
+    RunFrames(2);
+    EXPECT_FALSE(IsBlurred());
+    ScreenSystem::BlurScreen(false);
+    ScreenSystem::BlurScreen(true);
+    RunFrames(2);
+    EXPECT_TRUE(IsBlurred());
+    ScreenSystem::BlurScreen(false);
+}
+
 TEST_F(ScreenSystemTest, TheBlurIsAStillTakenAgainWhenTheScreenChangesSize) {
     const auto isLive = [] { return Pieces().m_BlurEffectFast->GetHost()->property("live").toBool(); };
     ScreenSystem::BlurScreen(true);

@@ -44,6 +44,34 @@ TEST_F(TextTest, AMergedLanguageFallsBackToTheFirstAndThenToTheKey) {
     EXPECT_EQ(Localization::language(), "English");
 }
 
+TEST_F(TextTest, ATableIsReadCellByCellAsItsRulesSay) {
+    const QString table =
+        "Key,English,German\r\n"
+        "\r\n"
+        "@G_Quoted,\"Hello, \"\"you\"\"\nthere\",\"Hallo\\n du\"\r\n"
+        "@G_Alone\n"
+        ",No key,Kein\n"
+        "@G_Twice,First,Erst\n"
+        "@G_Twice,Second,\n"
+        "@G_Short,Short\n";
+    ASSERT_TRUE(Localization::LoadTable(table, false));
+    EXPECT_EQ(Localization::KnownLanguages(), QStringList({"English", "German"}));
+    for (const auto& [key, english, german] : {std::tuple("@G_Quoted", "Hello, \"you\"\nthere", "Hallo\n du"),
+                                               {"@G_Twice", "Second", "Second"},
+                                               {"@G_Short", "Short", "Short"},
+                                               {"", "", ""}}) {
+        Localization::SetLanguage("English");
+        EXPECT_EQ(Localization::Get(key), english) << key;
+        Localization::SetLanguage("German");
+        EXPECT_EQ(Localization::Get(key), german) << key;
+    }
+    EXPECT_FALSE(Localization::Has("@G_Alone"));
+    EXPECT_FALSE(Localization::Has(""));
+    EXPECT_FALSE(Localization::LoadTable("Key\n@G_Yes,Ja\n", false));
+    EXPECT_EQ(Localization::Get("@G_Short"), "Short") << "a table without languages changes nothing";
+    Localization::SetLanguage("English");
+}
+
 TEST_F(TextTest, ALabelKeepsItsKeyAndItsAuthoredFontThroughEveryChange) {
     Label* label = AddLabel("@G_Yes");
     label->SetFontFamily("Inter");
@@ -78,6 +106,22 @@ TEST_F(TextTest, ACurvedTextArchesUpwardAtEveryLength) {
     }
 }
 
+TEST_F(TextTest, ACurvedTextInJapaneseIsSetLargerAndFlatter) {
+    Label* label = AddLabel("curved");
+    auto* warp = label->Object()->AddComponent<WarpedTextMesh>();
+    warp->m_OriginalFont = "Inter";
+    RunFrames(1);
+    for (const auto& [language, font, size, scale] : {std::tuple("Japanese", "Gothic", 0.4f, 2.75f),
+                                                      {"English", "Inter", 0.3f, 1.08f},
+                                                      {"Japanese", "Gothic", 0.4f, 2.75f}}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(label->FontFamily(), font) << language;
+        EXPECT_FLOAT_EQ(warp->m_FontSize, size) << language;
+        EXPECT_FLOAT_EQ(warp->CurveScale, scale) << language;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST(StringExtension, SeparatesWords) {
     const std::pair<QString, QString> cases[] = {
         {"CommercialComplex", "Commercial Complex"},
@@ -88,11 +132,17 @@ TEST(StringExtension, SeparatesWords) {
         {"", ""},
         {"UnlockGRS", "Unlock GRS"},
         {"level2ore", "level 2ore"},
+        {"MyXPBoost", "My XP Boost"},
+        {"ProductionBonusXP", "Production Bonus XP"},
+        {"Level10Reached", "Level 10 Reached"},
+        {"HQ", "HQ"},
+        {"UpgradeKit_Superior", "Upgrade Kit_ Superior"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(StringExtension::SeparateCamelCase(text), expected);
     }
     EXPECT_EQ(StringExtension::Color("ore", QColor(255, 10, 0, 128)), "<color=#FF0A0080>ore</color>");
+    EXPECT_EQ(StringExtension::RemoveWhiteSpaces(" a b\tc "), "ab\tc");
 }
 
 TEST(ListExtension, PicksWithinItsBoundsAndRemovesEachElementOnce) {

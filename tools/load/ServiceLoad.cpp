@@ -30,6 +30,8 @@ struct Settings {
 
 /// Latencies of one kind of request, in milliseconds.
 struct Timings {
+    /// Of which this kind is a part, and where its requests are counted too.
+    Timings* whole = nullptr;
     std::vector<double> milliseconds;
     int errors = 0;
     std::map<QString, int> errorsByName;
@@ -215,6 +217,7 @@ private:
         if (!timings) {
             return;
         }
+        Record(timings->whole, started, status, body, failure);
         timings->milliseconds.push_back(static_cast<double>(started.nsecsElapsed()) / 1e6);
         if (status != 200) {
             ++timings->errors;
@@ -282,44 +285,44 @@ private:
                 PostFrom(player, "user/sign-in", {{"name", player->signInName}, {"passphrase", PASSPHRASE}},
                          &m_OwnSignIns, next);
             } else if (roll < 30) {
-                Post(player->network, player->session, "inventory", BackendJson::object(), &m_Ordinary, next);
+                Post(player->network, player->session, "inventory", BackendJson::object(), &m_Reads, next);
             } else if (roll < 45) {
                 Post(player->network, player->session, "function",
                      {{"function", "BoostBuilding"},
                       {"parameters", {{"Amount", -1}}},
                       {"requestId", "s" + id}},
-                     &m_Ordinary, next);
+                     &m_Writes, next);
             } else if (roll < 55) {
                 Post(player->network, player->session, "function",
                      {{"function", "EnergyCellGainOnPlanetComplete"},
                       {"parameters", {{"Amount", 2}, {"Info", "PlanetMission"}, {"Event", "1:" + id}}},
                       {"requestId", "g" + id}},
-                     &m_Ordinary, next);
+                     &m_Writes, next);
             } else if (roll < 60) {
                 Post(player->network, player->session, "function", {{"function", "AddPunchCardStamp"}},
-                     &m_Ordinary, next);
+                     &m_Writes, next);
             } else if (roll < 75) {
                 Post(player->network, player->session, "statistics",
-                     {{"values", {{"XP", QRandomGenerator::global()->bounded(100'000)}}}}, &m_Ordinary,
+                     {{"values", {{"XP", QRandomGenerator::global()->bounded(100'000)}}}}, &m_Writes,
                      [this, player, next](int, const BackendJson&) {
                          Post(player->network, player->session, "leaderboard",
-                              {{"statistic", "XP"}, {"count", 100}}, &m_Ordinary, next);
+                              {{"statistic", "XP"}, {"count", 100}}, &m_Reads, next);
                      });
             } else if (roll < 85) {
                 Post(player->network, player->session, "data/write",
-                     {{"values", {{"PlayerData", std::string(2000, 'x')}}}}, &m_Ordinary, next);
+                     {{"values", {{"PlayerData", std::string(2000, 'x')}}}}, &m_Writes, next);
             } else if (roll < 90) {
                 Backup(player, entity, next);
             } else {
                 Post(player->network, player->session, roll < 95 ? "time" : "catalog", BackendJson::object(),
-                     &m_Ordinary, next);
+                     &m_Reads, next);
             }
         });
     }
 
     /// A backup of 64 KB: the address, the bytes, and the end of the upload.
     void Backup(const std::shared_ptr<Player>& player, const BackendJson& entity, const Done& next) {
-        Post(player->network, player->session, "files/begin", entity, &m_Ordinary,
+        Post(player->network, player->session, "files/begin", entity, &m_Backups,
              [this, player, entity, next](int status, const BackendJson& answer) {
                  if (status != 200) {
                      return next(status, answer);
@@ -327,9 +330,9 @@ private:
                  QNetworkRequest put(
                      m_Url.resolved(QUrl("/" + QString::fromStdString(answer.value("address", "")))));
                  put.setRawHeader("Authorization", "Bearer " + player->session);
-                 Send(player->network->put(put, QByteArray(64 * 1024, 's')), &m_Ordinary,
+                 Send(player->network->put(put, QByteArray(64 * 1024, 's')), &m_Backups,
                       [this, player, entity, next](int, const BackendJson&) {
-                          Post(player->network, player->session, "files/finish", entity, &m_Ordinary, next);
+                          Post(player->network, player->session, "files/finish", entity, &m_Backups, next);
                       });
              });
     }
@@ -394,6 +397,9 @@ private:
         };
         line("setup", m_Setup);
         line("ordinary", m_Ordinary);
+        line("  reads (inventory, leaderboards, time, catalog)", m_Reads);
+        line("  writes (spends, rewards, stamps, statistics, player data)", m_Writes);
+        line("  backups (address, 64 KB upload, end)", m_Backups);
         line("players' own sign-ins", m_OwnSignIns);
         line("wrong sign-ins (refusals are expected)", m_SignIns);
         out << QString("slow connections hung up: %1\n").arg(m_SlowHungUp);
@@ -417,6 +423,9 @@ private:
     bool m_IsOver = false;
     Timings m_Setup;
     Timings m_Ordinary;
+    Timings m_Reads{.whole = &m_Ordinary};
+    Timings m_Writes{.whole = &m_Ordinary};
+    Timings m_Backups{.whole = &m_Ordinary};
     Timings m_OwnSignIns;
     Timings m_SignIns;
     int m_SlowHungUp = 0;
