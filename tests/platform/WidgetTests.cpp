@@ -3,6 +3,7 @@
 #include "platform/text/Markup.h"
 #include "platform/widgets/Anchor.h"
 #include "platform/widgets/Curtain.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Tween.h"
@@ -59,6 +60,41 @@ TEST_F(Widgets, ACurtainHidesTheWindowOnlyWhileItIsShownWholeOpaqueAndOverAllOfI
         EXPECT_FALSE(Curtain::IsDrawn(&window)) << name;
         change(true);
     }
+    Scene::Root()->Item()->setParentItem(nullptr);
+}
+
+TEST_F(Widgets, ALabelBeneathACurtainIsLaidOutOnceTheCurtainLifts) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    const QRectF whole = Scene::Root()->Item()->mapRectFromScene(QRectF(0, 0, 540, 960));
+    SceneObject* beneath = AddItem(QRectF(0, 0, 100, 20));
+    SceneObject* picture = AddItem(whole);
+    picture->AddComponent<Curtain>();
+    SceneObject* above = AddItem(QRectF(0, 0, 100, 20));
+    auto* hidden = new Label(beneath->Item());
+    auto* onIt = new Label(picture->Item());
+    auto* overIt = new Label(above->Item());
+    std::map<const Label*, int> changes;
+    for (const Label* label : {hidden, onIt, overIt}) {
+        QObject::connect(label, &Label::textChanged, label, [&changes, label] { ++changes[label]; });
+    }
+    RunFrames(1);
+    for (const QString& money : {"1", "2", "3"}) {
+        for (Label* label : {hidden, onIt, overIt}) {
+            label->SetText(money);
+        }
+        RunFrames(1);
+    }
+    EXPECT_EQ(changes[hidden], 0);
+    EXPECT_EQ(hidden->Text(), "3") << "the game reads what it wrote";
+    EXPECT_EQ(changes[onIt], 3);
+    EXPECT_EQ(changes[overIt], 3);
+    picture->Item()->setOpacity(0.9);
+    RunFrames(1);
+    EXPECT_EQ(changes[hidden], 1) << "once, before the fading curtain is drawn";
+    hidden->SetText("4");
+    EXPECT_EQ(changes[hidden], 2);
     Scene::Root()->Item()->setParentItem(nullptr);
 }
 

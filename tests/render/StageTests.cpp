@@ -1,12 +1,15 @@
+#include <QElapsedTimer>
 #include <QQmlListReference>
 #include <QQuick3DInstancing>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtQuick3D/private/qquick3dnode_p.h>
 
 #include "platform/device/Display.h"
 #include "platform/render/Animator.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FogOfWar.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SphereCollider.h"
@@ -214,6 +217,37 @@ TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewForTheFirs
     EXPECT_TRUE(unseen.LeftReadyMeshesOut()) << "so that another picture follows";
     EXPECT_GE(drawnMeshes(unseen, false), 10) << "the first six were drawn before";
     EXPECT_EQ(drawnMeshes(seen, true), 11) << "a picture that is seen waits for them all";
+}
+
+TEST_F(StageTest, AModelThatNobodySeesIsLeftToTheBuildersAndTakenOnceBuilt) {
+    const QStringList names = Models::Library().Names().filter("BakedTiles/Ice_");
+    ASSERT_GT(names.size(), 20);
+    const QString unbuilt = names.at(20);
+    ASSERT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr);
+    const ViewVolume view = m_Camera->View();
+    SceneObject* node = NodeAt(view.position + view.forward * 40);
+    node->AddComponent<MeshRenderer>()->SetMesh(unbuilt);
+    QQuick3DNode holder;
+    DrawList list(&holder);
+    const auto draw = [&](bool isSeen) {
+        list.Begin(m_Camera->View(), isSeen);
+        Drawable::DrawAll(qobject_cast<QQuick3DNode*>(node->GetHost()), list);
+        list.End();
+        return std::ranges::count_if(holder.findChildren<QQuick3DInstancing*>(), [](const QObject* table) {
+            return table->parent()->property("visible").toBool();
+        });
+    };
+    EXPECT_EQ(draw(false), 0);
+    EXPECT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr)
+        << "the frame built nothing and waited for nothing";
+    EXPECT_TRUE(list.LeftReadyMeshesOut()) << "so that another picture follows";
+    QElapsedTimer patience;
+    patience.start();
+    while (!Models::Library().ReadyMesh(unbuilt) && patience.elapsed() < 20'000) {
+        QThread::msleep(5);
+    }
+    EXPECT_GE(draw(false), 1) << "a builder made it";
+    EXPECT_FALSE(list.LeftReadyMeshesOut());
 }
 
 TEST_F(StageTest, TriggersPlayClipsOneAfterAnother) {

@@ -109,6 +109,17 @@ void DrawList::Add(const QString& mesh, const QString& material, const QMatrix4x
     }
 }
 
+std::shared_ptr<const MeshData> DrawList::MeshToDraw(const QString& name) {
+    if (m_IsSeen) {
+        return Models::Library().Mesh(name);
+    }
+    std::shared_ptr<const MeshData> mesh = Models::Library().ReadyMesh(name);
+    if (!mesh) {
+        m_LeftReadyMeshesOut = true;
+    }
+    return mesh;
+}
+
 void DrawList::AddRibbon(const QString& material, std::span<const RibbonPoint> points) {
     if (points.size() < 2) {
         return;

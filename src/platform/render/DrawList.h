@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QMatrix4x4>
 #include <map>
+#include <memory>
 #include <span>
 
 #include "platform/render/ViewVolume.h"
 
 class QQuick3DMaterial;
+struct MeshData;
 class QQuick3DNode;
 
 inline QVector4D ToVector(const QColor& color) {
@@ -35,7 +37,7 @@ public:
     /// A picture that nobody sees need not wait for meshes: it leaves out those still being built, and takes
     /// only a few new ones, so that their first drawing is spread over several pictures.
     void Begin(const ViewVolume& view, bool isSeen = true);
-    /// Whether the last picture left out a mesh that is ready to be drawn.
+    /// Whether the last picture left out a mesh that is ready to be drawn, or that it asked the builders for.
     bool LeftReadyMeshesOut() const { return m_LeftReadyMeshesOut; }
     void End();
     const ViewVolume& View() const { return m_View; }
@@ -44,6 +46,9 @@ public:
     void Add(const QString& mesh, const QString& material, const QMatrix4x4& matrix, QVector4D color,
              QVector4D data = {});
     void AddRibbon(const QString& material, std::span<const RibbonPoint> points);
+    /// The mesh, for a drawable that must know its bounds before adding it. A picture that nobody sees takes
+    /// only a mesh that is built already: none answers that it is being built, and a later picture takes it.
+    std::shared_ptr<const MeshData> MeshToDraw(const QString& name);
 
     /// This stage's instance of a material file; none, and an error in the log, when it cannot be loaded.
     QObject* Material(const QString& name);

@@ -24,7 +24,10 @@ void MeshRenderer::Draw(DrawList& list) {
         return;
     }
     if (!m_Mesh) {
-        m_Mesh = Models::Library().Mesh(m_MeshName);
+        m_Mesh = list.MeshToDraw(m_MeshName);
+        if (!m_Mesh) {
+            return;
+        }
     }
     QMatrix4x4 matrix = WorldMatrix();
     if (billboard) {

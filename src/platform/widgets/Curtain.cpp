@@ -3,10 +3,23 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "platform/widgets/PaintOrder.h"
+
 bool Curtain::IsDrawn(const QQuickWindow* window) {
     return window && std::ranges::any_of(s_Curtains, [window](const Curtain* curtain) {
                return curtain && curtain->Hides(window);
            });
+}
+
+bool Curtain::Covers(const QQuickItem* item) {
+    const QQuickWindow* window = item ? item->window() : nullptr;
+    return window && std::ranges::any_of(s_Curtains, [item, window](const Curtain* curtain) {
+               return curtain && curtain->Hides(window) && IsPaintedOver(curtain->Object()->Item(), item);
+           });
+}
+
+void Curtain::AfterLifted(QQuickItem* owner, std::function<void()> call) {
+    s_Waiting.push_back({owner, std::move(call)});
 }
 
 void Curtain::OnEnable() {
@@ -15,6 +28,35 @@ void Curtain::OnEnable() {
 
 void Curtain::OnDisable() {
     s_Curtains.removeAll(this);
+    CallThoseLifted();
+}
+
+/// After the frame's steps, so that a curtain that began to fade in this frame lets its labels be laid out
+/// before the frame is drawn.
+void Curtain::OnLateFrame() {
+    CallThoseLifted();
+}
+
+void Curtain::CallThoseLifted() {
+    if (s_Waiting.empty()) {
+        return;
+    }
+    std::vector<Waiting> due;
+    std::erase_if(s_Waiting, [&due](Waiting& waiting) {
+        if (!waiting.owner) {
+            return true;
+        }
+        if (Covers(waiting.owner)) {
+            return false;
+        }
+        due.push_back(std::move(waiting));
+        return true;
+    });
+    for (Waiting& waiting : due) {
+        if (waiting.owner) {
+            waiting.call();
+        }
+    }
 }
 
 bool Curtain::Hides(const QQuickWindow* window) const {

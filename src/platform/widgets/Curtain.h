@@ -2,14 +2,16 @@
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 
 #include "platform/scene/Component.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 /// Declared in an opaque item that can cover the whole window, such as a loading picture. While that item is
 /// shown whole, fully opaque and over the whole window, nothing beneath it can be seen: the stages then leave
-/// out their pictures, and their scenes go on as before.
+/// out their pictures, and the labels beneath it their layout, and their scenes go on as before.
 class Curtain : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -17,13 +19,26 @@ class Curtain : public Component {
 public:
     /// Whether a curtain hides everything in this window now.
     static bool IsDrawn(const QQuickWindow* window);
+    /// Whether `item` lies beneath a curtain that hides its window, so that nobody can see it now.
+    static bool Covers(const QQuickItem* item);
+    /// Calls `call` once no curtain hides the window of `owner` any more, before that frame is drawn; the
+    /// call goes with its owner.
+    static void AfterLifted(QQuickItem* owner, std::function<void()> call);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
 
 private:
+    struct Waiting {
+        QPointer<QQuickItem> owner;
+        std::function<void()> call;
+    };
+
     bool Hides(const QQuickWindow* window) const;
+    static void CallThoseLifted();
 
     static inline QList<QPointer<Curtain>> s_Curtains;
+    static inline std::vector<Waiting> s_Waiting;
 };

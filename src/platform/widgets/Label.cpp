@@ -2,6 +2,7 @@
 
 #include "platform/text/Localization.h"
 #include "platform/text/Markup.h"
+#include "platform/widgets/Curtain.h"
 
 Label::Label(QQuickItem* parent) : Widget(parent) {
     for (const auto signal : {&Label::textChanged, &Label::upperCaseChanged, &Label::plainChanged,
@@ -42,9 +43,20 @@ QString Label::StyledText() const {
 }
 
 void Label::Show(const QString& text) {
-    if (std::exchange(m_Text, text) != text) {
-        Q_EMIT textChanged();
+    if (std::exchange(m_Text, text) == text) {
+        return;
     }
+    // Beneath a curtain nobody reads it: it is laid out once when the curtain lifts, not at every change.
+    if (Curtain::Covers(this)) {
+        if (!std::exchange(m_IsHeldBack, true)) {
+            Curtain::AfterLifted(this, [this] {
+                m_IsHeldBack = false;
+                Q_EMIT textChanged();
+            });
+        }
+        return;
+    }
+    Q_EMIT textChanged();
 }
 
 QColor Label::Tone(QColor tint) const {

@@ -49,4 +49,6 @@ private:
     QString m_Text;
     QString m_Key;
     bool m_FollowsLanguage = false;
+    /// A change waits for a curtain to lift.
+    bool m_IsHeldBack = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/render/Transform.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/PaintOrder.h"
 #include "platform/widgets/Widget.h"
 #include "tutorials/HelpArrow.h"
 #include "tutorials/TutorialHighlightObject.h"
@@ -45,32 +46,6 @@ QList<const QQuickItem*> PopUps() {
         }
     }
     return popUps;
-}
-
-/// Whether `upper` is drawn over `lower`; an item is never drawn over what it holds.
-bool IsDrawnOver(const QQuickItem* upper, const QQuickItem* lower) {
-    QList<const QQuickItem*> uppers;
-    QList<const QQuickItem*> lowers;
-    for (const QQuickItem* item = upper; item; item = item->parentItem()) {
-        uppers.prepend(item);
-    }
-    for (const QQuickItem* item = lower; item; item = item->parentItem()) {
-        lowers.prepend(item);
-    }
-    qsizetype fork = 0;
-    while (fork < uppers.size() && fork < lowers.size() && uppers[fork] == lowers[fork]) {
-        ++fork;
-    }
-    if (fork == 0 || fork == uppers.size() || fork == lowers.size()) {
-        return false;
-    }
-    const QQuickItem* upperBranch = uppers[fork];
-    const QQuickItem* lowerBranch = lowers[fork];
-    if (upperBranch->z() != lowerBranch->z()) {
-        return upperBranch->z() > lowerBranch->z();
-    }
-    const QList<QQuickItem*> siblings = uppers[fork - 1]->childItems();
-    return siblings.indexOf(upperBranch) > siblings.indexOf(lowerBranch);
 }
 
 /// The distance from the middle of an area to its edge, going against the direction.
@@ -127,8 +102,8 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
     if (const QQuickItem* item = target->Item()) {
         // A control under a window is neither seen nor tapped.
         const QList<const QQuickItem*> popUps = PopUps();
-        const bool isCovered =
-            std::ranges::any_of(popUps, [item](const QQuickItem* popUp) { return IsDrawnOver(popUp, item); });
+        const bool isCovered = std::ranges::any_of(
+            popUps, [item](const QQuickItem* popUp) { return IsPaintedOver(popUp, item); });
         if (IsFadedOut(item) || isCovered) {
             return std::nullopt;
         }
