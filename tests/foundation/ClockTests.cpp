@@ -161,6 +161,16 @@ TEST_F(ClockTest, ATrustedAnchorIsAnnouncedAfterOneAndAHalfSecondsAtTheLatest) {
     EXPECT_EQ(m_Announcements, 0);
     RunSeconds(0.2F);
     EXPECT_EQ(m_Announcements, 1);
+
+    // Network time that comes later is announced once more.
+    m_Replies = {Reply(NETWORK_TIME)};
+    for (const QDeadlineTimer deadline(20'000); !Clock::HasServerTime() && !deadline.hasExpired();) {
+        RunSeconds(0.1F);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(Clock::HasServerTime());
+    EXPECT_NEAR(NETWORK_TIME.secsTo(Clock::GetDateTimeUTC()), 0, 1);
+    EXPECT_EQ(m_Announcements, 2);
 }
 
 TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {

@@ -210,6 +210,16 @@ TEST_F(GameManagerTest, StoredSettingsAreReadByTheirOwnRules) {
     Audio::SetMuted(false);
 }
 
+TEST_F(GameManagerTest, ThePlanetBeingPlayedIsContinuedWhateverTheMapChose) {
+    m_Save->SelectActivePlanetSave("A");
+    GameManager::SetActivePlanetID("B");
+    GameManager::Instance->StartOrContinuePlanet();
+    RunFrames(4);
+    EXPECT_EQ(GameManager::ActivePlanetID(), "A");
+    EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"}));
+    EXPECT_FALSE(GameManager::IsLoading) << "a load that finds no planet world ends";
+}
+
 TEST_F(GameManagerTest, ACompletedPlanetGivesItsPodBack) {
     Add<ColonyShipManager>();
     for (int pod = 0; pod < GameManager::GetLandingPodCount(); ++pod) {

@@ -57,7 +57,20 @@ activate("@G_Play");
 waitForPlanet();
 listen();
 touch("tap", 2);
-expect(/100,0\d\d.*10/.test(listen().join(" ")), "two fingers ask for money and energy cells");
+const told = listen().join(" ");
+expect(/You have \$100,0\d\d, 10 Energy Cells/.test(told), "two fingers ask for money and energy cells: " + told);
+
+// Past a million the sum is spoken in its word, with the currency after it.
+restart();
+prepareColony({money: 1234567});
+restart();
+wait(5);
+activate("@G_Play");
+waitForPlanet();
+listen();
+touch("tap", 2);
+const toldMillions = listen().join(" ");
+expect(/You have 1\.23 +million dollars, 10 Energy Cells/.test(toldMillions), "a colony's millions: " + toldMillions);
 
 touch("tap", 3, 3);
 expect(listen().includes("Screen reader off"), "three fingers switch it off");

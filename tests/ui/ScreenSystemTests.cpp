@@ -274,6 +274,15 @@ TEST_F(ScreenSystemTest, EachFloatingTextComesAtItsOwnMoment) {
         EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Color(), color);
     }
 
+    // Capitals follow the language: a Turkish i keeps its dot.
+    Localization::SetLanguage("Turkish");
+    for (const auto& [level, line] : {std::pair(3, u"NAD\u0130R"), {4, u"DESTANSI"}}) {
+        ScreenSystem::ShowBuildingUpgradeText(level);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Pieces().m_BuildingUpgradeLevelText->Text(), QString::fromUtf16(line));
+    }
+    Localization::SetLanguage("English");
+
     ScreenSystem::ShowPopUpText(true, "Hello");
     ScreenSystem::ShowPopUpText(false, "Ignored");
     EXPECT_FALSE(Pieces().m_TextLabel->IsActive());

@@ -1,3 +1,4 @@
+#include "foundation/GameManager.h"
 #include "foundation/types/BuildingKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "tests/world/WorldTest.h"
@@ -70,6 +71,21 @@ TEST_F(Construction, EachRefusalCarriesItsReason) {
     EXPECT_EQ(reason(PLAIN, Kind::Hospital), Reason::UniqueAlreadyBuilt);
     GameWorld::CancelConstruction(&Region(RICH));
     EXPECT_EQ(reason(PLAIN, Kind::Hospital), Reason::None);
+}
+
+// The values that the tutorials wait for count what stands finished.
+TEST_F(Construction, TheTutorialsCountFinishedBuildingsAndWholeUnits) {
+    Start({{{13, 12}, Kind::Residential},
+           {{11, 12}, Kind::Residential},
+           {{12, 11}, Kind::Storage, 1, 12.7f, Product::Ore},
+           {{12, 13}}});
+    Build({12, 13}, Kind::Residential);
+    ASSERT_TRUE(Region({12, 13}).GetBuilding()->IsUnderConstruction());
+    EXPECT_EQ(GameManager::GetGamePlayValue("HouseCount").toInt(), 2);
+    EXPECT_EQ(GameManager::GetGamePlayValue("StorageCount").toInt(), 1);
+    EXPECT_EQ(GameManager::GetGamePlayValue("OreInStorage").toInt(), 12);
+    EXPECT_EQ(GameManager::GetGamePlayValue("CommercialTaskActive").toInt(), 0);
+    EXPECT_EQ(GameManager::GetGamePlayValue("HasFactoryWithConstructionMaterials").toInt(), 0);
 }
 
 TEST_F(Construction, AHouseTakesNobodyInUntilItIsFinished) {
