@@ -40,7 +40,8 @@ void TutorialTicker::OnCreate() {
 }
 
 void TutorialTicker::OnLateFrame() {
-    const bool isCovered = IsScreenCovered() || TutorialUIBlocker::IsDialogInTheWay();
+    // The dialogs first: while one is open, as the loading picture is behind a catch-up, no scan is needed.
+    const bool isCovered = TutorialUIBlocker::IsDialogInTheWay() || IsScreenCovered();
     if (m_Shelter->IsActiveSelf() == isCovered) {
         m_Shelter->SetActive(!isCovered);
     }

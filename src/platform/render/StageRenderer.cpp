@@ -88,6 +88,7 @@ void StageRenderer::OnCreate() {
 }
 
 void StageRenderer::OnEnable() {
+    m_ShownAtFrame = FrameClock::FrameCount();
     if (m_List) {
         m_Picture->setParentItem(m_Stage);
     }
@@ -126,7 +127,9 @@ bool StageRenderer::IsPictureDue() {
         return true;
     }
     const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes || m_List->LeftReadyMeshesOut();
-    if (!hasNews || FrameClock::FrameCount() < m_LastPictureFrame + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN) {
+    // A new stage's first picture, which makes its buffers and shaders, keeps out of the frame that made it.
+    const qint64 since = std::max(m_LastPictureFrame, m_ShownAtFrame);
+    if (!hasNews || FrameClock::FrameCount() < since + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN) {
         return false;
     }
     m_PicturedMeshes = Models::Library().BuiltCount();

@@ -48,6 +48,7 @@ private:
     QMetaObject::Connection m_BeforePicture;
     QElapsedTimer m_SinceLastPicture;
     qint64 m_LastPictureFrame = 0;
+    qint64 m_ShownAtFrame = 0;
     int m_SlowPictures = 0;
     /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
     bool m_IsOverloaded = false;

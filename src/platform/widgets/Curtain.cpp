@@ -41,12 +41,19 @@ void Curtain::CallThoseLifted() {
     if (s_Waiting.empty()) {
         return;
     }
+    // Nearly always one window, whose curtain is looked at once.
+    const QQuickWindow* window = nullptr;
+    bool isDrawn = false;
     std::vector<Waiting> due;
-    std::erase_if(s_Waiting, [&due](Waiting& waiting) {
+    std::erase_if(s_Waiting, [&](Waiting& waiting) {
         if (!waiting.owner) {
             return true;
         }
-        if (Covers(waiting.owner)) {
+        if (const QQuickWindow* own = waiting.owner->window(); own != window || !window) {
+            window = own;
+            isDrawn = IsDrawn(own);
+        }
+        if (isDrawn) {
             return false;
         }
         due.push_back(std::move(waiting));
