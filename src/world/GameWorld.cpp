@@ -224,6 +224,7 @@ void GameWorld::UpdateTick() {
         }
     }
     UpdateCommercialCenterTask();
+    m_TroublesMayHaveChanged = true;
     if (!m_NeedToCatchup) {
         WatchMission();
         ReportProductsInStorage();

@@ -398,6 +398,8 @@ private:
     bool m_SaveLFPlanetData = false;
     bool m_SaveHFPlanetData = false;
     bool m_RecalculateColonists = false;
+    /// A tick ran since the view last looked at the buildings' troubles.
+    bool m_TroublesMayHaveChanged = false;
     /// Set while all regions hand out their effects: a building hears of them once, when it has them all.
     bool m_RebuildingEffects = false;
     quint32 m_ModifierRevision = 0;

@@ -174,11 +174,13 @@ TEST_F(ScreenReader, WhenWhatAControlOpenedGoesTheFocusReturnsToThatControl) {
     EXPECT_EQ(Focused(), "second");
 }
 
-TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
+TEST_F(ScreenReader, ReadingOnPassesOverSilentAndEmptiedContainersAndStopsAtTheEnd) {
     Start();
     AddPage("a1 a2");
     AddPage("silent")->GetComponentInChildren<AccessibleLabel>()->SetCustomText("");
+    AddPage("b1");
     AddPage("c1");
+    Scene::Find("b1")->SetActive(false);
     Heard();
     Manager::ReadFromTop();
     EXPECT_EQ(Heard(), "a1|a2|c1");
@@ -776,6 +778,28 @@ TEST_F(ScreenReader, TheFocusGoesBackWhenTheLastElementGoesAndIgnoresAnInactiveC
     EXPECT_EQ(Heard(), "two") << "asked for again once its reading has been heard";
     EXPECT_TRUE(Manager::SelectElement(Scene::Find("two")));
     EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(ScreenReader, AContainerThatComesUnderAPopUpWaitsAndThenTakesItsPlaceByPriority) {
+    Start();
+    AddPage("a1 a2");
+    Manager::SelectElement(Scene::Find("a2"));
+    SceneObject* dialog = AddPage("dialog", true);
+    SceneObject* menu = Scene::Create("menu", Scene::Root());
+    menu->AddComponent<AccessibleUIGroupRoot>()->m_Priority = 5;
+    Scene::Create("m1", menu)->AddComponent<AccessibleLabel>()->SetCustomText("m1");
+    RunFrames(4);
+    Heard();
+    EXPECT_EQ(Focused(), "dialog");
+    Manager::instance->Focus().MoveByContainer(1);
+    EXPECT_EQ(Focused(), "dialog") << "nothing beside the pop-up";
+    EXPECT_FALSE(Heard().contains("m1"));
+    dialog->Destroy();
+    RunFrames(1);
+    const QString returned = Focused();
+    Manager::instance->Focus().MoveByContainer(-1);
+    const QString before = Focused();
+    EXPECT_EQ(returned + " " + before, "a2 m1");
 }
 
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {

@@ -150,6 +150,14 @@ TEST_F(SaveGameTest, PlanetSlotsAreFoundByTheirExactIds) {
     EXPECT_FALSE(KeyValueStore::HasKey("Save_PlanetData_HF_B"));
     EXPECT_TRUE(KeyValueStore::HasKey("Save_PlanetData_HF_A"));
 
+    // Only the current planet's records are written by a whole save.
+    m_Save->AddActivePlanetSave("C", false);
+    m_Save->GetActivePlanetSave("C")->dataHF.AddToAccounts(5);
+    m_Save->planetData_HighFrequency->AddToAccounts(7);
+    m_Save->SaveAll();
+    EXPECT_FALSE(KeyValueStore::HasKey("Save_PlanetData_HF_C"));
+    EXPECT_TRUE(KeyValueStore::GetString("Save_PlanetData_HF_A").contains("\"m_Accounts\":[7]"));
+
     m_Save->DeleteAllActivePlanetSaves();
     EXPECT_EQ(m_Save->GetActivePlanetSavesCount(), 0);
     EXPECT_EQ(m_Save->planetData_HighFrequency, nullptr);

@@ -8,6 +8,8 @@ const shownCells = () => Number(textOf("Shop Energy Cells"));
 startQuietly();
 press("Energy Cells Button");
 inspect("shop-energy");
+// The shop's backdrop stands in for the planet and its HUD, which are not drawn behind it.
+expect(!shown("Energy Cells Button") && !planet().cameraOn, "the HUD and the planet give way to the shop");
 
 // A watched advert pays five cells, counted up, and starts a wait that a restart does not end.
 press("@G_ShopWatch");
@@ -44,6 +46,7 @@ expectCells(5, "after the small pack");
 waitFor("Buy UpgradeKitBundle_Small", 11);
 expect(itemCount("UpgradeKit_Small") === 3 && itemCount("UpgradeKit_Medium") === 1, "the pack's kits");
 closeWindow();
+expect(shown("Energy Cells Button") && planet().cameraOn, "the HUD and the planet come back");
 press("Cargo Button");
 expectShown("3");
 closeWindow();

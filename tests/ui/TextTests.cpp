@@ -158,4 +158,15 @@ TEST(ListExtension, PicksWithinItsBoundsAndRemovesEachElementOnce) {
         removed.insert(ListExtension::RemoveRandom(list));
     }
     EXPECT_EQ(removed, std::multiset({0, 1, 2, 3, 4, 5}));
+
+    const QList<int> pair = {7, 8};
+    std::set<int> fromPair;
+    for (int draw = 0; draw < 100; ++draw) {
+        fromPair.insert(ListExtension::PickRandom(pair, 3));
+    }
+    EXPECT_EQ(fromPair, std::set({7, 8}));
+    QList<QString> none;
+    EXPECT_EQ(ListExtension::PickRandom(none), QString());
+    EXPECT_EQ(ListExtension::RemoveRandom(none), QString());
+    EXPECT_TRUE(none.isEmpty());
 }

@@ -1,8 +1,14 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
 #include "foundation/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Random.h"
+#include "platform/text/Content.h"
 #include "tests/world/WorldTest.h"
 #include "world/boosts/BoostManagement.h"
+#include "world/buildings/BuildingTrouble.h"
 #include "world/save/LandscapeText.h"
 
 namespace {
@@ -47,6 +53,47 @@ protected:
             }
         });
         return facts;
+    }
+
+    /// Everything that a tick leaves behind, to the last bit: the planet's records and, building by building,
+    /// what they do not hold.
+    static QStringList DescribeExactly() {
+        const auto exactly = [](float value) { return QString::number(value, 'g', 9); };
+        QStringList lines;
+        using Record = SaveGame::SaveGameData;
+        for (const Record* record : {static_cast<const Record*>(PlanetSave::HighFrequency()),
+                                     static_cast<const Record*>(PlanetSave::LowFrequency())}) {
+            const QByteArray json = QJsonDocument::fromJson(record->GetJson().toUtf8()).toJson();
+            lines += QString::fromUtf8(json).split('\n', Qt::SkipEmptyParts);
+        }
+        lines << QString("colonists %1, unemployed %2")
+                     .arg(World().GetColonistCount())
+                     .arg(World().GetColonistsUnemployedCount());
+        World().ForEachBuilding([&](Building& building) {
+            QStringList facts{QString::number(building.m_LandscapeTile->TileIndex()),
+                              EnumName(building.GetBuildingType()),
+                              EnumName(building.GetErrorStatus()),
+                              BuildingTrouble::Of(building).name,
+                              building.IsActivelyProducing() ? "producing" : "idle",
+                              exactly(building.GetProductionLastTick()),
+                              exactly(building.GetProductDeliveredLastTick()),
+                              exactly(building.GetPartialProductInProduction()),
+                              exactly(building.GetAverageProductionPerTick()),
+                              exactly(building.GetTickProductionData().perTickOutput)};
+            for (int product = 0; product < RESOURCE_TYPE_COUNT; ++product) {
+                facts << exactly(
+                    building.GetIngredientAmountInInternalStorage(static_cast<Product>(product)));
+            }
+            if (const auto* storage = qobject_cast<Storage*>(&building)) {
+                facts << exactly(storage->GetProductCount()) << exactly(storage->GetLastTickIncoming())
+                      << exactly(storage->GetLastTickOutgoing());
+            } else if (const auto* works = qobject_cast<ProcessingBuilding*>(&building)) {
+                facts << exactly(works->GetTicksRemainingInActiveProduction())
+                      << exactly(works->GetAmountToBePushedNext());
+            }
+            lines << facts.join(' ');
+        });
+        return lines;
     }
 
     void GoAway(double seconds) {
@@ -118,6 +165,35 @@ TEST_F(Saving, AnHourAwayEndsInTheSameColonyAsAnHourPlayed) {
     });
     EXPECT_EQ(replayed, live);
     EXPECT_GT(live.at("money"), ColonyPlan().money + 10000);
+}
+
+// The replay's figures as the rules made them when this was written. A change of any outcome fails here; when
+// it is meant, the new figures, written to the file that the failure names, replace the old ones.
+TEST_F(Saving, ADayAwayWithFullWarehousesEndsInTheRecordedColony) {
+    StartPlan({.grown = 100});
+    Random::Seed(11);
+    GoAway(86400);
+    CatchUp();
+    const QStringList colony = DescribeExactly();
+    EXPECT_TRUE(colony.join('\n').contains(" StorageFull ")) << "the warehouses fill up while nobody sells";
+
+    const QString fixture = "../tests/fixtures/day_away_100.txt";
+    const QStringList recorded = Content::ReadText(fixture).split('\n', Qt::SkipEmptyParts);
+    if (colony != recorded) {
+        QFile actual("day_away_100.txt");
+        ASSERT_TRUE(actual.open(QIODevice::WriteOnly));
+        actual.write(colony.join('\n').append('\n').toUtf8());
+        int shown = 0;
+        for (qsizetype line = 0; line < std::max(colony.size(), recorded.size()) && shown < 10; ++line) {
+            if (colony.value(line) != recorded.value(line)) {
+                ADD_FAILURE() << "line " << line + 1 << " of " << fixture.toStdString() << "\n  was "
+                              << recorded.value(line).toStdString() << "\n  now "
+                              << colony.value(line).toStdString();
+                ++shown;
+            }
+        }
+        FAIL() << "the whole replay is in " << QFileInfo(actual).absoluteFilePath().toStdString();
+    }
 }
 
 TEST_F(Saving, AnAbsenceIsCappedAtADayAndAnInterruptedReplayGoesOn) {

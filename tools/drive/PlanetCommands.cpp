@@ -136,6 +136,7 @@ QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     }
     const bool isBusy =
         GameWorld::IsLoading() || GameWorld::IsCatchingUp() || ScreenSystem::IsLoadingWindowOpen();
+    const SceneCamera* camera = GameWorld::GetGameCamera();
     return QVariantMap{{"playing", world->IsTicking() && !isBusy},
                        {"loading", GameWorld::IsLoading()},
                        {"catchingUp", GameWorld::IsCatchingUp()},
@@ -145,7 +146,8 @@ QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
                        {"colonists", world->GetColonistCount()},
                        {"unemployed", world->GetColonistsUnemployedCount()},
                        {"buildings", world->GetTotalBuildingCount()},
-                       {"explored", world->GetExploredTileCount()}};
+                       {"explored", world->GetExploredTileCount()},
+                       {"cameraOn", camera && camera->Object()->IsActiveSelf()}};
 }
 
 /// Reads a script's description of a planet, and gets the newcomer's questions and lessons out of the way.

@@ -166,6 +166,9 @@ void Building::UpdateErrorState() {
     if (m_DetermineErrorStatus || m_ErrorStatus != BuildingErrorStatus::NoError) {
         CheckForErrors();
     }
+}
+
+void Building::ShowChangedTrouble() {
     if (BuildingTrouble trouble = BuildingTrouble::Of(*this); trouble.name != m_ShownTrouble) {
         m_ShownTrouble = std::move(trouble.name);
         UpdateView();

@@ -126,9 +126,12 @@ public:
     // Status.
     BuildingErrorStatus GetErrorStatus() const { return m_ErrorStatus; }
     void DetermineErrorStatus() { m_DetermineErrorStatus = true; }
-    /// Checks the status if that was asked for or if the building has a problem, and shows what keeps the
-    /// building from working (`BuildingTrouble`) when that has changed.
+    /// Checks the status if that was asked for or if the building has a problem.
     void UpdateErrorState();
+    /// Has the view show what keeps the building from working (`BuildingTrouble`) when that has changed since
+    /// it last looked. The view asks once a frame, after the ticks: a trouble that comes and goes within the
+    /// ticks of one frame is never drawn.
+    void ShowChangedTrouble();
     void CheckForErrors();
 
     // Saving. These change the planet record in memory; they do not store it.

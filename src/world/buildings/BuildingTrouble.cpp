@@ -27,7 +27,7 @@ bool LacksWorkers(const Building& building) {
            GameWorld::Instance && GameWorld::Instance->GetColonistsUnemployedCount() == 0;
 }
 
-/// Every tick asks every building for its trouble, so the names are made once and then shared.
+/// After every tick the view asks every building for its trouble, so the names are made once and then shared.
 QString NameOf(BuildingErrorStatus status) {
     static const QHash<BuildingErrorStatus, QString> names = [] {
         QHash<BuildingErrorStatus, QString> all;

@@ -13,6 +13,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Scene.h"
 #include "world/GameWorld.h"
+#include "world/buildings/MainBase.h"
 #include "world/view/PlanetCamera.h"
 #include "world/view/RegionModels.h"
 #include "world/view/RegionView.h"
@@ -77,6 +78,12 @@ void PlanetView::MarkAllStale() {
 
 void PlanetView::OnLateFrame() {
     UpdateWhatIsInView();
+    if (std::exchange(m_World->m_TroublesMayHaveChanged, false)) {
+        m_World->ForEachBuilding([](Building& building) { building.ShowChangedTrouble(); });
+        if (m_World->m_MainBase) {
+            m_World->m_MainBase->ShowChangedTrouble();
+        }
+    }
     if (m_World->m_NeedToCatchup) {
         // Behind the loading overlay the regions are brought up to date a few at a time, so that their
         // models, moving parts and materials are made and first drawn there, and not all in the frame that
