@@ -96,6 +96,61 @@ TEST_F(Online, AContainerReportsOnlyWhatIsNewAndBlocksOtherItemOperations) {
     EXPECT_EQ(Answers(useOrb), QList{Code::NoError});
 }
 
+TEST_F(Online, EachItemOfTheInventoryGoesWhereItsKindSays) {
+    m_Forged["api/catalog"] = {200, R"({"items": [{"id": "TimeOrb", "tags": ["InventoryIgnore"]},
+        {"id": "XPBoost"}, {"id": "CashContainer"}, {"id": "LevelUpRewardBox", "container": {"items": []}}]})"};
+    m_Forged["api/inventory"] = {200, R"({"items": [
+        {"instanceId": "1", "itemId": "TimeOrb", "itemClass": "", "uses": 2},
+        {"instanceId": "2", "itemId": "LevelUpRewardBox", "itemClass": "LevelUpRewardBox", "uses": 3},
+        {"instanceId": "3", "itemId": "CashContainer", "itemClass": ""},
+        {"instanceId": "4", "itemId": "WelcomeGift", "itemClass": "Unlockable"},
+        {"instanceId": "5", "itemId": "ShipSkin", "itemClass": "Unlockable"},
+        {"instanceId": "6", "itemId": "LevelUpRewardBox", "itemClass": "LevelUpRewardBox", "uses": 2},
+        {"instanceId": "7", "itemId": "Unknown", "itemClass": ""},
+        {"instanceId": "8", "itemId": "XPBoost", "itemClass": "", "uses": 4}],
+        "balances": {"EC": 6}, "rechargeSeconds": {}})"};
+    Refocus();
+    QStringList listed;
+    for (const SInventoryItem& item : OnlineServices::m_Inventory) {
+        listed.append(item.itemID + " " + QString::number(item.count));
+    }
+    EXPECT_EQ(listed, QStringList({"CashContainer 1", "XPBoost 4"}));
+    EXPECT_EQ(OnlineServices::m_Unlockables.size(), 1);
+    EXPECT_TRUE(OnlineServices::m_HasWelcomeGift);
+    EXPECT_EQ(OnlineServices::GetLevelUpRewardBoxCount(), 5);
+    EXPECT_TRUE(OnlineServices::HasItemOfType("LevelUpRewardBox"));
+    EXPECT_FALSE(OnlineServices::HasItemOfType("TimeOrb")) << "ignored although its kind is known";
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 6U);
+
+    // A container that the catalog does not know is still sent to be opened.
+    m_Forged["api/catalog"] = {200, R"({"items": [{"id": "XPBoost"}]})"};
+    Refocus();
+    m_SentPaths.clear();
+    OnlineServices::OpenContainer("CashContainer", {});
+    EXPECT_TRUE(m_SentPaths.contains("api/open-container"));
+    RunFrames(5);
+
+    m_Forged["api/inventory"] = {200, R"({"items": [], "balances": {"EC": 6}, "rechargeSeconds": {}})"};
+    Refocus();
+    m_SentPaths.clear();
+    std::optional<Code> heard;
+    OnlineServices::OpenLevelUpRewardBox([&](const QStringList&, Code code, const QString& message) {
+        heard = code;
+        EXPECT_EQ(message, "There are no level up rewards available for claiming");
+    });
+    EXPECT_EQ(heard, Code::INV_NoSuchItem);
+    EXPECT_TRUE(m_SentPaths.isEmpty());
+
+    // Without a catalog the inventory waits for one, asking again each second.
+    m_Forged["api/catalog"] = {200, R"({"items": []})"};
+    Refocus();
+    m_SentPaths.clear();
+    OnlineServices::UpdateUserInventory();
+    RunSeconds(3);
+    EXPECT_FALSE(m_SentPaths.contains("api/inventory"));
+    TakeErrors();
+}
+
 TEST_F(Online, AStampDeliversTheRewardShownAndTheNextComesAfterMidnight) {
     const SDailyReward shown = OnlineServices::GetDailyRewardForDay(0);
     OnlineServices::CollectDailyReward();
@@ -111,6 +166,89 @@ TEST_F(Online, AStampDeliversTheRewardShownAndTheNextComesAfterMidnight) {
     RunSeconds(16);
     EXPECT_TRUE(OnlineServices::IsDailyRewardAvailable());
     EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, 1);
+}
+
+TEST_F(Online, TheCardsWaitEndsTenSecondsAfterTheNextMidnight) {
+    // The wait is 86,410 s less the time since midnight; a stamp of today or of a later day waits.
+    const struct {
+        QDateTime now;
+        const char* lastStamp;
+        bool canPunch;
+        double wait;
+    } cases[] = {
+        {{{2027, 3, 10}, {23, 30}, Qt::UTC}, "2027-03-10T23:00:00Z", false, 1810},
+        {{{2027, 3, 10}, {0, 0}, Qt::UTC}, "2027-03-10T00:00:00Z", false, 86'410},
+        {{{2027, 3, 10}, {23, 30}, Qt::UTC}, "2027-03-11T08:00:00Z", false, 1810},
+        {{{2027, 3, 10}, {23, 30}, Qt::UTC}, "2027-03-10T01:00:00+02:00", true, 0},
+        {{{2027, 4, 1}, {0, 0, 5}, Qt::UTC}, "2027-03-31T23:59:59Z", true, 0},
+    };
+    for (const auto& entry : cases) {
+        m_Surroundings.m_Start = entry.now;
+        m_Surroundings.m_Elapsed = 0;
+        m_Forged["api/data/read-protected"] = DataReply(
+            "daily_punchcard",
+            QString(R"({"stampCount": 4, "lastStampTimestamp": "%1"})").arg(entry.lastStamp).toStdString());
+        Refocus();
+        EXPECT_EQ(OnlineServices::IsDailyRewardAvailable(), entry.canPunch) << entry.lastStamp;
+        EXPECT_NEAR(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch, entry.wait, 1)
+            << entry.lastStamp;
+    }
+}
+
+TEST_F(Online, TheRewardTableHoldsTheDaysFoundInDayOrder) {
+    const auto day = [](int number, const char* reward, int amount) {
+        return QString(R"("Day%1": {"Reward": "%2", "Amount": %3})").arg(number).arg(reward).arg(amount);
+    };
+    QStringList allButDay5;
+    for (int number = 32; number >= 1; --number) {
+        if (number != 5) {
+            allButDay5.append(day(number, "Cash", number));
+        }
+    }
+    const struct {
+        QString table;
+        QList<int> amounts;  ///< of the entries, in order
+        int errors;
+    } cases[] = {
+        {"{" + allButDay5.join(", ") + "}",
+         {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+          18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
+         1},
+        {"{" + day(2, "XPBoost", 3) + ", " + day(1, "Cash", 5) + ", " + day(3, "TimeOrb", -1) + ", " +
+             day(4, "Cash", 9) + "}",
+         {5, 3},
+         0},
+        {R"({"Day1": {"Amount": 2}, "Day2": {"Reward": 7, "Amount": 1}})", {2}, 0},
+        {R"({"Day01": {"Reward": "Cash", "Amount": 2}})", {}, 32},
+    };
+    for (const auto& entry : cases) {
+        m_Forged["api/data/title"] = DataReply("DailyRewardTable", entry.table.toStdString());
+        Refocus();
+        QList<int> amounts;
+        for (int index = 0; index < OnlineServices::GetDailyRewardsTableSize(); ++index) {
+            amounts.append(OnlineServices::GetDailyRewardForDay(index).Amount);
+        }
+        EXPECT_EQ(amounts, entry.amounts) << entry.table.toStdString();
+        EXPECT_EQ(TakeErrors().size(), entry.errors) << entry.table.toStdString();
+    }
+
+    m_Forged["api/data/title"] = DataReply("DailyRewardTable", "{" + day(1, "Cash", 5).toStdString() + ", " +
+                                                                   day(2, "XPBoost", 3).toStdString() + "}");
+    Refocus();
+    EXPECT_EQ(TakeErrors().size(), 30);
+    const struct {
+        int day;
+        const char* reward;
+    } lookups[] = {{-3, "Cash"}, {0, "Cash"}, {1, "XPBoost"}, {2, "XPBoost"}, {40, "XPBoost"}};
+    for (const auto& lookup : lookups) {
+        EXPECT_EQ(OnlineServices::GetDailyRewardForDay(lookup.day).Reward, lookup.reward) << lookup.day;
+    }
+    for (const char* answer : {R"({"values": {}})", R"({"values": {"DailyRewardTable": "[1, 2]"}})"}) {
+        m_Forged["api/data/title"] = {200, answer};
+        Refocus();
+        EXPECT_EQ(OnlineServices::GetDailyRewardsTableSize(), 2) << answer << ": the table is kept";
+        EXPECT_EQ(TakeErrors().size(), 1) << answer;
+    }
 }
 
 TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
@@ -136,6 +274,39 @@ TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
     m_Forged["api/data/read-protected"] = {200, "{}"};
     Refocus();
     EXPECT_FALSE(OnlineServices::IsDailyRewardAvailable()) << "an answer without data offers no stamp";
+}
+
+TEST_F(Online, ALeaderboardEndsAtItsFirstNegativeScoreAndKeepsAPositionItCannotRead) {
+    m_Forged["api/leaderboard"] = {
+        200, R"({"rows": [{"name": "A", "playerId": "a", "value": 90, "position": 6}]})"};
+    Refocus();
+    const struct {
+        const char* rows;
+        QStringList names;
+        int position;
+    } cases[] = {
+        {R"([{"name": "B", "playerId": "b", "value": 50, "position": 0},
+             {"name": "C", "playerId": "c", "value": -1, "position": 1},
+             {"name": "D", "playerId": "d", "value": 30, "position": 2}])",
+         {"B"},
+         7},
+        {"[]", {}, 7},
+        {R"([{"name": "E", "playerId": "e", "value": 0, "position": 3}])", {"E"}, 4},
+    };
+    for (const auto& entry : cases) {
+        m_Forged["api/leaderboard"] = {200, QString(R"({"rows": %1})").arg(entry.rows).toUtf8()};
+        Refocus();
+        for (const SLeaderboard* board :
+             {OnlineServices::GetLeaderBoard_AllTime(false), OnlineServices::GetLeaderBoard_AllTime(true),
+              OnlineServices::GetLeaderBoard_ShortTerm()}) {
+            QStringList names;
+            for (const auto& row : board->m_Leaderboard) {
+                names.append(row.displayName);
+            }
+            EXPECT_EQ(names, entry.names) << entry.rows;
+            EXPECT_EQ(board->m_PlayerPosition, entry.position) << entry.rows;
+        }
+    }
 }
 
 TEST_F(Online, AFailedPurchaseNamesTheServicesReasonAfterTheText) {
