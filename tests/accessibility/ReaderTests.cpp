@@ -174,11 +174,13 @@ TEST_F(ScreenReader, WhenWhatAControlOpenedGoesTheFocusReturnsToThatControl) {
     EXPECT_EQ(Focused(), "second");
 }
 
-TEST_F(ScreenReader, ReadingOnPassesOverASilentContainerAndStopsAtTheEnd) {
+TEST_F(ScreenReader, ReadingOnPassesOverSilentAndEmptiedContainersAndStopsAtTheEnd) {
     Start();
     AddPage("a1 a2");
     AddPage("silent")->GetComponentInChildren<AccessibleLabel>()->SetCustomText("");
+    AddPage("b1");
     AddPage("c1");
+    Scene::Find("b1")->SetActive(false);
     Heard();
     Manager::ReadFromTop();
     EXPECT_EQ(Heard(), "a1|a2|c1");

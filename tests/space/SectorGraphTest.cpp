@@ -279,3 +279,66 @@ TEST_F(SectorGraph, RequirementsAreValidWithAKindANumberAndAReward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SectorRecord, UnknownKeysAreIgnoredMissingOnesTakeTheirDefaultsAndEveryFieldIsWrittenInOrder) {
+    const std::optional<SectorData> read = SectorData::LoadFromString(
+        R"({"later": 1, "m_SpaceObjectListMaster": [{"sObjType": 2, "comment": "x",
+            "transformPos": {"x": 0.1, "y": -3.3333333, "z": 0}}], "m_SectorID": "S"})");
+    ASSERT_TRUE(read);
+    const SectorData::SObjData& planet = read->m_SpaceObjectListMaster.front();
+    EXPECT_EQ(planet.objNameIndices, SectorData::UNNAMED_OBJECT);
+    EXPECT_EQ(planet.helperPos, QVector3D(-3, 0, 0));
+    EXPECT_TRUE(planet.isJumpable);
+    EXPECT_EQ(planet.accessibilityNavIndex, -1);
+    EXPECT_EQ(planet.generationParams.m_Climate, EPlanetClimate::Tropical);
+    EXPECT_EQ(planet.generationParams.m_OreProbability, 10);
+    EXPECT_EQ(read->m_Requirements.m_SectorRewards[1].m_Reward, EMissionRewardType::None);
+    EXPECT_EQ(read->m_SectorNameIndices, NameIndices{});
+
+    const QString written = read->SaveToString();
+    EXPECT_FALSE(written.contains('\n'));
+    QStringList keys;
+    for (const char* key : {"m_SpaceObjectListMaster",
+                            "objName",
+                            "objNameIndices",
+                            "transformPos",
+                            "helperPos",
+                            "uniqueID",
+                            "forceTutorialOnArrival",
+                            "accessibilityNavIndex",
+                            "sObjType",
+                            "generationParams",
+                            "m_Climate",
+                            "m_NoLakes",
+                            "m_Ring01",
+                            "m_LakeProbabiliy",
+                            "m_OceanFrequency",
+                            "missionRewards",
+                            "m_Reward1",
+                            "missionTasks",
+                            "Task1",
+                            "isJumpable",
+                            "startingWormhole",
+                            "m_LineConnectorsMaster",
+                            "m_SectorID",
+                            "m_SectorNameIndices",
+                            "m_Requirements",
+                            "m_TaskType",
+                            "m_SectorRewards"}) {
+        keys << QString("\"%1\"").arg(key);
+    }
+    qsizetype at = 0;
+    for (const QString& key : keys) {
+        const qsizetype found = written.indexOf(key, at);
+        EXPECT_GE(found, at) << key.toStdString() << " in " << written.toStdString();
+        at = std::max(at, found);
+    }
+    const std::optional<SectorData> again = SectorData::LoadFromString(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->m_SpaceObjectListMaster.front().transformPos, planet.transformPos);
+    EXPECT_EQ(again->SaveToString(), written);
+}
+
+}  // namespace

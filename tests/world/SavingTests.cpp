@@ -168,7 +168,7 @@ TEST_F(Saving, AnHourAwayEndsInTheSameColonyAsAnHourPlayed) {
 }
 
 // The replay's figures as the rules made them when this was written. A change of any outcome fails here; when
-// it is meant, the new figures, written beside the test program, replace the old ones.
+// it is meant, the new figures, written to the file that the failure names, replace the old ones.
 TEST_F(Saving, ADayAwayWithFullWarehousesEndsInTheRecordedColony) {
     StartPlan({.grown = 100});
     Random::Seed(11);
