@@ -45,6 +45,51 @@ TEST_F(Online, AnOutageCostsNothingAndEndsByItself) {
     EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 7U);
 }
 
+TEST_F(Online, LoginAttemptsWaitForTheNetworkThenThreeSecondsAfterAFailureAndTwoAfterTheFocus) {
+    // The seconds, from now, at which device logins were sent.
+    const auto attempts = [this](float seconds, const std::function<bool()>& mark = {}) {
+        QList<double> times;
+        for (int frame = 0; frame * FRAME < seconds; ++frame) {
+            const qsizetype before = m_SentPaths.count("api/login/device");
+            RunFrames(1);
+            if (m_SentPaths.count("api/login/device") > before || (mark && mark())) {
+                times.append(frame * FRAME);
+            }
+        }
+        return times;
+    };
+    const auto expectSteps = [](const QList<double>& times, QList<double> steps, const char* when) {
+        ASSERT_EQ(times.size(), steps.size() + 1) << when;
+        for (qsizetype index = 0; index < steps.size(); ++index) {
+            EXPECT_NEAR(times[index + 1] - times[index], steps[index], 0.1) << when << ", step " << index;
+        }
+    };
+
+    m_IsServiceDown = true;
+    Start();
+    m_SentPaths.clear();
+    EXPECT_TRUE(attempts(10).isEmpty()) << "nothing is tried while the network is away";
+    m_IsServiceDown = false;
+    bool wasOnline = false;
+    const QList<double> online =
+        attempts(10, [&] { return !std::exchange(wasOnline, OnlineServices::AreWeOnline()) && wasOnline; });
+    expectSteps(online.mid(0, 2), {3}, "back online");
+    ASSERT_TRUE(OnlineServices::IsLoggedIn());
+
+    m_Forged["api/login/device"] = BackendReply::Failure(EBackendError::StorageFailed, "no account today");
+    Start();
+    EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 0U) << "no balance is shown without a session";
+    expectSteps(attempts(10).mid(0, 3), {3, 3}, "after failures");
+
+    Device::SetInForeground(false);
+    RunFrames(1);
+    Device::SetInForeground(true);
+    bool refocused = true;
+    expectSteps(attempts(2.5, [&] { return std::exchange(refocused, false); }), {2},
+                "after the focus returned");
+    TakeErrors();
+}
+
 TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
     // A spend whose answer cannot be read is cancelled, which shows the service's own balance again: 10.
     const struct {
