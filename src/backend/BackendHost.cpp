@@ -216,6 +216,8 @@ void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply
         // Only while its connection is still open.
         if (answering->socket && answering->socket->state() == QAbstractSocket::ConnectedState) {
             Respond(*answering->responder, reply);
+            // Sent now, not when the event loop next comes round, which may be after another group's sync.
+            answering->socket->flush();
         }
         return;
     }

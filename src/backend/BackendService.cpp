@@ -57,6 +57,18 @@ constexpr Operation OPERATIONS[] = {
     {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
 
+/// Whether the request only reads, unless it finds something to write on the way (a session's renewal, cells
+/// recharged meanwhile).
+bool IsRead(const BackendRequest& request) {
+    if (request.method == BackendRequest::EMethod::Get) {
+        return true;
+    }
+    return request.method == BackendRequest::EMethod::Post &&
+           std::ranges::any_of(OPERATIONS, [&](const Operation& operation) {
+               return operation.effect == EEffect::Reads && request.path == operation.path;
+           });
+}
+
 }  // namespace
 
 BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
@@ -67,13 +79,13 @@ BackendService::BackendService(const QString& databaseFile, Economy economy, qui
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
-    return Answer(request, now, hashing);
+    return Answer(request, now, hashing, false);
 }
 
 BackendService::Begun BackendService::Begin(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::FirstPass();
     try {
-        return Answer(request, now, hashing);
+        return Answer(request, now, hashing, true);
     } catch (const PassphraseHashing::Needed& needed) {
         return needed.job;
     }
@@ -83,14 +95,14 @@ BackendService::Begun BackendService::Finish(const BackendRequest& request, cons
                                              PassphraseHashing::Job job, QByteArray hash) {
     PassphraseHashing hashing = PassphraseHashing::SecondPass(std::move(job), std::move(hash));
     try {
-        return Answer(request, now, hashing);
+        return Answer(request, now, hashing, false);
     } catch (const PassphraseHashing::Needed& needed) {
         return needed.job;
     }
 }
 
 BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
-                                    PassphraseHashing& hashing) {
+                                    PassphraseHashing& hashing, bool mayReadApart) {
     m_Hashing = &hashing;
     if (request.body.size() > BackendRequest::MAX_BODY_BYTES) {
         return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
@@ -102,7 +114,19 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
     try {
         BackendReply reply;
         m_RefusalAfterCommit.reset();
-        m_Store.Transact([&] { reply.body = Dispatch(request, now.toUTC()); });
+        const auto dispatch = [&] { reply.body = Dispatch(request, now.toUTC()); };
+        bool isReadApart = false;
+        if (mayReadApart && IsRead(request)) {
+            try {
+                m_Store.Read(dispatch);
+                isReadApart = true;
+            } catch (const BackendStore::NeedsWriting&) {
+                // Then it joins the group like any write.
+            }
+        }
+        if (!isReadApart) {
+            m_Store.Transact(dispatch);
+        }
         if (m_RefusalAfterCommit) {
             throw *std::exchange(m_RefusalAfterCommit, std::nullopt);
         }

@@ -30,14 +30,17 @@ public:
 
     /// Requests answered from here on are committed together by CommitGroup, with one journal sync, and
     /// their answers may be sent only after it. A request that leaves GroupedTransactions as it was touched
-    /// nothing stored, and its answer may be sent at once.
+    /// nothing stored, or only read what had reached the disk, and its answer may be sent at once.
     void OpenGroup() { m_Store.OpenGroup(); }
     int GroupedTransactions() const { return m_Store.GroupedTransactions(); }
     /// Commits the group; on failure nothing of it was kept, and the error says why.
     std::optional<BackendReply> CommitGroup();
 
 private:
-    BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing);
+    /// `mayReadApart`: a request that only reads is answered from what has reached the disk, outside the
+    /// group.
+    BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing,
+                        bool mayReadApart);
     QByteArray Dispatch(const BackendRequest& request, const QDateTime& now);
     QByteArray RunOperation(const BackendRequest& request, const QDateTime& now);
     QByteArray Run(BackendJson (*run)(BackendCall&), BackendCall& call);

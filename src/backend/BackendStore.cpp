@@ -97,6 +97,36 @@ BackendStore::BackendStore(const QString& file) {
         Run("CREATE INDEX IF NOT EXISTS users_by_skeleton ON users (skeleton)");
         Run("CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
     });
+
+    QSqlDatabase& reader = m_Reader.database;
+    reader.setDatabaseName(file);
+    if (!reader.open()) {
+        Fail(reader.lastError());
+    }
+    QSqlQuery readOnly(reader);
+    if (!readOnly.exec("PRAGMA query_only = ON")) {
+        Fail(readOnly.lastError());
+    }
+}
+
+void BackendStore::Read(const std::function<void()>& work) {
+    QSqlDatabase& reader = m_Reader.database;
+    // One snapshot for all that `work` reads.
+    if (!reader.transaction()) {
+        Fail(reader.lastError());
+    }
+    m_IsReading = true;
+    const auto end = [&] {
+        m_IsReading = false;
+        reader.rollback();
+    };
+    try {
+        work();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
 }
 
 void BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
@@ -113,10 +143,16 @@ void BackendStore::AddColumnIfMissing(const QString& table, const QString& colum
 }
 
 int BackendStore::Run(const char* sql, const QVariantList& arguments) {
+    if (m_IsReading) {
+        throw NeedsWriting();
+    }
     return Execute(sql, arguments).numRowsAffected();
 }
 
 qint64 BackendStore::Insert(const char* sql, const QVariantList& arguments) {
+    if (m_IsReading) {
+        throw NeedsWriting();
+    }
     return Execute(sql, arguments).lastInsertId().toLongLong();
 }
 
@@ -203,7 +239,7 @@ void BackendStore::CommitGroup() {
 }
 
 QSqlQuery BackendStore::Execute(const char* sql, const QVariantList& arguments) {
-    QSqlQuery query(m_Connection.database);
+    QSqlQuery query(m_IsReading ? m_Reader.database : m_Connection.database);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         Fail(query.lastError());

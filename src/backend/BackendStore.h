@@ -28,6 +28,13 @@ public:
     /// joins it instead and is committed with it.
     void Transact(const std::function<void()>& work);
 
+    /// What Read throws, having changed nothing, when its work would write.
+    struct NeedsWriting {};
+    /// Runs `work`, which may only read, on a second connection. That one sees only what was committed
+    /// before, never the work of an open group: a commit becomes visible to it only once the journal holds it
+    /// on the disk. So what `work` reads may be answered at once, without waiting for a group's sync.
+    void Read(const std::function<void()>& work);
+
     /// Groups the work of the next transactions into one, so that many writes cost one journal sync. The
     /// group is begun by the first transaction that joins it.
     void OpenGroup();
@@ -51,6 +58,8 @@ private:
     void AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
 
     Connection m_Connection;
+    Connection m_Reader;
+    bool m_IsReading = false;
     bool m_IsGrouping = false;
     bool m_IsGroupBegun = false;
     int m_Grouped = 0;

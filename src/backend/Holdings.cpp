@@ -29,8 +29,11 @@ void Holdings::Recharge() {
 
     m_Balance += gained;
     // Time at the cap does not count, and a clock that was set back starts the wait anew.
-    m_RechargedAt = gained == missing ? now : std::min(m_RechargedAt + gained * interval, now);
-    if (missing > 0) {
+    const qint64 rechargedAt = gained == missing ? now : std::min(m_RechargedAt + gained * interval, now);
+    const bool isChanged = gained > 0 || rechargedAt != m_RechargedAt;
+    m_RechargedAt = rechargedAt;
+    // At the cap the wait is stored by the spend that leaves it; a read that changes nothing writes nothing.
+    if (missing > 0 && isChanged) {
         SaveBalance();
     }
 }

@@ -780,6 +780,28 @@ TEST_F(ScreenReader, TheFocusGoesBackWhenTheLastElementGoesAndIgnoresAnInactiveC
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(ScreenReader, AContainerThatComesUnderAPopUpWaitsAndThenTakesItsPlaceByPriority) {
+    Start();
+    AddPage("a1 a2");
+    Manager::SelectElement(Scene::Find("a2"));
+    SceneObject* dialog = AddPage("dialog", true);
+    SceneObject* menu = Scene::Create("menu", Scene::Root());
+    menu->AddComponent<AccessibleUIGroupRoot>()->m_Priority = 5;
+    Scene::Create("m1", menu)->AddComponent<AccessibleLabel>()->SetCustomText("m1");
+    RunFrames(4);
+    Heard();
+    EXPECT_EQ(Focused(), "dialog");
+    Manager::instance->Focus().MoveByContainer(1);
+    EXPECT_EQ(Focused(), "dialog") << "nothing beside the pop-up";
+    EXPECT_FALSE(Heard().contains("m1"));
+    dialog->Destroy();
+    RunFrames(1);
+    const QString returned = Focused();
+    Manager::instance->Focus().MoveByContainer(-1);
+    const QString before = Focused();
+    EXPECT_EQ(returned + " " + before, "a2 m1");
+}
+
 TEST(ReaderTexts, ALanguageNamedTwiceTakesItsLastColumnAndALineNeedsAKey) {
     const QString table =
         "Key\tEnglish\tGerman\tenglish\r\nYes\tYes\tJa\tYep\r\n \tStray\tVerirrt\tStray\r\n";

@@ -322,6 +322,43 @@ TEST_F(HostGuards, ADeviceKnownToItsNameSignsInWhileStrangersFillEveryPlaceForAH
     EXPECT_LT(hashed, BackendHost::MAX_WAITING_HASHES / 2) << "the player waited for the strangers' hashes";
 }
 
+TEST_F(HostGuards, AReadTellsOnlyWhatHasReachedTheDiskAndWaitsForNoSync) {
+    // Each sync of the journal takes 1.5 s, as on a disk that is very busy.
+    Kill();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so");
+    environment.insert("STARSTEAD_SYNC_DELAY_MS", "1500");
+    m_Process.setProcessEnvironment(environment);
+    Start();
+    // One device with two sessions, as two installations of one player would have.
+    const BackendJson device = {
+        {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+    const QByteArray writer = QByteArray::fromStdString(Ask("login/device", device)["session"]);
+    const QByteArray reader = QByteArray::fromStdString(Ask("login/device", device)["session"]);
+    m_Session = reader;
+    const qint64 before = Cells();
+
+    const auto grant = [&](int cells) {
+        return Connect(
+            Post("function", {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", cells}}}}, writer));
+    };
+    const auto first = grant(1000);
+    // Both come while the first grant's sync holds the service up, and so reach it together.
+    QThread::msleep(300);
+    const auto second = grant(100);
+    const auto read = Connect(Post("inventory", BackendJson::object(), reader));
+
+    const QByteArray answer = AnswerOf(*read);
+    second->waitForReadyRead(0);
+    EXPECT_TRUE(second->peek(1).isEmpty()) << "the read waited for the second grant's sync";
+    EXPECT_TRUE(AnswerOf(*first).startsWith("HTTP/1.1 200"));
+    const BackendJson inventory =
+        BackendJson::parse(answer.mid(answer.indexOf("\r\n\r\n") + 4).toStdString());
+    EXPECT_EQ(inventory["balances"]["EC"], before + 1000)
+        << "the first grant, which had reached the disk, and not the second, which had not";
+    EXPECT_TRUE(AnswerOf(*second).startsWith("HTTP/1.1 200"));
+}
+
 TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {
     constexpr qint64 DAY = 24 * 3600;
     const QByteArray renewed = LogIn();
