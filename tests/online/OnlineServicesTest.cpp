@@ -120,6 +120,38 @@ TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
     TakeErrors();
 }
 
+TEST_F(Online, ATemporaryChangeStopsAtZeroAndASpendOfNothingAsksNothing) {
+    // The account starts with 10 cells.
+    const struct {
+        const char* currency;
+        int change;
+        quint32 after;
+    } changes[] = {{"EC", -13, 0}, {"EC", 4, 4}, {"EC", -1, 3}, {"XX", -5, 0}, {"XX", 2, 2}};
+    for (const auto& change : changes) {
+        OnlineServices::ModifyVirtualCurrencyTemporarily(change.currency, change.change, -1);
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(change.currency), change.after)
+            << change.currency << " " << change.change;
+    }
+
+    m_SentPaths.clear();
+    EXPECT_EQ(Spend(0), QList{Code::NoError});
+    EXPECT_FALSE(m_SentPaths.contains("api/function"));
+    m_IsServiceDown = true;
+    Start();
+    EXPECT_EQ(Spend(0), QList{Code::ConnectionError});
+    m_IsServiceDown = false;
+    RunSeconds(6);
+
+    const BundleContent bundle = OnlineServices::GetBundleContentForItemID("bundle_weekenddeal");
+    EXPECT_EQ(bundle.m_BundlePrice_VC, 50);
+    EXPECT_EQ(bundle.m_VirtualCurrencyAmount, 10);
+    QList<int> counts = bundle.m_ItemCount;
+    std::ranges::sort(counts);
+    EXPECT_EQ(counts, QList({1, 1, 2, 4})) << "one entry for each kind, counted";
+    EXPECT_EQ(OnlineServices::GetBundleContentForItemID("TimeOrb").m_BundlePrice_VC, -1);
+    TakeErrors();
+}
+
 TEST_F(Online, AContainerReportsOnlyWhatIsNewAndBlocksOtherItemOperations) {
     OnlineServices::PurchaseItemForVirtualCurrency("AsteroidProspectingResult", "EC", {});
     for (const char* kind : {"CashContainer", "XPBoost", "UpgradeKitSmall"}) {
