@@ -47,6 +47,23 @@ private:
     void Note(const QString& what) const { Diary.append(Object()->Name() + ':' + what); }
 };
 
+/// Writes its name into a shared diary at each frame step, and may show another object as it does.
+class Stepper : public Component {
+    Q_OBJECT
+
+public:
+    static inline QStringList Diary;
+    QPointer<SceneObject> m_Shows;
+
+protected:
+    void OnFrame() override {
+        Diary.append(Object()->Name());
+        if (m_Shows) {
+            m_Shows->SetActive(true);
+        }
+    }
+};
+
 class SceneSemantics : public SceneTest {
 protected:
     static Probe* AddProbe(const QString& name, SceneObject* parent = nullptr) {
@@ -76,6 +93,36 @@ TEST_F(SceneSemantics, ActivityIsInheritedAndStartComesOnceBeforeTheFirstActiveF
     parent->SetActive(true);
     RunFrames(2);
     EXPECT_EQ(Heard(), "a:enable b:enable a:start b:start");
+}
+
+TEST_F(SceneSemantics, FrameStepsKeepTheOrderOfCreationWhileObjectsAreHiddenAndShown) {
+    std::map<QString, Stepper*> steppers;
+    for (const QString name : {"a", "b", "c"}) {
+        steppers[name] = Scene::Create(name)->AddComponent<Stepper>();
+    }
+    const auto frame = [this] {
+        Stepper::Diary.clear();
+        RunFrames(1);
+        return Stepper::Diary.join(' ');
+    };
+    const auto object = [&](const QString& name) { return steppers[name]->Object(); };
+    EXPECT_EQ(frame(), "a b c");
+    object("b")->SetActive(false);
+    EXPECT_EQ(frame(), "a c");
+    object("b")->SetActive(true);
+    EXPECT_EQ(frame(), "a b c") << "shown again, in its place";
+    object("c")->SetActive(false);
+    steppers["a"]->m_Shows = object("c");
+    EXPECT_EQ(frame(), "a b c") << "shown by an earlier step, in the same frame";
+    steppers["a"]->m_Shows.clear();
+    object("a")->SetActive(false);
+    steppers["c"]->m_Shows = object("a");
+    EXPECT_EQ(frame(), "b c") << "shown by a later step";
+    EXPECT_EQ(frame(), "a b c");
+    steppers["c"]->m_Shows.clear();
+    object("b")->Destroy();
+    EXPECT_EQ(frame(), "a b c") << "destroyed at the end of the frame";
+    EXPECT_EQ(frame(), "a c");
 }
 
 TEST_F(SceneSemantics, AnItemHiddenByQmlDisablesItsComponentsInTheNextFrame) {

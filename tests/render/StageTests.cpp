@@ -226,16 +226,22 @@ TEST_F(StageTest, AModelThatNobodySeesIsLeftToTheBuildersAndTakenOnceBuilt) {
     ASSERT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr);
     const ViewVolume view = m_Camera->View();
     SceneObject* node = NodeAt(view.position + view.forward * 40);
-    node->AddComponent<MeshRenderer>()->SetMesh(unbuilt);
+    auto* renderer = node->AddComponent<MeshRenderer>();
+    renderer->SetMesh(unbuilt);
     QQuick3DNode holder;
     DrawList list(&holder);
+    // The stage's fog is drawn too, once its clouds are painted, in a material of its own.
     const auto draw = [&](bool isSeen) {
         list.Begin(m_Camera->View(), isSeen);
         Drawable::DrawAll(qobject_cast<QQuick3DNode*>(node->GetHost()), list);
         list.End();
-        return std::ranges::count_if(holder.findChildren<QQuick3DInstancing*>(), [](const QObject* table) {
-            return table->parent()->property("visible").toBool();
-        });
+        const QObject* material = list.Material(renderer->material);
+        return std::ranges::count_if(holder.findChildren<QQuick3DInstancing*>(),
+                                     [material](const QObject* table) {
+                                         const QQmlListReference materials(table->parent(), "materials");
+                                         return table->parent()->property("visible").toBool() &&
+                                                materials.count() > 0 && materials.at(0) == material;
+                                     });
     };
     EXPECT_EQ(draw(false), 0);
     EXPECT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr)
@@ -246,7 +252,7 @@ TEST_F(StageTest, AModelThatNobodySeesIsLeftToTheBuildersAndTakenOnceBuilt) {
     while (!Models::Library().ReadyMesh(unbuilt) && patience.elapsed() < 20'000) {
         QThread::msleep(5);
     }
-    EXPECT_GE(draw(false), 1) << "a builder made it";
+    EXPECT_EQ(draw(false), 1) << "a builder made it";
     EXPECT_FALSE(list.LeftReadyMeshesOut());
 }
 

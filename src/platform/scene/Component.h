@@ -83,4 +83,6 @@ private:
     bool m_HasFrameStep = true;
     bool m_HasLateStep = true;
     bool m_HasFixedStep = true;
+    /// The order of creation, in which the frame steps run.
+    quint64 m_Sequence = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <QQuickItem>
+#include <algorithm>
+#include <array>
 
 #include "platform/scene/FrameClock.h"
 
@@ -18,9 +20,8 @@ void Lifecycle::Create(const std::vector<Component*>& components) {
         if (m_All.size() == m_All.capacity()) {
             std::erase(m_All, nullptr);
         }
-        for (List* list : {&m_All, &m_FrameSteps, &m_LateSteps, &m_FixedSteps}) {
-            list->push_back(component);
-        }
+        m_All.push_back(component);
+        component->m_Sequence = ++m_Created;
         // A QML binding may show or hide the item too; that is noticed in the next step.
         if (const QQuickItem* item = component->Object()->Item()) {
             QObject::connect(item, &QQuickItem::visibleChanged, component,
@@ -52,6 +53,7 @@ void Lifecycle::RefreshOne(Component* component) {
     if (isLive == std::exchange(component->m_IsLive, isLive)) {
         return;
     }
+    TakeSteps(component, isLive);
     if (!isLive) {
         component->OnDisable();
         return;
@@ -131,16 +133,47 @@ void Lifecycle::Settle() {
     }
 }
 
-void Lifecycle::RunSteps(List& list, void (Component::*step)(), bool Component::*hasStep) {
-    // By index, because a step may create components.
-    for (size_t index = 0; index < list.size(); ++index) {  // NOLINT(modernize-loop-convert)
-        Component* component = list[index];
+void Lifecycle::TakeSteps(Component* component, bool isLive) {
+    const auto bySequence = [](const Entry& entry, quint64 sequence) { return entry.sequence < sequence; };
+    const std::array<std::pair<Steps*, bool>, 3> lists{std::pair(&m_FrameSteps, component->m_HasFrameStep),
+                                                       std::pair(&m_LateSteps, component->m_HasLateStep),
+                                                       std::pair(&m_FixedSteps, component->m_HasFixedStep)};
+    for (const auto& [list, hasStep] : lists) {
+        const auto place = std::lower_bound(list->begin(), list->end(), component->m_Sequence, bySequence);
+        const bool isListed = place != list->end() && place->sequence == component->m_Sequence;
+        if (isLive && hasStep && !isListed) {
+            list->insert(place, {component->m_Sequence, component});
+            m_StepsChanged = true;
+        } else if (!isLive && isListed) {
+            list->erase(place);
+            m_StepsChanged = true;
+        }
+    }
+}
+
+void Lifecycle::RunSteps(Steps& list, void (Component::*step)(), bool Component::*hasStep) {
+    // A step may enable, disable or create components; the walk goes on after the last one that ran.
+    m_StepsChanged = false;
+    quint64 lastRun = 0;
+    for (size_t index = 0;; ++index) {
+        if (std::exchange(m_StepsChanged, false)) {
+            index = size_t(std::upper_bound(list.begin(), list.end(), lastRun,
+                                            [](quint64 sequence, const Entry& entry) {
+                                                return sequence < entry.sequence;
+                                            }) -
+                           list.begin());
+        }
+        if (index >= list.size()) {
+            break;
+        }
+        lastRun = list[index].sequence;
+        Component* component = list[index].component;
         if (component && component->m_IsLive && component->m_IsStarted) {
             (component->*step)();
         }
     }
     std::erase_if(list,
-                  [hasStep](const Component* component) { return !component || !(component->*hasStep); });
+                  [hasStep](const Entry& entry) { return !entry.component || !(entry.component->*hasStep); });
 }
 
 void Lifecycle::RunFixedSteps() {

@@ -31,19 +31,30 @@ public:
 
 private:
     using List = std::vector<QPointer<Component>>;
+    /// The live components that take one kind of frame step, in the order of their creation. A component
+    /// in a closed window or on a hidden object is left out until it is live again.
+    struct Entry {
+        quint64 sequence;
+        QPointer<Component> component;
+    };
+    using Steps = std::vector<Entry>;
 
     void RefreshOne(Component* component);
     void Retire(const List& components);
     void Settle();
-    void RunSteps(List& list, void (Component::*step)(), bool Component::*hasStep);
+    void TakeSteps(Component* component, bool isLive);
+    void RunSteps(Steps& list, void (Component::*step)(), bool Component::*hasStep);
     void RunFixedSteps();
     void DestroyDoomed();
     void ForEachLive(const std::function<void(Component&)>& call);
 
     List m_All;
-    List m_FrameSteps;
-    List m_LateSteps;
-    List m_FixedSteps;
+    Steps m_FrameSteps;
+    Steps m_LateSteps;
+    Steps m_FixedSteps;
+    /// Set when a walk over the steps must look up where it stands again.
+    bool m_StepsChanged = false;
+    quint64 m_Created = 0;
     List m_Declared;
     List m_Stale;
     List m_Unstarted;
