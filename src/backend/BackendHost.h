@@ -25,8 +25,8 @@ public:
     static constexpr int MAX_WAITING_HASHES = 16;
     /// And beyond this many from one address, so that one guesser cannot keep everybody else waiting.
     static constexpr int MAX_WAITING_HASHES_OF_SOURCE = 2;
-    /// Sign-ins from devices that are known to their name have places of their own, as many again as
-    /// strangers' from one address, and are hashed first: strangers who fill theirs keep no player out.
+    /// Sign-ins from devices that are known to their name have places of their own (again at most two from
+    /// one address) and are hashed first: strangers who fill theirs keep no player out.
     static constexpr int MAX_WAITING_HASHES_OF_KNOWN_DEVICES = 8;
 
 private:

@@ -100,6 +100,7 @@ void DrawList::Begin(const ViewVolume& view, bool isSeen) {
     m_IsSeen = isSeen;
     m_NewMeshes = 0;
     m_LeftReadyMeshesOut = false;
+    m_LeftOut.clear();
 }
 
 void DrawList::Add(const QString& mesh, const QString& material, const QMatrix4x4& matrix, QVector4D color,
@@ -113,8 +114,10 @@ std::shared_ptr<const MeshData> DrawList::MeshToDraw(const QString& name) {
     if (m_IsSeen) {
         return Models::Library().Mesh(name);
     }
-    std::shared_ptr<const MeshData> mesh = Models::Library().ReadyMesh(name);
+    std::shared_ptr<const MeshData> mesh =
+        m_LeftOut.contains(name) ? nullptr : Models::Library().ReadyMesh(name);
     if (!mesh) {
+        m_LeftOut.insert(name);
         m_LeftReadyMeshesOut = true;
     }
     return mesh;
@@ -184,7 +187,8 @@ DrawList::Batch* DrawList::BatchFor(const QString& mesh, const QString& material
         return found->second.get();
     }
     if (!m_IsSeen && !mesh.isEmpty()) {
-        if (!Models::IsReady(mesh)) {
+        if (m_LeftOut.contains(mesh) || !Models::IsReady(mesh)) {
+            m_LeftOut.insert(mesh);
             return nullptr;
         }
         if (++m_NewMeshes > MOST_NEW_MESHES_UNSEEN) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QMatrix4x4>
+#include <QSet>
 #include <map>
 #include <memory>
 #include <span>
@@ -64,6 +65,9 @@ private:
     bool m_IsSeen = true;
     int m_NewMeshes = 0;
     bool m_LeftReadyMeshesOut = false;
+    /// The meshes this unseen picture left out: a mesh that a builder finishes halfway through the picture
+    /// stays out of all of it, so that no model is drawn with only some of its parts.
+    QSet<QString> m_LeftOut;
     std::map<std::pair<QString, QString>, std::unique_ptr<Batch>> m_Batches;
     QHash<QString, QQuick3DMaterial*> m_Materials;
 };
