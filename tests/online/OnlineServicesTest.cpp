@@ -90,6 +90,49 @@ TEST_F(Online, LoginAttemptsWaitForTheNetworkThenThreeSecondsAfterAFailureAndTwo
     TakeErrors();
 }
 
+TEST_F(Online, AMirrorThatWasTamperedWithShowsNothingThatCannotBe) {
+    // Read while the service is away, so that only the mirrors speak.
+    const struct {
+        const char* inventory;
+        const char* card;
+        int balance;
+        int items;
+        int boxes;
+        int days;
+    } cases[] = {
+        {"{broken", "{broken", -40, 0, 0, -1},
+        {R"({"m_Inventory": [{"instanceID": "1", "itemID": "TimeOrb", "itemClass": "", "count": -3}],
+             "m_LevelUpBoxes": -2})",
+         R"({"DaysPunched": -7, "CanPunch": true, "TimeUntilNextPunch": -5})", 7, 0, 0, -1},
+        {R"({"m_Inventory": [{"instanceID": "1", "itemID": "TimeOrb", "itemClass": "", "count": 5}]})",
+         R"({"DaysPunched": 40, "CanPunch": false, "TimeUntilNextPunch": 1e9})", 2'000'000'000, 5, 0, 31},
+    };
+    for (const auto& entry : cases) {
+        m_IsServiceDown = true;
+        KeyValueStore::SetString("OS_INV", entry.inventory);
+        KeyValueStore::SetString("OnlineServices_DailyRewardProgress", entry.card);
+        KeyValueStore::SetInt("OS_VC_EC", entry.balance);
+        Start();
+        RunSeconds(2);
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), quint32(std::max(entry.balance, 0)))
+            << entry.inventory;
+        EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), entry.items) << entry.inventory;
+        EXPECT_EQ(OnlineServices::HasItemOfType("TimeOrb"), entry.items > 0) << entry.inventory;
+        EXPECT_EQ(OnlineServices::GetLevelUpRewardBoxCount(), entry.boxes) << entry.inventory;
+        EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, entry.days) << entry.card;
+        EXPECT_GE(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch, 0) << entry.card;
+        EXPECT_LE(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch, 86'410) << entry.card;
+
+        m_IsServiceDown = false;
+        RunSeconds(6);
+        EXPECT_EQ(OnlineServices::GetVirtualCurrencyAmount(), 10U)
+            << "the service's own figures replace them";
+        EXPECT_EQ(OnlineServices::GetItemCountInInventory("TimeOrb"), 1);
+        EXPECT_TRUE(OnlineServices::IsDailyRewardAvailable());
+    }
+    TakeErrors();
+}
+
 TEST_F(Online, AnswersOfAnyShapeReachTheCallerOnce) {
     // A spend whose answer cannot be read is cancelled, which shows the service's own balance again: 10.
     const struct {
@@ -347,6 +390,8 @@ TEST_F(Online, TheCardIsReadByYearMonthAndDay) {
         Refocus();
         EXPECT_EQ(OnlineServices::IsDailyRewardAvailable(), entry.canPunch) << entry.card;
         EXPECT_EQ(OnlineServices::m_DailyRewardPlayerProgress.DaysPunched, entry.days) << entry.card;
+        EXPECT_GE(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch, 0) << entry.card;
+        EXPECT_LE(OnlineServices::m_DailyRewardPlayerProgress.TimeUntilNextPunch, 86'410) << entry.card;
     }
     m_Forged["api/data/read-protected"] = {200, "{}"};
     Refocus();
