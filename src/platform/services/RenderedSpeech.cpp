@@ -78,11 +78,18 @@ RenderedSpeech::~RenderedSpeech() {
         const std::scoped_lock lock(m_Mutex);
         m_IsClosing = true;
     }
+    const bool isHeard = m_DeviceThread.isRunning() && IsSpeaking();
     m_Stream->Begin();
     m_Wake.notify_one();
     m_Engine.join();
     espeak_Terminate();
     if (m_DeviceThread.isRunning()) {
+        // A game that closes in the middle of a text lets the device play the fade it holds instead of
+        // dropping it with a click.
+        if (isHeard) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<float>(DEVICE_AHEAD_SECONDS + SpeechStream::CUT_SECONDS * 2));
+        }
         QMetaObject::invokeMethod(
             &m_Feeder, [this] { m_Sink.reset(); }, Qt::BlockingQueuedConnection);
         m_DeviceThread.quit();
