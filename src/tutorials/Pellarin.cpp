@@ -6,6 +6,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/SaveGameData.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Survivor.h"
@@ -141,6 +142,11 @@ int Pellarin::GetCurrentStepNumberForAnalytics() {
 QString Pellarin::LoadTutorialDataFromDisk(const QString& uniqueID) {
     const QString saved = SaveGame::saveGame->pellarinData->GetTutorialSaveData(uniqueID);
     return saved.isEmpty() ? KeyValueStore::GetString(ProgressKey(uniqueID)) : saved;
+}
+
+void Pellarin::ReportDamagedTutorialData(const QString& uniqueID, const QString& text) {
+    save_records::KeepAside(ProgressKey(uniqueID), text);
+    GameManager::TellPlayer("@G_SaveRecordDamaged");
 }
 
 void Pellarin::SaveTutorialDataToDisk(const QString& uniqueID, const QString& json) {
