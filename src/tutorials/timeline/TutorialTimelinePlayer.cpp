@@ -86,8 +86,10 @@ bool TutorialTimelinePlayer::HoldToTimeline() {
     TutorialLoadSaveData& run = m_RunData;
     const auto last = static_cast<int>(m_TimelineToPlay->m_Timeline.size()) - 1;
     const TutorialLoadSaveData read = run;
+    // An index past the list stands for all lessons done.
+    run.m_TutorialActive =
+        run.m_TutorialActive && run.m_LastTimelineIndex >= 0 && run.m_LastTimelineIndex <= last;
     run.m_LastTimelineIndex = std::clamp(run.m_LastTimelineIndex, -1, last);
-    run.m_TutorialActive = run.m_TutorialActive && run.m_LastTimelineIndex >= 0;
     run.m_ActiveTutorialStep = std::max(run.m_ActiveTutorialStep, -1);
     if (!std::isfinite(run.m_AutoStartNextTutorialInSec)) {
         run.m_AutoStartNextTutorialInSec = -1;
