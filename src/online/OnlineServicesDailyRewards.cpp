@@ -11,6 +11,7 @@ constexpr const char* MIRROR_KEY = "OnlineServices_DailyRewardProgress";
 constexpr int TABLE_DAYS = 32;
 /// A day and ten seconds, so that the backend's day has turned too when the wait ends.
 constexpr int WAIT_FROM_MIDNIGHT = 86'410;
+constexpr int LONGEST_MONTH = 31;
 
 struct PunchCard {
     int stampCount = 0;
@@ -38,7 +39,6 @@ QList<SDailyReward> ReadTable(const Json& days) {
 
 SDailyRewardsPlayerProgress HandleDailyRewardTimeStamp(const PunchCard& card, const QDateTime& now) {
     const QDateTime lastStamp = QDateTime::fromString(card.lastStampTimestamp, Qt::ISODate).toUTC();
-    constexpr int LONGEST_MONTH = 31;
     const int stamps = std::clamp(card.stampCount, 0, LONGEST_MONTH);
     if (!lastStamp.isValid()) {
         OnlineServices::LogWarning("Couldn't parse daily reward timestamp: " + card.lastStampTimestamp +
@@ -133,7 +133,11 @@ void OnlineServices::CollectDailyReward() {
 }
 
 void OnlineServices::QuickLoadDailyRewardsProgress() {
-    m_DailyRewardPlayerProgress =
+    SDailyRewardsPlayerProgress progress =
         ReadRecord<SDailyRewardsPlayerProgress>(KeyValueStore::GetString(MIRROR_KEY))
             .value_or(SDailyRewardsPlayerProgress());
+    // The mirror is a file on the device: it holds no more than a card and a wait can.
+    progress.DaysPunched = std::clamp(progress.DaysPunched, -1, LONGEST_MONTH);
+    progress.TimeUntilNextPunch = std::clamp(progress.TimeUntilNextPunch, 0.0, double(WAIT_FROM_MIDNIGHT));
+    m_DailyRewardPlayerProgress = progress;
 }

@@ -9,9 +9,11 @@ constexpr const char* MIRROR_KEY = "OS_INV";
 constexpr float WAIT_FOR_CATALOG = 1;
 constexpr float RETRY_AFTER_ERROR = 3;
 
-/// The count comes from outside, and is added to and subtracted from.
+/// Counts come from outside, from the service or from the mirror on the device, and are added to and
+/// subtracted from.
+constexpr int MOST_IN_A_STACK = 1'000'000;
+
 int CountOf(const ItemInstance& item) {
-    constexpr int MOST_IN_A_STACK = 1'000'000;
     return std::clamp(item.uses, 0, MOST_IN_A_STACK);
 }
 
@@ -229,7 +231,14 @@ void OnlineServices::QuickSaveInventory() {
 void OnlineServices::QuickLoadInventory() {
     const QString text = KeyValueStore::GetString(MIRROR_KEY);
     const auto content = ReadRecord<InventoryContent>(text);
-    ReplaceInventory(content.value_or(InventoryContent()));
+    InventoryContent bounded = content.value_or(InventoryContent());
+    for (QList<SInventoryItem>* items : {&bounded.m_Inventory, &bounded.m_Unlockables}) {
+        for (SInventoryItem& item : *items) {
+            item.count = std::clamp(item.count, 0, MOST_IN_A_STACK);
+        }
+    }
+    bounded.m_LevelUpBoxes = std::clamp(bounded.m_LevelUpBoxes, 0, MOST_IN_A_STACK);
+    ReplaceInventory(bounded);
     Log(content ? "Loaded inventory locally. Load string: '" + text + "'"
                 : QString("No locally stored inventory found."));
 }
