@@ -539,6 +539,9 @@ TEST_F(StoredSaveTest, AnImportThatIsNotAWholeSaveWritesNothing) {
         exported.left(planetAt),
         QString(exported).replace("\"m_XP\":14000", "\"m_XP\":14000,"),
         "Save_PlayerData\n5\n",
+        // A line too many shifts every pair after it; a record given twice counts as its last.
+        QString(exported).replace("\nSave_GeneralData\n", "\n\nSave_GeneralData\n"),
+        exported + "Save_PlayerData\n{\"m_XP\":\n",
     };
     KeyValueStore::SetString("Save_PlayerData", "{\"m_XP\":3}");
     const QStringList keysBefore = KeyValueStore::Keys();
