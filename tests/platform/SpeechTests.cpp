@@ -1,4 +1,6 @@
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "platform/audio/SpeechStream.h"
 #include "platform/services/RenderedSpeech.h"
@@ -22,6 +24,15 @@ float LargestStep(const std::vector<float>& samples) {
     return step;
 }
 
+/// The root mean square.
+float Level(std::span<const float> samples) {
+    float sum = 0;
+    for (const float sample : samples) {
+        sum += sample * sample;
+    }
+    return std::sqrt(sum / static_cast<float>(samples.size()));
+}
+
 }  // namespace
 
 TEST(SpeechStreamTest, ATextCutShortFadesOutAndItsMakerIsToldToStop) {
@@ -38,7 +49,7 @@ TEST(SpeechStreamTest, ATextCutShortFadesOutAndItsMakerIsToldToStop) {
     const auto fade = static_cast<size_t>(SpeechStream::CUT_SECONDS * RATE);
     EXPECT_GT(heard[fade / 2], 0.2f) << "the old text is still heard while it fades";
     EXPECT_EQ(heard[fade], 0) << "and is silent once the fade is over";
-    EXPECT_LT(LargestStep(heard), 0.5f / static_cast<float>(fade) * 1.01f);
+    EXPECT_LT(LargestStep(heard), 0.5f * std::numbers::pi_v<float> / 2 / static_cast<float>(fade) * 1.01f);
     EXPECT_EQ(*std::ranges::max_element(std::span(heard).subspan(fade)), 0);
     EXPECT_TRUE(stream.IsPlaying(second)) << "the new text is speaking until it has been made and heard";
 }
@@ -71,6 +82,23 @@ TEST(SpeechStreamTest, ASoundFadesIntoAndOutOfAPauseWithinTheText) {
     const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
     EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f) << "the engine's own abrupt breaks are smoothed";
     EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched";
+    // A fade that is still loud in its last 2 ms is heard as a stop all the same.
+    const std::span<const float> last = std::span(heard).subspan(RATE / 10 - RATE / 500, RATE / 500);
+    EXPECT_LT(Level(last), 0.5f / 30) << "in its last 2 ms before the pause the sound is 30 dB quieter";
+}
+
+TEST(SpeechStreamTest, WhereTheEngineFallsBehindTheGapFadesOutAndIn) {
+    SpeechStream stream(RATE);
+    const quint64 text = stream.Begin();
+    const std::vector<float> loud(RATE / 10, 0.5f);
+    ASSERT_TRUE(stream.Add(text, loud));
+    std::vector<float> heard = Read(stream, RATE / 10 + RATE / 100);
+    EXPECT_EQ(heard[RATE / 20], 0.5f);
+    ASSERT_TRUE(stream.Add(text, loud)) << "the engine catches up";
+    std::ranges::copy(Read(stream, RATE / 20), std::back_inserter(heard));
+    const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
+    EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f) << "neither the gap nor the sound after it clicks";
+    EXPECT_EQ(heard.back(), 0.5f) << "and the sound after it is whole";
 }
 
 TEST(SpeechStreamTest, BetweenTextsItReadsAsSilence) {

@@ -120,6 +120,16 @@ void PrintMeasures(const QStringList& files) {
         std::printf("%-34s %7.2f %7.1f %7zu %7.1f %8.1f %5.0f%% %7.4f %7.4f %6.2f %6zu\n",
                     QFileInfo(path).completeBaseName().toUtf8().constData(), m.seconds, Decibels(m.peak),
                     m.clipped, m.loudness, m.loudestMoment, 100 * m.lowShare, m.offset, m.edge, m.seam,
-                    m.abruptStops);
+                    m.abruptStops.size());
+    }
+    // Where each abrupt stop is, so that it can be found in a recording and in the log of the play.
+    for (const QString& path : files) {
+        const Measurement m = Measure(ReadWav(path));
+        if (m.abruptStops.empty())
+            continue;
+        std::printf("%s stops at (s):", QFileInfo(path).completeBaseName().toUtf8().constData());
+        for (const double second : m.abruptStops)
+            std::printf(" %.3f", second);
+        std::printf("\n");
     }
 }

@@ -93,11 +93,13 @@ std::vector<double> WindowLevels(const Clip& clip, double seconds) {
     return levels;
 }
 
-size_t AbruptStops(const Clip& clip) {
+std::vector<double> AbruptStops(const Clip& clip) {
     const std::vector<double> levels = WindowLevels(clip, STOP_WINDOW_SECONDS);
-    size_t stops = 0;
+    const auto window = std::max<size_t>(1, size_t(STOP_WINDOW_SECONDS * Clip::SAMPLE_RATE));
+    std::vector<double> stops;
     for (size_t i = 1; i < levels.size(); ++i)
-        stops += levels[i - 1] >= AUDIBLE_RMS && levels[i] < SILENT_RMS;
+        if (levels[i - 1] >= AUDIBLE_RMS && levels[i] < SILENT_RMS)
+            stops.push_back(double(i * window) / Clip::SAMPLE_RATE);
     return stops;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "Clip.h"
 
@@ -26,8 +27,9 @@ struct Measurement {
     /// what clicks where a loop joins.
     double seam = 0;
     /// How often the sound falls silent from audible within a few milliseconds, which clicks: what a sound
-    /// cut off without a fade does, in the file or in a recording of play.
-    size_t abruptStops = 0;
+    /// cut off without a fade does, in the file or in a recording of play. Each is the second it falls
+    /// silent at.
+    std::vector<double> abruptStops;
     double seconds = 0;
 };
 

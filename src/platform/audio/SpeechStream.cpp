@@ -1,6 +1,8 @@
 #include "platform/audio/SpeechStream.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 qsizetype SpeechStream::Samples(float seconds) const {
     return static_cast<qsizetype>(seconds * static_cast<float>(m_SampleRate));
@@ -18,14 +20,25 @@ quint64 SpeechStream::Begin() {
     return ++m_Text;
 }
 
+namespace {
+
+/// From full to silent over these samples, along a half cosine.
+template <typename Samples>
+void FadeOut(Samples& samples, qsizetype first, qsizetype length) {
+    for (qsizetype index = 0; index < length; ++index) {
+        const float along = static_cast<float>(index + 1) / static_cast<float>(length);
+        samples[first + index] *= 0.5f * (1 + std::cos(std::numbers::pi_v<float> * along));
+    }
+}
+
+}  // namespace
+
 /// Over the last samples still to be read that come before `before` more of them, as many as the fade is
 /// long.
 void SpeechStream::FadeOutUnread(float seconds, qsizetype before) {
     const auto end = static_cast<qsizetype>(m_Unread.size()) - before;
     const qsizetype length = std::min(Samples(seconds), std::max<qsizetype>(end, 0));
-    for (qsizetype index = 0; index < length; ++index) {
-        m_Unread[end - length + index] *= 1 - static_cast<float>(index + 1) / static_cast<float>(length);
-    }
+    FadeOut(m_Unread, end - length, length);
 }
 
 bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
@@ -44,7 +57,7 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
         // The engine breaks off a sound into a pause and starts one out of it without any fade: that clicks.
         if (sample == 0) {
             if (++m_SilentRun == pause) {
-                FadeOutUnread(EDGE_SECONDS, pause - 1);
+                FadeOutUnread(PAUSE_FADE_SECONDS, pause - 1);
             }
             m_Unread.push_back(0);
             continue;
@@ -78,6 +91,14 @@ void SpeechStream::Read(std::span<float> samples) {
     const std::scoped_lock lock(m_Mutex);
     const size_t heard = std::min(samples.size(), m_Unread.size());
     std::copy_n(m_Unread.begin(), heard, samples.begin());
+    // The engine fell behind in the middle of a text, as on a busy machine: what is handed ends in a fade, so
+    // that the gap does not click, and the sound that comes next fades in. Before the text's first sound,
+    // what is left is the last text's fade.
+    if (!m_IsEnded && m_Added > 0 && heard == m_Unread.size()) {
+        const auto length = std::min(static_cast<qsizetype>(heard), Samples(PAUSE_FADE_SECONDS));
+        FadeOut(samples, static_cast<qsizetype>(heard) - length, length);
+        m_SinceSilence = 0;
+    }
     m_Unread.erase(m_Unread.begin(), m_Unread.begin() + static_cast<std::ptrdiff_t>(heard));
     std::fill(samples.begin() + static_cast<std::ptrdiff_t>(heard), samples.end(), 0.0f);
 }

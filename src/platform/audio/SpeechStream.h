@@ -14,6 +14,10 @@ public:
     /// How long a text takes to fall silent, whether it is cut short or ends, and how long it takes to begin.
     static constexpr float CUT_SECONDS = 0.02f;
     static constexpr float EDGE_SECONDS = 0.005f;
+    /// How long a sound takes to fall silent into a pause within the text. Each fade out eases along a half
+    /// cosine, so that its last milliseconds are some 35 dB below the sound: a shorter or straight fade from
+    /// a loud vowel into the silence before a consonant is still heard as a stop.
+    static constexpr float PAUSE_FADE_SECONDS = 0.015f;
     /// Below this share of full scale, what comes before a text's first sound is left out.
     static constexpr float LEADING_SILENCE = 0.002f;
     /// Silence at least this long within a text is a pause, which each sound fades into and out of.

@@ -100,6 +100,16 @@ void RenderedSpeech::OpenDevice() {
     m_Sink->setBufferSize(static_cast<qsizetype>(DEVICE_AHEAD_SECONDS * float(format.sampleRate())) *
                           format.bytesPerSample());
     QIODevice* output = m_Sink->start();
+    // Fed every few milliseconds, the device only runs dry when this thread was held up, and then the voice
+    // stops short where it was: said in the log, so that a recording's abrupt edge can be told from others.
+    QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [](QAudio::State state) {
+        if (state == QAudio::IdleState && LOG.IsVerbose()) {
+            QMetaObject::invokeMethod(qApp, [] {
+                LOG.Info(
+                    QString("the voice's device ran dry at %1").arg(FrameClock::UnscaledNow(), 0, 'f', 3));
+            });
+        }
+    });
     auto* timer = new QTimer(m_Sink.get());
     QObject::connect(timer, &QTimer::timeout, m_Sink.get(), [this, output] {
         std::vector<float> samples(static_cast<size_t>(m_Sink->bytesFree()) / sizeof(float));
