@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "foundation/save/SaveGameData.h"
 #include "online/OnlineServicesShared.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/StoreTransaction.h"
@@ -146,7 +147,8 @@ UnansweredRequests::Stored UnansweredRequests::Load() {
     const QString text = KeyValueStore::GetString(STORE_KEY);
     if (!text.isEmpty()) {
         if (const std::optional<Json> json = ParseJson(text); !json || !FromJson(*json, stored)) {
-            OnlineServices::LogError("The stored requests to the game service are damaged: " + text);
+            OnlineServices::LogWarning("The stored requests to the game service are damaged: " + text);
+            save_records::ReportDamaged(STORE_KEY, text);
             KeyValueStore::SetString(STORE_KEY, JsonText(ToJson(stored)));
         }
     }

@@ -6,6 +6,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/SaveGameData.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Survivor.h"
@@ -139,8 +140,14 @@ int Pellarin::GetCurrentStepNumberForAnalytics() {
 }
 
 QString Pellarin::LoadTutorialDataFromDisk(const QString& uniqueID) {
+    // The tutorials' own copy stands in for progress in the record that is not even an object.
     const QString saved = SaveGame::saveGame->pellarinData->GetTutorialSaveData(uniqueID);
-    return saved.isEmpty() ? KeyValueStore::GetString(ProgressKey(uniqueID)) : saved;
+    const std::optional<Json> json = saved.isEmpty() ? std::nullopt : ParseJson(saved);
+    return json && json->is_object() ? saved : KeyValueStore::GetString(ProgressKey(uniqueID), saved);
+}
+
+void Pellarin::ReportDamagedTutorialData(const QString& uniqueID, const QString& text) {
+    save_records::ReportDamaged(ProgressKey(uniqueID), text);
 }
 
 void Pellarin::SaveTutorialDataToDisk(const QString& uniqueID, const QString& json) {

@@ -71,6 +71,8 @@ public:
     static void EndHighlighting();
 
     static QString LoadTutorialDataFromDisk(const QString& uniqueID);
+    /// Keeps the text aside and tells the player that part of the save could not be read.
+    static void ReportDamagedTutorialData(const QString& uniqueID, const QString& text);
     /// Nothing before `StartOrResumeTutorials`, so that unloaded progress never overwrites the stored one.
     static void SaveTutorialDataToDisk(const QString& uniqueID, const QString& json);
 

@@ -63,7 +63,8 @@ TEST_F(SaveGameTest, ADamagedRecordIsKeptAsideAndCostsNoOther) {
         {"Save_ResearchData", "{not json"},
         {"Save_GeneralData", R"({"m_TutorialVersion":99,"m_GooglePromptShown":1})"},
         {"Save_UnlockData", R"({"bus":[1],"f":1,"cb":"yes"})"},
-        {"Save_PellarinData", R"({"tutSaveID":["a","b"],"tutSaveData":["x"]})"},
+        // Progress that is no JSON object is emptied, and missing progress padded.
+        {"Save_PellarinData", R"({"tutSaveID":["a","b","c"],"tutSaveData":["{}","x"]})"},
     };
     for (const QString& key : damaged.keys()) {
         KeyValueStore::SetString(key, damaged[key]);
@@ -75,8 +76,8 @@ TEST_F(SaveGameTest, ADamagedRecordIsKeptAsideAndCostsNoOther) {
     EXPECT_EQ(m_Save->generalData->m_TutorialVersion, 2);
     EXPECT_TRUE(m_Save->unlockData->IsBuildingUnlocked(EBuildingType::Factory));
     EXPECT_EQ(m_Save->unlockData->bus.size(), BUILDING_TYPE_COUNT);
-    m_Save->pellarinData->SetTutorialSaveData("b", "y");
-    EXPECT_EQ(m_Save->pellarinData->tutSaveData, QStringList({"x", "y"}));
+    m_Save->pellarinData->SetTutorialSaveData("c", "y");
+    EXPECT_EQ(m_Save->pellarinData->tutSaveData, QStringList({"{}", "", "y"}));
     for (const QString& key : damaged.keys()) {
         EXPECT_EQ(KeyValueStore::GetString(key + "_Damaged"), damaged[key]);
     }
@@ -538,6 +539,9 @@ TEST_F(StoredSaveTest, AnImportThatIsNotAWholeSaveWritesNothing) {
         exported.left(planetAt),
         QString(exported).replace("\"m_XP\":14000", "\"m_XP\":14000,"),
         "Save_PlayerData\n5\n",
+        // A line too many shifts every pair after it; a record given twice counts as its last.
+        QString(exported).replace("\nSave_GeneralData\n", "\n\nSave_GeneralData\n"),
+        exported + "Save_PlayerData\n{\"m_XP\":\n",
     };
     KeyValueStore::SetString("Save_PlayerData", "{\"m_XP\":3}");
     const QStringList keysBefore = KeyValueStore::Keys();

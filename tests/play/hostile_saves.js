@@ -60,7 +60,19 @@ function expectColoniesKept(ids) {
     }
 }
 
+function putText(key, text) {
+    return `INSERT OR REPLACE INTO entries (key, value) VALUES ('${key}', ${quoted(text)})`;
+}
+
+function keptAside(key, text) {
+    return () => expect(stored(key + "_Damaged") === text, `${key} is kept aside, not ${stored(key + "_Damaged")}`);
+}
+
 const DEEP = "[".repeat(300) + "]".repeat(300);
+// Values that the game keeps beside its records: earned rewards on their way to the service, and requests to it
+// that are still unanswered.
+const REWARDS = '{"m_CachedObjectsToGain":[{"rewardType":"VirtualCurrency","rewardValue":5,';
+const REQUESTS = '{"m_Requests":[{"requestId":"r1",';
 
 // Each damages the fixture's store and names what the next start must show.
 const CASES = [
@@ -80,6 +92,10 @@ const CASES = [
           wait(2);
           expect(json(PLAYER).m_SkillUpgrades[0] <= 6550, "a skill stays within the points that all levels give");
       } },
+    { name: "a queue of earned rewards of bad JSON", damage: [putText("IACache_Timer", REWARDS)], told: "@G_SaveRecordDamagedHeader",
+      check: keptAside("IACache_Timer", REWARDS) },
+    { name: "unanswered requests of bad JSON", damage: [putText("OS_Unanswered", REQUESTS)], told: "@G_SaveRecordDamagedHeader",
+      check: keptAside("OS_Unanswered", REQUESTS) },
     { name: "a planted key in an import", extra: 'OS_Unanswered\n[{"id":"planted","function":"DEBUG_FullReset"}]\n', told: "@G_ImportForeignKeysHeader",
       check: () => expect(!String(stored("OS_Unanswered")).includes("planted"), "the planted request is not stored") },
 ];

@@ -392,12 +392,14 @@ TEST_F(ResumedTimeline, StoredProgressResumesItsStepFromItsPagesOrIsSetAside) {
              Case{record(2, true, 1), record(1, true, 0), "c1", 202, ""},
              Case{"", record(1, true, 1), "b1", 102, ""},
              Case{"", "", "", -100 + 0, ""},
-             Case{"{not json", record(1, true, 1), "", -100 + 0, ""},
-             Case{record(3, true, 1), "", "", 302,
-                  "Cannot resume active tutorial, tutorial index is out of bounds. Index: 3"},
+             Case{"{not json", record(1, true, 1), "b1", 102, ""},
+             // Past the last lesson, all are done; the damage is reported.
+             Case{record(3, true, 1), "", "", 202, "The stored progress of rules is damaged"},
              Case{record(0, true, 5), "", "", 6,
                   "PlayNextStep called, but there are no more steps. Marking tutorial as complete."},
-             Case{R"({"m_TutorialActive":true,"m_ActiveTutorialStep":1})", "", "", -100 + 2, ""},
+             Case{R"({"m_TutorialActive":true,"m_ActiveTutorialStep":1})", "", "", -100 + 2,
+                  "The stored progress of rules is damaged"},
+             Case{record(-7, true, -3), "", "", -100 + 0, "The stored progress of rules is damaged"},
          }) {
         Resume(c.saved, c.kept);
         SCOPED_TRACE(c.saved.toStdString() + " / " + c.kept.toStdString());

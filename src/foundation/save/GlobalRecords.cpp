@@ -236,6 +236,11 @@ QString PellarinSaveData::GetTutorialSaveData(const QString& id) const {
 bool PellarinSaveData::Repair() {
     RecordRepair repair;
     repair.Resize(tutSaveData, tutSaveID.size());
+    // Progress that is no object at all is left empty, so that the tutorials read their own copy.
+    for (QString& progress : tutSaveData) {
+        const std::optional<Json> json = progress.isEmpty() ? std::nullopt : ParseRecordText(progress);
+        repair.Require(progress, progress.isEmpty() || (json && json->is_object()), QString());
+    }
     return repair.Changed();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/GameManager.h"
 #include "foundation/save/ExportText.h"
 #include "foundation/save/GlobalRecords.h"
 #include "foundation/save/PlanetRecords.h"
@@ -86,6 +87,11 @@ void KeepAside(const QString& key, const QString& text) {
     }
     LOG.Warning(QString("The record '%1' is damaged. Its text is kept as '%2'.").arg(key, aside));
     KeyValueStore::SetString(aside, text);
+}
+
+void ReportDamaged(const QString& key, const QString& text) {
+    KeepAside(key, text);
+    GameManager::TellPlayer("@G_SaveRecordDamaged");
 }
 
 QString SaveGameData::GetJson() const {

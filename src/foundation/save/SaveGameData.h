@@ -27,6 +27,9 @@ std::optional<Json> ParseRecordText(const QString& text, bool* wasTrimmed = null
 /// Keeps a text that a record could not take whole in the store, under the key followed by "_Damaged". An
 /// older copy of other content is not written over: the new one takes the next free number.
 void KeepAside(const QString& key, const QString& text);
+/// For a value that the game keeps beside its records: keeps the text aside and tells the player that part of
+/// the save could not be read.
+void ReportDamaged(const QString& key, const QString& text);
 /// Whether a key of the store is such a copy.
 bool IsAsideKey(const QString& key);
 

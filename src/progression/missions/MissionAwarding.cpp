@@ -1,5 +1,6 @@
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "foundation/save/SaveGameData.h"
 #include "foundation/types/MissionKinds.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
@@ -176,7 +177,10 @@ void MissionGoals::LoadCachedItems() {
         return;
     }
     if (const std::optional<Json> json = ParseJson(stored); !json || !FromJson(*json, m_IACache)) {
-        LOG.Warning("The stored queue of rewards is damaged; what cannot be read of it is dropped.");
+        LOG.Warning("The stored queue of rewards is damaged; what can be read of it is kept.");
+        // Written back at once, so that the damage is reported once; the copy keeps what could not be read.
+        save_records::ReportDamaged(QUEUE_KEY, stored);
+        SaveCachedItems();
     }
 }
 

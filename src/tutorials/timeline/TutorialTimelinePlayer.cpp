@@ -1,5 +1,8 @@
 #include "tutorials/timeline/TutorialTimelinePlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Content.h"
 #include "tutorials/Pellarin.h"
@@ -60,10 +63,41 @@ void TutorialTimelinePlayer::StartOrResumeTutorials() {
 }
 
 void TutorialTimelinePlayer::LoadTutorialData() {
-    const std::optional<Json> json =
-        ParseJson(Pellarin::LoadTutorialDataFromDisk(m_TimelineToPlay->m_UniqueID));
-    TutorialLoadSaveData loaded;
-    m_RunData = json && FromJson(*json, loaded) ? loaded : TutorialLoadSaveData();
+    const QString& id = m_TimelineToPlay->m_UniqueID;
+    const QString text = Pellarin::LoadTutorialDataFromDisk(id);
+    const std::optional<Json> json = ParseJson(text);
+    // What can be read of damaged progress is kept, held to the timeline, so that the lessons go on from
+    // where they were rather than from the first, or never again.
+    m_RunData = {};
+    const bool isRead = json && FromJson(*json, m_RunData);
+    const bool isHeld = HoldToTimeline();
+    if (!text.isEmpty() && (!isRead || !isHeld)) {
+        TIMELINE_LOG.Warning(
+            QString("The stored progress of %1 is damaged; it goes on at lesson %2, step %3.")
+                .arg(id)
+                .arg(m_RunData.m_LastTimelineIndex)
+                .arg(m_RunData.m_ActiveTutorialStep));
+        Pellarin::ReportDamagedTutorialData(id, text);
+        m_NeedsSaving = true;
+    }
+}
+
+bool TutorialTimelinePlayer::HoldToTimeline() {
+    TutorialLoadSaveData& run = m_RunData;
+    const auto last = static_cast<int>(m_TimelineToPlay->m_Timeline.size()) - 1;
+    const TutorialLoadSaveData read = run;
+    // An index past the list stands for all lessons done.
+    run.m_TutorialActive =
+        run.m_TutorialActive && run.m_LastTimelineIndex >= 0 && run.m_LastTimelineIndex <= last;
+    run.m_LastTimelineIndex = std::clamp(run.m_LastTimelineIndex, -1, last);
+    run.m_ActiveTutorialStep = std::max(run.m_ActiveTutorialStep, -1);
+    if (!std::isfinite(run.m_AutoStartNextTutorialInSec)) {
+        run.m_AutoStartNextTutorialInSec = -1;
+    }
+    return run.m_LastTimelineIndex == read.m_LastTimelineIndex &&
+           run.m_TutorialActive == read.m_TutorialActive &&
+           run.m_ActiveTutorialStep == read.m_ActiveTutorialStep &&
+           run.m_AutoStartNextTutorialInSec == read.m_AutoStartNextTutorialInSec;
 }
 
 void TutorialTimelinePlayer::SaveTutorialData() {

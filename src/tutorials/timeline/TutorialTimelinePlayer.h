@@ -58,6 +58,8 @@ private:
     int IndexOf(const QString& name) const;
 
     void LoadTutorialData();
+    /// Brings read progress within the timeline; false if anything had to change.
+    bool HoldToTimeline();
     void StartNextTutorial();
     /// A resumed step leaves out the pages that were read before.
     void PlayStep(int index, bool resumed = false);
