@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cmath>
 
 #include "foundation/GameManager.h"
 #include "foundation/save/ExportText.h"
@@ -36,13 +37,15 @@ bool IsDamaged(ELoadOutcome outcome) {
     return outcome == ELoadOutcome::Partly || outcome == ELoadOutcome::NotAtAll;
 }
 
-/// Settings are numbers in the store, but every value of an import is text.
+/// Settings are numbers in the store, but every value of an import is text. "nan" and "inf" are no numbers
+/// here: kept as text, they leave the setting at its default.
 void StoreImported(const QString& key, const QString& value) {
     LOG.Info("Saving " + key + " key as " + value);
     bool isInt = false;
     bool isFloat = false;
     const int whole = value.toInt(&isInt);
     const float number = value.toFloat(&isFloat);
+    isFloat = isFloat && std::isfinite(number);
     if (key == HAS_SAVE || (key.startsWith("Settings_") && (isInt || isFloat))) {
         isInt ? KeyValueStore::SetInt(key, whole) : KeyValueStore::SetFloat(key, number);
     } else {

@@ -519,12 +519,16 @@ TEST_F(StoredSaveTest, SavedValuesAreHeldToTheLimitsOfTheRules) {
 TEST_F(StoredSaveTest, AnImportWritesOnlyTheSavesOwnKeys) {
     const QString exported = m_Save->SaveToExportString(false);
     const QString planted =
-        "OS_Unanswered\n[{\"id\":\"x\"}]\nSave_PlanetData_HF_Z\n{}\nSettings_SFXVolume\n0.25\n";
+        "OS_Unanswered\n[{\"id\":\"x\"}]\nSave_PlanetData_HF_Z\n{}\nSettings_SFXVolume\n0.25\n"
+        "Settings_MusicVolume\nnan\nSettings_MuteAudio\n-inf\n";
     KeyValueStore::DeleteAll();
     ASSERT_TRUE(m_Save->LoadFromImportString(export_text::Scramble(exported + planted), true));
     EXPECT_FALSE(KeyValueStore::HasKey("OS_Unanswered"));
     EXPECT_FALSE(KeyValueStore::HasKey("Save_PlanetData_HF_Z"));
     EXPECT_EQ(KeyValueStore::GetFloat("Settings_SFXVolume"), 0.25F);
+    // Not numbers: the settings keep their defaults.
+    EXPECT_EQ(KeyValueStore::GetFloat("Settings_MusicVolume", 0.7F), 0.7F);
+    EXPECT_EQ(KeyValueStore::GetFloat("Settings_MuteAudio", 0), 0);
     EXPECT_EQ(m_Save->playerData->m_XP, 14000);
     EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataHF.m_Accounts, QList<quint64>({129643}));
 }
