@@ -117,7 +117,11 @@ void GameManager::TellPlayer(const QString& key, const QStringList& arguments) {
 // Another dialog may replace a notice, so it comes back until it has been confirmed.
 void GameManager::ShowNextNotice() {
     while (const std::optional<KeyValueStore::Problem> problem = KeyValueStore::TakeProblem()) {
-        TellPlayer(problem == KeyValueStore::Problem::WriteFailed ? "@G_SaveFailed" : "@G_SaveDamaged");
+        switch (*problem) {
+            case KeyValueStore::Problem::WriteFailed: TellPlayer("@G_SaveFailed"); break;
+            case KeyValueStore::Problem::MistypedValueKeptAside: TellPlayer("@G_SaveRecordDamaged"); break;
+            case KeyValueStore::Problem::DamagedFileSetAside: TellPlayer("@G_SaveDamaged"); break;
+        }
     }
     if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {
         return;

@@ -41,6 +41,26 @@ TEST_F(StoreTest, KeepsWhatWasFlushedWithItsType) {
     EXPECT_EQ(KeyValueStore::GetInt("float", 5), 5);
 }
 
+TEST_F(StoreTest, AValueOfAnotherTypeIsKeptAsideAndToldOnceUntilTheGameWritesItAnew) {
+    KeyValueStore::SetString("volume", "loud");
+    KeyValueStore::SetString("volume_Damaged", "older");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(KeyValueStore::GetInt("volume", 7), 7);
+        EXPECT_EQ(KeyValueStore::GetFloat("volume", 0.5F), 0.5F);
+    }
+    EXPECT_EQ(KeyValueStore::TakeProblem(), Problem::MistypedValueKeptAside);
+    EXPECT_EQ(KeyValueStore::TakeProblem(), std::nullopt) << "told once";
+    EXPECT_EQ(KeyValueStore::GetString("volume_Damaged2"), "loud") << "an older copy is not written over";
+    EXPECT_EQ(KeyValueStore::GetString("volume"), "loud") << "what was read as a text is no fault";
+    EXPECT_EQ(KeyValueStore::TakeProblem(), std::nullopt);
+
+    KeyValueStore::SetInt("volume", 3);
+    KeyValueStore::SetString("volume", "again");
+    EXPECT_EQ(KeyValueStore::GetInt("volume"), 0);
+    EXPECT_EQ(KeyValueStore::TakeProblem(), Problem::MistypedValueKeptAside) << "a new fault is told anew";
+    EXPECT_EQ(KeyValueStore::GetString("volume_Damaged3"), "again");
+}
+
 TEST_F(StoreTest, SetsADamagedFileAsideAndSaysSo) {
     for (const char* aside : {".damaged-1", ".damaged-2"}) {
         KeyValueStore::Close();

@@ -96,6 +96,10 @@ const CASES = [
       check: keptAside("IACache_Timer", REWARDS) },
     { name: "unanswered requests of bad JSON", damage: [putText("OS_Unanswered", REQUESTS)], told: "@G_SaveRecordDamagedHeader",
       check: keptAside("OS_Unanswered", REQUESTS) },
+    { name: "the reader's switch as a text", damage: [putText("Ormlyn_Enabled_State", "on")], told: "@G_SaveRecordDamagedHeader",
+      check: keptAside("Ormlyn_Enabled_State", "on") },
+    { name: "a setting as a text", damage: [putText("Settings_SkipTutorials", "never")], told: "@G_SaveRecordDamagedHeader",
+      check: keptAside("Settings_SkipTutorials", "never") },
     { name: "a planted key in an import", extra: 'OS_Unanswered\n[{"id":"planted","function":"DEBUG_FullReset"}]\n', told: "@G_ImportForeignKeysHeader",
       check: () => expect(!String(stored("OS_Unanswered")).includes("planted"), "the planted request is not stored") },
 ];

@@ -87,17 +87,7 @@ QVariant TextOf(DrivenGame& /*game*/, const QVariantList& arguments) {
 }
 
 QVariant Stored(DrivenGame& /*game*/, const QVariantList& arguments) {
-    const QString key = arguments.value(0).toString();
-    if (!KeyValueStore::HasKey(key)) {
-        return {};
-    }
-    if (KeyValueStore::GetInt(key, 0) == KeyValueStore::GetInt(key, 1)) {
-        return KeyValueStore::GetInt(key);
-    }
-    if (KeyValueStore::GetFloat(key, 0) == KeyValueStore::GetFloat(key, 1)) {
-        return KeyValueStore::GetFloat(key);
-    }
-    return KeyValueStore::GetString(key);
+    return KeyValueStore::GetAsStored(arguments.value(0).toString());
 }
 
 /// A property of the first component of a class, or of the object of a name: read("GameWorld",

@@ -19,6 +19,7 @@ struct State {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<StoreFile> file;
     QList<KeyValueStore::Problem> problems;
+    QSet<QString> mistypedKeys;
     QString unopenedPath;
     QString unopenedReason;
     bool isDiskRefusing = false;
@@ -30,13 +31,40 @@ State& Store() {
     return *state;
 }
 
+void Set(const QString& key, const QVariant& value);
+
+/// Keeps a value of another type than the game reads aside, once, so that a later write loses nothing.
+void KeepMistypedAside(const QString& key, const QVariant& value) {
+    if (Store().mistypedKeys.contains(key)) {
+        return;
+    }
+    Store().mistypedKeys.insert(key);
+    QString aside = key + "_Damaged";
+    for (int number = 2; Store().values.contains(aside); ++number) {
+        aside = key + "_Damaged" + QString::number(number);
+    }
+    LOG.Warning(QString("'%1' holds a %2 where the game keeps another type. It is kept as '%3'.")
+                    .arg(key, value.metaType().name(), aside));
+    Set(aside, value.toString());
+    Store().problems.append(KeyValueStore::Problem::MistypedValueKeptAside);
+}
+
 template <class T>
 T Get(const QString& key, const T& fallback) {
     const QVariant value = Store().values.value(key);
-    return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : fallback;
+    if (value.metaType() == QMetaType::fromType<T>()) {
+        return value.value<T>();
+    }
+    if (value.isValid()) {
+        KeepMistypedAside(key, value);
+    }
+    return fallback;
 }
 
 void Set(const QString& key, const QVariant& value) {
+    if (value.metaType() != Store().values.value(key).metaType()) {
+        Store().mistypedKeys.remove(key);
+    }
     QVariant& stored = Store().values[key];
     if (stored.metaType() != value.metaType() || stored != value) {
         stored = value;
@@ -179,6 +207,10 @@ bool KeyValueStore::HasKey(const QString& key) {
 
 bool KeyValueStore::HoldsText(const QString& key) {
     return Store().values.value(key).metaType() == QMetaType::fromType<QString>();
+}
+
+QVariant KeyValueStore::GetAsStored(const QString& key) {
+    return Store().values.value(key);
 }
 
 QString KeyValueStore::GetAsText(const QString& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 /// The device's store of settings and saves. Values live in memory; Flush commits all changes or none.
@@ -8,7 +9,7 @@
 class KeyValueStore {
 public:
     /// Something that the player should be told.
-    enum class Problem { DamagedFileSetAside, WriteFailed };
+    enum class Problem { DamagedFileSetAside, WriteFailed, MistypedValueKeptAside };
 
     /// Opens the store in a data folder. Answers why that failed, or nothing. A file that is there but cannot
     /// be opened is no failure: the store then keeps everything in memory and writes nothing until
@@ -22,7 +23,9 @@ public:
     /// Forgets everything that was not flushed.
     static void Close();
 
-    /// A key that is absent, or holds another type, gives the fallback.
+    /// A key that is absent, or holds another type, gives the fallback. A value of another type than asked
+    /// for cannot have been written by the game: it is kept as text under `<key>_Damaged` and told once
+    /// (`MistypedValueKeptAside`), and stays until the game writes the key anew.
     static QString GetString(const QString& key, const QString& fallback = {});
     static int GetInt(const QString& key, int fallback = 0);
     static float GetFloat(const QString& key, float fallback = 0);
@@ -35,6 +38,8 @@ public:
     static bool HoldsText(const QString& key);
     /// The value of any type, written as text.
     static QString GetAsText(const QString& key);
+    /// The value as it is stored, of whatever type; invalid for an absent key.
+    static QVariant GetAsStored(const QString& key);
     static QStringList Keys();
     static void DeleteKey(const QString& key);
     static void DeleteAll();
