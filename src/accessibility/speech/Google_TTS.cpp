@@ -4,6 +4,7 @@
 #include <QMediaDevices>
 
 #include "accessibility/speech/WAV.h"
+#include "platform/audio/SpeechStream.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Config.h"
@@ -14,10 +15,8 @@ namespace {
 const Log LOG("Google TTS");
 constexpr int FORBIDDEN = 403;
 constexpr qsizetype LONGEST_LOGGED_ANSWER = 300;
-/// Where the system's voice peaks too, and how long its words take to begin and end.
+/// Where the system's voice peaks too.
 constexpr float VOICE_PEAK = 0.5f;
-constexpr float VOICE_EDGE_SECONDS = 0.005f;
-constexpr float VOICE_FADE_SECONDS = 0.02f;
 
 struct SpeechSettings {
     QString cloudAddress;
@@ -112,7 +111,7 @@ void Google_TTS::OnAnswer(const HttpResponse& response) {
 }
 
 void Google_TTS::Play(WAV sound) {
-    sound.Soften(VOICE_PEAK, VOICE_EDGE_SECONDS);
+    sound.Soften(VOICE_PEAK, SpeechStream::EDGE_SECONDS);
     m_EndOfSound = FrameClock::UnscaledNow() + static_cast<double>(sound.SampleCount) / sound.Frequency;
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         return;
@@ -140,12 +139,10 @@ void Google_TTS::FadeOut() {
     const qsizetype from = m_Samples->pos() / sampleSize;
     const qsizetype length =
         std::min(bytes.size() / sampleSize - from,
-                 static_cast<qsizetype>(VOICE_FADE_SECONDS *
+                 static_cast<qsizetype>(SpeechStream::CUT_SECONDS *
                                         static_cast<float>(m_AudioPlayer->format().sampleRate())));
-    float* samples = reinterpret_cast<float*>(bytes.data()) + from;
-    for (qsizetype index = 0; index < length; ++index) {
-        samples[index] *= 1 - static_cast<float>(index + 1) / static_cast<float>(length);
-    }
+    float* samples = reinterpret_cast<float*>(bytes.data());
+    SpeechStream::FadeOut(samples, from, length);
     bytes.resize((from + length) * sampleSize);
     m_FadingPlayer = std::move(m_AudioPlayer);
     m_FadingSamples = std::move(m_Samples);

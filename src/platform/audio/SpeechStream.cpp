@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 qsizetype SpeechStream::Samples(float seconds) const {
     return static_cast<qsizetype>(seconds * static_cast<float>(m_SampleRate));
@@ -19,19 +18,6 @@ quint64 SpeechStream::Begin() {
     m_SilentRun = 0;
     return ++m_Text;
 }
-
-namespace {
-
-/// From full to silent over these samples, along a half cosine.
-template <typename Samples>
-void FadeOut(Samples& samples, qsizetype first, qsizetype length) {
-    for (qsizetype index = 0; index < length; ++index) {
-        const float along = static_cast<float>(index + 1) / static_cast<float>(length);
-        samples[first + index] *= 0.5f * (1 + std::cos(std::numbers::pi_v<float> * along));
-    }
-}
-
-}  // namespace
 
 /// Over the last samples still to be read that come before `before` more of them, as many as the fade is
 /// long.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtGlobal>
+#include <cmath>
 #include <deque>
 #include <mutex>
+#include <numbers>
 #include <span>
 
 /// Speech on its way to a sound device, which reads it from a thread of its own while the words are still
@@ -22,6 +24,16 @@ public:
     static constexpr float LEADING_SILENCE = 0.002f;
     /// Silence at least this long within a text is a pause, which each sound fades into and out of.
     static constexpr float PAUSE_SECONDS = 0.001f;
+
+    /// From full to silent over these samples, along a half cosine: the fade of every voice that is cut
+    /// short.
+    template <typename Samples>
+    static void FadeOut(Samples& samples, qsizetype first, qsizetype length) {
+        for (qsizetype index = 0; index < length; ++index) {
+            const float along = static_cast<float>(index + 1) / static_cast<float>(length);
+            samples[first + index] *= 0.5f * (1 + std::cos(std::numbers::pi_v<float> * along));
+        }
+    }
 
     /// Mono samples at this rate.
     explicit SpeechStream(int sampleRate) : m_SampleRate(sampleRate) {}

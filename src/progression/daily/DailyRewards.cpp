@@ -23,7 +23,8 @@ constexpr std::array BACKUP_REWARDS = {EITemType::Cash, EITemType::XPBoost, EITe
 constexpr int BACKUP_DAYS_PER_AMOUNT = 5;
 
 /// A stamp without a reward kind is a fault of the stamp card's content. The card still shows it, with a
-/// neutral name and description and a value of 1, and the warning names what could not be answered.
+/// neutral name and description and a value of 1, and the warning names what could not be answered. Its
+/// wording is the log's own, fixed so that a search of old logs finds it.
 bool CheckKnown(EITemType type, const QString& what) {
     if (type == EITemType::None) {
         LOG.Warning(what + " for reward of type 'None' not implemented!");
