@@ -108,7 +108,10 @@ bool IsRead(const BackendRequest& request) {
 BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
                                BackendOptions options)
     : m_Economy(std::move(economy)), m_Options(options), m_Store(databaseFile), m_Dice(lootSeed) {
-    m_Store.Transact([this] { SignInOperations::FillSkeletons(m_Store); });
+    m_Store.Transact([this] {
+        SignInOperations::FillSkeletons(m_Store);
+        FileOperations::CountBytes(m_Store);
+    });
 }
 
 std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qint64 bodyBytes,
@@ -225,7 +228,11 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
     if (request.method == BackendRequest::EMethod::Get) {
         return FileOperations::Download(m_Store, account, request.path);
     }
-    FileOperations::Upload(m_Store, account, request.path, request.body);
+    static const BackendJson NO_FIELDS = BackendJson::object();
+    BackendCall call{m_Store,   m_Economy,      m_Dice,
+                     m_Options, *m_Hashing,     now,
+                     account,   request.source, RequestFields(NO_FIELDS)};
+    FileOperations::Upload(call, request.path, request.body);
     return "{}";
 }
 

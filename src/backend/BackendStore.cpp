@@ -1,5 +1,6 @@
 #include "backend/BackendStore.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -51,6 +52,8 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS paid_events (account INTEGER NOT NULL REFERENCES accounts, event TEXT NOT "
     "NULL,"
     " PRIMARY KEY (account, event))",
+    // Amounts of the whole service, kept up to date by the requests that change them.
+    "CREATE TABLE IF NOT EXISTS totals (name TEXT PRIMARY KEY, amount INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS sign_in_counts (key TEXT PRIMARY KEY, count INTEGER NOT NULL,"
     " since INTEGER NOT NULL)",
     // A cancelled request has no answer.
@@ -94,9 +97,18 @@ BackendStore::BackendStore(const QString& file) {
         AddColumnIfMissing("sessions", "used_at",
                            "ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0");
         AddColumnIfMissing("users", "skeleton", "ALTER TABLE users ADD COLUMN skeleton TEXT");
+        // The sign-ins of a file that was made before last from now on.
+        if (AddColumnIfMissing("user_tokens", "used_at",
+                               "ALTER TABLE user_tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0")) {
+            Run("UPDATE user_tokens SET used_at = ?", {QDateTime::currentSecsSinceEpoch()});
+        }
         Run("CREATE INDEX IF NOT EXISTS users_by_skeleton ON users (skeleton)");
+        AddColumnIfMissing("accounts", "name_skeleton", "ALTER TABLE accounts ADD COLUMN name_skeleton TEXT");
+        Run("CREATE INDEX IF NOT EXISTS accounts_by_name_skeleton ON accounts (name_skeleton)");
         Run("CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
     });
+
+    RequireSoundAndWritable();
 
     QSqlDatabase& reader = m_Reader.database;
     reader.setDatabaseName(file);
@@ -107,6 +119,19 @@ BackendStore::BackendStore(const QString& file) {
     if (!readOnly.exec("PRAGMA query_only = ON")) {
         Fail(readOnly.lastError());
     }
+}
+
+void BackendStore::RequireSoundAndWritable() {
+    const auto check = FirstRow("PRAGMA quick_check");
+    if (!check || check->first().toString() != "ok") {
+        throw BackendRefusal(EBackendError::StorageFailed, "The service's database is damaged: " +
+                                                               (check ? check->first().toString() : ""));
+    }
+    // A file that can be read but not written would answer every change with a failure.
+    Transact([this] {
+        Run("DELETE FROM totals WHERE name = 'writable'");
+        Run("INSERT INTO totals (name, amount) VALUES ('writable', 1)");
+    });
 }
 
 void BackendStore::Read(const std::function<void()>& work) {
@@ -129,17 +154,18 @@ void BackendStore::Read(const std::function<void()>& work) {
     end();
 }
 
-void BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
+bool BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
     QSqlQuery query(m_Connection.database);
     if (!query.exec("PRAGMA table_info(" + table + ")")) {
         Fail(query.lastError());
     }
     while (query.next()) {
         if (query.value("name").toString() == column) {
-            return;
+            return false;
         }
     }
     Run(alteration);
+    return true;
 }
 
 int BackendStore::Run(const char* sql, const QVariantList& arguments) {
