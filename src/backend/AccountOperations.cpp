@@ -3,6 +3,7 @@
 #include "backend/CountedLimit.h"
 #include "backend/FileOperations.h"
 #include "backend/Holdings.h"
+#include "backend/LeaderboardOperations.h"
 #include "backend/PlayerNames.h"
 #include "backend/Secrets.h"
 #include "backend/SignInOperations.h"
@@ -177,14 +178,14 @@ void AccountOperations::RequireOwnEntity(BackendCall& call) {
 }
 
 void AccountOperations::Reset(BackendCall& call) {
+    LeaderboardOperations::Forget(call);
     FileOperations::TrackBytes(call, [&] {
         call.store.Run("DELETE FROM files WHERE account = ?", {call.account});
         call.store.Run("DELETE FROM uploads WHERE account = ?", {call.account});
     });
     for (const char* sql :
          {"DELETE FROM stacks WHERE account = ?", "DELETE FROM player_data WHERE account = ?",
-          "DELETE FROM statistics WHERE account = ?", "DELETE FROM allowances WHERE account = ?",
-          "DELETE FROM paid_events WHERE account = ?"}) {
+          "DELETE FROM allowances WHERE account = ?", "DELETE FROM paid_events WHERE account = ?"}) {
         call.store.Run(sql, {call.account});
     }
     call.store.Run("UPDATE accounts SET balance = ?, recharged_at = ? WHERE id = ?",

@@ -111,6 +111,7 @@ BackendService::BackendService(const QString& databaseFile, Economy economy, qui
     m_Store.Transact([this] {
         SignInOperations::FillSkeletons(m_Store);
         FileOperations::CountBytes(m_Store);
+        LeaderboardOperations::CountBoards(m_Store);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "HostGuardsFixture.h"
 #include "backend/AccountOperations.h"
 #include "backend/FileOperations.h"
+#include "backend/RepeatedRequests.h"
 #include "backend/SignInGuard.h"
 
 /// What one address or account may make the service store, and what strangers may shut for others.
@@ -174,4 +175,65 @@ TEST_F(HostLimits, ADamagedFileIsToldAtTheStartAndServesNothing) {
     ASSERT_TRUE(damaged.waitForFinished(10'000)) << "it started on a damaged file";
     EXPECT_NE(damaged.exitCode(), 0);
     EXPECT_TRUE(damaged.readAllStandardError().contains("host.db"));
+}
+
+TEST_F(HostLimits, KeptAnswersArePaced) {
+    int kept = 0;
+    while (kept <= RepeatedRequests::KEPT_AT_ONCE * 2 &&
+           ErrorOf(Ask("function", {{"function", "AddPunchCardStamp"},
+                                    {"requestId", "r" + std::to_string(kept)}})) == EBackendError(0)) {
+        ++kept;
+    }
+    // One more may have come back for each second that this took.
+    EXPECT_LT(kept, RepeatedRequests::KEPT_AT_ONCE * 2) << "an account keeps answers without limit";
+    EXPECT_GE(kept, RepeatedRequests::KEPT_AT_ONCE);
+}
+
+TEST_F(HostLimits, AScoreIsHeldToWhatTheServiceHasPaid) {
+    const auto own = [&](const char* statistic) {
+        const BackendJson rows =
+            Ask("leaderboard", {{"statistic", statistic}, {"count", 1}, {"friendsOnly", true}})["rows"];
+        return rows.empty() ? -1 : rows[0]["value"].get<qint64>();
+    };
+    const auto post = [&] {
+        Ask("statistics",
+            {{"values", {{"XP", 2'147'483'647}, {"XP_AllPlayers", 2'147'483'647}, {"PlanetCount", 1000}}}});
+    };
+    post();
+    EXPECT_EQ(own("XP"), 99) << "below level 2, which nothing has paid";
+    EXPECT_EQ(own("PlanetCount"), 0);
+
+    Function("OnPlayerLevelUp", {{"NewLevel", 4}, {"Count", 3}});
+    Function("EnergyCellGainOnPlanetComplete",
+             {{"Amount", 10}, {"Info", "PlanetMission"}, {"Event", "1:FirstPlanetSector1"}});
+    post();
+    EXPECT_EQ(own("XP_AllPlayers"), 999) << "below level 5";
+    EXPECT_EQ(own("PlanetCount"), 1);
+}
+
+TEST_F(HostLimits, AnInventedEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
+    const auto grant = [&](const std::string& event, const char* kind) {
+        return Function(
+            "ItemGainOnPlanetComplete",
+            {{"ItemType", kind}, {"Amount", 100}, {"Info", "PlanetMission"}, {"Event", event}})["value"];
+    };
+    const char* kinds[] = {"TimeOrb", "XPBoost", "CashContainer", "UpgradeKitSmall"};
+    int paid = 0;
+    for (const char* kind : kinds) {
+        paid += grant("1:Invented", kind)["granted"].get<int>() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(paid, 2) << "an event pays the two kinds of a planet";
+
+    // The ceiling holds back planets, not kinds: two kinds of each planet, until the burst is spent.
+    int planets = 1;
+    while (planets < 20 && grant("1:Invented" + std::to_string(planets), "TimeOrb")["success"] == true &&
+           grant("1:Invented" + std::to_string(planets), "XPBoost")["success"] == true) {
+        ++planets;
+    }
+    EXPECT_LT(planets, 20);
+    EXPECT_LE(planets, 5) << "the ceiling of planets' missions is counted by kind";
+
+    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 100}, {"Count", 1}})["value"]["success"], false)
+        << "level 100 straight from level 1";
+    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 2}, {"Count", 1}})["value"]["granted"], 1);
 }
