@@ -49,6 +49,9 @@ quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& 
                                     [this](ServedRequest request, const QPointer<HttpConnection>& to) {
                                         Answer(std::move(request), to);
                                     });
+    // Connections that arrive while the thread is busy wait for it in the system's queue; one that found the
+    // queue full would try again only a second or three later.
+    front->setListenBacklogSize(HttpFront::MAX_CONNECTIONS);
     if (!front->listen(address, port)) {
         error = front->errorString();
         return 0;
@@ -76,7 +79,8 @@ void BackendHost::Answer(ServedRequest request, const QPointer<HttpConnection>& 
          request.peer},
         connection,
     });
-    if (BackendService::HasJsonBody(answering->request)) {
+    if (BackendService::HasJsonBody(answering->request) &&
+        answering->request.body.size() > INLINE_PARSE_BYTES) {
         return Parse(answering);
     }
     Begin(answering);

@@ -32,6 +32,10 @@ public:
     /// one address) and are hashed first: strangers who fill theirs keep no player out.
     static constexpr int MAX_WAITING_HASHES_OF_KNOWN_DEVICES = 8;
     static constexpr int PARSING_THREADS = 2;
+    /// A body up to this size is read on the answering thread: that takes some microseconds, less than
+    /// handing it to another thread and back, which on a busy machine waits for the system to run that
+    /// thread.
+    static constexpr qsizetype INLINE_PARSE_BYTES = 16 * 1024;
     /// An answer larger than this is sent only while the answers that wait to be sent, of all connections,
     /// stay within MAX_UNSENT_BYTES with it; otherwise it is refused as busy.
     static constexpr qint64 SMALL_ANSWER_BYTES = 64 * 1024;

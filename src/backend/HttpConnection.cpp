@@ -52,6 +52,7 @@ HttpConnection::HttpConnection(HttpFront& front, qintptr descriptor) : QObject(&
     m_Peer = m_Socket.peerAddress().toString();
     // What waits in the socket beyond this stays with the system, which then stops the peer.
     m_Socket.setReadBufferSize(HttpFront::HEAD_BYTES);
+    m_Socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_Deadline.setSingleShot(true);
     connect(&m_Deadline, &QTimer::timeout, this, &HttpConnection::HangUp);
     connect(&m_Socket, &QTcpSocket::readyRead, this, [this] {
@@ -215,8 +216,8 @@ void HttpConnection::Answer(const ServedAnswer& answer) {
     if (m_ClosesAfterAnswer) {
         head += "Connection: close\r\n";
     }
-    m_Socket.write(head + "\r\n");
-    m_Socket.write(answer.body);
+    // In one piece, so that the system does not hold the body back until the head is acknowledged.
+    m_Socket.write(head + "\r\n" + answer.body);
     // Sent now, not when the event loop next comes round, which may be after another group's sync.
     m_Socket.flush();
     if (m_ClosesAfterAnswer) {

@@ -34,7 +34,7 @@ struct ServedAnswer {
 class HttpFront : public QTcpServer {
 public:
     static constexpr int MAX_CONNECTIONS = 512;
-    static constexpr int MAX_CONNECTIONS_OF_ADDRESS = 32;
+    static constexpr int MAX_CONNECTIONS_OF_ADDRESS = 64;
     /// From this many open connections on, a silent connection is hung up on much sooner.
     static constexpr int CROWDED_CONNECTIONS = MAX_CONNECTIONS * 3 / 4;
     static constexpr qint64 HEAD_BYTES = 64 * 1024;
