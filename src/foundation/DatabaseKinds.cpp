@@ -24,7 +24,7 @@ EBuildingCategory Database::GetBuildingCategoryOfBuilding(EBuildingType type) {
 QList<EBuildingType> Database::GetBuildingsForCategory(EBuildingCategory category,
                                                        bool includeHQinResidential) {
     QList<EBuildingType> types;
-    for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
+    for (int index = 0; index < BuildingKindCount(); ++index) {
         if (const auto type = static_cast<EBuildingType>(index);
             GetBuildingCategoryOfBuilding(type) == category) {
             types.append(type);

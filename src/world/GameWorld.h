@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/types/BuildingKinds.h"
 #include "foundation/types/BuildingTypes.h"
 #include "foundation/types/MissionTypes.h"
 #include "foundation/types/PlanetTypes.h"
@@ -419,9 +420,10 @@ private:
     QList<LandscapeTile*> m_DiscoveredOceanTiles;
     LandscapeTile* m_SelectedTile = nullptr;
 
-    std::array<QList<Building*>, BUILDING_TYPE_COUNT> m_Buildings;
+    std::vector<QList<Building*>> m_Buildings = std::vector<QList<Building*>>(BuildingKindCount());
     MainBase* m_MainBase = nullptr;
-    std::array<std::optional<Boost>, BUILDING_TYPE_COUNT> m_BuildingBoosts;
+    std::vector<std::optional<Boost>> m_BuildingBoosts =
+        std::vector<std::optional<Boost>>(BuildingKindCount());
 
     std::unique_ptr<Workforce> m_Workforce;
     EWorkerDistributionPriority m_CurrentWorkerDistributionPriority = EWorkerDistributionPriority::Balanced;

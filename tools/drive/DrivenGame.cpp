@@ -46,7 +46,9 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     m_Voice = voice.get();
     Speech::Install(std::move(voice));
 
-    if (const QString fault = Config::OverrideFromFile(Content::Path("../tools/offline-config.json"));
+    // Beside the game's own content, also when a script hands it another folder of content.
+    if (const QString fault =
+            Config::OverrideFromFile(Content::BuildPath("content/../tools/offline-config.json"));
         !fault.isEmpty()) {
         LaunchOptions::Refuse(fault);
     }

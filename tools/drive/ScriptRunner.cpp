@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/device/LaunchOptions.h"
+#include "platform/text/Content.h"
 #include "tools/drive/DriverCommands.h"
 
 namespace {
@@ -25,6 +28,8 @@ constexpr const char* PRELUDE = R"(
     function include(file) { driver.include(file); }
     function option(name, value) { driver.option(name, String(value)); }
     function newFolder() { return driver.newFolder(); }
+    function copyContent() { return driver.copyContent(); }
+    function writeFile(path, text) { const fault = driver.writeFile(path, text); if (fault) throw new Error(fault); }
     function dataSql(file, ...statements) { restart(); const fault = driver.dataSql(file, statements); if (fault) throw new Error(fault); }
     function storeSql(...statements) { dataSql("store.sqlite", ...statements); }
     function blockStoreWithFolder() { restart(); driver.blockWithFolder("store.sqlite"); }
@@ -118,6 +123,27 @@ QString ScriptRunner::newFolder() {
     QString folder = m_Scratch.filePath(QString::number(++m_FolderCount));
     QDir().mkpath(folder);
     return folder;
+}
+
+QString ScriptRunner::copyContent() {
+    const QString source = QFileInfo(Content::Path("")).canonicalFilePath();
+    const QString copy = newFolder() + "/content";
+    for (QDirIterator entry(source, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QString file = entry.next();
+        const QString target = copy + file.mid(source.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    return copy;
+}
+
+QString ScriptRunner::writeFile(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        return path + ": " + file.errorString();
+    }
+    return {};
 }
 
 QString ScriptRunner::dataSql(const QString& file, const QStringList& statements) {

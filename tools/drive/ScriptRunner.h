@@ -23,6 +23,11 @@ public:
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();
+    /// A copy of the game's content/ in a new folder, for a script to change and hand to the game as
+    /// `content`.
+    Q_INVOKABLE QString copyContent();
+    /// Writes a text file, making its folder; an error if it cannot.
+    Q_INVOKABLE QString writeFile(const QString& path, const QString& text);
     /// Runs SQL statements on an SQLite file of the data folder, while the game is not running, as damage
     /// from outside would. Answers the first error, or nothing.
     Q_INVOKABLE QString dataSql(const QString& file, const QStringList& statements);

@@ -76,7 +76,8 @@ bool UnlockData::IsBuildingUnlocked(EBuildingType buildingType) const {
 }
 
 void UnlockData::UnlockBuildingUpgrade(EBuildingType buildingType, int maxUpgradeCount) {
-    if (const int index = static_cast<int>(buildingType); index >= 0 && index < bus.size()) {
+    if (const int index = static_cast<int>(buildingType); index >= 0 && index < BuildingKindCount()) {
+        RecordRepair::PadTo(bus, index + 1);
         bus[index] = maxUpgradeCount;
     }
 }
@@ -115,7 +116,7 @@ bool UnlockData::IsUIElementUnlocked(EUIUnlocks element) const {
 
 bool UnlockData::Repair() {
     RecordRepair repair;
-    RecordRepair::PadTo(bus, BUILDING_TYPE_COUNT);
+    RecordRepair::PadTo(bus, BuildingKindCount());
     repair.RemoveIf(m_ShipTypes, [](const ShipStatusData& ship) {
         return !IsEnumMember(ship.m_ShipType) || !IsEnumMember(ship.m_UnlockStatus);
     });

@@ -20,14 +20,51 @@ struct Loaded {
     QStringList faults;
 };
 
+/// The kind that a record's "kind" names: a member of the enumeration, or one that the record adds with its
+/// number, which is then known by name everywhere. Null after a fault.
+std::optional<EBuildingType> KindOf(Json& json, const QString& path, QStringList& faults) {
+    const auto member = [&json](const char* field) {
+        return json.is_object() ? json.value(field, Json()) : Json();
+    };
+    const QString name =
+        member("kind").is_string() ? QString::fromStdString(member("kind").get<std::string>()) : "";
+    const int number = member("number").is_number_integer() ? member("number").get<int>() : 0;
+    if (const auto known = EnumFromName<EBuildingType>(name);
+        known && !ContentMembers<EBuildingType>::All().contains(int(*known))) {
+        if (number != 0 && number != int(*known)) {
+            faults.append(path + ": number: " + name + " has the number " + QString::number(int(*known)));
+            return std::nullopt;
+        }
+        return known;
+    }
+    if (name.isEmpty() || number <= int(EBuildingType::MAX) || EnumFromNumber<EBuildingType>(number)) {
+        faults.append(
+            path + ": kind: \"" + name +
+            "\" is no member of EBuildingType; a kind that content adds needs a number of its own above " +
+            QString::number(int(EBuildingType::MAX)));
+        return std::nullopt;
+    }
+    json.erase("kind");
+    ContentMembers<EBuildingType>::Add(number, name);
+    return static_cast<EBuildingType>(number);
+}
+
 /// Each record is read strictly, so that a misspelt field or member is named with its file.
 Loaded Load() {
     Loaded loaded;
-    for (const QString& file : Content::List(FOLDER, "*.json")) {
-        const QString& path = file;
+    // The kinds first, so that a record may name a kind that another one adds.
+    std::vector<std::tuple<QString, Json, EBuildingType>> records;
+    for (const QString& path : Content::List(FOLDER, "*.json")) {
+        Json json = Content::ReadJson(path);
+        if (const std::optional<EBuildingType> type = KindOf(json, path, loaded.faults)) {
+            records.emplace_back(path, std::move(json), *type);
+        }
+    }
+    for (const auto& [path, json, type] : records) {
         JsonReader reader(JsonReader::Mode::Strict);
         BuildingKind kind;
-        reader.Read(Content::ReadJson(path), kind);
+        reader.Read(json, kind);
+        kind.kind = type;
         for (const QString& fault : reader.Faults()) {
             loaded.faults.append(path + ": " + fault);
         }
@@ -98,6 +135,17 @@ const KindTable<EBuildingType, BuildingKind>& BuildingKinds() {
     static const KindTable<EBuildingType, BuildingKind> KINDS = {{EBuildingType::None, EBuildingType::MAX},
                                                                  Records().entries};
     return KINDS;
+}
+
+int BuildingKindCount() {
+    static const int COUNT = [] {
+        int count = BUILDING_TYPE_COUNT;
+        for (const auto& entry : BuildingKinds().Entries()) {
+            count = std::max(count, static_cast<int>(entry.kind) + 1);
+        }
+        return count;
+    }();
+    return COUNT;
 }
 
 QStringList BuildingKindFaults() {

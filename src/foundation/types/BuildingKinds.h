@@ -34,11 +34,14 @@ Q_ENUM_NS(EUpgradeBenefit)
 using building_kinds::ESite;
 using building_kinds::EUpgradeBenefit;
 
-/// Everything that a kind of building is and does, read from its record in content/data/buildings/. A new
-/// kind is a member at the end of `EBuildingType`, whose numbers saves and content store, and a record.
+/// Everything that a kind of building is and does, read from its record in content/data/buildings/. The
+/// kinds that the code names are the members of `EBuildingType`; a record may add one more after them, with
+/// a name and a number of its own, which saves then store as they store the others.
 struct BuildingKind {
-    /// The member of `EBuildingType` that it is; its name names the record's file and its balance numbers.
+    /// Its member of `EBuildingType`, by name; the name also names the record's file and its balance numbers.
     EBuildingType kind = EBuildingType::None;
+    /// The number of a kind that the enumeration does not name: above `MAX`, and never changed once played.
+    int number = 0;
     EBuildingCategory category = EBuildingCategory::None;
     /// The field of the unlock record that holds its flag; empty for a building that always counts as
     /// unlocked. Which buildings a colony may build before their unlock is a rule of the world's
@@ -89,14 +92,17 @@ struct BuildingKind {
 
     bool IsWorkplace() const { return workers > 0; }
 
-    JSON_FIELDS(kind, category, unlockFlag, unlockedByResearch, taughtFromTheStart, unique, behaviour, site,
-                buildOrder, alwaysOffered, workers, products, holds, supplies, outgoingLinks, incomingLinks,
-                tickOrder, worksInRuns, boosts, upgradeBenefit, pages, icon, textName, helpName, model,
-                preview, extras)
+    JSON_FIELDS(kind, number, category, unlockFlag, unlockedByResearch, taughtFromTheStart, unique, behaviour,
+                site, buildOrder, alwaysOffered, workers, products, holds, supplies, outgoingLinks,
+                incomingLinks, tickOrder, worksInRuns, boosts, upgradeBenefit, pages, icon, textName,
+                helpName, model, preview, extras)
 };
 
-/// The records of content/data/buildings/, in the order of `EBuildingType`.
+/// The records of content/data/buildings/, in the order of their numbers.
 const KindTable<EBuildingType, BuildingKind>& BuildingKinds();
+
+/// One more than the largest number of a kind, of the enumeration or of a record: the size of a list by kind.
+int BuildingKindCount();
 
 /// What is wrong with the records, each fault naming its file and field.
 QStringList BuildingKindFaults();
