@@ -220,7 +220,9 @@ void GameWorldScreen::ShowUI(bool show) {
 }
 
 void GameWorldScreen::HintWayToSpace() {
-    if (!Instance || Instance->m_HasHintedWayToSpace) {
+    // On the first planet the guide leads the way; a player who has come back from one looks for the way out.
+    if (!Instance || Instance->m_HasHintedWayToSpace ||
+        SaveGame::saveGame->playerData->m_CompletedPlanets < 1) {
         return;
     }
     if (const QString note = PlanetUnlocks::WayToSpaceNote(); !note.isEmpty()) {
