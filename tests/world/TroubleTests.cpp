@@ -144,4 +144,14 @@ TEST_F(Trouble, WhenEveryHabitatIsFullTheGoalSaysSo) {
     EXPECT_EQ(BuildingTrouble::WhyStalled(World(), Product::Population), "") << "one with room grows";
 }
 
+TEST_F(Trouble, ABuildingWithoutAProductIsToldWhatToChooseInTheWordsOfItsKind) {
+    for (const auto& [kind, advice] : {std::pair(Kind::Storage, "@B_TroubleAdviceNoProductSelectedStorage"),
+                                       std::pair(Kind::Factory, "@B_TroubleAdviceNoProductSelected")}) {
+        Start({{ORE, kind}});
+        Tick();
+        EXPECT_EQ(BuildingTrouble::Of(At(ORE)).Advice(), Localization::Get(advice)) << advice;
+        Leave();
+    }
+}
+
 }  // namespace

@@ -127,7 +127,9 @@ BuildingTrouble BuildingTrouble::Of(const Building& building) {
         }
     }
     if (building.GetErrorStatus() != BuildingErrorStatus::NoError) {
-        return {.name = NameOf(building.GetErrorStatus())};
+        const bool isStore = building.GetBuildingType() == EBuildingType::Storage;
+        return {.name = NameOf(building.GetErrorStatus()),
+                .adviceFor = isStore ? QStringLiteral("Storage") : QString()};
     }
     if (building.IsUnderConstruction()) {
         return {};
@@ -165,7 +167,8 @@ QString BuildingTrouble::Advice() const {
     if (!supplier.isEmpty()) {
         return Localization::Get("@B_TroubleAdviceFoodSupplierStuck").replace("XX", supplier);
     }
-    const QString advice = Localization::Get("@B_TroubleAdvice" + name);
+    const QString worded = "@B_TroubleAdvice" + name + adviceFor;
+    const QString advice = Localization::Get(Localization::Has(worded) ? worded : "@B_TroubleAdvice" + name);
     return name == "TooLittleFood"
                ? QString(advice).replace("XX", QString::number(std::max(1, qCeil(moreFoodPerMinute))))
                : advice;

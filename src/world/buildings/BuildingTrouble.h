@@ -20,6 +20,9 @@ struct BuildingTrouble {
     QString supplier;
     /// For a Habitat short of food, how much more food a minute would feed it when full.
     float moreFoodPerMinute = 0;
+    /// Where the advice is worded for the kind of building, that kind, as "Storage" for a Warehouse, which
+    /// keeps what others make.
+    QString adviceFor;
 
     static BuildingTrouble Of(const Building& building);
 
