@@ -90,6 +90,7 @@ void GameWorldScreen::Open() {
     GameWorld::OnOrientationChanged();
     UpdateVirtualCurrencyDisplay();
     ShowEarnedButtons();
+    m_HasHintedWayToSpace = false;
     BottomMenu::Show(false);
     UpdateBoosts();
 }
@@ -135,6 +136,7 @@ void GameWorldScreen::HandleSystemKey(const QString& key) {
     }
     if (!m_ClaimingRewards) {
         ToggleSettingsMenu();
+        HintWayToSpace();
     } else if (m_AwardObject) {
         m_AwardObject->SkipAnimationsAndEnd();
     }
@@ -214,6 +216,18 @@ void GameWorldScreen::ShowUI(bool show) {
         for (SceneObject* root : m_Roots) {
             root->SetActive(show);
         }
+    }
+}
+
+void GameWorldScreen::HintWayToSpace() {
+    // On the first planet the guide leads the way; a player who has come back from one looks for the way out.
+    if (!Instance || Instance->m_HasHintedWayToSpace ||
+        SaveGame::saveGame->playerData->m_CompletedPlanets < 1) {
+        return;
+    }
+    if (const QString note = PlanetUnlocks::WayToSpaceNote(); !note.isEmpty()) {
+        Instance->m_HasHintedWayToSpace = true;
+        ScreenSystem::ShowNoticeText(note);
     }
 }
 

@@ -64,7 +64,7 @@ function colonize(lookIntoCargo = false) {
     timed(planet, () => {
         act(/^Details/);
         // The reader keeps quiet while the base lands, and answers again once the colony can be played.
-        goTo(/^Colonize/);
+        goTo(/^Colonise/);
         key("Return");
         waitToHear(/^Colony Base/);
         wait(3);
@@ -141,10 +141,10 @@ flyOn();
 colonize();
 prospect();
 claimResearch();
-expect(/Not colonized/.test(flyOn()), "beyond the field lies the fourth planet");
+expect(/Not colonised/.test(flyOn()), "beyond the field lies the fourth planet");
 colonize();
 expect(/^Space Station/.test(flyOn()), "then a station");
-expect(/Not colonized/.test(flyOn()), "and the fifth planet");
+expect(/Not colonised/.test(flyOn()), "and the fifth planet");
 colonize(true);
 expect(kitsUsed > 0, "a kit that was won has gone into a building");
 learnSkill();

@@ -63,10 +63,10 @@ toggleReader();
 hearOut();
 choose(/^Cancel$/, /^Play$/);
 lesson(/fly there/, () => choose(/^Undiscovered/, /^Travel here/));
-lesson(/colonize it/, () => {
-    choose(/Not colonized/, /^Details/);
+lesson(/colonise it/, () => {
+    choose(/Not colonised/, /^Details/);
     isLanded = true;
-    choose(/^Colonize$/);
+    choose(/^Colonise$/);
 });
 lesson(/Build a Habitat/, () => build(PLAIN_LAND, /^Residential/, "Habitat"));
 lesson(/Build a Hydro Farm/, () => build(PLAIN_LAND, /^Industrial/, "Hydro Farm"));
@@ -83,7 +83,7 @@ lesson(/Build a Mine/, () => build(/^Ore,/, /^Industrial/, "Mine"));
 lesson(/Build a second Warehouse/, () => build(ANY_LAND, /^Commercial$/, "Warehouse"));
 lesson(/Connect the Mine/, () => link(/^Mine/, /^Warehouse 2/));
 lesson(/Build a Commercial Complex/, () => build(ANY_LAND, /^Commercial$/, "Commercial Complex"));
-lesson(/Complex a task/, () => { openNearest(/^Commercial Complex/); choose(/^(?!Give).*task/i, /5 minutes/); });
+lesson(/Complex a task/, () => { openNearest(/^Commercial Complex/); choose(/^Choose a contract$/, /5 minutes/); });
 lesson(/Sell the ore/, () => { openNearest(/^Warehouse 2/); choose(/^Sell$/, /^Sell all$/); });
 lesson(/Upgrade a building/, () => { openNearest(/^Habitat/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });
 lesson(/Upgrade a Hydro Farm/, () => { openNearest(/^Hydro Farm/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });

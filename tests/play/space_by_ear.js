@@ -25,7 +25,7 @@ startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR });
 toggleReader();
 wait(2);
 const order = readingOrder();
-expect(order.filter(stop => stop.includes("Colonized")).length === 5, "every planet is read: " + order.join(" | "));
+expect(order.filter(stop => stop.includes("Colonised")).length === 5, "every planet is read: " + order.join(" | "));
 expect(order.filter(stop => stop.includes(text("@A_UndiscoveredSpaceObject"))).length === 3, "and every unknown object");
 
 flyByEar("@A_UndiscoveredSpaceObject", "AsteroidFieldSector1");
@@ -74,7 +74,7 @@ expect(readingOrder().some((stop) => /^Wormhole .*your colony ship is here/.test
 flyByEar("@A_UndiscoveredSpaceObject", "FirstPlanetSector2");
 actHere("@S_Details");
 goTo("Ore, Common");
-activate(/^Colonize/);
+activate(/^Colonise/);
 spoken();
 waitForPlanet();
 expect(spoken().some((said) => said.startsWith("Colony Base")), "the end of the landing is heard, on the base");

@@ -128,7 +128,7 @@ for (const end = now() + 30; !shown("@S_PlanetCompleted"); wait(0.1))
 wait(0.3);
 screenshot("build/screenshots/space/planet_completed.png");
 wait(3);
-expect(shown("COLONIZED") && textOf("Free Pods") === "1/2", "the planet is done and its pod is free");
+expect(shown("COLONISED") && textOf("Free Pods") === "1/2", "the planet is done and its pod is free");
 openInfo(FIRST);
 expectShown("@S_XPEarned");
 inspect("space/completed_window");

@@ -5,6 +5,7 @@
 #include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Component.h"
+#include "platform/services/Speech.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "tools/drive/DrivenGame.h"
@@ -139,6 +140,7 @@ const DriverCommands COMMANDS{
     {"read", Read},
     {"text", [](DrivenGame&, const QVariantList& a) { return Localization::Get(a.value(0).toString()); }},
     {"spoken", [](DrivenGame& game, const QVariantList&) { return game.TakeSpoken(); }},
+    {"speaking", [](DrivenGame&, const QVariantList&) { return Speech::Voice().IsSpeaking(); }},
     {"sounds", [](DrivenGame& game, const QVariantList&) { return game.TakeSounds(); }},
     {"now", [](DrivenGame& game, const QVariantList&) { return game.Outside().m_Elapsed; }},
 };

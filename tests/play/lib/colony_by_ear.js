@@ -263,7 +263,7 @@ function playMission() {
     for (let round = 0; !(openTasks().length === 0 && turnIn()); ++round) {
         expect(round < 15, "the mission gets on: " + readingOrder().join(" | "));
         if (hears(/No contract/)) {
-            choose(named(complex), /^Select a task/, /2 hours/);
+            choose(named(complex), /^Choose a contract/, /2 hours/);
             closeMenu();
         }
         if (hears(/100% of the housing in use, 0 idle/))

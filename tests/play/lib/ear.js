@@ -12,7 +12,8 @@ function listen() {
         wait(1);
         const more = spoken();
         heard = heard.concat(more);
-        quiet = more.length > 0 ? 0 : quiet + 1;
+        // A long sentence takes longer than the pause that ends listening.
+        quiet = more.length > 0 || speaking() ? 0 : quiet + 1;
     }
     return heard;
 }

@@ -69,7 +69,7 @@ function choose(...wordsInTurn) {
 function playFirstPlanetByEar() {
     const lessons = [
         [/fly there/, /undiscovered|unknown/i, /travel/i],
-        [/colonize it/, /not colonized/i, /^Details/, /^Colonize$/i],
+        [/colonise it/, /not colonised/i, /^Details/, /^Colonise$/i],
         [/Build a Habitat/, PLAIN_LAND, /^Residential/, /^Habitat/, /^Build Habitat/],
         [/Build a Hydro Farm/, PLAIN_LAND, /^Industrial/, /^Hydro Farm/, /^Build Hydro Farm/],
         [/Build a Warehouse/, PLAIN_LAND, /^Commercial/, /^Warehouse/, /^Build Warehouse/],
@@ -85,7 +85,7 @@ function playFirstPlanetByEar() {
         [/Build a second Warehouse/, /^(Empty Region|Ore)/, /^Commercial/, /^Warehouse/, /^Build Warehouse/],
         [/Connect the Mine/, /^Mine/, /^Connect,/, /^Warehouse\D*2/],
         [/Build a Commercial Complex/, /^(Empty Region|Ore)/, /^Commercial/, /^Commercial Complex/, /^Build Commercial Complex/],
-        [/Complex a task/, /^Commercial Complex/, /^(?!Give).*task/i, /5 minutes/],
+        [/Complex a task/, /^Commercial Complex/, /^Choose a contract$/, /5 minutes/],
         [/Sell the ore/, /^Warehouse\D*2/, /^Sell$/, /^Sell all$/],
         [/Upgrade a building/, /^Habitat/, /^Upgrade(?! a )/, /Superior/, /^Upgrade to Superior/],
         [/Upgrade a Hydro Farm/, /^Hydro Farm/, /^Upgrade(?! a )/, /Superior/, /^Upgrade to Superior/],
