@@ -218,7 +218,8 @@ private:
 
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
 /// work in those frames; the longest frame and the time from Play to input include drawing, with the frames
-/// drawn one after the other as fast as they can be.
+/// drawn one after the other as fast as they can be. The frames that replay ticks, and their work, are
+/// counted apart.
 void ReturnAfterADay(benchmark::State& state) {
     if (!HasDisplay(state)) {
         return;
@@ -236,12 +237,20 @@ void ReturnAfterADay(benchmark::State& state) {
         double mostMain = 0;
         int frames = 0;
         ReplayedTicks ticks;
+        double tickingWork = 0;
+        int tickingFrames = 0;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
             const double mainBefore = MainThreadSeconds();
             timer.start();
             game.Step();
-            work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            const double frameWork = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            work += frameWork;
+            const quint64 ticksBefore = ticks.Count();
             ticks.Watch();
+            if (ticks.Count() > ticksBefore) {
+                tickingWork += frameWork;
+                ++tickingFrames;
+            }
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
@@ -249,6 +258,8 @@ void ReturnAfterADay(benchmark::State& state) {
         state.SetIterationTime(work);
         state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
         state.counters["frames"] = frames;
+        state.counters["ticking frames"] = tickingFrames;
+        state.counters["ticking ms"] = tickingWork * 1e3;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
         state.counters["ticks"] = static_cast<double>(ticks.Count());
