@@ -119,17 +119,16 @@ void SaveGame::LoadFromStore() {
     Reset();
     bool isDamaged = false;
     if (!HasLocalSaveGame()) {
-        // Records without the flag are those of a game that never saved whole. But with the records there, a
-        // flag of another value or type is what is damaged, not the save.
-        if (!KeyValueStore::HasKey(HAS_SAVE) ||
-            std::ranges::none_of(GetGlobalKeys(), KeyValueStore::HasKey)) {
+        // Wherever a record is, there is a save: the flag is what is missing or damaged. A missing flag costs
+        // the player nothing, so only one of another value or type is worth a word.
+        if (!HasAnyRecord()) {
             LOG.Info("No local save game found. Aborting.");
             return;
         }
         LOG.Warning("The flag '" + QString(HAS_SAVE) + "' holds '" + KeyValueStore::GetAsText(HAS_SAVE) +
                     "', but the save's records are there. They are loaded.");
+        isDamaged = KeyValueStore::HasKey(HAS_SAVE);
         KeyValueStore::SetInt(HAS_SAVE, 1);
-        isDamaged = true;
     }
     ELoadOutcome playerOutcome = ELoadOutcome::Whole;
     for (SaveGameData* record : m_AllData) {
@@ -151,6 +150,11 @@ void SaveGame::LoadFromStore() {
     } else if (isDamaged) {
         GameManager::TellPlayer("@G_SaveRecordDamaged");
     }
+}
+
+bool SaveGame::HasAnyRecord() const {
+    return std::ranges::any_of(GetGlobalKeys(), KeyValueStore::HasKey) ||
+           !save_keys::StoredPlanetIDs().isEmpty();
 }
 
 // Without a player record that can be read, the planets whose records are there are the colonised ones.

@@ -109,6 +109,8 @@ private:
 
     void PointAtPlanet(SActivePlanetSaveData* slot);
     QStringList GetGlobalKeys() const;
+    /// Whether any global or planet record is in the store, whatever the flag says.
+    bool HasAnyRecord() const;
     /// Adds the planets whose records are there to those of the player record. Answers whether there were
     /// any.
     bool FindStrandedPlanets();

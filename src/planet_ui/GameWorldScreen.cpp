@@ -90,6 +90,7 @@ void GameWorldScreen::Open() {
     GameWorld::OnOrientationChanged();
     UpdateVirtualCurrencyDisplay();
     ShowEarnedButtons();
+    m_HasHintedWayToSpace = false;
     BottomMenu::Show(false);
     UpdateBoosts();
 }
@@ -135,6 +136,7 @@ void GameWorldScreen::HandleSystemKey(const QString& key) {
     }
     if (!m_ClaimingRewards) {
         ToggleSettingsMenu();
+        HintWayToSpace();
     } else if (m_AwardObject) {
         m_AwardObject->SkipAnimationsAndEnd();
     }
@@ -214,6 +216,16 @@ void GameWorldScreen::ShowUI(bool show) {
         for (SceneObject* root : m_Roots) {
             root->SetActive(show);
         }
+    }
+}
+
+void GameWorldScreen::HintWayToSpace() {
+    if (!Instance || Instance->m_HasHintedWayToSpace) {
+        return;
+    }
+    if (const QString note = PlanetUnlocks::WayToSpaceNote(); !note.isEmpty()) {
+        Instance->m_HasHintedWayToSpace = true;
+        ScreenSystem::ShowNoticeText(note);
     }
 }
 

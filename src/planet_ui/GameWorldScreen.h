@@ -77,6 +77,8 @@ public:
     /// Switches the HUD on or off at once.
     void ShowUI(bool show);
     static void ShowBackToSpaceButton(bool show);
+    /// Once a visit, to a player who looks for the way back to space while it is still closed: what opens it.
+    static void HintWayToSpace();
     /// The shop button together with the energy cells.
     static void ShowIAPButton(bool show);
     /// Whether the player has been shown the shop, and with it the HUD's advert offers.
@@ -141,6 +143,7 @@ protected:
 
 private:
     void ShowEarnedButtons();
+    bool m_HasHintedWayToSpace = false;
     void Fade();
     void OnTutorialEvent(const QString& eventName, const QList<GamePlayEventParameter>& parameters);
 

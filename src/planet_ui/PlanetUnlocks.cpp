@@ -1,6 +1,9 @@
 #include "planet_ui/PlanetUnlocks.h"
 
 #include "foundation/GameManager.h"
+#include "platform/text/Localization.h"
+#include "progression/missions/MissionGoals.h"
+#include "world/GameWorld.h"
 
 namespace PlanetUnlocks {
 namespace {
@@ -57,6 +60,25 @@ HudButtons EarnedHudButtons() {
         .boostBar = HasCompleted(PLANETS_FOR_BOOST_BAR),
         .timeOrb = UnlockAfter(PLANETS_FOR_TIME_ORBS, Element::TimeOrbs) || isPastFirstSector,
     };
+}
+
+QString WayToSpaceNote() {
+    const MissionGoals* goals = GameWorld::Instance ? GameWorld::Instance->GetMissionGoals() : nullptr;
+    if (EarnedHudButtons().backToSpace || !goals) {
+        return {};
+    }
+    QStringList open;
+    for (int index = 0; index < goals->GetMissionGoalCount(); ++index) {
+        if (!goals->IsMissionGoalReached(index)) {
+            open.append(goals->GetMissionGoalDescription(index) + " (" + goals->GetProgressAsString(index) +
+                        ')');
+        }
+    }
+    const QString note = Localization::Get("@B_Menu_WayToSpace");
+    return open.isEmpty()
+               ? note
+               : note + ' ' +
+                     Localization::Get("@B_Menu_WayToSpaceStillNeeded").replace("XX", open.join(", "));
 }
 
 bool HasBuildingUpgrades() {

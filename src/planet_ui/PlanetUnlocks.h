@@ -17,6 +17,9 @@ struct HudButtons {
 };
 
 HudButtons EarnedHudButtons();
+/// While the way back to space is still closed: that the mission opens it, and what the mission still needs,
+/// as "House 350 colonists (75 / 350)". Empty once the way is open.
+QString WayToSpaceNote();
 bool HasBuildingUpgrades();
 bool HasBuildingBoosts();
 bool HasBuildingConnections();

@@ -182,6 +182,67 @@ for (const hostile of UNOPENABLE) {
     expect(!shown("@G_StoreUnopenableHeader") && stored("Save_HasSaveGame") !== undefined, "a new save has begun");
 }
 
+// The save's flag is gone, but its records are there: it is still a save, and playing on keeps it.
+print("no flag beside the records");
+restart();
+option("data-dir", newFolder());
+prepareSave(FIXTURE);
+storeSql("DELETE FROM entries WHERE key = 'Save_HasSaveGame'");
+waitFor("Play", 20);
+tap("Play");
+wait(3);
+restart();
+expect(json(PLAYER).m_XP === 14000 && stored("Save_HasSaveGame") === 1, `the save is kept: ${stored(PLAYER)}`);
+expectColoniesKept([COLONY, OTHER_COLONY]);
+
+// A file that SQLite can no longer read from its first page of rows: every row is salvaged from its pages, the
+// file is kept aside and the player is told. A file cut to nothing is damage too, not a new game.
+const PAGE = 4096;
+const DAMAGED_FILES = [
+    { name: "a top page that counts too many cells", damage: () => flipByte("store.sqlite", PAGE + 3), told: "@G_SaveSalvagedHeader", xp: 14000 },
+    { name: "a store cut to one byte", damage: () => cutFile("store.sqlite", 1), told: "@G_SaveDamagedHeader" },
+];
+for (const hostile of DAMAGED_FILES) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    hostile.damage();
+    expectTold(hostile.told);
+    if (hostile.xp) {
+        expect(json(PLAYER).m_XP === hostile.xp, `the experience is ${json(PLAYER).m_XP}`);
+        expectColoniesKept([COLONY, OTHER_COLONY]);
+        expect(json(HF).m_Accounts[0] === COLONY_MONEY, `the colony keeps its money: ${stored(HF)}`);
+    }
+}
+
+// A lock that no game holds does not stop the start: an empty one, as a full disk leaves it, or a folder.
+for (const [name, make] of [["an empty lock", () => writeFile("store.lock", "")], ["a folder for a lock", () => blockWithFolder("store.lock")]]) {
+    print(name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    make();
+    waitFor("Play", 20);
+    expect(json(PLAYER).m_XP === 14000, "the save is loaded");
+}
+
+// Another game holds the folder: the window says so in the player's language, and what to do, and quits.
+print("another game in the folder");
+restart();
+option("data-dir", newFolder());
+prepareSave(FIXTURE);
+storeSql("INSERT OR REPLACE INTO entries (key, value) VALUES ('Language', 'German')");
+holdStoreLock(true);
+waitFor("Quit Button", 20);
+expect(texts().includes("Das Spiel kann nicht starten"), "the refusal is in German: " + texts().join(" | "));
+expect(textOf("Start Refusal").includes(text("@G_StartRefusedFolderInUse").split("XX")[0]), "it says why and what to do");
+tap("Quit Button");
+expect(!running(), "Quit quits");
+holdStoreLock(false);
+waitFor("Play", 20);
+expect(json(PLAYER).m_XP === 14000, "the save is there once the other game has gone");
+
 // By ear: the notice is read out.
 restart();
 option("data-dir", newFolder());

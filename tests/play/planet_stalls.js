@@ -70,6 +70,35 @@ expect(focused().includes(`${text("@B_Housing_Name")}: ${text("@A_BuildingErrorM
 
 toggleReader();
 
+// Two Habitats that one Hydro Farm cannot feed are short of food, not out of it: each says how much more would
+// fill it, and the goal names the Habitat that holds the population back. No sign comes and goes over them as
+// colonists arrive and leave.
+restart();
+const SHARED = [11, 13];
+startOnPlanet({
+    id: ORDINARY_PLANET, completedPlanets: 1, rings: 2, scenery: false,
+    tasks: { Task1: { TaskType: "Colonists", Amount: 350 } },
+    regions: [
+        { at: HOUSE, building: "Residential", level: 4, content: 140 },
+        { at: SHARED, building: "Residential", level: 4, content: 140 },
+        { at: PANTRY, building: "Storage", product: "Food", content: 0, links: [HOUSE, SHARED] },
+        { at: [13, 12], building: "Farm", content: 25, links: [PANTRY] },
+    ],
+});
+wait(60);
+const short = text("@A_BuildingErrorTooLittleFood");
+for (const house of [HOUSE, SHARED]) {
+    expect(!regionState(...house).shows.some(part => part.startsWith("Status_")), `no sign over ${house}`);
+    openRegion(...house);
+    expectText("Trouble", short);
+    expect(/^\d+ /.test(textOf("Trouble Advice")), `it says how much more: ${textOf("Trouble Advice")}`);
+}
+inspect("planet_stall_short_of_food");
+press("Menu Close Button");
+press("Mission Bar");
+expect(texts().includes(`${text("@B_Housing_Name")}: ${short}`), `the goal says why: ${texts()}`);
+press("Menu Close Button");
+
 // A commercial task that runs out stops the income at once, and the player is told so, on the screen and aloud.
 // A building's boost that runs out is told in the same way.
 restart();

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
             {"seed", "The same seed gives the same run.", "number", "1"},
             {"render", "Open a window, so that screenshots can be taken."},
             {"listen", "Play the sounds on the sound device, in real time, so that a run can be recorded."},
+            {"voice", "Speak with the game's own voice, as a player hears it, instead of a silent one."},
             {"locale", "The system's language, as a first start sees it.", "name", "en_US"},
             {"scene", "The scene to load.", "name", "Main"},
         });

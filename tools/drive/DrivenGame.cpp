@@ -42,9 +42,11 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     });
     Audio::OnPlayed.Subscribe(this, [this](const QString& name) { m_Sounds.append(name); });
     Device::OnQuitRequested.Subscribe(this, &DrivenGame::Quit);
-    auto voice = std::make_unique<SimulatedSpeech>();
-    m_Voice = voice.get();
-    Speech::Install(std::move(voice));
+    if (!options.isSet("voice")) {
+        auto voice = std::make_unique<SimulatedSpeech>();
+        m_Voice = voice.get();
+        Speech::Install(std::move(voice));
+    }
 
     if (const QString fault = Config::OverrideFromFile(Content::Path("../tools/offline-config.json"));
         !fault.isEmpty()) {
@@ -64,7 +66,7 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
         Speakers::Connect();
         m_RealTime.emplace().start();
     }
-    Scene::Load(options.value("scene"));
+    Scene::Load(LaunchOptions::FirstScene(options.value("scene")));
     Step();
 }
 
@@ -136,5 +138,8 @@ void DrivenGame::Quit() {
 }
 
 QStringList DrivenGame::TakeSpoken() {
+    if (!m_Voice) {
+        throw StepFailure("what is said is heard, not recorded, with the game's own voice");
+    }
     return std::exchange(m_Voice->m_Spoken, {});
 }

@@ -100,7 +100,7 @@ bool UnlockData::IsUIElementUnlocked(EUIUnlocks element) const {
 
 bool UnlockData::Repair() {
     RecordRepair repair;
-    repair.Resize(bus, BUILDING_TYPE_COUNT);
+    RecordRepair::PadTo(bus, BUILDING_TYPE_COUNT);
     repair.RemoveIf(m_ShipTypes, [](const ShipStatusData& ship) {
         return !IsEnumMember(ship.m_ShipType) || !IsEnumMember(ship.m_UnlockStatus);
     });

@@ -91,7 +91,7 @@ RenderedSpeech::~RenderedSpeech() {
                 std::chrono::duration<float>(DEVICE_AHEAD_SECONDS + SpeechStream::CUT_SECONDS * 2));
         }
         QMetaObject::invokeMethod(
-            &m_Feeder, [this] { m_Sink.reset(); }, Qt::BlockingQueuedConnection);
+            &m_Feeder, [this] { CloseDevice(); }, Qt::BlockingQueuedConnection);
         m_DeviceThread.quit();
         m_DeviceThread.wait();
     }
@@ -117,14 +117,24 @@ void RenderedSpeech::OpenDevice() {
             });
         }
     });
-    auto* timer = new QTimer(m_Sink.get());
-    QObject::connect(timer, &QTimer::timeout, m_Sink.get(), [this, output] {
-        std::vector<float> samples(static_cast<size_t>(m_Sink->bytesFree()) / sizeof(float));
+    m_FeedTimer = new QTimer(m_Sink.get());
+    QObject::connect(m_FeedTimer, &QTimer::timeout, m_Sink.get(), [this, sink = m_Sink.get(), output] {
+        std::vector<float> samples(static_cast<size_t>(sink->bytesFree()) / sizeof(float));
         m_Stream->Read(samples);
         output->write(reinterpret_cast<const char*>(samples.data()),
                       static_cast<qint64>(samples.size() * sizeof(float)));
     });
-    timer->start(FEED_MS);
+    m_FeedTimer->start(FEED_MS);
+}
+
+/// On the device's thread. The sound system runs the thread's events while a sink stops, so the feed goes
+/// first: fired then, it would fill a sink that is half destroyed.
+void RenderedSpeech::CloseDevice() {
+    delete std::exchange(m_FeedTimer, nullptr);
+    if (m_Sink) {
+        m_Sink->stop();
+    }
+    m_Sink.reset();
 }
 
 bool RenderedSpeech::IsSystemReaderOn() const {

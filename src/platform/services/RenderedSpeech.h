@@ -11,6 +11,7 @@
 #include "platform/services/Speech.h"
 
 class QAudioSink;
+class QTimer;
 class SpeechStream;
 
 /// The system's speech engine, asked for samples that the game plays itself, so that a text cut short by the
@@ -42,6 +43,7 @@ private:
 
     explicit RenderedSpeech(int sampleRate);
     void OpenDevice();
+    void CloseDevice();
     void Synthesize();
     void Say(const Request& request);
 
@@ -61,4 +63,6 @@ private:
     /// Lives on the device's thread, with the sink.
     QObject m_Feeder;
     std::unique_ptr<QAudioSink> m_Sink;
+    /// Keeps the sink filled; a child of the sink.
+    QTimer* m_FeedTimer = nullptr;
 };

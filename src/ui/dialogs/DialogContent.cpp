@@ -2,6 +2,7 @@
 
 #include "foundation/Database.h"
 #include "online/OnlineServices.h"
+#include "planet_ui/PlanetUnlocks.h"
 #include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
 #include "progression/skills/ModifierEffectData.h"
@@ -108,6 +109,8 @@ DialogContent PlanetClimate(const QString& header) {
         content.m_Sprite = climate->second.m_Sprite;
         content.m_Text = Text(climate->second.m_EffectKey).replace("XX", color + value + "%[-]");
     }
+    // A player looking for the way off the planet looks here too.
+    content.m_Detail = PlanetUnlocks::WayToSpaceNote();
     return content;
 }
 

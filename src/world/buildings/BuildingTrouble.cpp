@@ -1,10 +1,13 @@
 #include "world/buildings/BuildingTrouble.h"
 
+#include <QtMath>
+
 #include "foundation/Database.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/Localization.h"
 #include "world/GameWorld.h"
 #include "world/buildings/Building.h"
+#include "world/buildings/Housing.h"
 
 namespace {
 
@@ -42,6 +45,70 @@ QString NameOf(BuildingErrorStatus status) {
     return found != names.cend() ? *found : EnumName(status);
 }
 
+/// The first trouble of the Warehouses that keep its food, or of the farms that fill them.
+QString StuckFoodSupplier(const Building& house) {
+    const auto stuck = [](const Building& building) {
+        const BuildingTrouble trouble = BuildingTrouble::Of(building);
+        // A farm whose Warehouse is full still feeds it.
+        return trouble.IsSigned() ? trouble.InBuilding(building) : QString();
+    };
+    for (const Building* store : house.GetSuppliers()) {
+        if (store->GetBuildingType() != EBuildingType::Storage ||
+            store->GetProductType() != EResourceType::Food) {
+            continue;
+        }
+        if (QString found = stuck(*store); !found.isEmpty()) {
+            return found;
+        }
+        for (const Building* farm : store->GetSuppliers()) {
+            if (QString found = stuck(*farm); !found.isEmpty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+/// Whether food reaches it at all: some was there for it, or its Warehouses were given some in the last tick,
+/// which Habitats that ate first may have taken.
+bool DoesFoodComeIn(const Housing& house) {
+    if (house.GetFoodOfferedLastTick() > 0) {
+        return true;
+    }
+    return std::ranges::any_of(house.GetSuppliers(), [](const Building* store) {
+        return store->GetBuildingType() == EBuildingType::Storage &&
+               store->GetProductType() == EResourceType::Food &&
+               std::ranges::any_of(store->GetSuppliers(), [](const Building* farm) {
+                   return farm->GetProductDeliveredLastTick() > 0;
+               });
+    });
+}
+
+/// A Habitat that no food reaches is out of food; one that gets some, but too little for one more colonist,
+/// cannot grow, and colonists who arrive leave again. Each says what holds its food back.
+BuildingTrouble FoodTrouble(const Housing& house) {
+    const bool isHungry = house.GetErrorStatus() == BuildingErrorStatus::MissingFood;
+    if (house.IsUnderConstruction() || (!isHungry && house.HasFoodToGrow())) {
+        return {};
+    }
+    return {.name = isHungry && !DoesFoodComeIn(house) ? QStringLiteral("MissingFood")
+                                                       : QStringLiteral("TooLittleFood"),
+            .supplier = StuckFoodSupplier(house),
+            .moreFoodPerMinute = house.GetFoodShortOfFullPerMinute()};
+}
+
+bool AreAllHabitatsFull(const GameWorld& world) {
+    int habitats = 0;
+    bool isAnyRoom = false;
+    world.ForEachBuilding([&](const Building& building) {
+        if (building.GetBuildingType() == EBuildingType::Residential && !building.IsUnderConstruction()) {
+            ++habitats;
+            isAnyRoom = isAnyRoom || !static_cast<const Housing&>(building).IsHouseFull();
+        }
+    });
+    return habitats > 0 && !isAnyRoom;
+}
+
 EResourceType MadeBy(const Building& building) {
     switch (building.GetBuildingType()) {
         case EBuildingType::Residential: return EResourceType::Population;
@@ -54,26 +121,31 @@ EResourceType MadeBy(const Building& building) {
 }  // namespace
 
 BuildingTrouble BuildingTrouble::Of(const Building& building) {
+    if (building.GetBuildingType() == EBuildingType::Residential) {
+        if (BuildingTrouble food = FoodTrouble(static_cast<const Housing&>(building)); !food.IsNone()) {
+            return food;
+        }
+    }
     if (building.GetErrorStatus() != BuildingErrorStatus::NoError) {
-        return {NameOf(building.GetErrorStatus())};
+        return {.name = NameOf(building.GetErrorStatus())};
     }
     if (building.IsUnderConstruction()) {
         return {};
     }
     if (LacksWorkers(building)) {
-        return {QStringLiteral("NoWorkers")};
+        return {.name = QStringLiteral("NoWorkers")};
     }
     if (IsFullStorage(building)) {
-        return {QStringLiteral("StorageFull")};
+        return {.name = QStringLiteral("StorageFull")};
     }
     if (AreReceiversFull(building)) {
-        return {QStringLiteral("ReceiversFull")};
+        return {.name = QStringLiteral("ReceiversFull")};
     }
     return {};
 }
 
 bool BuildingTrouble::IsSigned() const {
-    return !IsNone() && name != "StorageFull" && name != "ReceiversFull";
+    return !IsNone() && name != "StorageFull" && name != "ReceiversFull" && name != "TooLittleFood";
 }
 
 QString BuildingTrouble::Title() const {
@@ -87,11 +159,24 @@ QString BuildingTrouble::Title() const {
 }
 
 QString BuildingTrouble::Advice() const {
-    return IsNone() ? QString() : Localization::Get("@B_TroubleAdvice" + name);
+    if (IsNone()) {
+        return {};
+    }
+    if (!supplier.isEmpty()) {
+        return Localization::Get("@B_TroubleAdviceFoodSupplierStuck").replace("XX", supplier);
+    }
+    const QString advice = Localization::Get("@B_TroubleAdvice" + name);
+    return name == "TooLittleFood"
+               ? QString(advice).replace("XX", QString::number(std::max(1, qCeil(moreFoodPerMinute))))
+               : advice;
 }
 
 QString BuildingTrouble::InBuilding(const Building& building) const {
-    return IsNone() ? QString() : Database::GetBuildingName(building.GetBuildingType()) + ": " + Title();
+    if (IsNone()) {
+        return {};
+    }
+    return supplier.isEmpty() ? Database::GetBuildingName(building.GetBuildingType()) + ": " + Title()
+                              : supplier;
 }
 
 QString BuildingTrouble::WhyStalled(const GameWorld& world, EResourceType product) {
@@ -109,5 +194,10 @@ QString BuildingTrouble::WhyStalled(const GameWorld& world, EResourceType produc
         }
     });
     const Building* stalled = maker ? maker : keeper;
-    return stalled ? Of(*stalled).InBuilding(*stalled) : QString();
+    if (stalled) {
+        return Of(*stalled).InBuilding(*stalled);
+    }
+    return product == EResourceType::Population && AreAllHabitatsFull(world)
+               ? Localization::Get("@B_TroubleAllHabitatsFull")
+               : QString();
 }

@@ -98,6 +98,8 @@ float Housing::GetTotalFoodConsumptionPerTick() const {
 
 bool Housing::FeedExistingColonists(float foodPerColonist) {
     const float need = foodPerColonist * static_cast<float>(m_ColonistCount);
+    m_FoodOffered = GetProductCountAvailableThisTick(EResourceType::Food);
+    m_ColonistsAtMeal = m_ColonistCount;
     float eaten = 0;
     m_AllColonistsFedThisTick = need <= 0 || ConsumeProduct(EResourceType::Food, need, eaten);
     if (m_AllColonistsFedThisTick) {
@@ -123,6 +125,18 @@ quint32 Housing::SpawnNewColonists(float growthRate) {
                                       : m_ColonistFractionToSpawn > 0 &&
                                             GetProductCountAvailableThisTick(EResourceType::Food) > 0);
     return arrivals;
+}
+
+bool Housing::HasFoodToGrow() const {
+    // An empty house grows without food.
+    return IsHouseFull() || m_ColonistsAtMeal == 0 ||
+           m_FoodOffered >= GetFoodConsumptionPerColonist() * static_cast<float>(m_ColonistsAtMeal + 1);
+}
+
+float Housing::GetFoodShortOfFullPerMinute() const {
+    const float perTick = std::max(
+        0.0f, GetFoodConsumptionPerColonist() * static_cast<float>(m_ColonistCapacity) - m_FoodOffered);
+    return perTick * 60 / m_World.TickDurationInSeconds();
 }
 
 BuildingErrorStatus Housing::FindOwnError() const {

@@ -33,6 +33,12 @@ public:
     static float GetColonyFoodPerColonist(const GameWorld& world);
     /// Answers whether a colonist left because there was not enough. The caller takes them off the planet.
     [[nodiscard]] bool FeedExistingColonists(float foodPerColonist);
+    /// What its Warehouses held for it when it last ate, before it took its share.
+    float GetFoodOfferedLastTick() const { return m_FoodOffered; }
+    /// Whether what it was offered would have fed one colonist more than lived here, so that it can grow.
+    bool HasFoodToGrow() const;
+    /// How much more food a minute it would need to feed a full house.
+    float GetFoodShortOfFullPerMinute() const;
     /// Answers how many arrived. The caller adds them to the planet.
     [[nodiscard]] quint32 SpawnNewColonists(float growthRate);
 
@@ -58,4 +64,6 @@ private:
     void UpdateCapacity();
 
     float m_ColonistFractionToSpawn = 0;
+    float m_FoodOffered = 0;
+    quint32 m_ColonistsAtMeal = 0;
 };

@@ -1,6 +1,7 @@
 #include "world/view/PlanetCamera.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "planet_ui/GameWorldScreen.h"
 #include "platform/render/CameraShake.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/StrategyCamera.h"
@@ -51,6 +52,10 @@ QVector3D Level(QVector3D direction) {
 }  // namespace
 
 void PlanetCamera::ChangeZoom(float amount) {
+    // Out past the whole planet is where a player looks for the way back to space.
+    if (amount < 0 && m_ZoomLevel <= 0) {
+        GameWorldScreen::HintWayToSpace();
+    }
     m_ZoomLevel += amount;
     ApplyZoomChanges();
 }

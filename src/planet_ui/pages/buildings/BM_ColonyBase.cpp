@@ -2,6 +2,7 @@
 
 #include "planet_ui/MenuText.h"
 #include "planet_ui/PlanetUiLog.h"
+#include "planet_ui/PlanetUnlocks.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
@@ -41,6 +42,7 @@ void BM_ColonyBase::Open() {
 
 void BM_ColonyBase::UpdateUIElements() {
     UpdateMissionGoals();
+    ShowWayToSpace();
     const GameWorld& world = *GameWorld::Instance;
     const auto counted = [](qint64 count, const QString& key) {
         return QString::number(count) + ' ' + Localization::Plural(key, count);
@@ -66,6 +68,17 @@ void BM_ColonyBase::UpdateMissionGoals() {
     m_ObjectiveStatus->SetText(percent);
     m_ObjectiveProgressBar->SetValue(progress);
     MenuText::Speak(m_ObjectiveButton, Localization::Get("@G_MissionProgress") + ' ' + percent);
+}
+
+void BM_ColonyBase::ShowWayToSpace() {
+    const QString note = PlanetUnlocks::WayToSpaceNote();
+    // Touched only when it changes, which would make the reader take the page in anew.
+    if (m_WayToSpaceLabel->Text() != note) {
+        m_WayToSpaceLabel->SetText(note);
+    }
+    if (m_WayToSpaceLabel->Object()->IsActiveSelf() == note.isEmpty()) {
+        m_WayToSpaceLabel->SetActive(!note.isEmpty());
+    }
 }
 
 void BM_ColonyBase::OnOpenStorageWindow_Pressed() {

@@ -20,6 +20,8 @@ public:
     SCENE_REF(Label, m_TaxIncomeLabel)
     SCENE_REF(Label, m_ResearchTasksProgress)
     SCENE_REF(Sprite, m_PlanetSprite)
+    /// Why there is no way back to space yet, and what opens it.
+    SCENE_REF(Label, m_WayToSpaceLabel)
 
     BM_ColonyBase() : BottomMenuPage(EPageID::ColonyBase) {}
 
@@ -31,4 +33,5 @@ public:
 
 private:
     void UpdateMissionGoals();
+    void ShowWayToSpace();
 };

@@ -43,8 +43,11 @@ void BM_ResidentialBuilding::UpdateUIElements() {
         ring.SetAmount("100%");
         MenuText::Speak(ring.m_ProductionAmount, Localization::Get("@A_Menu_HouseFull") + ", 100%");
     } else {
-        ring.SetAmount(Localization::Get("@PR_NoFood"), Tint::Worse);
-        MenuText::Speak(ring.m_ProductionAmount, Localization::Get("@PR_NoFood"));
+        // Food that came in but fed too few is not "no food".
+        const QString food =
+            Localization::Get(house.GetFoodOfferedLastTick() > 0 ? "@PR_TooLittleFood" : "@PR_NoFood");
+        ring.SetAmount(food, Tint::Worse);
+        MenuText::Speak(ring.m_ProductionAmount, food);
     }
 }
 

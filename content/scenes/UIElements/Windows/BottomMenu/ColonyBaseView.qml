@@ -33,6 +33,7 @@ MenuPage {
         m_TaxIncomeLabel: taxes
         m_ResearchTasksProgress: research
         m_PlanetSprite: planet.sprite
+        m_WayToSpaceLabel: wayToSpace
     }
     RowLayout {
         spacing: Theme.gap
@@ -160,5 +161,10 @@ MenuPage {
             TutorialHighlightObject2D {
             }
         }
+    }
+    Note {
+        id: wayToSpace
+        objectName: "Way To Space Note"
+        ink: Theme.text
     }
 }
