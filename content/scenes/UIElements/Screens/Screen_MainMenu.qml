@@ -28,12 +28,10 @@ ScreenFrame {
         m_MainContainer: buttons
         m_ButtonTweens: [playRise, settingsRise, quitRise]
     }
-    // Play covers the menu with the opaque loading picture at once, so a fade beneath it would only be waited
-    // for: the menu gives way in the next frame.
     TweenAlpha {
         id: fadeOut
         name: "FadeOut"
-        duration: 0
+        easing.type: Easing.OutQuart
         from: 1
         to: 0
     }
