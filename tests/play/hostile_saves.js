@@ -266,7 +266,7 @@ for (const hostile of DAMAGED_FILES) {
 }
 
 // A lock that no game holds does not stop the start: an empty one, as a full disk leaves it, or a folder.
-for (const [name, make] of [["an empty lock", () => writeFile("store.lock", "")], ["a folder for a lock", () => blockWithFolder("store.lock")]]) {
+for (const [name, make] of [["an empty lock", () => writeDataFile("store.lock", "")], ["a folder for a lock", () => blockWithFolder("store.lock")]]) {
     print(name);
     restart();
     option("data-dir", newFolder());

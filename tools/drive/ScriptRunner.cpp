@@ -36,7 +36,7 @@ constexpr const char* PRELUDE = R"(
     function atRest(fault) { if (fault) throw new Error(fault); }
     function flipByte(file, offset) { restart(); atRest(driver.flipByte(file, offset)); }
     function cutFile(file, size) { restart(); atRest(driver.cutFile(file, size)); }
-    function writeFile(file, text) { restart(); atRest(driver.writeFile(file, text)); }
+    function writeDataFile(file, text) { restart(); atRest(driver.writeDataFile(file, text)); }
     function blockWithFolder(file) { restart(); driver.blockWithFolder(file); }
     function holdStoreLock(hold) { atRest(driver.holdStoreLock(hold)); }
     function startHost() { return driver.startHost(); }
@@ -187,7 +187,7 @@ QString ScriptRunner::cutFile(const QString& file, qint64 size) {
     return data.resize(size) ? QString() : QString("cannot cut %1: %2").arg(file, data.errorString());
 }
 
-QString ScriptRunner::writeFile(const QString& file, const QString& text) {
+QString ScriptRunner::writeDataFile(const QString& file, const QString& text) {
     QFile data(m_GameOptions["data-dir"] + "/" + file);
     return data.open(QIODevice::WriteOnly) && data.write(text.toUtf8()) >= 0 ? QString() : data.errorString();
 }

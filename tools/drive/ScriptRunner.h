@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE QString flipByte(const QString& file, qint64 offset);
     Q_INVOKABLE QString cutFile(const QString& file, qint64 size);
     /// Writes a file of the data folder whole.
-    Q_INVOKABLE QString writeFile(const QString& file, const QString& text);
+    Q_INVOKABLE QString writeDataFile(const QString& file, const QString& text);
     /// Holds the lock of the data folder's store, or lets it go, as another game on the device would.
     Q_INVOKABLE QString holdStoreLock(bool hold);
     /// Runs starstead-backend on loopback and answers its address. A second start finds the same port and
