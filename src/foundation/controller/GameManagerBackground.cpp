@@ -72,11 +72,13 @@ void GameManager::OnPause(bool paused) {
 
 void GameManager::OnQuit() {
     QuickSave();
+    BackUpBeforeLeaving();
 }
 
 void GameManager::GoAway() {
     QuickSave();
     ScheduleNotifications();
+    BackUpBeforeLeaving();
 }
 
 void GameManager::ScheduleNotifications() {
