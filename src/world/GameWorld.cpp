@@ -1,6 +1,8 @@
 #include "world/GameWorld.h"
 
 #include "foundation/GameManager.h"
+#include "foundation/TimeCheatPrevention.h"
+#include "foundation/clock/TimeStamp.h"
 #include "foundation/types/BuildingKinds.h"
 #include "online/GameAnalytics.h"
 #include "planet_ui/GameWorldScreen.h"
@@ -41,6 +43,20 @@ void GameWorld::CreateWorld() {
 void GameWorld::OnEnable() {
     Instance = this;
     m_HasFocus = true;
+    TimeCheatPrevention::OnClockCorrected.Subscribe(this, &GameWorld::OnClockCorrected);
+}
+
+// The planet has ticked live on the clock as it was; what the clock then lacked is an absence that is paid
+// now. One that was ahead is caught up as a stamp in the future, which counts as no time.
+void GameWorld::OnClockCorrected(const ClockCorrection& correction) {
+    SaveGame::PlanetData_LowFrequency* record = PlanetSave::LowFrequency();
+    if (!record || !m_Ticking || m_NeedToCatchup || IsLoading() || m_IsCompletingMission ||
+        IsCreatingPlanet()) {
+        return;
+    }
+    record->m_LastSaveTimeStamp = time_stamp::Format(correction.m_Before);
+    m_LoadingProgress = 0;
+    m_NeedToCatchup = true;
 }
 
 void GameWorld::DeleteWorld(ELeaveReason reason) {

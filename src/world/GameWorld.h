@@ -31,6 +31,8 @@ struct ModifierEffectData;
 /// one.
 ///
 /// Everything here runs without a scene. What is seen and touched is `PlanetView`, which may be absent.
+struct ClockCorrection;
+
 class GameWorld : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -325,6 +327,7 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnFocus(bool hasFocus) override;
+    void OnClockCorrected(const ClockCorrection& correction);
     void OnDestroy() override;
 
 private:

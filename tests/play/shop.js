@@ -64,10 +64,13 @@ function comeBackAfterDays(days) {
     restart(days * 86400);
     continuePlanet();
 }
-option("platform", "desktop"); // a phone would estimate the time from its up-time, and trust that
-comeBackAfterDays(5);
+// A desktop counts its up-time on as a phone does, and trusts that, not the clock that the player sets.
+option("platform", "desktop");
+setClock(5 * 86400);
+comeBackAfterDays(0);
 expect(!weekendDealIsShown(), "no deal on the device's own Saturday");
-serveNetworkTime();
+setClock(0);
+comeBackAfterDays(5);
 expect(weekendDealIsShown(), "the deal on a trusted Saturday");
 
 // The cells inside the deal do not help to pay for it.

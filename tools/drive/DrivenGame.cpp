@@ -57,6 +57,12 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
     LaunchOptions::Apply(options, {});
     m_Surroundings.m_Locale = QLocale(options.value("locale"));
     m_Surroundings.Advance(options.value("elapsed").toDouble());
+    m_Surroundings.m_ClockAhead = options.value("clock-ahead").toDouble();
+    if (options.isSet("booted-at")) {
+        // A device takes a little while to start before the game can.
+        constexpr double BOOT_SECONDS = 20;
+        m_Surroundings.m_UpTimeAtStart = BOOT_SECONDS - options.value("booted-at").toDouble();
+    }
     Random::Seed(options.value("seed").toUInt() + RoundToInt<quint32>(m_Surroundings.m_Elapsed));
 
     m_Window =

@@ -43,6 +43,8 @@ constexpr const char* PRELUDE = R"(
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
     function kill(seconds = 0) { driver.stop(true, seconds); }
+    function setClock(secondsAhead) { restart(); option("clock-ahead", secondsAhead); }
+    function reboot(seconds = 0) { restart(seconds); option("booted-at", driver.elapsed()); }
     function killDuring(milliseconds, command, ...a) { driver.killDuring(milliseconds, command, a); }
     function running() { return driver.isRunning(); }
     function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }

@@ -20,6 +20,8 @@ public:
     /// Sends a command and kills the game that much real time later, wherever in a frame it then is.
     Q_INVOKABLE void killDuring(double milliseconds, const QString& command, const QVariantList& arguments);
     Q_INVOKABLE bool isRunning() const { return m_Game.state() != QProcess::NotRunning; }
+    /// The script's time, without starting the game.
+    Q_INVOKABLE double elapsed() const { return m_Elapsed; }
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();
