@@ -82,6 +82,10 @@ TEST_F(SaveGameTest, ADamagedRecordIsKeptAsideAndCostsNoOther) {
     for (const QString& key : damaged.keys()) {
         EXPECT_EQ(KeyValueStore::GetString(key + "_Damaged"), damaged[key]);
     }
+    // A version below every build's is no old game either: the lessons' progress stays on today's.
+    KeyValueStore::SetString("Save_GeneralData", R"({"m_TutorialVersion":0})");
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->generalData->m_TutorialVersion, 2);
 }
 
 // An older build knew fewer kinds of building or product, a newer one more: its lists are read as they are.

@@ -91,7 +91,10 @@ const CASES = [
           waitFor("Play");
           tap("Play");
           wait(2);
-          expect(json(PLAYER).m_SkillUpgrades[0] <= 6550, "a skill stays within the points that all levels give");
+          const player = json(PLAYER);
+          const points = player.m_SkillUpgrades.reduce((sum, level) => sum + level, 0) + player.m_AvailableSkillPoints;
+          // The fixture's 14,000 experience is level 17, which has earned 13 skill points.
+          expect(points <= 13, `the skills stay within the points that the experience earned: ${player.m_SkillUpgrades}`);
       } },
     { name: "a queue of earned rewards of bad JSON", damage: [putText("IACache_Timer", REWARDS)], told: "@G_SaveRecordDamagedHeader",
       check: keptAside("IACache_Timer", REWARDS) },

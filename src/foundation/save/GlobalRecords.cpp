@@ -125,7 +125,11 @@ bool UnlockData::Repair() {
 
 bool GeneralData::Repair() {
     RecordRepair repair;
-    repair.Clamp(m_TutorialVersion, 1, GameManager::LATEST_TUTORIALVERSION);
+    // A version that no build wrote is damage, not an old game: the nearest old one would start its lessons
+    // over.
+    repair.Require(m_TutorialVersion,
+                   m_TutorialVersion >= 1 && m_TutorialVersion <= GameManager::LATEST_TUTORIALVERSION,
+                   GameManager::LATEST_TUTORIALVERSION);
     return repair.Changed();
 }
 
