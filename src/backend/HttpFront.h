@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -42,6 +43,8 @@ public:
     static constexpr int REQUEST_MILLISECONDS = 20'000;
     static constexpr int IDLE_MILLISECONDS = 60'000;
     static constexpr int CROWDED_IDLE_MILLISECONDS = 5'000;
+    /// How often a crowded service looks for silent connections, as connections arrive.
+    static constexpr int SWEEP_MILLISECONDS = 250;
 
     /// Decides on a request from its head, before its body arrives: an answer refuses it, and the connection
     /// is closed once that is sent.
@@ -70,4 +73,5 @@ private:
     std::map<QString, int> m_OpenOfAddress;
     qint64 m_Unanswered = 0;
     std::vector<QPointer<HttpConnection>> m_Connections;
+    QElapsedTimer m_Swept;
 };

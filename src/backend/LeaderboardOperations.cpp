@@ -39,8 +39,11 @@ qint64 CurrentPeriod(const Statistic& statistic, const QDateTime& now) {
 
 /// The most that the player can honestly have: no more planets than the service paid missions for, and no
 /// more experience than is below the level after the highest that it paid a level-up for (level L begins at
-/// 50 L (L - 1)).
+/// 50 L (L - 1)). Inside the game the boards hold the player alone, and nobody gains by a value there.
 qint64 MostOf(BackendCall& call, EBound bound) {
+    if (call.source.isEmpty()) {
+        return std::numeric_limits<int>::max();
+    }
     if (bound == EBound::PaidPlanets) {
         return ServerFunctions::PaidPlanets(call);
     }

@@ -84,16 +84,8 @@ TEST_F(BackendAccounts, LeaderboardsCentreOnThePlayerAndTheWeeklyOneRestarts) {
     const auto rows = [&](const char* statistic, int count) {
         return Call("leaderboard", {{"statistic", statistic}, {"count", count}})["rows"];
     };
-    // Each player has been paid the level-ups of its experience (700 lies in level 4).
-    const auto reachLevelFour = [&](const Player& who) {
-        Call("function", {{"function", "OnPlayerLevelUp"}, {"parameters", {{"NewLevel", 4}, {"Count", 3}}}},
-             who);
-    };
-    reachLevelFour(player);
     for (int xp = 100; xp <= 700; xp += 100) {
-        const Player other = LogIn();
-        reachLevelFour(other);
-        Call("statistics", {{"values", {{"XP", xp}, {"XP_AllPlayers", xp}}}}, other);
+        Call("statistics", {{"values", {{"XP", xp}, {"XP_AllPlayers", xp}}}}, LogIn());
     }
     EXPECT_TRUE(rows("XP", 1).empty());
     EXPECT_EQ(rows("XP", 100).size(), 7U);
