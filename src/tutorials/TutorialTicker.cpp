@@ -27,8 +27,10 @@ Task ReadAloud(Label* task) {
     for (int frame = 0; frame < FRAMES_UNTIL_READABLE; ++frame) {
         co_await NextFrame();
     }
-    if (Ormlyn_AccessibilityManager::IsActive()) {
-        Ormlyn_AccessibilityManager::SelectElement(task->Object(), true);
+    // The new task is news: it is read after whatever the player is hearing, and the focus stays where the
+    // player has it.
+    if (Ormlyn_AccessibilityManager::IsActive() && task->Object()->IsActiveInHierarchy()) {
+        Ormlyn_AccessibilityManager::SayInTurn(task->Text());
     }
 }
 
@@ -98,7 +100,7 @@ void TutorialTicker::SetReason(const QString& reason) {
     Instance->m_Reason = reason;
     Instance->ShowTexts();
     if (!reason.isEmpty() && Instance->m_MainContainer->IsActiveSelf()) {
-        Ormlyn_AccessibilityManager::Say(reason);
+        Ormlyn_AccessibilityManager::SayInTurn(reason);
     }
 }
 
