@@ -1,6 +1,7 @@
 #include "world/GameWorld.h"
 
 #include "foundation/GameManager.h"
+#include "foundation/types/BuildingKinds.h"
 #include "online/GameAnalytics.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
@@ -201,14 +202,35 @@ void GameWorld::UpdateTimers(float deltaTime) {
     }
 }
 
+namespace {
+
+/// The kinds that take a step of their own in the tick, in their records' order.
+const QList<EBuildingType>& TickOrder() {
+    static const QList<EBuildingType> ORDER = [] {
+        QList<const BuildingKind*> stepped;
+        for (const auto& entry : BuildingKinds().Entries()) {
+            if (entry.row.tickOrder > 0) {
+                stepped.append(&entry.row);
+            }
+        }
+        std::ranges::stable_sort(stepped, {}, &BuildingKind::tickOrder);
+        QList<EBuildingType> kinds;
+        for (const BuildingKind* kind : stepped) {
+            kinds.append(kind->kind);
+        }
+        return kinds;
+    }();
+    return ORDER;
+}
+
+}  // namespace
+
 // The order matters: what is made early in a tick can be used later in the same tick.
 void GameWorld::UpdateTick() {
-    using enum EBuildingType;
     ApplyChangedModifiers();
     m_ProducedLastTick.fill(0);
     m_CollectedCashProductionThisTick = 0;
-    for (const EBuildingType type :
-         {Farm, OreExtractor, CrystalExtractor, GasHarvester, Factory, RoboticsCenter, CommercialComplex}) {
+    for (const EBuildingType type : TickOrder()) {
         TickBuildingsOfType(type);
     }
     CollectTaxes();
@@ -218,9 +240,11 @@ void GameWorld::UpdateTick() {
     TickHousing();
     AssignUnemployedWorkers();
     TickStorages();
-    for (const EBuildingType type : {Factory, RoboticsCenter}) {
+    for (const EBuildingType type : TickOrder()) {
         for (Building* building : GetBuildingsOfType(type)) {
-            static_cast<ProcessingBuilding*>(building)->UpdateProductionStatus();
+            if (auto* processing = qobject_cast<ProcessingBuilding*>(building)) {
+                processing->UpdateProductionStatus();
+            }
         }
     }
     UpdateCommercialCenterTask();

@@ -313,6 +313,9 @@ public:
     quint32 m_CurrentColonistCapacity = 0;
     quint32 m_CurrentColonistCount = 0;
     quint32 m_CurrentColonistsUnemployed = 0;
+    /// Colonists of the save for whom the houses had no room when the planet loaded, as a smaller capacity of
+    /// another version or of damaged figures leaves them; the player is told.
+    quint32 m_ColonistsWithoutRoomAtLoad = 0;
     /// -1 for none.
     int m_CommercialCenterActiveTaskIndex = -1;
     std::unique_ptr<MissionGoals> m_MissionGoals;

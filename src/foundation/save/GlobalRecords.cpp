@@ -19,10 +19,21 @@ using Flag = int UnlockData::*;
 /// `SpaceObject::ESpaceObjectState::Completed`.
 constexpr int STATE_COMPLETED = 3;
 
-/// Null for a building that needs no unlock, and for a number that names no building.
-Flag FlagOf(EBuildingType building) {
+/// The flag that the building's record names; null for a building that needs no unlock, and for a number
+/// that names no building.
+int* FlagOf(UnlockData& record, EBuildingType building) {
     const BuildingKind* kind = BuildingKinds().Find(building);
-    return kind ? kind->unlockFlag : nullptr;
+    if (!kind || kind->unlockFlag.isEmpty()) {
+        return nullptr;
+    }
+    const std::string wanted = kind->unlockFlag.toStdString();
+    int* flag = nullptr;
+    record.VisitJsonFields([&](const std::string& name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+            flag = name == wanted ? &field : flag;
+        }
+    });
+    return flag;
 }
 
 Flag FlagOf(UnlockData::EUIUnlocks element) {
@@ -50,14 +61,14 @@ SpaceObject_Data& FindOrAppend(QList<SpaceObject_Data>& objects, const QString& 
 }  // namespace
 
 void UnlockData::UnlockBuilding(EBuildingType buildingType, bool unlock) {
-    if (const Flag flag = FlagOf(buildingType)) {
-        this->*flag = unlock ? 1 : 0;
+    if (int* flag = FlagOf(*this, buildingType)) {
+        *flag = unlock ? 1 : 0;
     }
 }
 
 bool UnlockData::IsBuildingUnlocked(EBuildingType buildingType) const {
-    const Flag flag = FlagOf(buildingType);
-    return !flag || this->*flag > 0;
+    const int* flag = FlagOf(const_cast<UnlockData&>(*this), buildingType);
+    return !flag || *flag > 0;
 }
 
 void UnlockData::UnlockBuildingUpgrade(EBuildingType buildingType, int maxUpgradeCount) {
@@ -100,7 +111,7 @@ bool UnlockData::IsUIElementUnlocked(EUIUnlocks element) const {
 
 bool UnlockData::Repair() {
     RecordRepair repair;
-    repair.Resize(bus, BUILDING_TYPE_COUNT);
+    RecordRepair::PadTo(bus, BUILDING_TYPE_COUNT);
     repair.RemoveIf(m_ShipTypes, [](const ShipStatusData& ship) {
         return !IsEnumMember(ship.m_ShipType) || !IsEnumMember(ship.m_UnlockStatus);
     });

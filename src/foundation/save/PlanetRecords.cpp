@@ -185,7 +185,7 @@ bool PlanetData_HighFrequency::Repair() {
     }
     for (TradePortData_Compressed& port : tD) {
         RepairBase(repair, port);
-        repair.Resize(port.p, RESOURCE_TYPE_COUNT);
+        RecordRepair::PadTo(port.p, RESOURCE_TYPE_COUNT);
     }
     return repair.Changed();
 }

@@ -40,6 +40,8 @@ public:
     };
     Q_ENUM(ESkillID)
 
+    /// What is wrong with the rules of content/data/balance/skills.json, each naming its skill.
+    static QStringList RuleFaults();
     static int GetSkillLevel(ESkillID skillID);
     /// Raises the level by one and saves. The caller checks the maximum and takes the skill point.
     static void UpgradeSkill(ESkillID skillID);
