@@ -7,6 +7,7 @@
 #include "accessibility/AccessibleLabel.h"
 #include "accessibility/AccessiblePluginToggle.h"
 #include "accessibility/AccessibleTextEdit.h"
+#include "accessibility/AccessibleToggle.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_GameObjectEnabler.h"
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
@@ -541,6 +542,26 @@ TEST_F(ReaderWindow, APageIsReadWholeFromAnyFocusAndNoReadingChooses) {
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources.back(), Ormlyn_BaseElement::EHighlightSource::Reading)
         << "reading passes over a control without resting on it";
+}
+
+TEST_F(ScreenReader, ATabSaysItsPlaceInItsRowAndWhetherItIsSelectedNotOnOrOff) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    std::vector<Toggle*> tabs;
+    for (const char* name : {"Residential", "Industrial", "Commercial"}) {
+        tabs.push_back(Scene::Instantiate<Toggle>("kit/Tab", page));
+        tabs.back()->Object()->SetName(name);
+        tabs.back()->Object()->GetComponentInChildren<AccessibleToggle>()->SetCustomText(name);
+    }
+    tabs[1]->SetChecked(true);
+    tabs[2]->Object()->SetActive(false);
+    RunFrames(4);
+    Heard();
+    Manager::SelectElement(tabs[1]->Object());
+    EXPECT_EQ(Heard(3).split('|').mid(0, 2).join('|'), "Industrial|tab 2 of 2, selected");
+    Manager::SelectElement(tabs[0]->Object());
+    EXPECT_EQ(Heard(3).split('|').mid(0, 2).join('|'), "Residential|tab 1 of 2") << "a tab is no toggle";
 }
 
 TEST_F(ReaderWindow, AContainerAsideIsHeardButTheFocusGoesThereOnlyWhenThePlayerMoves) {

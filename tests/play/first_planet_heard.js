@@ -11,9 +11,11 @@ var ANY_LAND = /^(Empty Region|Ore),/;
 /// Builds on the nearest region that fits; the page that follows tells of the building site.
 function build(land, category, building) {
     openNearest(land);
+    const before = heardSince.length;
     const lines = choose(category, new RegExp(`^${building}, \\$`), new RegExp(`^Build ${building}$`));
-    expect(lines.some(line => line.includes(`Construction Site: ${building}`)), `the new ${building} is heard under construction: ${lines.join(" / ")}`);
-    lastHeard = lines.concat(hearOut());
+    const since = heardSince.slice(before);
+    expect(since.some(line => line.includes(`Construction Site: ${building}`)), `the new ${building} is heard under construction: ${since.join(" / ")}`);
+    lastHeard = since.concat(hearOut());
     staysOnMap(10);
 }
 
@@ -29,10 +31,10 @@ var ON_MAP = /, \d+ (up|down|left|right)$|^Colony Base, |^Edge of the map$/;
 /// Back on the map after a build or an exploration, the focus stays where the player is while the work is done and
 /// the guide gives the next task: the arrows walk on from there.
 function staysOnMap(seconds) {
-    const waited = lastHeard.slice();
+    const fresh = [];
     for (const end = now() + seconds; now() < end;)
-        waited.push(...hearOut());
-    hearGuideOut(waited);
+        fresh.push(...hearOut());
+    const waited = lastHeard.concat(hearGuideOut(fresh));
     // The menu closes by itself once the guide's task is done, and the region is heard; else the player closes it.
     if (!waited.some(line => ON_MAP.test(line))) {
         const closed = choose(/^Close the menu$/);
@@ -46,9 +48,10 @@ function staysOnMap(seconds) {
 
 /// Links the supplier to the first receiver that fits, and hears it confirmed.
 function link(supplier, receiver) {
+    const before = heardSince.length;
     openNearest(supplier);
     const lines = choose(/^Connect, to a building/, receiver);
-    const confirmation = heardSince.concat(lines).find(line => /^Connected to /.test(line));
+    const confirmation = heardSince.slice(before).concat(lines).find(line => /^Connected to /.test(line));
     expect(confirmation && receiver.test(confirmation.replace(/^Connected to /, "")), "the link is confirmed: " + heardSince.slice(-10).join(" / "));
 }
 
@@ -67,7 +70,7 @@ function comeBack(opener, window) {
 var isLanded = false;
 var hearGuideOutPlainly = hearGuideOut;
 hearGuideOut = function (lines) {
-    if (!isLanded || !lines.some(isGuide))
+    if (!isLanded || !isGuideOpen)
         return hearGuideOutPlainly(lines);
     isLanded = false;
     const home = press("F4");

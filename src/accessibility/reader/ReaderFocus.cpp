@@ -53,17 +53,27 @@ void ReaderFocus::UpdateContainerActivations() {
     }
     UpdateCurrentItem(EHighlightSource::Internal);
     const bool hasEntered = m_CurrentContainer && m_CurrentContainer != containerBefore;
-    if (hasEntered) {
-        m_Reader.ReadContainerName(*m_CurrentContainer);
-    }
     // A window or dialog that has just opened is read whole; one that the focus comes back to is not.
     const bool hasOpened = hasEntered && std::ranges::count(opened, m_CurrentContainer.data()) > 0;
-    if (hasOpened && m_CurrentContainer->m_ReadWholeOnOpen &&
-        (m_CurrentContainer->m_PopUp || m_CurrentContainer->m_AutoRead)) {
+    const bool readsWhole = hasOpened && m_CurrentContainer->m_ReadWholeOnOpen &&
+                            (m_CurrentContainer->m_PopUp || m_CurrentContainer->m_AutoRead);
+    if (hasEntered && !(readsWhole && IsNamedByItsTitle(*m_CurrentContainer))) {
+        m_Reader.ReadContainerName(*m_CurrentContainer);
+    }
+    if (readsWhole) {
         ReadWhole(m_CurrentContainer->m_PopUp ? ActiveContainers() : Containers{m_CurrentContainer});
     } else if (m_Manager.TakesInput() && (isReadDue || m_CurrentItem != itemBefore)) {
         m_Reader.ReadItem(m_CurrentItem);
     }
+}
+
+/// A window whose title says its name has it said once, by the title.
+bool ReaderFocus::IsNamedByItsTitle(AccessibleUIGroupRoot& container) {
+    const auto& elements = container.GetElements();
+    const auto first = std::ranges::find_if(
+        elements, [](const auto& entry) { return entry.m_Object && entry.m_Object->IsElementActive(); });
+    return first != elements.end() &&
+           first->m_Object->GetTextToRead().compare(container.GetContainerName(), Qt::CaseInsensitive) == 0;
 }
 
 void ReaderFocus::Open(AccessibleUIGroupRoot& container) {

@@ -66,6 +66,7 @@ private:
     using EUIElement = Ormlyn_BaseElement::EUIElement;
 
     void ReadWhole(const Containers& containers);
+    static bool IsNamedByItsTitle(AccessibleUIGroupRoot& container);
     void Open(AccessibleUIGroupRoot& container);
     void Close(AccessibleUIGroupRoot& container);
     bool IsActive(const AccessibleUIGroupRoot* container) const;

@@ -9,12 +9,16 @@ var HINT = /^(button|toggle|slider|text field|drop-down|unavailable$|Press |Acti
 /// The guide's message is news that begins with her name; the focus stays where it was.
 var GUIDE = new RegExp(`^${text("@T_GuideName")}: `);
 
-/// Everything said until the voice has been quiet for a while.
+/// Everything said until the voice has been quiet for a while, long enough for a long sentence to end.
 function hearOut() {
-    const lines = listen();
+    const lines = listen(4);
     heardSince.push(...lines);
+    isGuideOpen = isGuideOpen || lines.some(isGuide);
     return lines;
 }
+
+/// Her message was heard and not yet put away.
+var isGuideOpen = false;
 
 var keysByName = {};
 
@@ -68,11 +72,12 @@ function isGuide(line) {
     return GUIDE.test(line);
 }
 
-/// The guide speaks up unasked, her whole message at once; Escape puts it away from wherever the focus is, and the
-/// focus is heard again.
-function hearGuideOut(lines) {
-    for (let messages = 0; lines.some(isGuide); ++messages) {
+/// The guide speaks up unasked, her whole message at once, whenever it comes; Escape puts it away from wherever the
+/// focus is, and the focus is heard again.
+function hearGuideOut(lines = []) {
+    for (let messages = 0; isGuideOpen; ++messages) {
         expect(messages < 12, "the guide comes to an end, after " + lines.join(" / "));
+        isGuideOpen = false;
         lines = press("Escape");
         expect(lines.length > 0, "Escape on the guide's message is answered");
     }
@@ -118,7 +123,7 @@ function seek(words, limit = 80) {
                     return lines;
                 // The guide's words come after what the focus came to.
                 const items = itemOf(lines);
-                if (lines.some(isGuide)) {
+                if (isGuideOpen) {
                     lastHeard = hearGuideOut(lines);
                     if (says(lastHeard, words))
                         return lastHeard;
