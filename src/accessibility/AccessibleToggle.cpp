@@ -30,7 +30,8 @@ QString AccessibleToggle::GetCurrentValueAsAudio() const {
     return !m_UseCustomOnOff ? QString() : IsChecked() ? m_CustomOnAudio : m_CustomOffAudio;
 }
 
-/// "tab 2 of 3, selected": its place among the choices beside it that are shown.
+/// "tab 2 of 3, selected" in a row of tabs, "2 of 11" in a list of choices: its place among the choices
+/// beside it that are shown.
 QString AccessibleToggle::ChoiceText() const {
     const SceneObject* self = GetTargetGameObject();
     const SceneObject* row = self->Parent();
@@ -43,9 +44,10 @@ QString AccessibleToggle::ChoiceText() const {
             place = each == self ? count : place;
         }
     }
-    QString text = Ormlyn_AccessibilityManager::Localize_Internal("Tab_Position")
-                       .replace("XX", QString::number(place))
-                       .replace("YY", QString::number(count));
+    QString text =
+        Ormlyn_AccessibilityManager::Localize_Internal(m_IsInList ? "DropdownItemIndex" : "Tab_Position")
+            .replace("XX", QString::number(place))
+            .replace("YY", QString::number(count));
     if (IsChecked()) {
         text += ", " + Ormlyn_AccessibilityManager::Localize_Internal("Tab_Selected");
     }

@@ -38,8 +38,15 @@ lesson(/Fly to the next planet/, () => {
 lesson(/colonize it|your colony ship is here/, () => {
     waitToHearSaid(/Not colonized, your colony ship is here/);
     choose(/Not colonized/, /^Details/);
+    const before = heardSince.length;
     choose(/^Colonize$/);
     waitToHearSaid(/^Colony Base, /);
+    // While the base lands, the landing is heard, and then where the player is.
+    const landing = heardSince.slice(before);
+    const descent = landing.indexOf(text("@A_LandingDescent"));
+    const touchdown = landing.indexOf(text("@A_LandingTouchdown"));
+    const arrival = landing.findIndex(line => /^Colony Base, /.test(line));
+    expect(descent >= 0 && descent < touchdown && touchdown < arrival, "the landing is heard as it goes: " + landing.join(" / "));
 });
 lesson(/./, () => {
     visit(/^Shop$/, /energy cells/i);

@@ -62,7 +62,7 @@ for (const [opener, window] of [
          [/^Sound and display$/, /^Sound effects$/],
          [/^Game$/, /^Notify me when$/],
          [/^Account$/, /^Cloud backup$/],
-         [/^Language$/, /^toggle$/],
+         [/^Language$/, /^\d+ of \d+(, selected)?$/],
          [/^Information$/, /^All settings$/],
          [/^Privacy options$/, /^Your privacy$/]])
     visitAndReturn(opener, window);
