@@ -132,10 +132,12 @@ TEST(MixerTest, AnEffectIsHeardInTheNextBufferAndPlaysToItsEnd) {
     EXPECT_EQ(first[0], 0);
 
     mixer.Update({});
+    Mix(mixer, BLOCK);
     EXPECT_TRUE(mixer.IsPlaying(7)) << "the game forgets a press before its ring has ended";
     Mix(mixer, BLOCK * 5);
     EXPECT_FALSE(mixer.IsPlaying(7));
     mixer.Update({{.m_Id = 7, .m_Sound = Steady(0.25f, 0.05f, 1)}});
+    Mix(mixer, BLOCK);
     EXPECT_FALSE(mixer.IsPlaying(7)) << "what has ended here never starts again";
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float FULL_SCALE = 32768;
+constexpr float SPEECH_RESERVE_SECONDS = 0.01f;
 
 qsizetype Frames(float seconds) {
     return std::max<qsizetype>(1, static_cast<qsizetype>(std::lround(seconds * Mixer::SAMPLE_RATE)));
@@ -151,8 +152,46 @@ Mixer::Mixer() : m_Limiter(std::make_unique<Limiter>()), m_Delay(static_cast<siz
 
 Mixer::~Mixer() = default;
 
+/// The game's thread only leaves its orders; the mix takes them when it next runs, and never waits for a
+/// thread that a busy machine may have set aside while it held a lock.
 void Mixer::Update(const std::vector<Wanted>& wanted) {
-    const std::scoped_lock lock(m_Mutex);
+    std::vector<Wanted> order = wanted;
+    const std::scoped_lock lock(m_OrdersMutex);
+    m_Orders.push_back(std::move(order));
+}
+
+void Mixer::SetSpeech(std::shared_ptr<SpeechStream> speech) {
+    const std::scoped_lock lock(m_OrdersMutex);
+    m_NewSpeech = std::move(speech);
+}
+
+void Mixer::FadeOutEverything(float seconds) {
+    const std::scoped_lock lock(m_OrdersMutex);
+    m_EndSeconds = seconds;
+}
+
+void Mixer::TakeOrders() {
+    std::vector<std::vector<Wanted>> orders;
+    {
+        const std::unique_lock lock(m_OrdersMutex, std::try_to_lock);
+        if (!lock.owns_lock()) {
+            return;
+        }
+        orders = std::exchange(m_Orders, {});
+        if (m_NewSpeech) {
+            m_Speech = *std::exchange(m_NewSpeech, std::nullopt);
+        }
+        if (m_EndSeconds && m_EndLeft < 0) {
+            m_EndLength = Frames(*m_EndSeconds);
+            m_EndLeft = m_EndLength;
+        }
+    }
+    for (const std::vector<Wanted>& wanted : orders) {
+        Follow(wanted);
+    }
+}
+
+void Mixer::Follow(const std::vector<Wanted>& wanted) {
     for (Playing& playing : m_Playings) {
         playing.m_IsWanted = false;
     }
@@ -184,26 +223,17 @@ void Mixer::Update(const std::vector<Wanted>& wanted) {
     }
 }
 
-void Mixer::SetSpeech(std::shared_ptr<SpeechStream> speech) {
-    const std::scoped_lock lock(m_Mutex);
-    m_Speech = std::move(speech);
-}
-
 bool Mixer::IsPlaying(quint64 id) const {
     const std::scoped_lock lock(m_Mutex);
     return std::ranges::any_of(m_Playings,
                                [id](const Playing& playing) { return playing.m_Wanted.m_Id == id; });
 }
 
-float Mixer::MusicDucking() const {
-    const std::scoped_lock lock(m_Mutex);
-    return m_Ducking;
-}
-
 void Mixer::Mix(std::span<float> samples, const Parts& parts) {
     std::ranges::fill(samples, 0.0f);
     std::vector<float> music(samples.size());
     const std::scoped_lock lock(m_Mutex);
+    TakeOrders();
     MixPlayings(samples, music);
     MixSpeech(samples, music, parts);
     if (m_EndLeft >= 0) {
@@ -215,14 +245,6 @@ void Mixer::Mix(std::span<float> samples, const Parts& parts) {
         }
     }
     m_Limiter->Apply(samples);
-}
-
-void Mixer::FadeOutEverything(float seconds) {
-    const std::scoped_lock lock(m_Mutex);
-    if (m_EndLeft < 0) {
-        m_EndLength = Frames(seconds);
-        m_EndLeft = m_EndLength;
-    }
 }
 
 void Mixer::MixPlayings(std::span<float> effects, std::span<float> music) {
@@ -270,10 +292,20 @@ void Mixer::MixPlayings(std::span<float> effects, std::span<float> music) {
 void Mixer::MixSpeech(std::span<float> samples, std::span<float> music, const Parts& parts) {
     const qsizetype frames = static_cast<qsizetype>(samples.size()) / CHANNELS;
     const qint64 rate = m_Speech ? m_Speech->SampleRate() : SAMPLE_RATE;
-    std::vector<float> taken(static_cast<size_t>((m_SpeechPhase + frames * rate) / SAMPLE_RATE));
+    const auto needed = static_cast<size_t>((m_SpeechPhase + frames * rate) / SAMPLE_RATE);
+    // The voice is taken a little ahead, so that a moment in which its maker holds the stream costs nothing.
     if (m_Speech) {
-        m_Speech->Read(taken);
+        const auto reserve = static_cast<size_t>(SPEECH_RESERVE_SECONDS * static_cast<float>(rate));
+        std::vector<float> more(needed + reserve - std::min(needed + reserve, m_SpeechReserve.size()));
+        if (m_Speech->TryRead(more)) {
+            m_SpeechReserve.insert(m_SpeechReserve.end(), more.begin(), more.end());
+        }
     }
+    const size_t available = std::min(needed, m_SpeechReserve.size());
+    std::vector<float> taken(m_SpeechReserve.begin(),
+                             m_SpeechReserve.begin() + static_cast<std::ptrdiff_t>(available));
+    m_SpeechReserve.erase(m_SpeechReserve.begin(),
+                          m_SpeechReserve.begin() + static_cast<std::ptrdiff_t>(available));
     const auto delay = static_cast<qint64>(m_Delay.size());
     const qint64 held = delay + Frames(DUCK_HELD_SECONDS);
     const float fall = (1 - MUSIC_UNDER_SPEECH) / static_cast<float>(delay);

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -84,17 +86,22 @@ public:
     /// The next frames, interleaved, and their parts where asked for.
     void Mix(std::span<float> samples, const Parts& parts = {});
 
-    /// Whether that sound is still heard, or is about to be.
+    /// Whether that sound is heard now.
     bool IsPlaying(quint64 id) const;
-    /// How far the music is lowered for the voice now, from 1 down to MUSIC_UNDER_SPEECH.
-    float MusicDucking() const;
 
 private:
     struct Playing;
     class Limiter;
 
+    void TakeOrders();
+    void Follow(const std::vector<Wanted>& wanted);
     void MixPlayings(std::span<float> effects, std::span<float> music);
     void MixSpeech(std::span<float> samples, std::span<float> music, const Parts& parts);
+
+    std::mutex m_OrdersMutex;
+    std::vector<std::vector<Wanted>> m_Orders;
+    std::optional<std::shared_ptr<SpeechStream>> m_NewSpeech;
+    std::optional<float> m_EndSeconds;
 
     mutable std::mutex m_Mutex;
     std::vector<Playing> m_Playings;
@@ -104,6 +111,8 @@ private:
     std::shared_ptr<SpeechStream> m_Speech;
     std::unique_ptr<Limiter> m_Limiter;
 
+    /// The voice as taken from its stream, a little ahead of the mix, at its own rate.
+    std::deque<float> m_SpeechReserve;
     /// The voice on its way, delayed by DUCK_SECONDS, at the mixer's rate.
     std::vector<float> m_Delay;
     size_t m_DelayAt = 0;

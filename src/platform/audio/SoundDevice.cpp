@@ -26,7 +26,7 @@ const Log LOG("Audio");
 /// How much of the mix the device holds ahead, which is the most that a press waits to be heard, and how
 /// often it is topped up. A thread held up for longer than that lets the device run dry, which the log then
 /// says.
-constexpr float AHEAD_SECONDS = 0.025f;
+constexpr float AHEAD_SECONDS = 0.04f;
 constexpr int FEED_MS = 2;
 /// A game that closes lets everything fade this long, rather than stop with a click.
 constexpr float CLOSING_SECONDS = 0.03f;
