@@ -141,6 +141,16 @@ TEST(MixerTest, AnEffectIsHeardInTheNextBufferAndPlaysToItsEnd) {
     EXPECT_FALSE(mixer.IsPlaying(7)) << "what has ended here never starts again";
 }
 
+TEST(MixerTest, AMixThatDoesNotRunKeepsNoMoreThanItsNewestOrders) {
+    Mixer mixer;
+    for (quint64 id = 1; id <= 100000; ++id) {
+        mixer.Update({{.m_Id = id, .m_Sound = Steady(0.01f, 0.01f), .m_Loops = true}});
+    }
+    Mix(mixer, BLOCK);
+    EXPECT_TRUE(mixer.IsPlaying(100000));
+    EXPECT_FALSE(mixer.IsPlaying(1)) << "a device that never ran must not hold every frame's orders";
+}
+
 TEST(MixerTest, EveryStopFadesAndTheSameSoundHandedTwicePlaysOnce) {
     Mixer mixer;
     const Mixer::Wanted loop{.m_Id = 3, .m_Sound = Steady(0.3f, 1), .m_Loops = true};

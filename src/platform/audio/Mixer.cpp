@@ -17,6 +17,7 @@ namespace {
 
 constexpr float FULL_SCALE = 32768;
 constexpr float SPEECH_RESERVE_SECONDS = 0.01f;
+constexpr size_t MOST_ORDERS = 256;
 
 qsizetype Frames(float seconds) {
     return std::max<qsizetype>(1, static_cast<qsizetype>(std::lround(seconds * Mixer::SAMPLE_RATE)));
@@ -157,6 +158,10 @@ Mixer::~Mixer() = default;
 void Mixer::Update(const std::vector<Wanted>& wanted) {
     std::vector<Wanted> order = wanted;
     const std::scoped_lock lock(m_OrdersMutex);
+    // A mix that has not run for seconds would only hear the newest; the oldest give way.
+    if (m_Orders.size() >= MOST_ORDERS) {
+        m_Orders.erase(m_Orders.begin());
+    }
     m_Orders.push_back(std::move(order));
 }
 

@@ -230,6 +230,9 @@ bool SoundDevice::IsLoaded(const QString& name) const {
 }
 
 void SoundDevice::Play(const std::vector<Voice>& voices, std::shared_ptr<SpeechStream> speech) {
+    if (!IsOpen()) {
+        return;
+    }
     std::vector<Mixer::Wanted> wanted;
     wanted.reserve(voices.size());
     for (const Voice& voice : voices) {
