@@ -77,15 +77,6 @@ float SupersampledScale(QQuick3DSceneEnvironment::QQuick3DEnvironmentAAQualityVa
     return 1;
 }
 
-int MultisampledCount(QQuick3DSceneEnvironment::QQuick3DEnvironmentAAQualityValues quality) {
-    using Environment = QQuick3DSceneEnvironment;
-    switch (quality) {
-        case Environment::Medium: return 2;
-        case Environment::High: return 4;
-        case Environment::VeryHigh: return 8;
-    }
-    return 1;
-}
 }  // namespace
 
 float StageRenderer::TakeFewestSamples() {
@@ -101,7 +92,8 @@ float StageRenderer::SamplesPerPixel(QQuickItem& view) {
     }
     switch (environment->antialiasingMode()) {
         case Environment::MSAA:
-            return DrawnSamples(*view.window(), MultisampledCount(environment->antialiasingQuality()));
+            // Qt's qualities are the sample counts that they ask for.
+            return DrawnSamples(*view.window(), static_cast<int>(environment->antialiasingQuality()));
         case Environment::SSAA: return std::pow(SupersampledScale(environment->antialiasingQuality()), 2.0f);
         default: return 1;
     }
