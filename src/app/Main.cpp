@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     SceneWindow window(LaunchOptions::WindowSize(parser), SceneWindow::Drawing::Continuous);
     window.setIcon(QPixmap::fromImage(Sprites::Draw("large_icon", ICON_SIZE)));
     Speakers::Connect();
-    Scene::Load("Main");
+    Scene::Load(LaunchOptions::FirstScene("Main"));
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window, [] { Log("Start").Info("The first frame is drawn"); },
         Qt::SingleShotConnection);

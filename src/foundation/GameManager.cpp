@@ -121,6 +121,7 @@ void GameManager::ShowNextNotice() {
             case KeyValueStore::Problem::WriteFailed: TellPlayer("@G_SaveFailed"); break;
             case KeyValueStore::Problem::MistypedValueKeptAside: TellPlayer("@G_SaveRecordDamaged"); break;
             case KeyValueStore::Problem::DamagedFileSetAside: TellPlayer("@G_SaveDamaged"); break;
+            case KeyValueStore::Problem::DamagedFileSalvaged: TellPlayer("@G_SaveSalvaged"); break;
         }
     }
     if (!ScreenSystem::GetCurrentScreen() || ScreenSystem::IsConfimartionWindowOpen()) {

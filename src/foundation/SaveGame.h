@@ -61,6 +61,7 @@ public:
     /// Puts the records in memory back to their defaults; what is stored stays.
     void Reset();
     void DEBUG_DeleteAll() { Reset(); }
+    /// Whether the flag or any record is there.
     static bool HasLocalSaveGame();
     /// Rewrites the save file, if there is to be one.
     void WriteSaveFile();
@@ -109,6 +110,8 @@ private:
 
     void PointAtPlanet(SActivePlanetSaveData* slot);
     QStringList GetGlobalKeys() const;
+    /// Whether any global or planet record is in the store, whatever the flag says.
+    bool HasAnyRecord() const;
     /// Adds the planets whose records are there to those of the player record. Answers whether there were
     /// any.
     bool FindStrandedPlanets();

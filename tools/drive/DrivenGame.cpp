@@ -66,7 +66,7 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
         Speakers::Connect();
         m_RealTime.emplace().start();
     }
-    Scene::Load(options.value("scene"));
+    Scene::Load(LaunchOptions::FirstScene(options.value("scene")));
     Step();
 }
 

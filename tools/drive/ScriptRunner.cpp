@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/device/LaunchOptions.h"
 #include "tools/drive/DriverCommands.h"
@@ -24,7 +27,13 @@ constexpr const char* PRELUDE = R"(
     function newFolder() { return driver.newFolder(); }
     function dataSql(file, ...statements) { restart(); const fault = driver.dataSql(file, statements); if (fault) throw new Error(fault); }
     function storeSql(...statements) { dataSql("store.sqlite", ...statements); }
-    function blockStoreWithFolder() { restart(); driver.blockStoreWithFolder(); }
+    function blockStoreWithFolder() { restart(); driver.blockWithFolder("store.sqlite"); }
+    function atRest(fault) { if (fault) throw new Error(fault); }
+    function flipByte(file, offset) { restart(); atRest(driver.flipByte(file, offset)); }
+    function cutFile(file, size) { restart(); atRest(driver.cutFile(file, size)); }
+    function writeFile(file, text) { restart(); atRest(driver.writeFile(file, text)); }
+    function blockWithFolder(file) { restart(); driver.blockWithFolder(file); }
+    function holdStoreLock(hold) { atRest(driver.holdStoreLock(hold)); }
     function startHost() { return driver.startHost(); }
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
@@ -131,10 +140,43 @@ QString ScriptRunner::dataSql(const QString& file, const QStringList& statements
     return fault;
 }
 
-void ScriptRunner::blockStoreWithFolder() {
-    const QString store = m_GameOptions["data-dir"] + "/store.sqlite";
-    QFile::remove(store);
-    QDir().mkpath(store);
+void ScriptRunner::blockWithFolder(const QString& file) {
+    const QString path = m_GameOptions["data-dir"] + "/" + file;
+    QFile::remove(path);
+    QDir().mkpath(path);
+}
+
+QString ScriptRunner::flipByte(const QString& file, qint64 offset) {
+    QFile data(m_GameOptions["data-dir"] + "/" + file);
+    char byte = 0;
+    if (!data.open(QIODevice::ReadWrite) || !data.seek(offset) || !data.getChar(&byte) ||
+        !data.seek(offset) || !data.putChar(static_cast<char>(~byte))) {
+        return QString("cannot change byte %1 of %2: %3").arg(offset).arg(file, data.errorString());
+    }
+    return {};
+}
+
+QString ScriptRunner::cutFile(const QString& file, qint64 size) {
+    QFile data(m_GameOptions["data-dir"] + "/" + file);
+    return data.resize(size) ? QString() : QString("cannot cut %1: %2").arg(file, data.errorString());
+}
+
+QString ScriptRunner::writeFile(const QString& file, const QString& text) {
+    QFile data(m_GameOptions["data-dir"] + "/" + file);
+    return data.open(QIODevice::WriteOnly) && data.write(text.toUtf8()) >= 0 ? QString() : data.errorString();
+}
+
+QString ScriptRunner::holdStoreLock(bool hold) {
+    if (m_HeldLock >= 0) {
+        ::close(std::exchange(m_HeldLock, -1));
+    }
+    if (!hold) {
+        return {};
+    }
+    const QByteArray path = QFile::encodeName(m_GameOptions["data-dir"] + "/store.lock");
+    m_HeldLock = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    return m_HeldLock >= 0 && ::flock(m_HeldLock, LOCK_EX | LOCK_NB) == 0 ? QString()
+                                                                          : "cannot lock " + QString(path);
 }
 
 QString ScriptRunner::startHost() {

@@ -26,8 +26,16 @@ public:
     /// Runs SQL statements on an SQLite file of the data folder, while the game is not running, as damage
     /// from outside would. Answers the first error, or nothing.
     Q_INVOKABLE QString dataSql(const QString& file, const QStringList& statements);
-    /// Puts a folder where the store file of the data folder belongs.
-    Q_INVOKABLE void blockStoreWithFolder();
+    /// Puts a folder where a file of the data folder belongs.
+    Q_INVOKABLE void blockWithFolder(const QString& file);
+    /// Damages a file of the data folder, as a failing disk would: turns every bit of one byte, or cuts the
+    /// file to a size. Answers what went wrong, or nothing.
+    Q_INVOKABLE QString flipByte(const QString& file, qint64 offset);
+    Q_INVOKABLE QString cutFile(const QString& file, qint64 size);
+    /// Writes a file of the data folder whole.
+    Q_INVOKABLE QString writeFile(const QString& file, const QString& text);
+    /// Holds the lock of the data folder's store, or lets it go, as another game on the device would.
+    Q_INVOKABLE QString holdStoreLock(bool hold);
     /// Runs starstead-backend on loopback and answers its address. A second start finds the same port and
     /// data.
     Q_INVOKABLE QString startHost();
@@ -49,6 +57,7 @@ private:
     QProcess m_Host;
     QUrl m_HostAddress;
     QJSEngine m_Engine;
+    int m_HeldLock = -1;
     double m_Elapsed = 0;
     int m_FolderCount = 0;
 };

@@ -1,8 +1,12 @@
 #include "platform/device/KeyValueStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QSet>
+#include <QSysInfo>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/device/StoreFile.h"
 #include "platform/device/StoreTransaction.h"
@@ -15,9 +19,10 @@ const Log LOG("Store");
 struct State {
     QVariantMap values;
     QSet<QString> changedKeys;
-    // In this order, so that the lock outlives the file.
-    std::unique_ptr<QLockFile> lock;
+    /// Closed after the file, so that the lock outlives it.
+    int lockFile = -1;
     std::unique_ptr<StoreFile> file;
+    std::optional<KeyValueStore::Refusal> refusal;
     QList<KeyValueStore::Problem> problems;
     QSet<QString> mistypedKeys;
     QString unopenedPath;
@@ -72,31 +77,77 @@ void Set(const QString& key, const QVariant& value) {
     }
 }
 
+/// Who holds the lock, in the form that QLockFile writes, so that a build that locks with it sees a live
+/// game.
+QByteArray OwnerText() {
+    return QString("%1\n%2\n%3\n")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName())
+        .toUtf8();
+}
+
+/// The lock is the kernel's, on the open file, so it ends with the game however the game ends: a lock file
+/// that no running game holds is taken over. The file stays, since removing it could let two games in.
 QString Lock(const QString& folder) {
     if (!QDir().mkpath(folder)) {
+        Store().refusal = KeyValueStore::Refusal::FolderUnmade;
         return "cannot create the data folder " + folder;
     }
-    auto lock = std::make_unique<QLockFile>(folder + "/store.lock");
-    lock->setStaleLockTime(0);
-    // On a full or read-only disk there can be no lock, but the save can still be read.
-    if (!lock->tryLock() && lock->error() == QLockFile::LockFailedError) {
-        return "another Starstead is already using the data folder " + folder;
+    const QString path = folder + "/store.lock";
+    if (QFileInfo(path).isDir()) {
+        LOG.Warning(path + " is a folder. It is kept as " + StoreFile::SetAside(path) + ".");
     }
-    Store().lock = std::move(lock);
+    const QByteArray name = QFile::encodeName(path);
+    int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A read-only folder has room for no lock of its own, but can still tell of another game's.
+    file = file >= 0 ? file : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        // On a full or read-only disk there can be no lock, but the save can still be read.
+        LOG.Warning(QString("%1 cannot be made (%2). The store is opened without a lock.")
+                        .arg(path, qt_error_string(errno)));
+        return {};
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool isHeld = errno == EWOULDBLOCK;
+        ::close(file);
+        if (isHeld) {
+            Store().refusal = KeyValueStore::Refusal::FolderInUse;
+            return "another Starstead is already using the data folder " + folder;
+        }
+        LOG.Warning(path + " cannot be locked. The store is opened without a lock.");
+        return {};
+    }
+    const QByteArray owner = OwnerText();
+    if (::ftruncate(file, 0) != 0 || ::write(file, owner.constData(), owner.size()) != owner.size()) {
+        LOG.Info(path + " holds the lock but not its owner's name");
+    }
+    Store().lockFile = file;
     return {};
+}
+
+void Unlock() {
+    if (Store().lockFile >= 0) {
+        ::close(std::exchange(Store().lockFile, -1));
+    }
 }
 
 QString OpenFile(const QString& path) {
     auto file = std::make_unique<StoreFile>(path);
     std::optional<QVariantMap> values = file->Read();
+    QVariantMap salvaged;
     if (!values && file->IsDamaged()) {
+        LOG.Warning(path + " is damaged: " + file->LastError());
         file.reset();
+        salvaged = StoreFile::Salvage(path);
         const QString aside = StoreFile::SetAside(path);
         if (aside.isEmpty()) {
             return path + " is damaged and cannot be set aside";
         }
-        LOG.Warning(path + " is damaged. It is kept as " + aside + ".");
-        Store().problems.append(KeyValueStore::Problem::DamagedFileSetAside);
+        LOG.Warning(QString("%1 rows of it could still be read. The file is kept as %2.")
+                        .arg(salvaged.size())
+                        .arg(aside));
+        Store().problems.append(salvaged.isEmpty() ? KeyValueStore::Problem::DamagedFileSetAside
+                                                   : KeyValueStore::Problem::DamagedFileSalvaged);
         file = std::make_unique<StoreFile>(path);
         values = file->Read();
     }
@@ -109,6 +160,10 @@ QString OpenFile(const QString& path) {
     }
     Store().values = *values;
     Store().file = std::move(file);
+    for (const auto& [key, value] : salvaged.asKeyValueRange()) {
+        Set(key, value);
+    }
+    KeyValueStore::Flush();
     return {};
 }
 
@@ -119,11 +174,23 @@ QString KeyValueStore::Open(const QString& folder) {
     QString fault = Lock(folder);
     if (fault.isEmpty()) {
         fault = OpenFile(folder + "/store.sqlite");
+        Store().refusal = fault.isEmpty() ? std::nullopt : std::optional(Refusal::FileStuck);
     }
     if (!fault.isEmpty()) {
+        const Refusal refusal = Store().refusal.value_or(Refusal::FileStuck);
+        // What another game has saved is read, not taken over, so that the refusal is in the player's
+        // language.
+        const QVariantMap values =
+            refusal == Refusal::FolderInUse ? StoreFile::Peek(folder + "/store.sqlite") : QVariantMap();
         Close();
+        Store().values = values;
+        Store().refusal = refusal;
     }
     return fault;
+}
+
+std::optional<KeyValueStore::Refusal> KeyValueStore::Refused() {
+    return Store().refusal;
 }
 
 QString KeyValueStore::UnopenedReason() {
@@ -153,6 +220,7 @@ QString KeyValueStore::StartAnew() {
 
 void KeyValueStore::Close() {
     Store().file.reset();
+    Unlock();
     Store() = {};
 }
 

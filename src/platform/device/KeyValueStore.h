@@ -9,12 +9,32 @@
 class KeyValueStore {
 public:
     /// Something that the player should be told.
-    enum class Problem { DamagedFileSetAside, WriteFailed, MistypedValueKeptAside };
+    enum class Problem {
+        /// Nothing of a damaged file could be read: it is set aside and the store begins anew.
+        DamagedFileSetAside,
+        /// A damaged file is set aside, and what could still be read of it is in a new one.
+        DamagedFileSalvaged,
+        WriteFailed,
+        MistypedValueKeptAside,
+    };
+
+    /// Why the game cannot start on a data folder.
+    enum class Refusal {
+        /// Another game holds the folder's lock.
+        FolderInUse,
+        /// The folder cannot be made.
+        FolderUnmade,
+        /// The file is damaged and cannot be set aside, or no new one can be made beside it.
+        FileStuck,
+    };
 
     /// Opens the store in a data folder. Answers why that failed, or nothing. A file that is there but cannot
     /// be opened is no failure: the store then keeps everything in memory and writes nothing until
-    /// `StartAnew`.
+    /// `StartAnew`. After a failure the store writes nothing; when another game uses the folder, it holds a
+    /// copy of what that game has saved.
     static QString Open(const QString& folder);
+    /// Why the last `Open` failed, if it did.
+    static std::optional<Refusal> Refused();
     /// Why the file in the data folder could not be opened; empty when it is open, or was never asked for.
     static QString UnopenedReason();
     /// Sets the file that could not be opened aside, and begins a new one with what is in memory. Answers

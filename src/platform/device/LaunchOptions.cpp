@@ -78,11 +78,16 @@ void LaunchOptions::Apply(const QCommandLineParser& parser, const QString& defau
     Log::SetVerboseTags(Config::Get<LogSettings>("log").verboseTags);
 
     const QString folder = parser.isSet("data-dir") ? parser.value("data-dir") : defaultDataFolder;
-    if (!QDir().mkpath(folder)) {
-        Refuse(QString("the data folder '%1' cannot be created").arg(folder));
-    }
     Device::SetDataFolder(QDir(folder).absolutePath());
-    RefuseOnFault(KeyValueStore::Open(Device::DataFolder()));
+    // The game's window says why it cannot start (`KeyValueStore::Refused`); the console hears it too.
+    if (const QString fault = KeyValueStore::Open(Device::DataFolder()); !fault.isEmpty()) {
+        std::fprintf(stderr, "starstead: %s\n", qUtf8Printable(fault));
+        Log("Start").Warning("The game cannot start: " + fault);
+    }
+}
+
+QString LaunchOptions::FirstScene(const QString& wanted) {
+    return KeyValueStore::Refused() ? QString("StartRefused") : wanted;
 }
 
 QSize LaunchOptions::WindowSize(const QCommandLineParser& parser) {

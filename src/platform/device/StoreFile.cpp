@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include "platform/device/StorePages.h"
 
 namespace {
 
 // SQLite's result codes.
 constexpr int SQLITE_CORRUPT = 11;
 constexpr int SQLITE_NOTADB = 26;
+constexpr qint64 SMALLEST_PAGE_SIZE = 512;
 
 /// SQLite has one integer and one real type; the store has int and float.
 QVariant FromColumn(const QVariant& column) {
@@ -29,6 +33,41 @@ QVariant ToColumn(const QVariant& value) {
     }
 }
 
+/// The rows that SQLite still gives back, by their columns as stored.
+QVariantMap ReadThroughSqlite(const QString& path) {
+    const QString connection = path + " (salvage)";
+    QVariantMap rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+        database.setDatabaseName(path);
+        database.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            // A scan stops at the first page that cannot be read, so the table is read from both ends; the
+            // keys alone may read further than the values, which can lie on pages of their own.
+            QStringList keys;
+            for (const QString& order : {QString(), QString(" ORDER BY key DESC")}) {
+                for (query.exec("SELECT key FROM entries" + order); query.next();) {
+                    keys.append(query.value(0).toString());
+                }
+                for (query.exec("SELECT key, value FROM entries" + order); query.next();) {
+                    rows.insert(query.value(0).toString(), query.value(1));
+                }
+            }
+            query.prepare("SELECT value FROM entries WHERE key = ?");
+            for (const QString& key : keys) {
+                query.addBindValue(key);
+                if (!rows.contains(key) && query.exec() && query.next()) {
+                    rows.insert(key, query.value(0));
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const QString& path) : m_Path(path) {
@@ -40,6 +79,12 @@ StoreFile::~StoreFile() {
 }
 
 std::optional<QVariantMap> StoreFile::Read() {
+    // SQLite takes a file shorter than a page for an empty store and writes over it.
+    if (const QFileInfo file(m_Path); file.isFile() && file.size() < SMALLEST_PAGE_SIZE) {
+        m_LastError = QSqlError("the file is too short to hold a store", {}, QSqlError::StatementError,
+                                QString::number(SQLITE_CORRUPT));
+        return std::nullopt;
+    }
     const QSqlDatabase database = QSqlDatabase::database(m_Path);
     if (!database.isOpen()) {
         m_LastError = database.lastError();
@@ -90,6 +135,30 @@ bool StoreFile::Run(QSqlQuery& query, const QString& statement, const QVariantLi
     }
     m_LastError = query.lastError();
     return succeeded;
+}
+
+QVariantMap StoreFile::Peek(const QString& path) {
+    QVariantMap rows = QFileInfo(path).isFile() ? ReadThroughSqlite(path) : QVariantMap();
+    for (QVariant& value : rows) {
+        value = FromColumn(value);
+    }
+    return rows;
+}
+
+QVariantMap StoreFile::Salvage(const QString& path) {
+    QVariantMap rows = ReadThroughSqlite(path);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const auto& [key, value] : store_pages::ReadRows(file.readAll())) {
+            if (!rows.contains(key)) {
+                rows.insert(key, value);
+            }
+        }
+    }
+    for (QVariant& value : rows) {
+        value = FromColumn(value);
+    }
+    return rows;
 }
 
 bool StoreFile::IsDamaged() const {

@@ -23,6 +23,12 @@ public:
     bool IsDamaged() const;
     QString LastError() const { return m_LastError.text(); }
 
+    /// Everything that a plain read of a file gets, without writing to it or taking it over.
+    static QVariantMap Peek(const QString& path);
+    /// Everything that can still be read of a closed file that fails its integrity check: through SQLite from
+    /// either end of the table and by each key that it still lists, and then from the file's pages whatever
+    /// SQLite cannot reach. What SQLite gives back wins over a copy from the pages.
+    static QVariantMap Salvage(const QString& path);
     /// Renames a closed file, with its journal, or a folder of that name, to a name that is still free.
     /// Answers that name, or nothing.
     static QString SetAside(const QString& path);
