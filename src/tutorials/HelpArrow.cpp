@@ -26,7 +26,7 @@ void HelpArrow::OnCreate() {
 void HelpArrow::Show(SceneObject* target, int iAngle) {
     if (Instance && std::exchange(Instance->m_CurrentTarget, target) != target) {
         // The graphic points to the right.
-        Instance->m_Widget->setRotation(iAngle + 90);
+        Instance->m_PreferredRotation = iAngle + 90;
     }
 }
 
@@ -37,7 +37,8 @@ void HelpArrow::Hide() {
 void HelpArrow::OnLateFrame() {
     const std::optional<QRectF> area = PlaceOfTarget(m_CurrentTarget, m_Widget->parentItem());
     if (area) {
-        MoveArrowTo(*m_Widget, KeptOnScreen(*area, m_Widget->parentItem()->size()));
+        PlaceArrowClear(*m_Widget, KeptOnScreen(*area, m_Widget->parentItem()->size()), m_CurrentTarget,
+                        m_PreferredRotation);
     }
     m_Widget->setVisible(area.has_value());
 }

@@ -30,4 +30,6 @@ protected:
 
 private:
     QPointer<SceneObject> m_CurrentTarget;
+    /// Clockwise from pointing right, as the caller asked; the arrow turns elsewhere where that covers text.
+    double m_PreferredRotation = 0;
 };

@@ -118,8 +118,9 @@ QRectF InkOf(const Label& label) {
 }
 
 /// A label that something other than its own frame lies over, such as a screen's label under a window.
-bool IsCovered(const Label& label) {
-    const Widget* hit = Widget::At(Display::ToScreen(Targets::CenterOf(&label)), Widget::Probe::Swipe);
+bool IsCovered(const Label& label, const QQuickItem* ignored = nullptr) {
+    const Widget* hit =
+        Widget::At(Display::ToScreen(Targets::CenterOf(&label)), Widget::Probe::Swipe, ignored);
     return hit && !label.Object()->IsSelfOrChildOf(hit->Object());
 }
 
@@ -271,6 +272,8 @@ QStringList LineFaults() {
 /// The guide's task line and arrows over a text or a control that the player needs to see. The arrow may
 /// touch its own target, but not cover its text.
 QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    // Any letter under the arrow's body is one that the player cannot read; a control may be grazed.
+    constexpr qreal MOST_TEXT_COVERED = 0.005;
     constexpr qreal MOST_COVERED = 0.1;
     const SceneObject* guideLayer = Scene::Find("Tutorial Layer");
     const auto isGuides = [guideLayer](const Widget& widget) {
@@ -279,8 +282,9 @@ QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     QStringList faults;
     for (const GuidePiece& piece : GuidePieces()) {
         for (const Label* label : Targets::VisibleLabels()) {
-            if (!isGuides(*label) && !IsCovered(*label) &&
-                CoveredShare(piece.shape, InkOf(*label)) > MOST_COVERED) {
+            // The guide's own blocker, which lies over all but the target, hides nothing from the eye.
+            if (!isGuides(*label) && !IsCovered(*label, guideLayer ? guideLayer->Item() : nullptr) &&
+                CoveredShare(piece.shape, InkOf(*label)) > MOST_TEXT_COVERED) {
                 faults.append(QString("%1 covers %2").arg(piece.name, Describe(*label)));
             }
         }

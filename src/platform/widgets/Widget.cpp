@@ -5,8 +5,8 @@
 
 namespace {
 
-Widget* Search(QQuickItem* item, QPointF windowPoint, Widget::Probe probe) {
-    if (!item->isVisible() || !item->isEnabled()) {
+Widget* Search(QQuickItem* item, QPointF windowPoint, Widget::Probe probe, const QQuickItem* ignored) {
+    if (!item->isVisible() || !item->isEnabled() || item == ignored) {
         return nullptr;
     }
     const bool isInside = item->contains(item->mapFromScene(windowPoint));
@@ -16,7 +16,7 @@ Widget* Search(QQuickItem* item, QPointF windowPoint, Widget::Probe probe) {
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children | std::views::reverse) {
-        if (Widget* hit = Search(child, windowPoint, probe)) {
+        if (Widget* hit = Search(child, windowPoint, probe, ignored)) {
             return hit;
         }
     }
@@ -28,8 +28,8 @@ Widget* Search(QQuickItem* item, QPointF windowPoint, Widget::Probe probe) {
 
 }  // namespace
 
-Widget* Widget::At(QVector2D screenPoint, Probe probe) {
-    return Search(Scene::Root()->Item(), Display::ToWindow(screenPoint), probe);
+Widget* Widget::At(QVector2D screenPoint, Probe probe, const QQuickItem* ignored) {
+    return Search(Scene::Root()->Item(), Display::ToWindow(screenPoint), probe, ignored);
 }
 
 /// Lists further out must still scroll when the pointer rests on one of their rows.

@@ -24,8 +24,8 @@ public:
 
     explicit Widget(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
 
-    /// The topmost widget that takes a touch at this screen point.
-    static Widget* At(QVector2D screenPoint, Probe probe = Probe::Tap);
+    /// The topmost widget that takes a touch at this screen point, leaving out what lies under `ignored`.
+    static Widget* At(QVector2D screenPoint, Probe probe = Probe::Tap, const QQuickItem* ignored = nullptr);
 
     SceneObject* Object() const { return SceneObject::Of(this); }
     void SetActive(bool active) { Object()->SetActive(active); }

@@ -11,6 +11,7 @@
 #include "platform/render/Transform.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/PaintOrder.h"
 #include "platform/widgets/Widget.h"
 #include "tutorials/HelpArrow.h"
@@ -129,6 +130,216 @@ void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea) {
         std::min(ToEdge(targetArea.size(), pointing), RoomBehind(aim, pointing, length, screen));
     arrow.setPosition(aim);
     arrow.setProperty("clearance", clearance);
+}
+
+namespace {
+
+/// The picture's shaft and head on its square of 48, from the end of the shaft to the tip at (45, 24).
+constexpr std::array<QPointF, 7> ARROW_OUTLINE = {QPointF(5, 17),  QPointF(24, 17), QPointF(24, 7),
+                                                  QPointF(45, 24), QPointF(24, 41), QPointF(24, 31),
+                                                  QPointF(5, 31)};
+
+/// The arrow's body on the screen when it is turned by `degrees` with its origin at `aim`, its picture of
+/// `size` drawn `back` behind the origin.
+QPolygonF ArrowBody(QPointF aim, double degrees, double size, double back) {
+    const double turn = qDegreesToRadians(degrees);
+    const double cosine = std::cos(turn);
+    const double sine = std::sin(turn);
+    QPolygonF body;
+    for (const QPointF corner : ARROW_OUTLINE) {
+        const QPointF local(corner.x() * size / 48 - size - back, corner.y() * size / 48 - size / 2);
+        body << aim + QPointF(local.x() * cosine - local.y() * sine, local.x() * sine + local.y() * cosine);
+    }
+    return body;
+}
+
+double AreaOf(const QPolygonF& shape) {
+    double twice = 0;
+    for (qsizetype corner = 0; corner < shape.size(); ++corner) {
+        const QPointF& from = shape[corner];
+        const QPointF& to = shape[(corner + 1) % shape.size()];
+        twice += from.x() * to.y() - to.x() * from.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+/// What a label's letters take up, rather than its whole frame.
+QRectF InkIn(const Label& label, const QQuickItem& space) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (child->inherits("QQuickText")) {
+            const QSizeF ink(child->property("contentWidth").toReal(),
+                             child->property("contentHeight").toReal());
+            const int align = child->property("horizontalAlignment").toInt();
+            const qreal left = align & Qt::AlignRight     ? child->width() - ink.width()
+                               : align & Qt::AlignHCenter ? (child->width() - ink.width()) / 2
+                                                          : 0;
+            return child->mapRectToItem(&space, QRectF(QPointF(left, 0), ink));
+        }
+    }
+    return label.mapRectToItem(&space, label.boundingRect());
+}
+
+/// Whether `item` is the target, lies in it, or holds it, as the control that a highlight sits in does.
+bool BelongsToTarget(const QQuickItem* item, const QQuickItem* target) {
+    return target && (item == target || target->isAncestorOf(item) || item->isAncestorOf(target));
+}
+
+/// The texts that the player can see, the target's own among them, and the controls but for the target. The
+/// world's labels, such as a planet's name beside it, are seen too.
+std::vector<QRectF> SeenAround(const QQuickItem& space, const QQuickItem* target) {
+    std::vector<QRectF> seen;
+    const QList<const QQuickItem*> popUps = PopUps();
+    const auto isShown = [&](const QQuickItem* item) {
+        return item->isVisible() && !IsFadedOut(item) &&
+               std::ranges::none_of(popUps,
+                                    [item](const QQuickItem* popUp) { return IsPaintedOver(popUp, item); });
+    };
+    const auto isSeen = [&](const QQuickItem* item) {
+        return isShown(item) && !BelongsToTarget(item, target);
+    };
+    const SceneObject* guide = Scene::Find("Tutorial Layer");
+    const auto isGuides = [guide](const auto* part) {
+        return guide && part->Object()->IsSelfOrChildOf(guide);
+    };
+    for (const Label* label : Scene::Root()->GetComponentsInChildren<Label>(Include::ActiveOnly)) {
+        if (!label->VisibleText().isEmpty() && !isGuides(label) && isShown(label)) {
+            seen.push_back(InkIn(*label, space));
+        }
+    }
+    for (const Button* button : Scene::Root()->GetComponentsInChildren<Button>(Include::ActiveOnly)) {
+        if (button->IsInteractable() && !isGuides(button) && isSeen(button)) {
+            seen.push_back(button->mapRectToItem(&space, button->boundingRect()));
+        }
+    }
+    return seen;
+}
+
+/// The control that the target lies in, or the target itself, in the coordinates of `space`.
+std::optional<QRectF> HolderOf(const QQuickItem* target, const QQuickItem& space) {
+    for (const QQuickItem* item = target; item; item = item->parentItem()) {
+        if (qobject_cast<const Button*>(item)) {
+            return item->mapRectToItem(&space, item->boundingRect());
+        }
+    }
+    return target ? std::optional(target->mapRectToItem(&space, target->boundingRect())) : std::nullopt;
+}
+
+/// How far from `point`, going against the direction, the edge of `area` lies; 0 outside it.
+double BackToEdge(const QRectF& area, QPointF point, QPointF direction) {
+    if (!area.contains(point)) {
+        return 0;
+    }
+    double distance = std::numeric_limits<double>::max();
+    for (const auto& [at, step, low, high] :
+         {std::tuple(point.x(), -direction.x(), area.left(), area.right()),
+          std::tuple(point.y(), -direction.y(), area.top(), area.bottom())}) {
+        if (step > 1e-6) {
+            distance = std::min(distance, (high - at) / step);
+        } else if (step < -1e-6) {
+            distance = std::min(distance, (at - low) / -step);
+        }
+    }
+    return distance == std::numeric_limits<double>::max() ? 0 : distance;
+}
+
+/// How much the body covers of what is seen, and of what lies off the screen, which counts for more.
+double Cost(const QPolygonF& body, const std::vector<QRectF>& seen, QSizeF screen) {
+    constexpr double OFF_SCREEN_WEIGHT = 10;
+    double cost =
+        OFF_SCREEN_WEIGHT * (AreaOf(body) - AreaOf(body.intersected(QPolygonF(QRectF({}, screen)))));
+    for (const QRectF& area : seen) {
+        if (body.boundingRect().intersects(area)) {
+            cost += AreaOf(body.intersected(QPolygonF(area)));
+        }
+    }
+    return cost;
+}
+
+/// The turn chosen last for each arrow, and where its target was then.
+struct Choice {
+    double degrees = 0;
+    /// Below 1 where only a shorter arrow keeps clear.
+    double scale = 1;
+    /// From the middle of the target to the tip, on the screen.
+    double clearance = 0;
+    double preferred = 0;
+    QRectF targetArea;
+    QSizeF screen;
+};
+
+QHash<const QQuickItem*, Choice>& Choices() {
+    static QHash<const QQuickItem*, Choice> choices;
+    return choices;
+}
+
+}  // namespace
+
+void PlaceArrowClear(QQuickItem& arrow, const QRectF& targetArea, const SceneObject* target,
+                     double preferredDegrees) {
+    constexpr double MOVED = 8;
+    constexpr double NOTHING = 1;
+    // Shorter arrows, for a target that is boxed in: the full length first.
+    constexpr std::array<double, 3> SCALES = {1, 0.75, 0.55};
+    const QQuickItem* space = arrow.parentItem();
+    const QQuickItem* picture = arrow.childItems().value(0);
+    if (!space || !picture) {
+        arrow.setRotation(preferredDegrees);
+        MoveArrowTo(arrow, targetArea);
+        return;
+    }
+    Choice& choice = Choices()[&arrow];
+    const bool isSame = choice.preferred == preferredDegrees && choice.screen == space->size() &&
+                        (choice.targetArea.center() - targetArea.center()).manhattanLength() < MOVED &&
+                        std::abs((choice.targetArea.size() - targetArea.size()).width()) < MOVED &&
+                        std::abs((choice.targetArea.size() - targetArea.size()).height()) < MOVED;
+    if (!isSame) {
+        const std::vector<QRectF> seen = SeenAround(*space, target ? target->Item() : nullptr);
+        // Slanting in first, as the guide's arrow usually does, then straight.
+        std::vector<double> turns{preferredDegrees};
+        for (const double turn : {120.0, 60.0, -120.0, -60.0, 90.0, -90.0, 180.0, 0.0}) {
+            turns.push_back(turn);
+        }
+        const QPointF aim = targetArea.center();
+        // The control that holds the target, within which a boxed-in arrow may lie where it holds no text.
+        const QRectF holder = HolderOf(target ? target->Item() : nullptr, *space).value_or(targetArea);
+        double best = std::numeric_limits<double>::max();
+        const auto consider = [&](double turn, double scale, double clearance) {
+            const double size = picture->width() * scale;
+            const double bob = std::max(0.0, arrow.property("length").toDouble() - picture->width()) * scale;
+            const double cost = Cost(ArrowBody(aim, turn, size, clearance), seen, space->size()) +
+                                Cost(ArrowBody(aim, turn, size, clearance + bob), seen, space->size());
+            if (cost < best - NOTHING) {
+                best = cost;
+                choice.degrees = turn;
+                choice.scale = scale;
+                choice.clearance = clearance;
+            }
+        };
+        for (const double scale : SCALES) {
+            for (auto turn = turns.begin(); best >= NOTHING && turn != turns.end(); ++turn) {
+                arrow.setRotation(*turn);
+                MoveArrowTo(arrow, targetArea);
+                consider(*turn, scale, arrow.property("clearance").toDouble());
+            }
+            for (auto turn = turns.begin(); best >= NOTHING && turn != turns.end(); ++turn) {
+                const double radians = qDegreesToRadians(*turn);
+                const double reach = arrow.property("length").toDouble() * scale;
+                const double inside =
+                    BackToEdge(holder, aim, QPointF(std::cos(radians), std::sin(radians))) - reach;
+                if (inside >= 0) {
+                    consider(*turn, scale, inside);
+                }
+            }
+        }
+        choice.preferred = preferredDegrees;
+        choice.targetArea = targetArea;
+        choice.screen = space->size();
+    }
+    arrow.setRotation(choice.degrees);
+    arrow.setScale(choice.scale);
+    arrow.setPosition(targetArea.center());
+    // The picture is drawn in the arrow's own units, which its scale shrinks.
+    arrow.setProperty("clearance", choice.clearance / choice.scale);
 }
 
 QVariant AimOfArrow(const QQuickItem& arrow) {

@@ -25,5 +25,11 @@ bool IsScreenCovered();
 // For both tutorial systems' arrows, which are PointingArrow items. The arrow is turned first; its tip then
 // keeps clear of the target's area.
 void MoveArrowTo(QQuickItem& arrow, const QRectF& targetArea);
+/// Turns the arrow, clockwise from pointing right, so that its whole body, as far as it bobs, lies over as
+/// little text and as few controls as can be: the preferred turn where it covers nothing but its target,
+/// otherwise the first of the other sides that covers least. The choice is kept while the target stays where
+/// it is, so that the arrow does not swing about. Then it is moved as `MoveArrowTo` does.
+void PlaceArrowClear(QQuickItem& arrow, const QRectF& targetArea, const SceneObject* target,
+                     double preferredDegrees);
 /// The point of the window that it points at, as a list of x and y; null while it is hidden.
 QVariant AimOfArrow(const QQuickItem& arrow);

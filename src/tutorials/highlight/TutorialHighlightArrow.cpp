@@ -95,8 +95,8 @@ void TutorialHighlightArrow::Place(const QRectF& targetArea) {
     const EArrowRotation direction =
         m_ArrowDirection == Auto ? AutomaticDirection(targetArea.center(), m_Arrow->parentItem()->size())
                                  : m_ArrowDirection;
-    m_Arrow->setRotation(-DEGREES[direction]);
-    MoveArrowTo(*m_Arrow, targetArea);
+    PlaceArrowClear(*m_Arrow, targetArea, m_CurrentTarget ? m_CurrentTarget->Object() : nullptr,
+                    -DEGREES[direction]);
 }
 
 QVariant TutorialHighlightArrow::Aim() const {

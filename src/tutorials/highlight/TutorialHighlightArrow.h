@@ -14,6 +14,7 @@ class TutorialHighlightArrow : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant aim READ Aim)
+    Q_PROPERTY(QString targetName READ TargetName)
 
 public:
     using EArrowRotation = ::EArrowRotation;
@@ -29,6 +30,7 @@ public:
     static void PauseHighlighting(bool pause);
 
     QVariant Aim() const;
+    QString TargetName() const { return m_CurrentTargetName; }
     const TutorialHighlightObject_Base* Target() const;
 
 protected:
