@@ -289,6 +289,12 @@ holdStoreLock(true);
 waitFor("Quit Button", 20);
 expect(texts().includes("Das Spiel kann nicht starten"), "the refusal is in German: " + texts().join(" | "));
 expect(textOf("Start Refusal").includes(text("@G_StartRefusedFolderInUse").split("XX")[0]), "it says why and what to do");
+toggleReader();
+key("Home");
+const heardRefusal = listen().join(" ");
+expect(heardRefusal.includes("Das Spiel kann nicht starten") && heardRefusal.includes(text("@G_StartRefusedFolderInUse").split("XX")[0]),
+       "the refusal is read out: " + heardRefusal);
+toggleReader();
 tap("Quit Button");
 expect(!running(), "Quit quits");
 holdStoreLock(false);
