@@ -36,8 +36,8 @@ lesson(/Fly to the next planet/, () => {
     enter();
 });
 lesson(/colonize it|your colony ship is here/, () => {
-    waitToHearSaid(/Not colonized, your colony ship is here/);
-    choose(/Not colonized/, /^Details/);
+    waitToHearSaid(/Not colonised, your colony ship is here/);
+    choose(/Not colonised/, /^Details/);
     const before = heardSince.length;
     choose(/^Colonize$/);
     waitToHearSaid(/^Colony Base, /);
