@@ -175,7 +175,10 @@ for (const hostile of LOST_COLONIES) {
     option("data-dir", newFolder());
     prepareSave(FIXTURE);
     const records = ["HF", "LF", "ULF"].map(kind => `Save_PlanetData_${kind}_${COLONY}`);
-    storeSql(...hostile.damage);
+    // Each case damages the landscape as an older build, which wrote no checksum, could have stored it: the
+    // landscape itself must then fail to load. A record with its checksum is caught earlier, as the cases above.
+    storeSql(setValue(ULF, "CASE WHEN json_valid(value) THEN json_remove(value, '$.m_Checksum') ELSE value END"),
+             ...hostile.damage);
     if (hostile.toldFirst) {
         expectTold(hostile.toldFirst);
     }
