@@ -166,6 +166,9 @@ private:
 
     float m_PlayerDataUpdateTimer = 20;
     float m_CloudBackupTimer = 300;
+    /// A colony or the space map was shown since the last backup made on going away: a run that stays on the
+    /// main menu has nothing new to back up.
+    bool m_HasPlayedSinceLeaving = false;
     struct Notice {
         QString key;
         QStringList arguments;

@@ -10,6 +10,7 @@
 #include "platform/scene/Maths.h"
 #include "platform/services/BackendClient.h"
 #include "platform/text/Json.h"
+#include "space/map/SpaceMap.h"
 #include "tutorials/Pellarin.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
@@ -51,6 +52,7 @@ void GameManager::UpdatePlayerDataUpload() {
 }
 
 void GameManager::UpdateCloudBackupTimer() {
+    m_HasPlayedSinceLeaving |= GameWorld::Instance || SpaceMap::Instance;
     if (!IsPlanetUnsettled() && OnlineServices::IsLoggedIn() &&
         (m_CloudBackupTimer -= FrameClock::Delta()) <= 0) {
         m_CloudBackupTimer = BACKUP_INTERVAL;
@@ -68,15 +70,15 @@ void GameManager::CreateCloudBackupSoon() {
 void GameManager::BackUpBeforeLeaving() {
     // A phone that goes to the background both pauses and loses focus: one backup serves for both.
     static double lastLeavingBackup = -BACKUP_SOON;
-    if (IsPlanetUnsettled() || !OnlineServices::IsLoggedIn() || !OnlineServices::AreWeOnline() ||
+    if (!Instance || !Instance->m_HasPlayedSinceLeaving || IsPlanetUnsettled() ||
+        !OnlineServices::IsLoggedIn() || !OnlineServices::AreWeOnline() ||
         !OnlineServices::AllowCloudBackup || Device::UpTime() - lastLeavingBackup < BACKUP_SOON) {
         return;
     }
     lastLeavingBackup = Device::UpTime();
+    Instance->m_HasPlayedSinceLeaving = false;
     CreateCloudBackup();
-    if (Instance) {
-        Instance->m_CloudBackupTimer = BACKUP_INTERVAL;
-    }
+    Instance->m_CloudBackupTimer = BACKUP_INTERVAL;
     BackendClient::Get().Settle(LEAVING_BACKUP_MILLISECONDS);
 }
 
