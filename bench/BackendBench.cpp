@@ -87,10 +87,8 @@ void BackendLeaderboardAtScale(benchmark::State& state) {
         }
         query.exec(
             "INSERT INTO statistics (account, name, period, value) VALUES (1, 'XP_AllPlayers', 0, 250000)");
-        query.exec("DELETE FROM board_counts");
-        query.exec(
-            "INSERT INTO board_counts (name, period, value, count)"
-            " SELECT name, period, value, count(*) FROM statistics GROUP BY name, period, value");
+        // Counted again when the service opens the file.
+        query.exec("DELETE FROM board_buckets");
         store.commit();
     }
     QSqlDatabase::removeDatabase("scale");

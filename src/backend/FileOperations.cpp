@@ -8,19 +8,31 @@ namespace {
 constexpr int MAX_FILES = 4;
 constexpr Economy::Ceiling WRITES{.every = FileOperations::WRITE_SECONDS,
                                   .burst = FileOperations::WRITES_AT_ONCE};
-constexpr Economy::Ceiling UPLOADS{.every = 20, .burst = 6};
+constexpr Economy::Ceiling UPLOADS{.every = 10, .burst = 10};
 constexpr const char* TOTAL_NAME = "file_bytes";
 
-qint64 BytesOfAccount(BackendCall& call) {
-    return call.store
+qint64 BytesOfAccount(BackendStore& store, qint64 account) {
+    return store
         .FirstRow(
             "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files WHERE account = ?)"
             " + (SELECT coalesce(sum(length(content)), 0) FROM uploads WHERE account = ?)",
-            {call.account, call.account})
+            {account, account})
         .value()
         .first()
         .toLongLong();
 }
+
+qint64 BytesOfAccount(BackendCall& call) {
+    return BytesOfAccount(call.store, call.account);
+}
+
+qint64 TotalBytes(BackendStore& store) {
+    return store.FirstRow("SELECT amount FROM totals WHERE name = ?", {TOTAL_NAME})
+        .value()
+        .first()
+        .toLongLong();
+}
+
 constexpr QLatin1StringView FILE_PREFIX("files/");
 constexpr QLatin1StringView UPLOAD_PREFIX("uploads/");
 
@@ -157,6 +169,13 @@ void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 gro
                              .toLongLong();
     if (total + growth > call.options.mostFileBytes) {
         throw BackendRefusal(EBackendError::TooLarge, "The service has no room for more backups now");
+    }
+}
+
+void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes) {
+    if (BytesOfAccount(store, account) + bytes > MOST_BYTES_OF_ACCOUNT ||
+        TotalBytes(store) + bytes > mostFileBytes) {
+        throw BackendRefusal(EBackendError::TooLarge, "There is no room for this upload");
     }
 }
 

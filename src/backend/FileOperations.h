@@ -26,6 +26,9 @@ void Upload(BackendCall& call, const QString& address, const QByteArray& content
 
 /// Runs `change`, which may change the account's files, and keeps the count of what all files take.
 void TrackBytes(BackendCall& call, const std::function<void()>& change);
+/// Refuses, from its head, an upload of `bytes` that could not fit however much of the account's files it
+/// replaced; it only reads.
+void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes);
 /// Counts what the files take, in a store that has no count yet.
 void CountBytes(BackendStore& store);
 /// Refuses a change that would have the account's files take `ofAccount` bytes, `growth` more than now, when

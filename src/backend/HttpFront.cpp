@@ -54,7 +54,18 @@ void HttpFront::Closed(HttpConnection& connection) {
     std::erase_if(m_Connections, [&](const QPointer<HttpConnection>& open) { return open == &connection; });
 }
 
-bool HttpFront::Hold(qint64 bytes) {
+bool HttpFront::Hold(HttpConnection& holder, qint64 bytes) {
     m_Unanswered += bytes;
-    return m_Unanswered <= MAX_UNANSWERED_BYTES;
+    // Past the bound, those that hold the most are hung up on, not the small request that came last.
+    while (m_Unanswered > MAX_UNANSWERED_BYTES) {
+        HttpConnection* largest = &holder;
+        for (const QPointer<HttpConnection>& open : m_Connections) {
+            largest = open && open->Held() > largest->Held() ? open.data() : largest;
+        }
+        if (largest == &holder) {
+            return false;
+        }
+        largest->HangUp();
+    }
+    return true;
 }
