@@ -134,7 +134,8 @@ TEST_F(ShipTravel, WhileTheShipCirclesADestinationIsOfferedAtTheSameTime) {
     const float estimate = Ship().GetEstimatedTravelTimeToSpaceObject(At(FIRST));
     for (int look = 0; look < 4; ++look) {
         RunSeconds(1.7f);
-        EXPECT_EQ(Ship().GetEstimatedTravelTimeToSpaceObject(At(FIRST)), estimate) << "after " << look + 1 << " looks";
+        EXPECT_EQ(Ship().GetEstimatedTravelTimeToSpaceObject(At(FIRST)), estimate)
+            << "after " << look + 1 << " looks";
     }
 }
 

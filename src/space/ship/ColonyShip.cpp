@@ -181,16 +181,17 @@ float ColonyShip::GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination) 
     if (IsTraveling()) {
         return FlightSeconds(GetPath(destination), m_Pose);
     }
-    // While the ship circles, each destination is estimated once, from where the ship is when it is first asked
-    // for: the offer then says the same time however often it is heard.
+    // While the ship circles, each destination is estimated once, from where the ship is when it is first
+    // asked for: the offer then says the same time however often it is heard.
     if (m_EstimatesFrom != m_CurrLocation || m_EstimatesAtSpeed != GetShipSpeed()) {
         m_EstimatesFrom = m_CurrLocation;
         m_EstimatesAtSpeed = GetShipSpeed();
         m_Estimates.clear();
     }
     const auto known = m_Estimates.find(destination);
-    return known != m_Estimates.end() ? known->second
-                                      : m_Estimates[destination] = FlightSeconds(GetPath(destination), m_Pose);
+    return known != m_Estimates.end()
+               ? known->second
+               : m_Estimates[destination] = FlightSeconds(GetPath(destination), m_Pose);
 }
 
 float ColonyShip::FlightSeconds(const QList<SpaceObject*>& route, ShipPose pose) const {
