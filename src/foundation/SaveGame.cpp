@@ -11,6 +11,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Content.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 
 namespace {
@@ -33,8 +34,27 @@ ELoadOutcome LoadRecord(SaveGame::SaveGameData* record) {
     return record->Load(KeyValueStore::GetString(key));
 }
 
-bool IsDamaged(ELoadOutcome outcome) {
-    return outcome == ELoadOutcome::Partly || outcome == ELoadOutcome::NotAtAll;
+/// What each record holds, as the player is told it when it could not be read whole.
+QString NamesOfParts(const QStringList& saveIDs) {
+    static const std::array<std::pair<const char*, const char*>, 10> PARTS = {{
+        {"Save_UnlockData", "@G_SavePartUnlocks"},
+        {"Save_GeneralData", "@G_SavePartGeneral"},
+        {"Save_SpaceMapData", "@G_SavePartSpaceMap"},
+        {"Save_ResearchData", "@G_SavePartResearch"},
+        {"Save_PlayerData", "@G_SavePartPlayer"},
+        {"Save_TutorialData", "@G_SavePartTutorials"},
+        {"Save_PellarinData", "@G_SavePartLessons"},
+        {"Save_PlanetData_HF_", "@G_SavePartColonyMoney"},
+        {"Save_PlanetData_LF_", "@G_SavePartColonyRegions"},
+        {"Save_PlanetData_ULF_", "@G_SavePartColonyMap"},
+    }};
+    QStringList names;
+    for (const QString& saveID : saveIDs) {
+        const auto part =
+            std::ranges::find_if(PARTS, [&](const auto& entry) { return saveID.startsWith(entry.first); });
+        names.append(part != PARTS.end() ? Localization::Get(part->second) : saveID);
+    }
+    return names.join(Localization::Get("@G_ListSeparator"));
 }
 
 /// Settings are numbers in the store, but every value of an import is text. "nan" and "inf" are no numbers
@@ -93,7 +113,7 @@ void SaveGame::Reset() {
 }
 
 bool SaveGame::HasLocalSaveGame() {
-    return KeyValueStore::GetInt(HAS_SAVE) == 1;
+    return KeyValueStore::GetInt(HAS_SAVE) == 1 || (saveGame && saveGame->HasAnyRecord());
 }
 
 QStringList SaveGame::GetGlobalKeys() const {
@@ -118,37 +138,55 @@ void SaveGame::ImportSaveFile() {
 void SaveGame::LoadFromStore() {
     Reset();
     bool isDamaged = false;
-    if (!HasLocalSaveGame()) {
-        // Wherever a record is, there is a save: the flag is what is missing or damaged. A missing flag costs
-        // the player nothing, so only one of another value or type is worth a word.
+    // Once flagged, a save has all its global records, since the flag is only ever written with them.
+    const bool isFlagged = KeyValueStore::HasKey(HAS_SAVE);
+    if (KeyValueStore::GetInt(HAS_SAVE) != 1) {
+        // Wherever a record is, there is a save. Without the flag it is one that has not yet been saved
+        // whole, or whose flag went: the next whole save writes it. Only a flag of another value or type is
+        // damage.
         if (!HasAnyRecord()) {
             LOG.Info("No local save game found. Aborting.");
             return;
         }
         LOG.Warning("The flag '" + QString(HAS_SAVE) + "' holds '" + KeyValueStore::GetAsText(HAS_SAVE) +
                     "', but the save's records are there. They are loaded.");
-        isDamaged = KeyValueStore::HasKey(HAS_SAVE);
-        KeyValueStore::SetInt(HAS_SAVE, 1);
+        if (isFlagged) {
+            isDamaged = true;
+            KeyValueStore::SetInt(HAS_SAVE, 1);
+        }
     }
     ELoadOutcome playerOutcome = ELoadOutcome::Whole;
+    QStringList lostParts;
     for (SaveGameData* record : m_AllData) {
         const ELoadOutcome outcome = LoadRecord(record);
-        isDamaged |= IsDamaged(outcome);
+        if (outcome != ELoadOutcome::Whole && (isFlagged || outcome != ELoadOutcome::Nothing)) {
+            lostParts.append(record->GetSaveID());
+        }
         playerOutcome = record == playerData ? outcome : playerOutcome;
     }
-    const bool isRebuilt = playerOutcome != ELoadOutcome::Whole && FindStrandedPlanets();
+    if (playerOutcome != ELoadOutcome::Whole && FindStrandedPlanets()) {
+        lostParts.removeOne(playerData->GetSaveID());
+        GameManager::TellPlayer("@G_SavePlayerRebuilt");
+    }
+    if (!lostParts.isEmpty()) {
+        GameManager::TellPlayer("@G_SaveGlobalDamaged", {NamesOfParts(lostParts)});
+    } else if (isDamaged) {
+        GameManager::TellPlayer("@G_SaveRecordDamaged");
+    }
     for (const QString& id : playerData->m_ActivePlanetIDs) {
         SActivePlanetSaveData& planet =
             *m_ActivePlanets.emplace_back(std::make_unique<SActivePlanetSaveData>(id));
+        QStringList lostOfPlanet;
         for (SaveGameData* record : RecordsOf(planet)) {
-            isDamaged |= IsDamaged(LoadRecord(record));
+            if (LoadRecord(record) != ELoadOutcome::Whole) {
+                lostOfPlanet.append(record->GetSaveID());
+            }
         }
         planet.dataLF.PostLoadProcess();
-    }
-    if (isRebuilt) {
-        GameManager::TellPlayer("@G_SavePlayerRebuilt");
-    } else if (isDamaged) {
-        GameManager::TellPlayer("@G_SaveRecordDamaged");
+        if (!lostOfPlanet.isEmpty()) {
+            GameManager::TellPlayer("@G_SaveColonyDamaged",
+                                    {spaceMapData->GetPlanetName(id), NamesOfParts(lostOfPlanet)});
+        }
     }
 }
 

@@ -61,6 +61,7 @@ public:
     /// Puts the records in memory back to their defaults; what is stored stays.
     void Reset();
     void DEBUG_DeleteAll() { Reset(); }
+    /// Whether the flag or any record is there.
     static bool HasLocalSaveGame();
     /// Rewrites the save file, if there is to be one.
     void WriteSaveFile();

@@ -2,6 +2,7 @@
 #include "foundation/SaveGame.h"
 #include "foundation/save/ExportText.h"
 #include "platform/device/KeyValueStore.h"
+#include "progression/skills/SkillSystem.h"
 #include "tests/support/SceneTest.h"
 #include "world/boosts/Boost.h"
 
@@ -531,14 +532,77 @@ TEST_F(StoredSaveTest, OneBadValueCostsOnlyItsOwnField) {
     EXPECT_TRUE(KeyValueStore::HasKey("Save_PlanetData_HF_A_Damaged"));
 }
 
+// A record that is cut, holds a word where a number belongs, or is there without its fields keeps whatever
+// was whole before the damage, and its text is kept aside.
+TEST_F(StoredSaveTest, ADamagedRecordKeepsEveryFieldBeforeItsDamage) {
+    struct Case {
+        const char* text;
+        QList<quint64> accounts;
+    };
+    const std::vector<Case> cases = {
+        {R"({"m_Accounts":[129643],"tR":5,"m_PlanetBoostSlots":[{"m_BoostType":1,"m_Rem)", {129643}},
+        {R"({"tR":NaN,"m_Accounts":[129643],"bD":{}})", {129643}},
+        {R"({"tR":-Infinity,"m_Accounts":[129643]})", {129643}},
+        {R"({"m_Accounts":[12964)", {}},
+        {"{}", {}},
+        {R"({"a":1})", {}},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.text);
+        KeyValueStore::SetString("Save_PlanetData_HF_A", damaged.text);
+        m_Save->LoadAll();
+        EXPECT_EQ(m_Save->GetActivePlanetSave("A")->dataHF.m_Accounts, damaged.accounts);
+        EXPECT_EQ(KeyValueStore::GetString("Save_PlanetData_HF_A_Damaged"), damaged.text);
+        KeyValueStore::DeleteKey("Save_PlanetData_HF_A_Damaged");
+    }
+    KeyValueStore::SetString("Save_PlayerData", R"({"m_XP":14000,"m_AvailableSkillPoints":3,"m_Skill)");
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_XP, 14000);
+    EXPECT_EQ(m_Save->GetActivePlanetIDs(), QStringList({"A"})) << "the colonies are found again";
+}
+
+TEST_F(StoredSaveTest, AChangedRecordIsFoundAndAnOlderOrNewerOneLoadsWhole) {
+    const QString sound = KeyValueStore::GetString("Save_PlayerData");
+    ASSERT_TRUE(sound.contains("\"m_Checksum\":"));
+    const QString changed = QString(sound).replace("14000", "14900");
+    KeyValueStore::SetString("Save_PlayerData", changed);
+    m_Save->LoadAll();
+    EXPECT_EQ(KeyValueStore::GetString("Save_PlayerData_Damaged"), changed)
+        << "a change is found and kept aside";
+    EXPECT_EQ(m_Save->playerData->m_XP, 14900) << "and read all the same";
+    KeyValueStore::DeleteKey("Save_PlayerData_Damaged");
+
+    // An older version writes no checksum; a newer one may write fields that this one does not know.
+    const QString newer = R"({"m_XP":14000,"m_ActivePlanetIDs":["A"],"m_FromANewerVersion":{"x":[1,2]}})";
+    KeyValueStore::SetString("Save_PlayerData", newer);
+    m_Save->LoadAll();
+    m_Save->SaveAll();
+    EXPECT_FALSE(KeyValueStore::HasKey("Save_PlayerData_Damaged"));
+    EXPECT_EQ(m_Save->playerData->m_XP, 14000);
+    EXPECT_TRUE(KeyValueStore::GetString("Save_PlayerData").contains(R"("m_FromANewerVersion":{"x":[1,2]})"));
+    m_Save->LoadAll();
+    EXPECT_FALSE(KeyValueStore::HasKey("Save_PlayerData_Damaged")) << "the saved record checks out";
+}
+
 TEST_F(StoredSaveTest, SavedValuesAreHeldToTheLimitsOfTheRules) {
     KeyValueStore::SetString(
         "Save_PlayerData",
         R"({"m_XP":14000,"m_AvailableSkillPoints":2147483647,"m_SkillUpgrades":[2147483647,1]})");
     m_Save->LoadAll();
-    // The most experience of all is level 6,554, which gives 6,550 skill points.
-    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({6550, 1}));
-    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 6550);
+    // 14,000 experience is level 17, which has given 13 skill points.
+    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades, QList<int>({12, 1}));
+    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 0);
+    // No skill passes the skill tree's maximum; the zeros of a list far longer than the skills go.
+    QList<int> levels(1'000'000, 0);
+    levels[1] = 6550;
+    levels[2] = 3;
+    KeyValueStore::SetString("Save_PlayerData", QString(R"({"m_XP":14000,"m_AvailableSkillPoints":9,)"
+                                                        R"("m_SkillUpgrades":%1})")
+                                                    .arg(JsonText(ToJson(levels))));
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->playerData->m_SkillUpgrades.mid(0, 3), QList<int>({0, 5, 3}));
+    EXPECT_LE(m_Save->playerData->m_SkillUpgrades.size(), static_cast<int>(SkillSystem::ESkillID::MAX));
+    EXPECT_EQ(m_Save->playerData->m_AvailableSkillPoints, 5);
     KeyValueStore::SetString("Save_PlayerData", R"({"m_XP":-5,"m_SkillUpgrades":[-1]})");
     m_Save->LoadAll();
     EXPECT_EQ(m_Save->playerData->m_XP, 0);

@@ -78,7 +78,8 @@ const REQUESTS = '{"m_Requests":[{"requestId":"r1",';
 const CASES = [
     { name: "the save's flag as a text", damage: [setValue("Save_HasSaveGame", "'yes'")], told: "@G_SaveRecordDamagedHeader" },
     { name: "the save's flag as 0", damage: [setValue("Save_HasSaveGame", "0")], told: "@G_SaveRecordDamagedHeader" },
-    { name: "a player record of bad JSON", damage: [setValue(PLAYER, quoted('{"m_XP":14000'))], aside: '{"m_XP":14000', told: "@G_SavePlayerRebuiltHeader", xp: 0 },
+    { name: "a player record cut short", damage: [setValue(PLAYER, quoted('{"m_XP":14000,"m_Avail'))], aside: '{"m_XP":14000,"m_Avail', told: "@G_SavePlayerRebuiltHeader" },
+    { name: "a player record without its fields", damage: [setValue(PLAYER, "'{}'")], aside: "{}", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
     { name: "a player record that is a list", damage: [setValue(PLAYER, "'[]'")], aside: "[]", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
     { name: "a player record that is null", damage: [setValue(PLAYER, "'null'")], aside: "null", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
     { name: "a player record stored as a number", damage: [setValue(PLAYER, "7")], aside: "7", told: "@G_SavePlayerRebuiltHeader", xp: 0 },
@@ -112,7 +113,8 @@ const LOST_COLONIES = [
     { name: "a map 100000 wide", damage: [replaceIn(ULF, '"m_MapSizeX":25', '"m_MapSizeX":100000')] },
     { name: "a garbage landscape", damage: [setValue(ULF, `json_set(value, '$.m_CompressedLandscape', '#9x,,#')`)] },
     { name: "a truncated landscape", damage: [setValue(ULF, `json_set(value, '$.m_CompressedLandscape', substr(json_extract(value, '$.m_CompressedLandscape'), 1, 20))`)] },
-    { name: "an unreadable ultra-low-frequency record", damage: [setValue(ULF, quoted('{"m_MapSizeX":'))], toldFirst: "@G_SaveRecordDamagedHeader" },
+    { name: "an unreadable ultra-low-frequency record", damage: [setValue(ULF, quoted('{"m_MapSizeX":'))], toldFirst: "@G_SaveColonyDamagedHeader" },
+    { name: "a missing ultra-low-frequency record", damage: [`DELETE FROM entries WHERE key = '${ULF}'`], toldFirst: "@G_SaveColonyDamagedHeader" },
 ];
 
 for (const hostile of CASES) {
@@ -132,6 +134,35 @@ for (const hostile of CASES) {
     expect(json(HF).m_Accounts[0] === COLONY_MONEY, `the colony keeps its money: ${stored(HF)}`);
     if (hostile.check) {
         hostile.check();
+    }
+}
+
+// A colony's record that is missing, empty or damaged is named with the colony and what it held; what came
+// before the damage is kept.
+const DAMAGED_COLONY_RECORDS = [
+    { name: "a money record that is missing", damage: [`DELETE FROM entries WHERE key = '${HF}'`] },
+    { name: "a money record that is NULL", damage: [setValue(HF, "NULL")] },
+    { name: "a money record without its fields", damage: [setValue(HF, "'{}'")] },
+    { name: "a money record with a NaN", damage: [replaceIn(HF, '"tR":0', '"tR":NaN')], money: COLONY_MONEY },
+    { name: "a money record cut after the money", damage: [setValue(HF, `substr(value, 1, instr(value, '"tR"') + 6)`)], money: COLONY_MONEY },
+];
+for (const hostile of DAMAGED_COLONY_RECORDS) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    storeSql(...hostile.damage);
+    const told = expectTold("@G_SaveColonyDamagedHeader").join(" ");
+    const named = text("@G_SaveColonyDamaged").replace("XX", "Rigel Arc 39").replace("XX", text("@G_SavePartColonyMoney"));
+    expect(told.includes(named), `the colony and what it lost are named: ${told}`);
+    expectColoniesKept([COLONY, OTHER_COLONY]);
+    if (hostile.money) {
+        // Played, the colony is saved again from what was kept.
+        waitFor("Play");
+        tap("Play");
+        wait(8);
+        restart();
+        expect(json(HF).m_Accounts[0] >= hostile.money, `the colony keeps its money: ${json(HF).m_Accounts}`);
     }
 }
 
@@ -194,6 +225,24 @@ wait(3);
 restart();
 expect(json(PLAYER).m_XP === 14000 && stored("Save_HasSaveGame") === 1, `the save is kept: ${stored(PLAYER)}`);
 expectColoniesKept([COLONY, OTHER_COLONY]);
+
+// One bit turned inside a text field of a record that the game has saved: its checksum finds it, and the player
+// is told which part of the save it was.
+print("a bit turned in the sector");
+restart();
+option("data-dir", newFolder());
+prepareSave(FIXTURE);
+restart();
+waitFor("Play", 20);
+tap("Play");
+wait(5);
+restart();
+expect(String(stored("Save_SpaceMapData")).includes('"m_Checksum":'), "a saved record carries its checksum");
+storeSql(replaceIn("Save_SpaceMapData", "T5Start", "T5Rtart"));
+const toldOfSector = expectTold("@G_SaveGlobalDamagedHeader").join(" ");
+expect(toldOfSector.includes(text("@G_SaveGlobalDamaged").replace("XX", text("@G_SavePartSpaceMap"))),
+       "the sector is named: " + toldOfSector);
+expect(String(stored("Save_SpaceMapData_Damaged")).includes("T5Rtart"), "the changed record is kept aside");
 
 // A file that SQLite can no longer read from its first page of rows: every row is salvaged from its pages, the
 // file is kept aside and the player is told. A file cut to nothing is damage too, not a new game.

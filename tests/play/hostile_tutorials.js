@@ -52,7 +52,8 @@ for (const hostile of CASES) {
     let told = false;
     for (let waited = 0; waited < 120 && !(told && canTap("Settings Button")); ++waited) {
         if (texts().includes(header) && canTap("Dialog OK Button")) {
-            told = texts().includes(text("@G_SaveRecordDamaged"));
+            const namedPart = text("@G_SaveGlobalDamaged").replace("XX", text("@G_SavePartLessons"));
+            told = texts().includes(text("@G_SaveRecordDamaged")) || texts().includes(namedPart);
             tap("Dialog OK Button");
         } else if (canTap("@G_Play")) {
             tap("@G_Play");

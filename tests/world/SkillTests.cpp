@@ -11,6 +11,8 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 TEST_F(Skills, LevelsAreStoredAndTurnedIntoValuesAndTexts) {
+    // Level 20, whose 16 skill points pay for the levels below.
+    SaveGame::saveGame->playerData->m_XP = 19000;
     SaveGame::saveGame->SaveAll();
     for (const auto& [skill, levels, value, step, bonus] :
          std::initializer_list<std::tuple<SkillSystem::ESkillID, int, float, const char*, const char*>>{

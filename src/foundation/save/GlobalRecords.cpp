@@ -3,13 +3,17 @@
 #include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
+#include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/save/RecordRepair.h"
 #include "foundation/types/BuildingKinds.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/Log.h"
+#include "progression/skills/SkillSystem.h"
 #include "space/map/SpaceMap.h"
+#include "space/sector/SectorData.h"
 
 namespace save_records {
 namespace {
@@ -143,6 +147,19 @@ SCompletedPlanetStats SpaceMap_Data::ParsePlanetStatsFromString(const QString& t
     return {.xpGained = part(0), .buildingCount = part(1), .regionCount = part(2), .colonistCount = part(3)};
 }
 
+QString SpaceMap_Data::GetPlanetName(const QString& planetID) const {
+    SectorData sector;
+    if (const std::optional<Json> json = ParseJson(m_CurrentSectorAsString)) {
+        JsonReader().Read(*json, sector);
+    }
+    for (const SectorData::SObjData& object : sector.m_SpaceObjectListMaster) {
+        if (object.uniqueID == planetID && object.objNameIndices != SectorData::UNNAMED_OBJECT) {
+            return Database::GetSpaceObjectNameFromIndices(object.objNameIndices);
+        }
+    }
+    return planetID;
+}
+
 bool SpaceMap_Data::IsPlanetCompleted(const QString& id) const {
     return !GetSpaceObjectData(id).m_Stats.isEmpty();
 }
@@ -170,11 +187,17 @@ int SpaceMap_Data::GetCompletedPlanetCountInCurrentSector() const {
 
 namespace {
 
-int MostSkillPoints() {
+int SkillPointsOfExperience(int xp) {
     float progress = 0;
-    static const int POINTS = GameManager::GetSkillPointsEarnedUpTo(
-        GameManager::CalculateLevelFromXP(std::numeric_limits<int>::max(), progress));
-    return POINTS;
+    return GameManager::GetSkillPointsEarnedUpTo(GameManager::CalculateLevelFromXP(xp, progress));
+}
+
+/// A level of 0 carries nothing, so the zeros at the end of a list longer than today's skills go unsaid.
+void DropTrailingZeros(QList<int>& levels) {
+    constexpr auto KNOWN_SKILLS = static_cast<qsizetype>(SkillSystem::ESkillID::MAX);
+    while (levels.size() > KNOWN_SKILLS && levels.back() == 0) {
+        levels.removeLast();
+    }
 }
 
 }  // namespace
@@ -192,13 +215,24 @@ bool PlayerData::Repair() {
                    EShipTypes::NotSet);
     repair.Require(ship.m_ShipSkin, IsEnumMember(ship.m_ShipSkin) && ship.m_ShipSkin != EShipSkins::MAX,
                    EShipSkins::Default);
-    // Skill points come only with levels, so no skill can stand higher than all the points that the highest
-    // level of all gives.
     repair.Clamp(m_XP, 0, std::numeric_limits<int>::max());
-    for (int& level : m_SkillUpgrades) {
-        repair.Clamp(level, 0, MostSkillPoints());
+    DropTrailingZeros(m_SkillUpgrades);
+    // Each skill stands at most as high as the skill tree lets it, and skill points come only with levels:
+    // what is spent and what is left never pass what the experience has earned.
+    const int earned = SkillPointsOfExperience(m_XP);
+    for (qsizetype skill = 0; skill < m_SkillUpgrades.size(); ++skill) {
+        const std::optional<int> most = SkillSystem::GetMaxLevel(static_cast<SkillSystem::ESkillID>(skill));
+        repair.Clamp(m_SkillUpgrades[skill], 0, std::min(most.value_or(earned), earned));
     }
-    repair.Clamp(m_AvailableSkillPoints, 0, MostSkillPoints());
+    // Past the points, the highest level gives way first: it is the likeliest to be the damaged one.
+    qint64 spent = std::reduce(m_SkillUpgrades.begin(), m_SkillUpgrades.end(), qint64{0});
+    while (spent > earned) {
+        int& highest = *std::ranges::max_element(m_SkillUpgrades);
+        const int cut = static_cast<int>(std::min<qint64>(spent - earned, highest));
+        repair.Require(highest, false, highest - cut);
+        spent -= cut;
+    }
+    repair.Clamp(m_AvailableSkillPoints, 0, earned - static_cast<int>(spent));
     return repair.Changed();
 }
 

@@ -103,6 +103,8 @@ struct SpaceMap_Data : SaveGameData {
     SCompletedSectorStats GetCompletedSectorStats() const;
     int GetCompletedPlanetCountInCurrentSector() const;
     static SCompletedPlanetStats ParsePlanetStatsFromString(const QString& text);
+    /// The planet's name as the current sector gives it, or its id.
+    QString GetPlanetName(const QString& planetID) const;
 
     int m_CurrentSectorIndex = 0;
     QString m_CurrentSectorAsString;

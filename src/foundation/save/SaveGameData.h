@@ -24,6 +24,16 @@ enum class ELoadOutcome {
 /// `wasTrimmed` set, rather than the whole text refused.
 std::optional<Json> ParseRecordText(const QString& text, bool* wasTrimmed = nullptr);
 
+/// What a damaged text holds up to its damage: the members of the outermost object that were whole before it.
+/// A number that JSON has no word for ("NaN", "Infinity") is taken as null, so that only its own field fails.
+std::optional<Json> ReadUpToDamage(const QString& text);
+
+/// A record's JSON with its checksum as the last member, so that a change of the stored text is found.
+QString WithChecksum(const QString& json);
+/// The JSON without its checksum, or nothing when the checksum does not match it. A text without one, as
+/// older versions wrote, is answered as it is.
+std::optional<QString> WithoutChecksum(const QString& stored);
+
 /// Keeps a text that a record could not take whole in the store, under the key followed by "_Damaged". An
 /// older copy of other content is not written over: the new one takes the next free number.
 void KeepAside(const QString& key, const QString& text);
@@ -39,13 +49,17 @@ public:
     explicit SaveGameData(QString saveID) : m_SaveID(std::move(saveID)) {}
     virtual ~SaveGameData() = default;
 
-    /// Stores the record and answers its JSON. It does not flush the store.
+    /// Stores the record with its checksum and answers that text. It does not flush the store.
     QString Save() const;
     /// Overwrites the members that `text` names. What cannot be read keeps its value, and a text with such a
-    /// part is kept aside in the store (`KeepAside`).
-    ELoadOutcome Load(const QString& text);
+    /// part is kept aside in the store (`KeepAside`). A damaged text gives every member that was whole before
+    /// the damage; one that names none of the record's members gives nothing. A text whose checksum does
+    /// not match is read all the same, and kept aside. Members that this version does not know, as a newer
+    /// one writes them, are written back with the record.
+    ELoadOutcome Load(const QString& stored);
 
     const QString& GetSaveID() const { return m_SaveID; }
+    /// The record's JSON, without the checksum.
     QString GetJson() const;
 
 protected:
@@ -59,7 +73,11 @@ protected:
     virtual bool Repair() { return false; }
 
 private:
+    bool NamesAnyField(const Json& json) const;
+    void KeepUnknownFields(const Json& json);
+
     QString m_SaveID;
+    Json m_UnknownFields = Json::object();
 };
 
 }  // namespace save_records

@@ -8,6 +8,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
+#include "progression/profile/SkillTreePage.h"
 #include "progression/profile/WindowCharacter.h"
 #include "progression/skills/ModifierEffectManager.h"
 #include "world/GameWorld.h"
@@ -78,6 +79,12 @@ QString SignedPercent(float value) {
 }
 
 }  // namespace
+
+std::optional<int> SkillSystem::GetMaxLevel(ESkillID skillID) {
+    static const QList<SkillTreePage::Node> TREE = SkillTreePage::LoadLayout();
+    const auto node = std::ranges::find(TREE, skillID, &SkillTreePage::Node::skill);
+    return node != TREE.end() ? std::optional(node->maxLevel) : std::nullopt;
+}
 
 int SkillSystem::GetSkillLevel(ESkillID skillID) {
     return SaveGame::saveGame

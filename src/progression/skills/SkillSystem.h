@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 /// The player's skills: their levels in the player record, what each level is worth, and their texts.
 class SkillSystem {
@@ -41,6 +42,8 @@ public:
     Q_ENUM(ESkillID)
 
     static int GetSkillLevel(ESkillID skillID);
+    /// The highest level that the skill tree gives the skill; none for a skill that only the points bound.
+    static std::optional<int> GetMaxLevel(ESkillID skillID);
     /// Raises the level by one and saves. The caller checks the maximum and takes the skill point.
     static void UpgradeSkill(ESkillID skillID);
     /// The effect at `useSkillLevel`, or at the player's level when that is negative.

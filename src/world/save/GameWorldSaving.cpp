@@ -57,20 +57,6 @@ EResourceType ReadResource(const SaveGame::PlanetData_UltraLowFrequency& planet,
     return found;
 }
 
-/// The planet's name as the current sector gives it, or its id.
-QString PlanetName(const QString& planetID) {
-    SectorData sector;
-    if (const std::optional<Json> json = ParseJson(PlanetSave::Space().m_CurrentSectorAsString)) {
-        JsonReader().Read(*json, sector);
-    }
-    for (const SectorData::SObjData& object : sector.m_SpaceObjectListMaster) {
-        if (object.uniqueID == planetID && object.objNameIndices != SectorData::UNNAMED_OBJECT) {
-            return Database::GetSpaceObjectNameFromIndices(object.objNameIndices);
-        }
-    }
-    return planetID;
-}
-
 /// The records go with the planet, but a copy of each stays, whatever could be read of it.
 void KeepCopiesOfPlanet(const QString& planetID) {
     for (const QString& key : save_keys::PlanetRecordKeys(planetID)) {
@@ -201,7 +187,7 @@ void GameWorld::StartLoading() {
     if (landscape.isEmpty()) {
         const QString planetID = GameManager::ActivePlanetID();
         KeepCopiesOfPlanet(planetID);
-        GameManager::TellPlayer("@G_SavePlanetLost", {PlanetName(planetID)});
+        GameManager::TellPlayer("@G_SavePlanetLost", {PlanetSave::Space().GetPlanetName(planetID)});
         AbandonBrokenPlanet("Error Loading Landscape.");
         return;
     }
