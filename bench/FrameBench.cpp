@@ -6,13 +6,19 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <fstream>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/device/SimulatedSurroundings.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/scene/SceneWindow.h"
+#include "space/hud/SpaceMapScreen.h"
 #include "space/map/SpaceMap.h"
 #include "space/sector/SectorData.h"
 #include "space/sector/SpaceMapEditorTools.h"
@@ -84,6 +90,7 @@ public:
     }
 
     void Draw() { benchmark::DoNotOptimize(m_Window->grabWindow()); }
+    qsizetype PictureTextureCount() const { return m_Window->PictureTextureCount(); }
 
     /// As a new player does: waits for the menu and cancels the question whether they played before. Its
     /// dialog and blurred backdrop would otherwise stand over every frame measured.
@@ -116,6 +123,33 @@ double MainThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+constexpr double MEBIBYTE = 1024.0 * 1024.0;
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEBIBYTE;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEBIBYTE;
+}
+
+/// What a frame benchmark reports beside its time: the main thread's share of a frame, the samples to a pixel
+/// of the pictures measured, and memory.
+void ReportFrames(benchmark::State& state, double mainBefore, float samples) {
+    state.counters["main ms"] =
+        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
+    state.counters["samples"] = samples;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["rss MB"] = ResidentMegabytes();
+}
+
 bool HasDisplay(benchmark::State& state) {
     if (!qEnvironmentVariableIsSet("DISPLAY")) {
         state.SkipWithError("needs a display; run under xvfb-run");
@@ -123,11 +157,13 @@ bool HasDisplay(benchmark::State& state) {
     return !state.error_occurred();
 }
 
-/// Frames at the default zoom, wherever `prepare` takes the game.
+/// Frames at the default zoom, wherever `prepare` takes the game. They are drawn with smooth edges however
+/// slowly they draw, so that they compare with the bare scene's like for like.
 void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
     if (draws && !HasDisplay(state)) {
         return;
     }
+    StageRenderer::KeepSmoothEdges(true);
     RunningGame game;
     const auto frame = [&] {
         game.Step();
@@ -143,15 +179,13 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     if (!SpaceMap::Instance && (!GameWorld::Instance || !GameWorld::Instance->IsTicking())) {
         state.SkipWithError("the view did not load");
     }
+    StageRenderer::TakeFewestSamples();
     const double mainBefore = MainThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
         frame();
     }
-    state.counters["main ms"] =
-        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    ReportFrames(state, mainBefore, StageRenderer::TakeFewestSamples());
+    StageRenderer::KeepSmoothEdges(false);
 }
 
 /// 43,200 at the normal tick length.
@@ -184,7 +218,8 @@ private:
 
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
 /// work in those frames; the longest frame and the time from Play to input include drawing, with the frames
-/// drawn one after the other as fast as they can be.
+/// drawn one after the other as fast as they can be. The frames that replay ticks, and their work, are
+/// counted apart.
 void ReturnAfterADay(benchmark::State& state) {
     if (!HasDisplay(state)) {
         return;
@@ -202,12 +237,20 @@ void ReturnAfterADay(benchmark::State& state) {
         double mostMain = 0;
         int frames = 0;
         ReplayedTicks ticks;
+        double tickingWork = 0;
+        int tickingFrames = 0;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
             const double mainBefore = MainThreadSeconds();
             timer.start();
             game.Step();
-            work += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            const double frameWork = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            work += frameWork;
+            const quint64 ticksBefore = ticks.Count();
             ticks.Watch();
+            if (ticks.Count() > ticksBefore) {
+                tickingWork += frameWork;
+                ++tickingFrames;
+            }
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
@@ -215,6 +258,8 @@ void ReturnAfterADay(benchmark::State& state) {
         state.SetIterationTime(work);
         state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
         state.counters["frames"] = frames;
+        state.counters["ticking frames"] = tickingFrames;
+        state.counters["ticking ms"] = tickingWork * 1e3;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
         state.counters["ticks"] = static_cast<double>(ticks.Count());
@@ -226,6 +271,64 @@ void ReturnAfterADay(benchmark::State& state) {
                                     .arg(TicksInADay())
                                     .toStdString()
                                     .c_str());
+        }
+    }
+}
+
+/// The trip after which the caches are full and nothing more should be kept.
+constexpr int SETTLED_TRIP = 20;
+/// Time to arrive and look round before leaving again.
+constexpr int VISIT_FRAMES = 30;
+constexpr int MOST_ARRIVAL_FRAMES = 1000;
+
+bool IsSpaceMapPlayable() {
+    return ScreenSystem::GetCurrentScreenID() == ScreenSystem::ScreenId::SpaceMap && SpaceMap::Instance &&
+           SpaceMapScreen::Instance && !ScreenSystem::IsLoadingWindowOpen() &&
+           !ScreenSystem::WasFadedToBlack();
+}
+
+/// Planet and space map in turn, as a player goes between them, with a picture drawn at each visit. The live
+/// heap after the first twenty trips and after the last, and the resident memory then, in MiB.
+void RoundTrips(benchmark::State& state) {
+    if (!HasDisplay(state)) {
+        return;
+    }
+    const QString planet = ColonyPlan{}.id;
+    for ([[maybe_unused]] auto iteration : state) {
+        RunningGame game;
+        SaveGame::SpaceMap_Data& record = *SaveGame::saveGame->spaceMapData;
+        record.m_ShipLocation = planet;
+        record.SetSpaceObjectData(planet, static_cast<int>(ESpaceObjectState::Discovered));
+        SaveGame::saveGame->generalData->m_InitialShipJumpedIn = 1;
+        ColonyPlan{.grown = 100}.Write();
+        const auto arrive = [&](const std::function<bool()>& isPlayable) {
+            for (int frame = 0; !isPlayable() && frame < MOST_ARRIVAL_FRAMES; ++frame) {
+                game.Step();
+            }
+            game.Step(VISIT_FRAMES);
+            game.Draw();
+            return isPlayable();
+        };
+        PressPlay();
+        bool arrived = arrive(IsPlanetPlayable);
+        for (int trip = 1; arrived && trip <= state.range(0); ++trip) {
+            GameWorldScreen::Instance->GoBackToSpace();
+            arrived = arrive(IsSpaceMapPlayable);
+            if (arrived) {
+                SpaceMapScreen::Instance->OnGoToPlanet(SpaceMap::GetSpaceObjectByID(planet));
+                arrived = arrive(IsPlanetPlayable);
+            }
+            if (trip == SETTLED_TRIP) {
+                state.counters["heap_mb_20"] = HeapMegabytes();
+                state.counters["textures_20"] = static_cast<double>(game.PictureTextureCount());
+            }
+        }
+        state.counters["heap_mb_" + std::to_string(state.range(0))] = HeapMegabytes();
+        state.counters["rss_mb_" + std::to_string(state.range(0))] = ResidentMegabytes();
+        state.counters["textures_" + std::to_string(state.range(0))] =
+            static_cast<double>(game.PictureTextureCount());
+        if (!arrived) {
+            state.SkipWithError("a trip did not arrive");
         }
     }
 }
@@ -249,6 +352,19 @@ void BareSceneFrame(benchmark::State& state) {
     window.resize(540, 960);
     scene->setParentItem(window.contentItem());
     window.show();
+    QQuickItem* view = nullptr;
+    for (QQuickItem* item : scene->childItems()) {
+        view = item->inherits("QQuick3DViewport") ? item : view;
+    }
+    if (!view) {
+        state.SkipWithError("the bare scene has no view");
+        scene->setParentItem(nullptr);
+        return;
+    }
+    float samples = 0;
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&] { samples = StageRenderer::SamplesPerPixel(*view); }, Qt::DirectConnection);
     float angle = 0;
     const auto frame = [&] {
         turntable->setProperty("eulerRotation", QVector3D(0, angle += 0.5f, 0));
@@ -262,8 +378,7 @@ void BareSceneFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         frame();
     }
-    state.counters["main ms"] =
-        (MainThreadSeconds() - mainBefore) * 1e3 / static_cast<double>(state.iterations());
+    ReportFrames(state, mainBefore, samples);
     scene->setParentItem(nullptr);
 }
 
@@ -296,4 +411,5 @@ BENCHMARK(BareSceneFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Logic)->Arg(100)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoundTrips)->Name("Trips")->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ReturnAfterADay)->Name("Return/Day")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@ Item {
 
     AccessibleUIGroupRoot {
         m_PopUp: true
+        m_ReadWholeOnOpen: false
         m_StaysOnTop: true
     }
     Ormlyn_VirtualKeyboard {

@@ -14,6 +14,11 @@ public:
     SCENE_FIELD(bool, m_CustomHintsAreLocalizationKeys, false)
     SCENE_FIELD(QString, m_CustomOnAudio, QString())
     SCENE_FIELD(QString, m_CustomOffAudio, QString())
+    /// One of a row of choices of which one is taken, as tabs are: it says its place in the row and whether
+    /// it is the one selected, instead of on or off.
+    SCENE_FIELD(bool, m_IsChoice, false)
+    /// Of a choice: it is one of a list rather than a tab of a row, and says only its place.
+    SCENE_FIELD(bool, m_IsInList, false)
 
     AccessibleToggle() : AccessibleButton(EUIElement::EToggle) {}
 
@@ -22,4 +27,7 @@ public:
 
     QString GetCurrentValueAsText() const override;
     QString GetCurrentValueAsAudio() const override;
+
+private:
+    QString ChoiceText() const;
 };

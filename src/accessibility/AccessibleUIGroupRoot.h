@@ -21,8 +21,14 @@ public:
     /// For a pop-up that is drawn above all windows: only a later one of its kind takes the reader from it.
     SCENE_FIELD(bool, m_StaysOnTop, false)
     SCENE_FIELD(bool, m_AllowExternalJoining, false)
+    /// Stands beside the screen, as a message does: the focus goes there only when the player moves there, by
+    /// group or from the top of the page, never of itself.
+    SCENE_FIELD(bool, m_Aside, false)
     /// Reads the whole container when it gets the focus.
     SCENE_FIELD(bool, m_AutoRead, false)
+    /// A pop-up, or a container that reads itself, is read whole when it opens, and the focus rests on its
+    /// first control; one of many keys, such as a keyboard, says only where the focus is.
+    SCENE_FIELD(bool, m_ReadWholeOnOpen, true)
     /// Higher comes first.
     SCENE_FIELD(int, m_Priority, 0)
     /// Spoken when the focus enters the container; a text key unless m_IsLocalizationKey is cleared.
@@ -60,6 +66,8 @@ public:
     Ormlyn_BaseElement* GetCurrentElement();
     bool SetCurrentElement(Ormlyn_BaseElement* element);
     void ResetToStart();
+    /// Whether the game has put the focus on an element since the container opened.
+    bool HasElementChosen() const { return !m_IsAtStart; }
     void JumpToFirst();
     void JumpToLast();
     /// Both answer false at the end of the list, also when they roll over.

@@ -326,6 +326,13 @@ void Manager::SetFocusToTopOfPage() {
     }
 }
 
+void Manager::ReadPageWhole(SceneObject* element) {
+    auto* component = element && IsActive() ? element->GetComponent<Ormlyn_BaseElement>() : nullptr;
+    if (AccessibleUIGroupRoot* container = component ? component->GetUIGroupContainer() : nullptr) {
+        instance->m_Focus->ReadContainerWhole(*container);
+    }
+}
+
 void Manager::ResetCurrentContainerFocus() {
     if (AccessibleUIGroupRoot* container = IsActive() ? instance->m_Focus->CurrentContainer() : nullptr) {
         container->ResetToStart();

@@ -98,6 +98,9 @@ public:
     /// Moves the focus to the element on this object.
     static bool SelectElement(SceneObject* element, bool forceRepeatItem = false);
     static void SetFocusToTopOfPage();
+    /// Reads the whole container of the element on this object, ending on its first control, which gets
+    /// the focus; for a page that has just opened.
+    static void ReadPageWhole(SceneObject* element);
     static void ResetCurrentContainerFocus();
     static SceneObject* GetCurrentFocusObject();
     static void RecalculateUIElementsOrder(SceneObject* parent = nullptr);
@@ -122,6 +125,9 @@ public:
     static inline Event<> m_OnPauseToggleCallbacks;
     static inline Event<> m_OnThreeFingerSingleTapCallbacks;
     static inline Event<> m_OnThreeFingerDoubleTapCallbacks;
+    /// F4, which leads back to the centre of a map and chooses nothing there; where nothing listens, it
+    /// stands for the three-finger tap.
+    static inline Event<> m_OnCentreKeyCallbacks;
     /// While the first two have a listener, their swipes do not start continuous reading.
     static inline Event<> m_OnTwoFingerSwipeUpHandler;
     static inline Event<> m_OnTwoFingerSwipeDownHandler;

@@ -25,7 +25,9 @@ class Ormlyn_BaseElement : public Component {
 
 public:
     enum class EUIElement { EUndefined, EButton, ELabel, EToggle, ESlider, ETextEdit, EDropDown };
-    enum class EHighlightSource { Internal, UserInput, TouchExplore };
+    /// Reading is the focus that goes along with the reader reading on: it rests nowhere, so nothing that a
+    /// rest would choose is chosen by it.
+    enum class EHighlightSource { Internal, UserInput, TouchExplore, Reading };
     Q_ENUM(EHighlightSource)
     using OrmlynHighlightCallback = Event<bool, EHighlightSource>;
 

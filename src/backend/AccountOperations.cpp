@@ -1,6 +1,10 @@
 #include "backend/AccountOperations.h"
 
+#include "backend/CountedLimit.h"
+#include "backend/FileOperations.h"
 #include "backend/Holdings.h"
+#include "backend/LeaderboardOperations.h"
+#include "backend/PlayerNames.h"
 #include "backend/Secrets.h"
 #include "backend/SignInOperations.h"
 
@@ -15,6 +19,25 @@ constexpr int SESSIONS_PER_ACCOUNT = 64;
 constexpr qint64 SESSION_IDLE_SECONDS = 30 * 24 * 3600;
 /// Use renews a session, but the disk hears of it at most this often.
 constexpr qint64 SESSION_RENEWAL_SECONDS = 3600;
+using AccountOperations::MOST_NEW_ACCOUNTS, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE,
+    AccountOperations::NEW_ACCOUNTS_WINDOW_SECONDS;
+
+/// Counts a new account of a device that came over the network, or refuses it while a limit is reached.
+void AdmitNewAccount(BackendCall& call) {
+    if (call.source.isEmpty()) {
+        return;
+    }
+    const CountedLimit limits[] = {
+        {"new-accounts:" + call.source, MOST_NEW_ACCOUNTS_OF_SOURCE, NEW_ACCOUNTS_WINDOW_SECONDS},
+        {"new-accounts", MOST_NEW_ACCOUNTS, NEW_ACCOUNTS_WINDOW_SECONDS},
+    };
+    if (std::ranges::any_of(limits, [&](const CountedLimit& limit) { return limit.IsReached(call); })) {
+        throw BackendRefusal(EBackendError::ServiceBusy, "Too many new accounts; try again in an hour");
+    }
+    for (const CountedLimit& limit : limits) {
+        limit.Add(call);
+    }
+}
 
 void RequireTitle(const BackendCall& call) {
     if (call.fields.Text("title") != call.economy.title) {
@@ -75,6 +98,7 @@ BackendJson AccountOperations::LogInDevice(BackendCall& call) {
         throw BackendRefusal(EBackendError::NoAccount, "This device has no account");
     }
 
+    AdmitNewAccount(call);
     call.account = call.store.Insert("INSERT INTO accounts (player_id) VALUES (?)", {Secrets::NewPublicId()});
     call.store.Run("INSERT INTO devices VALUES (?, ?)", {device, call.account});
     Reset(call);
@@ -114,8 +138,22 @@ BackendJson AccountOperations::LinkDevice(BackendCall& call) {
 }
 
 BackendJson AccountOperations::SetDisplayName(BackendCall& call) {
-    call.store.Run("UPDATE accounts SET display_name = ? WHERE id = ?",
-                   {SignInOperations::ReadName(call.fields), call.account});
+    const QString name = SignInOperations::ReadName(call.fields);
+    // Another player's sign-in name or shown name, or one that looks like it, would pass for that player.
+    const QString skeleton = PlayerNames::Skeleton(name);
+    const bool isTaken = call.store
+                             .FirstRow(
+                                 "SELECT 1 FROM users WHERE skeleton = ? AND id NOT IN (SELECT user FROM "
+                                 "links WHERE account = ?)"
+                                 " UNION ALL SELECT 1 FROM accounts WHERE name_skeleton = ? AND id <> ?",
+                                 {skeleton, call.account, skeleton, call.account})
+                             .has_value();
+    if (isTaken) {
+        throw BackendRefusal(EBackendError::NameTaken,
+                             "This name, or one that looks the same, is another player's");
+    }
+    call.store.Run("UPDATE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
+                   {name, skeleton, call.account});
     return BackendJson::object();
 }
 
@@ -140,11 +178,14 @@ void AccountOperations::RequireOwnEntity(BackendCall& call) {
 }
 
 void AccountOperations::Reset(BackendCall& call) {
+    LeaderboardOperations::Forget(call);
+    FileOperations::TrackBytes(call, [&] {
+        call.store.Run("DELETE FROM files WHERE account = ?", {call.account});
+        call.store.Run("DELETE FROM uploads WHERE account = ?", {call.account});
+    });
     for (const char* sql :
          {"DELETE FROM stacks WHERE account = ?", "DELETE FROM player_data WHERE account = ?",
-          "DELETE FROM files WHERE account = ?", "DELETE FROM uploads WHERE account = ?",
-          "DELETE FROM statistics WHERE account = ?", "DELETE FROM allowances WHERE account = ?",
-          "DELETE FROM paid_events WHERE account = ?"}) {
+          "DELETE FROM allowances WHERE account = ?", "DELETE FROM paid_events WHERE account = ?"}) {
         call.store.Run(sql, {call.account});
     }
     call.store.Run("UPDATE accounts SET balance = ?, recharged_at = ? WHERE id = ?",

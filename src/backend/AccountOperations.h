@@ -5,6 +5,12 @@
 /// Accounts, their sessions, and the devices and sign-in users that may log in to them.
 namespace AccountOperations {
 
+/// New accounts in an hour, from one address and from all: each may store backups, so nobody may fill the
+/// service's disk by making accounts.
+static constexpr int MOST_NEW_ACCOUNTS_OF_SOURCE = 30;
+static constexpr int MOST_NEW_ACCOUNTS = 1000;
+static constexpr qint64 NEW_ACCOUNTS_WINDOW_SECONDS = 3600;
+
 BackendJson LogInDevice(BackendCall& call);
 BackendJson LogInUser(BackendCall& call);
 BackendJson LinkUser(BackendCall& call);

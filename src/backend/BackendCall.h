@@ -14,6 +14,8 @@ class QRandomGenerator;
 struct BackendOptions {
     /// Functions that change an account at will (a reset, a grant of anything) exist only with this.
     bool developerFunctions = false;
+    /// What all accounts' backups may take together.
+    qint64 mostFileBytes = qint64{10} * 1024 * 1024 * 1024;
 };
 
 /// Everything that one operation of the service works with. It runs inside one transaction.

@@ -1,153 +1,106 @@
 #include "backend/BackendHost.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
 #include "backend/BackendService.h"
 
 namespace {
 
-/// A client that sends its request in pieces holds back the last small one until the first are acknowledged
-/// (as most do, to gather small writes), and the system would put that acknowledgement off by 40 ms in the
-/// hope of sending it with the answer: so every request that the client wrote in pieces, a backup's upload
-/// among them, waited 40 ms for nothing. Acknowledging what has arrived at once ends that wait. The switch is
-/// undone by the system as it goes, so it is set again each time bytes arrive.
-void AcknowledgeAtOnce(QTcpSocket& socket) {
-#ifdef TCP_QUICKACK
-    const int on = 1;
-    setsockopt(static_cast<int>(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-#else
-    Q_UNUSED(socket);
-#endif
-}
-
-/// The HTTP server collects a whole request before it shows it to us, so this listener bounds what peers may
-/// make it hold: the connections open at once, the bytes of requests not yet answered (of one connection and
-/// of all), and the time that a request may take to arrive. A peer past a bound is hung up on.
-class GuardedListener : public QTcpServer {
-public:
-    static constexpr int MAX_CONNECTIONS = 512;
-    static constexpr qint64 HEADER_ALLOWANCE = 64 * 1024;
-    static constexpr qint64 MAX_UNANSWERED_BYTES = 64 * 1024 * 1024;
-    static constexpr int REQUEST_MILLISECONDS = 20'000;
-    static constexpr int IDLE_MILLISECONDS = 60'000;
-
-    /// The connection whose bytes the HTTP server reads now, and so the one of a request that it hands on.
-    static inline QPointer<QTcpSocket> s_Reading;
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        if (m_Open >= MAX_CONNECTIONS) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        ++m_Open;
-        auto* deadline = new QTimer(socket);
-        deadline->setSingleShot(true);
-        deadline->start(IDLE_MILLISECONDS);
-        const auto unanswered = std::make_shared<qint64>(0);
-        const auto hangUp = [socket] {
-            QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
-        };
-        connect(deadline, &QTimer::timeout, socket, hangUp);
-        connect(socket, &QTcpSocket::bytesWritten, socket, [this, deadline, unanswered] {
-            m_Unanswered -= std::exchange(*unanswered, 0);
-            deadline->start(IDLE_MILLISECONDS);
-        });
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, deadline, unanswered, hangUp] {
-            s_Reading = socket;
-            AcknowledgeAtOnce(*socket);
-            if (*unanswered == 0) {
-                deadline->start(REQUEST_MILLISECONDS);
-            }
-            // The HTTP server reads all that has arrived once this has looked.
-            const qint64 arrived = socket->bytesAvailable();
-            *unanswered += arrived;
-            m_Unanswered += arrived;
-            if (*unanswered > BackendRequest::MAX_BODY_BYTES + HEADER_ALLOWANCE ||
-                m_Unanswered > MAX_UNANSWERED_BYTES) {
-                hangUp();
-            }
-        });
-        const auto closed = std::make_shared<bool>(false);
-        const auto release = [this, unanswered, closed] {
-            m_Unanswered -= std::exchange(*unanswered, 0);
-            m_Open -= std::exchange(*closed, true) ? 0 : 1;
-        };
-        connect(socket, &QTcpSocket::disconnected, this, release);
-        connect(socket, &QObject::destroyed, this, release);
-        addPendingConnection(socket);
-    }
-
-private:
-    int m_Open = 0;
-    qint64 m_Unanswered = 0;
-};
-
 /// The token of "Authorization: Bearer <token>", and nothing for a header of any other form.
-QByteArray SessionOf(const QHttpServerRequest& request) {
+QByteArray SessionOf(const QByteArray& header) {
     static const QByteArray SCHEME = "Bearer ";
-    const QByteArray header = request.value("Authorization");
     const QByteArray token = header.mid(SCHEME.size());
     const bool isWellFormed = header.startsWith(SCHEME) && !token.isEmpty() &&
                               std::ranges::none_of(token, [](char c) { return c <= ' ' || c > '~'; });
     return isWellFormed ? token : QByteArray();
 }
 
-std::optional<BackendRequest::EMethod> MethodOf(const QHttpServerRequest& request) {
-    switch (request.method()) {
-        case QHttpServerRequest::Method::Get: return BackendRequest::EMethod::Get;
-        case QHttpServerRequest::Method::Put: return BackendRequest::EMethod::Put;
-        case QHttpServerRequest::Method::Post: return BackendRequest::EMethod::Post;
-        default: return std::nullopt;
+std::optional<BackendRequest::EMethod> MethodOf(const QByteArray& method) {
+    if (method == "GET") {
+        return BackendRequest::EMethod::Get;
     }
+    if (method == "PUT") {
+        return BackendRequest::EMethod::Put;
+    }
+    if (method == "POST") {
+        return BackendRequest::EMethod::Post;
+    }
+    return std::nullopt;
 }
 
-void Respond(QHttpServerResponder& responder, const BackendReply& reply) {
-    responder.write(reply.body, "application/octet-stream",
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+ServedAnswer AnswerOf(const BackendReply& reply) {
+    return {reply.status, reply.body};
 }
 
 }  // namespace
 
 BackendHost::BackendHost(BackendService& service) : m_Service(service) {
     m_Hashers.setMaxThreadCount(HASHING_THREADS);
-    m_Server.route("/<arg>",
-                   [this](const QUrl&, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                       Answer(request, std::move(responder));
-                   });
+    m_Parsers.setMaxThreadCount(PARSING_THREADS);
+}
+
+BackendHost::~BackendHost() {
+    // Work on other threads reports back to m_Context, which goes first; what is under way is waited for.
+    m_Parsers.waitForDone();
+    m_Hashers.waitForDone();
 }
 
 quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& error) {
-    auto listener = std::make_unique<GuardedListener>();
-    if (!listener->listen(address, port)) {
-        error = listener->errorString();
+    auto front =
+        std::make_unique<HttpFront>([this](const ServedRequest& head) { return Check(head); },
+                                    [this](ServedRequest request, const QPointer<HttpConnection>& to) {
+                                        Answer(std::move(request), to);
+                                    });
+    // Connections that arrive while the thread is busy wait for it in the system's queue; one that found the
+    // queue full would try again only a second or three later.
+    front->setListenBacklogSize(HttpFront::MAX_CONNECTIONS);
+    if (!front->listen(address, port)) {
+        error = front->errorString();
         return 0;
     }
-    const quint16 boundPort = listener->serverPort();
-    m_Server.bind(listener.release());
-    return boundPort;
+    m_Front = std::move(front);
+    return m_Front->serverPort();
 }
 
-void BackendHost::Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-    const auto method = MethodOf(request);
+std::optional<ServedAnswer> BackendHost::Check(const ServedRequest& head) {
+    const auto method = MethodOf(head.method);
     if (!method) {
-        return Respond(responder,
-                       BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
+        return AnswerOf(BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
     }
+    const BackendRequest request{*method, head.path, SessionOf(head.authorization), {}, head.peer};
+    if (std::optional<BackendReply> refusal =
+            m_Service.Admit(request, head.contentLength, QDateTime::currentDateTimeUtc())) {
+        return AnswerOf(*refusal);
+    }
+    return std::nullopt;
+}
+
+void BackendHost::Answer(ServedRequest request, const QPointer<HttpConnection>& connection) {
     const auto answering = std::make_shared<Answering>(Answering{
-        {*method, request.url().path().mid(1), SessionOf(request), request.body(),
-         request.remoteAddress().toString()},
-        std::make_shared<QHttpServerResponder>(std::move(responder)),
-        GuardedListener::s_Reading,
+        {*MethodOf(request.method), request.path, SessionOf(request.authorization), std::move(request.body),
+         request.peer},
+        connection,
     });
+    if (BackendService::HasJsonBody(answering->request) &&
+        answering->request.body.size() > INLINE_PARSE_BYTES) {
+        return Parse(answering);
+    }
+    Begin(answering);
+}
+
+void BackendHost::Parse(const std::shared_ptr<Answering>& answering) {
+    m_Parsers.start([this, answering] {
+        std::variant<BackendJson, BackendReply> parsed = BackendService::ParseBody(answering->request.body);
+        QMetaObject::invokeMethod(&m_Context, [this, answering, parsed = std::move(parsed)]() mutable {
+            if (auto* refusal = std::get_if<BackendReply>(&parsed)) {
+                return Send(answering, std::move(*refusal), false);
+            }
+            answering->request.parsedBody =
+                std::make_shared<const BackendJson>(std::move(std::get<BackendJson>(parsed)));
+            Begin(answering);
+        });
+    });
+}
+
+void BackendHost::Begin(const std::shared_ptr<Answering>& answering) {
     BackendService::Begun begun;
     const bool grouped =
         Grouped([&] { begun = m_Service.Begin(answering->request, QDateTime::currentDateTimeUtc()); });
@@ -172,7 +125,7 @@ void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendSe
     // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
     const auto hash = [this, answering, job, &places] {
         QMetaObject::invokeMethod(
-            &m_Server, [this, answering, job, &places, hash = PassphraseHashing::Run(job)] {
+            &m_Context, [this, answering, job, &places, hash = PassphraseHashing::Run(job)] {
                 places.Give(answering->request.source);
                 BackendService::Begun next;
                 const bool grouped = Grouped([&] {
@@ -214,11 +167,17 @@ bool BackendHost::Grouped(const std::function<void()>& work) {
 void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply reply, bool grouped) {
     if (!grouped) {
         // Only while its connection is still open.
-        if (answering->socket && answering->socket->state() == QAbstractSocket::ConnectedState) {
-            Respond(*answering->responder, reply);
-            // Sent now, not when the event loop next comes round, which may be after another group's sync.
-            answering->socket->flush();
+        if (!answering->connection) {
+            return;
         }
+        // A large answer, a backup's, waits in memory until its peer takes it: peers that take none may not
+        // make the service hold more than its share of them.
+        if (reply.body.size() > SMALL_ANSWER_BYTES &&
+            m_Front->Unsent() + reply.body.size() > MAX_UNSENT_BYTES) {
+            reply = BackendReply::Failure(EBackendError::ServiceBusy,
+                                          "The service is busy sending answers; try again soon");
+        }
+        answering->connection->Answer(AnswerOf(reply));
         return;
     }
     m_Unsynced.push_back({answering, std::move(reply)});
@@ -226,7 +185,7 @@ void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply
         // Once the requests that have arrived meanwhile have joined the group too. (A timer would be put off
         // while sockets keep the event loop busy.)
         QMetaObject::invokeMethod(
-            &m_Server, [this] { CommitGroup(); }, Qt::QueuedConnection);
+            &m_Context, [this] { CommitGroup(); }, Qt::QueuedConnection);
     }
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QHostAddress>
-#include <QHttpServer>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QThreadPool>
 #include <map>
 
 #include "backend/BackendService.h"
+#include "backend/HttpConnection.h"
 
-/// Serves a BackendService over HTTP. The session travels in the header "Authorization: Bearer". Passphrases
-/// are hashed on a few threads of their own, so that sign-ins never hold up the answers to other requests.
+/// Serves a BackendService over HTTP. The session travels in the header "Authorization: Bearer". A request is
+/// checked from its head, before its body arrives (its operation, the size that this takes, its session);
+/// its JSON is read, and passphrases are hashed, on threads of their own, so that neither holds up the
+/// answers to other requests.
 /// The requests that arrive together are committed together, with one journal sync for all of them, and
 /// each is answered only once its work has reached the disk.
 class BackendHost {
 public:
     explicit BackendHost(BackendService& service);
+    ~BackendHost();
+    Q_DISABLE_COPY_MOVE(BackendHost)
 
     /// Starts listening and answers the port (port 0 picks a free one), or 0 with the reason in `error`.
     quint16 Listen(const QHostAddress& address, quint16 port, QString& error);
@@ -28,13 +31,21 @@ public:
     /// Sign-ins from devices that are known to their name have places of their own (again at most two from
     /// one address) and are hashed first: strangers who fill theirs keep no player out.
     static constexpr int MAX_WAITING_HASHES_OF_KNOWN_DEVICES = 8;
+    static constexpr int PARSING_THREADS = 2;
+    /// A body up to this size is read on the answering thread: that takes some microseconds, less than
+    /// handing it to another thread and back, which on a busy machine waits for the system to run that
+    /// thread.
+    static constexpr qsizetype INLINE_PARSE_BYTES = 16 * 1024;
+    /// An answer larger than this is sent only while the answers that wait to be sent, of all connections,
+    /// stay within MAX_UNSENT_BYTES with it; otherwise it is refused as busy.
+    static constexpr qint64 SMALL_ANSWER_BYTES = 64 * 1024;
+    static constexpr qint64 MAX_UNSENT_BYTES = 64 * 1024 * 1024;
 
 private:
     /// A request on its way to its answer.
     struct Answering {
         BackendRequest request;
-        std::shared_ptr<QHttpServerResponder> responder;
-        QPointer<QTcpSocket> socket;
+        QPointer<HttpConnection> connection;
         int hashes = 0;  ///< made for it so far
     };
     /// A reply that waits for its group's commit.
@@ -55,7 +66,11 @@ private:
         void Give(const QString& source);
     };
 
-    void Answer(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    std::optional<ServedAnswer> Check(const ServedRequest& head);
+    void Answer(ServedRequest request, const QPointer<HttpConnection>& connection);
+    /// Has the body's JSON read on a parsing thread, and then begins to answer.
+    void Parse(const std::shared_ptr<Answering>& answering);
+    void Begin(const std::shared_ptr<Answering>& answering);
     /// Answers, or has the passphrase hashed that the next pass needs.
     void Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun, bool grouped);
     /// Runs `work` in the open group and answers whether it stored or read anything there.
@@ -66,8 +81,10 @@ private:
 
     BackendService& m_Service;
     QThreadPool m_Hashers;
+    QThreadPool m_Parsers;
     Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
     Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
     std::vector<Unsynced> m_Unsynced;
-    QHttpServer m_Server;
+    QObject m_Context;  ///< of the work that returns to this thread
+    std::unique_ptr<HttpFront> m_Front;
 };

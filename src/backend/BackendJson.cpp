@@ -4,12 +4,64 @@
 
 namespace {
 
-constexpr int MAX_DEPTH = 16;
-constexpr size_t MAX_MEMBERS = 256;
+constexpr size_t MAX_DEPTH = 16;
 
 [[noreturn]] void RefuseField(const char* name, const QString& expected) {
     throw BackendRefusal(EBackendError::Malformed, QString("'%1' must be %2").arg(name, expected));
 }
+
+/// Reads a JSON text's shape before it is built into a value, in time that grows with its length: how deeply
+/// it nests, and how many members each object or list holds. (A parse with a callback would take time in the
+/// square of a list's length, as each container is looked over again when it closes.)
+class ShapeCheck {
+public:
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(BackendJson::number_integer_t) { return Value(); }
+    bool number_unsigned(BackendJson::number_unsigned_t) { return Value(); }
+    bool number_float(BackendJson::number_float_t, const BackendJson::string_t&) { return Value(); }
+    bool string(BackendJson::string_t&) { return Value(); }
+    bool binary(BackendJson::binary_t&) { return Value(); }
+    bool start_object(std::size_t) { return Open(); }
+    bool key(BackendJson::string_t&) { return true; }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        m_Fault = "Expected a JSON object";
+        return false;
+    }
+
+    QString Fault() const { return m_Fault; }
+
+private:
+    bool Value() {
+        if (!m_Members.empty() && ++m_Members.back() > RequestFields::MAX_MEMBERS) {
+            m_Fault =
+                QString("A JSON object or list holds more than %1 members").arg(RequestFields::MAX_MEMBERS);
+            return false;
+        }
+        return true;
+    }
+    bool Open() {
+        if (!Value()) {
+            return false;
+        }
+        if (m_Members.size() >= MAX_DEPTH) {
+            m_Fault = "The JSON is nested too deeply";
+            return false;
+        }
+        m_Members.push_back(0);
+        return true;
+    }
+    bool Close() {
+        m_Members.pop_back();
+        return true;
+    }
+
+    std::vector<size_t> m_Members;  ///< of each container that is open
+    QString m_Fault;
+};
 
 }  // namespace
 
@@ -24,13 +76,11 @@ RequestFields::RequestFields(const BackendJson& object) : m_Object(object) {
 }
 
 BackendJson RequestFields::Parse(const QByteArray& text) {
-    const auto limitDepth = [](int depth, BackendJson::parse_event_t, BackendJson&) {
-        if (depth > MAX_DEPTH) {
-            throw BackendRefusal(EBackendError::Malformed, "The JSON is nested too deeply");
-        }
-        return true;
-    };
-    BackendJson value = BackendJson::parse(text.begin(), text.end(), limitDepth, false);
+    ShapeCheck check;
+    if (!BackendJson::sax_parse(text.begin(), text.end(), &check)) {
+        throw BackendRefusal(EBackendError::Malformed, check.Fault());
+    }
+    BackendJson value = BackendJson::parse(text.begin(), text.end(), nullptr, false);
     if (!value.is_object()) {
         throw BackendRefusal(EBackendError::Malformed, "Expected a JSON object");
     }

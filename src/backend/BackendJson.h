@@ -14,10 +14,12 @@ QByteArray ToBytes(const BackendJson& value);
 class RequestFields {
 public:
     static constexpr int MAX_NAME_LENGTH = 128;
+    static constexpr size_t MAX_MEMBERS = 256;
 
     explicit RequestFields(const BackendJson& object);
 
-    /// Parses a JSON object, refusing one that is nested absurdly deep.
+    /// Parses a JSON object in time that grows with its length, refusing one that is nested absurdly deep or
+    /// holds a container of more than MAX_MEMBERS members.
     static BackendJson Parse(const QByteArray& text);
 
     bool Has(const char* name) const;

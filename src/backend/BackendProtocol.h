@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 /// The error numbers of the game service. Those from 1000 on tell the client what to do next;
 /// the others only say that the request failed.
@@ -40,6 +42,8 @@ struct BackendRequest {
     QByteArray session;
     QByteArray body;
     QString source = {};  ///< the peer's address, when it came over the network
+    /// The body's JSON, when a host has read it already (on another thread).
+    std::shared_ptr<const nlohmann::json> parsedBody = {};
 };
 
 /// The answer to a request: its result, or the JSON {"number", "name", "message"} of an error.

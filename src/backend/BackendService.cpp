@@ -20,11 +20,23 @@ enum class EAccess { Anybody, Session, SessionIfAny };
 /// Only the answer of a request that changes something is kept for its repetition; a read is answered anew.
 enum class EEffect { Reads, Changes };
 
+/// What one request may bring: a sign-in or a log-in is small, and so is any other operation but a write of
+/// player data (a save) or a file's upload.
+constexpr qsizetype SMALL_BODY_BYTES = 4 * 1024;
+constexpr qsizetype ORDINARY_BODY_BYTES = 64 * 1024;
+
 struct Operation {
     const char* path;
     EAccess access;
     BackendJson (*run)(BackendCall&);
     EEffect effect = EEffect::Changes;
+    qsizetype mostBytes = 0;  ///< of its body; none set: by its access
+
+    qsizetype MostBytes() const {
+        return mostBytes > 0                ? mostBytes
+               : access == EAccess::Session ? ORDINARY_BODY_BYTES
+                                            : SMALL_BODY_BYTES;
+    }
 };
 
 constexpr Operation OPERATIONS[] = {
@@ -46,7 +58,8 @@ constexpr Operation OPERATIONS[] = {
     {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
     {"api/data/read", EAccess::Session, PlayerDataOperations::Read, EEffect::Reads},
     {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected, EEffect::Reads},
-    {"api/data/write", EAccess::Session, PlayerDataOperations::Write},
+    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes,
+     BackendRequest::MAX_BODY_BYTES},
     {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData, EEffect::Reads},
     {"api/files/list", EAccess::Session, FileOperations::List, EEffect::Reads},
     {"api/files/begin", EAccess::Session, FileOperations::BeginUpload},
@@ -56,6 +69,27 @@ constexpr Operation OPERATIONS[] = {
     {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics},
     {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
+
+const Operation* OperationOf(const BackendRequest& request) {
+    if (request.method != BackendRequest::EMethod::Post) {
+        return nullptr;
+    }
+    const auto* operation = std::ranges::find_if(
+        OPERATIONS, [&](const Operation& candidate) { return request.path == candidate.path; });
+    return operation != std::end(OPERATIONS) ? operation : nullptr;
+}
+
+/// The largest body that the request may bring, or nothing for one that no operation takes.
+std::optional<qsizetype> MostBytesOf(const BackendRequest& request) {
+    if (request.path == "status" || request.method == BackendRequest::EMethod::Get) {
+        return SMALL_BODY_BYTES;
+    }
+    if (request.method == BackendRequest::EMethod::Put) {
+        return BackendRequest::MAX_BODY_BYTES;
+    }
+    const Operation* operation = OperationOf(request);
+    return operation ? std::optional(operation->MostBytes()) : std::nullopt;
+}
 
 /// Whether the request only reads, unless it finds something to write on the way (a session's renewal, cells
 /// recharged meanwhile).
@@ -74,7 +108,46 @@ bool IsRead(const BackendRequest& request) {
 BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
                                BackendOptions options)
     : m_Economy(std::move(economy)), m_Options(options), m_Store(databaseFile), m_Dice(lootSeed) {
-    m_Store.Transact([this] { SignInOperations::FillSkeletons(m_Store); });
+    m_Store.Transact([this] {
+        SignInOperations::FillSkeletons(m_Store);
+        FileOperations::CountBytes(m_Store);
+        LeaderboardOperations::CountBoards(m_Store);
+    });
+}
+
+std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qint64 bodyBytes,
+                                                  const QDateTime& now) {
+    const std::optional<qsizetype> mostBytes = MostBytesOf(head);
+    if (!mostBytes) {
+        return BackendReply::Failure(EBackendError::NotFound, "No such operation");
+    }
+    if (bodyBytes > *mostBytes) {
+        return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
+    }
+    const Operation* operation = OperationOf(head);
+    if (head.path == "status" || (operation && operation->access != EAccess::Session)) {
+        return std::nullopt;
+    }
+    try {
+        m_Store.Read([&] { AccountOperations::AccountOf(m_Store, head.session, now.toUTC()); });
+    } catch (const BackendStore::NeedsWriting&) {
+        // The session is good, and is renewed when the request is answered.
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
+    return std::nullopt;
+}
+
+bool BackendService::HasJsonBody(const BackendRequest& request) {
+    return OperationOf(request) != nullptr;
+}
+
+std::variant<BackendJson, BackendReply> BackendService::ParseBody(const QByteArray& body) {
+    try {
+        return RequestFields::Parse(body);
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
 }
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
@@ -104,7 +177,7 @@ BackendService::Begun BackendService::Finish(const BackendRequest& request, cons
 BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
                                     PassphraseHashing& hashing, bool mayReadApart) {
     m_Hashing = &hashing;
-    if (request.body.size() > BackendRequest::MAX_BODY_BYTES) {
+    if (request.body.size() > MostBytesOf(request).value_or(BackendRequest::MAX_BODY_BYTES)) {
         return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
     }
     if (request.path == "status") {
@@ -156,7 +229,11 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
     if (request.method == BackendRequest::EMethod::Get) {
         return FileOperations::Download(m_Store, account, request.path);
     }
-    FileOperations::Upload(m_Store, account, request.path, request.body);
+    static const BackendJson NO_FIELDS = BackendJson::object();
+    BackendCall call{m_Store,   m_Economy,      m_Dice,
+                     m_Options, *m_Hashing,     now,
+                     account,   request.source, RequestFields(NO_FIELDS)};
+    FileOperations::Upload(call, request.path, request.body);
     return "{}";
 }
 
@@ -166,7 +243,9 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
             continue;
         }
         const qint64 account = AccountFor(static_cast<int>(operation.access), request, now);
-        const BackendJson body = RequestFields::Parse(request.body);
+        BackendJson parsedHere;
+        const BackendJson& body =
+            request.parsedBody ? *request.parsedBody : (parsedHere = RequestFields::Parse(request.body));
         BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,          *m_Hashing,
                          now,     account,   request.source, RequestFields(body)};
         // A cancellation names the id of the request that it cancels.

@@ -17,6 +17,13 @@ public:
     BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
                    BackendOptions options = {});
 
+    /// Checks a request from its head, before its body has arrived: its operation, the size of body that this
+    /// takes, and its session. A refusal is the answer; nothing is stored either way.
+    std::optional<BackendReply> Admit(const BackendRequest& head, qint64 bodyBytes, const QDateTime& now);
+    /// Whether the operation reads its body as JSON, which ParseBody does on any thread.
+    static bool HasJsonBody(const BackendRequest& request);
+    static std::variant<BackendJson, BackendReply> ParseBody(const QByteArray& body);
+
     /// Answers one request. It takes effect whole or, when the answer is an error, not at all.
     BackendReply Handle(const BackendRequest& request, const QDateTime& now);
 

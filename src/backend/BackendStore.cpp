@@ -1,5 +1,6 @@
 #include "backend/BackendStore.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,12 +46,18 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
+    // How many players have each value of a board.
+    "CREATE TABLE IF NOT EXISTS board_counts (name TEXT NOT NULL, period INTEGER NOT NULL, value INTEGER NOT "
+    "NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (name, period, value))",
     // When the allowance of each kind of unseen event is whole again; see GrantLedger.
     "CREATE TABLE IF NOT EXISTS allowances (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " full_at INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE TABLE IF NOT EXISTS paid_events (account INTEGER NOT NULL REFERENCES accounts, event TEXT NOT "
     "NULL,"
     " PRIMARY KEY (account, event))",
+    // Amounts of the whole service, kept up to date by the requests that change them.
+    "CREATE TABLE IF NOT EXISTS totals (name TEXT PRIMARY KEY, amount INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS sign_in_counts (key TEXT PRIMARY KEY, count INTEGER NOT NULL,"
     " since INTEGER NOT NULL)",
     // A cancelled request has no answer.
@@ -94,9 +101,18 @@ BackendStore::BackendStore(const QString& file) {
         AddColumnIfMissing("sessions", "used_at",
                            "ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0");
         AddColumnIfMissing("users", "skeleton", "ALTER TABLE users ADD COLUMN skeleton TEXT");
+        // The sign-ins of a file that was made before last from now on.
+        if (AddColumnIfMissing("user_tokens", "used_at",
+                               "ALTER TABLE user_tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0")) {
+            Run("UPDATE user_tokens SET used_at = ?", {QDateTime::currentSecsSinceEpoch()});
+        }
         Run("CREATE INDEX IF NOT EXISTS users_by_skeleton ON users (skeleton)");
+        AddColumnIfMissing("accounts", "name_skeleton", "ALTER TABLE accounts ADD COLUMN name_skeleton TEXT");
+        Run("CREATE INDEX IF NOT EXISTS accounts_by_name_skeleton ON accounts (name_skeleton)");
         Run("CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
     });
+
+    RequireSoundAndWritable();
 
     QSqlDatabase& reader = m_Reader.database;
     reader.setDatabaseName(file);
@@ -107,6 +123,19 @@ BackendStore::BackendStore(const QString& file) {
     if (!readOnly.exec("PRAGMA query_only = ON")) {
         Fail(readOnly.lastError());
     }
+}
+
+void BackendStore::RequireSoundAndWritable() {
+    const auto check = FirstRow("PRAGMA quick_check");
+    if (!check || check->first().toString() != "ok") {
+        throw BackendRefusal(EBackendError::StorageFailed, "The service's database is damaged: " +
+                                                               (check ? check->first().toString() : ""));
+    }
+    // A file that can be read but not written would answer every change with a failure.
+    Transact([this] {
+        Run("DELETE FROM totals WHERE name = 'writable'");
+        Run("INSERT INTO totals (name, amount) VALUES ('writable', 1)");
+    });
 }
 
 void BackendStore::Read(const std::function<void()>& work) {
@@ -129,17 +158,18 @@ void BackendStore::Read(const std::function<void()>& work) {
     end();
 }
 
-void BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
+bool BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
     QSqlQuery query(m_Connection.database);
     if (!query.exec("PRAGMA table_info(" + table + ")")) {
         Fail(query.lastError());
     }
     while (query.next()) {
         if (query.value("name").toString() == column) {
-            return;
+            return false;
         }
     }
     Run(alteration);
+    return true;
 }
 
 int BackendStore::Run(const char* sql, const QVariantList& arguments) {

@@ -54,8 +54,11 @@ private:
     };
 
     QSqlQuery Execute(const char* sql, const QVariantList& arguments);
-    /// `table` and `column` are literals of this file's schema.
-    void AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
+    /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
+    bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
+    /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
+    /// start on it only to fail every change.
+    void RequireSoundAndWritable();
 
     Connection m_Connection;
     Connection m_Reader;

@@ -1,10 +1,26 @@
 #include "backend/FileOperations.h"
 
 #include "backend/AccountOperations.h"
+#include "backend/GrantLedger.h"
 
 namespace {
 
 constexpr int MAX_FILES = 4;
+constexpr Economy::Ceiling WRITES{.every = FileOperations::WRITE_SECONDS,
+                                  .burst = FileOperations::WRITES_AT_ONCE};
+constexpr Economy::Ceiling UPLOADS{.every = 20, .burst = 6};
+constexpr const char* TOTAL_NAME = "file_bytes";
+
+qint64 BytesOfAccount(BackendCall& call) {
+    return call.store
+        .FirstRow(
+            "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files WHERE account = ?)"
+            " + (SELECT coalesce(sum(length(content)), 0) FROM uploads WHERE account = ?)",
+            {call.account, call.account})
+        .value()
+        .first()
+        .toLongLong();
+}
 constexpr QLatin1StringView FILE_PREFIX("files/");
 constexpr QLatin1StringView UPLOAD_PREFIX("uploads/");
 
@@ -23,6 +39,31 @@ QVariantList RequestedFile(BackendCall& call) {
     return {call.account, call.fields.Text("name")};
 }
 
+qint64 BeginUploadOf(BackendCall& call) {
+    const qint64 id = call.store.Insert("INSERT OR REPLACE INTO uploads (account, name) VALUES (?, ?)",
+                                        RequestedFile(call));
+    const auto names = call.store.Rows(
+        "SELECT name FROM files WHERE account = ? UNION SELECT name FROM uploads WHERE account = ?",
+        {call.account, call.account});
+    if (names.size() > MAX_FILES) {
+        throw BackendRefusal(EBackendError::TooLarge, "The player has too many files");
+    }
+    return id;
+}
+
+void FinishUploadOf(BackendCall& call) {
+    const int finished = call.store.Run(
+        "INSERT INTO files (account, name, content)"
+        " SELECT account, name, content FROM uploads"
+        " WHERE account = ? AND name = ? AND content IS NOT NULL"
+        " ON CONFLICT (account, name) DO UPDATE SET content = excluded.content",
+        RequestedFile(call));
+    if (finished == 0) {
+        throw BackendRefusal(EBackendError::NotFound, "Nothing was uploaded for this file");
+    }
+    call.store.Run("DELETE FROM uploads WHERE account = ? AND name = ?", RequestedFile(call));
+}
+
 }  // namespace
 
 BackendJson FileOperations::List(BackendCall& call) {
@@ -35,37 +76,29 @@ BackendJson FileOperations::List(BackendCall& call) {
 }
 
 BackendJson FileOperations::BeginUpload(BackendCall& call) {
-    const qint64 id = call.store.Insert("INSERT OR REPLACE INTO uploads (account, name) VALUES (?, ?)",
-                                        RequestedFile(call));
-    const auto names = call.store.Rows(
-        "SELECT name FROM files WHERE account = ? UNION SELECT name FROM uploads WHERE account = ?",
-        {call.account, call.account});
-    if (names.size() > MAX_FILES) {
-        throw BackendRefusal(EBackendError::TooLarge, "The player has too many files");
-    }
+    TakeWriteAllowance(call, "write");
+    qint64 id = 0;
+    TrackBytes(call, [&] { id = BeginUploadOf(call); });
     return Entry(call.fields.Text("name"), UPLOAD_PREFIX, id);
 }
 
 BackendJson FileOperations::FinishUpload(BackendCall& call) {
-    const int finished = call.store.Run(
-        "INSERT INTO files (account, name, content)"
-        " SELECT account, name, content FROM uploads"
-        " WHERE account = ? AND name = ? AND content IS NOT NULL"
-        " ON CONFLICT (account, name) DO UPDATE SET content = excluded.content",
-        RequestedFile(call));
-    if (finished == 0) {
-        throw BackendRefusal(EBackendError::NotFound, "Nothing was uploaded for this file");
-    }
-    return AbortUpload(call);
+    TakeWriteAllowance(call, "write");
+    TrackBytes(call, [&] { FinishUploadOf(call); });
+    return BackendJson::object();
 }
 
 BackendJson FileOperations::AbortUpload(BackendCall& call) {
-    call.store.Run("DELETE FROM uploads WHERE account = ? AND name = ?", RequestedFile(call));
+    TrackBytes(call, [&] {
+        call.store.Run("DELETE FROM uploads WHERE account = ? AND name = ?", RequestedFile(call));
+    });
     return BackendJson::object();
 }
 
 BackendJson FileOperations::Delete(BackendCall& call) {
-    call.store.Run("DELETE FROM files WHERE account = ? AND name = ?", RequestedFile(call));
+    TrackBytes(call, [&] {
+        call.store.Run("DELETE FROM files WHERE account = ? AND name = ?", RequestedFile(call));
+    });
     return BackendJson::object();
 }
 
@@ -78,13 +111,67 @@ QByteArray FileOperations::Download(BackendStore& store, qint64 account, const Q
     return row->first().toByteArray();
 }
 
-void FileOperations::Upload(BackendStore& store, qint64 account, const QString& address,
-                            const QByteArray& content) {
+void FileOperations::Upload(BackendCall& call, const QString& address, const QByteArray& content) {
     if (content.isEmpty()) {
         throw BackendRefusal(EBackendError::Malformed, "The file is empty");
     }
-    if (store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
-                  {content, IdOf(address, UPLOAD_PREFIX), account}) == 0) {
+    TakeWriteAllowance(call, "upload");
+    const QVariantList upload = {IdOf(address, UPLOAD_PREFIX), call.account};
+    const auto earlier = call.store.FirstRow(
+        "SELECT coalesce(length(content), 0) FROM uploads WHERE id = ? AND account = ?", upload);
+    if (!earlier) {
         throw BackendRefusal(EBackendError::NotFound, "No such upload");
+    }
+    // Refused before anything is written, so that a refusal costs no write either.
+    const qint64 growth = content.size() - earlier->first().toLongLong();
+    RequireRoom(call, BytesOfAccount(call) + growth, growth);
+    TrackBytes(call, [&] {
+        call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
+                       {content, upload[0], upload[1]});
+    });
+}
+
+void FileOperations::TrackBytes(BackendCall& call, const std::function<void()>& change) {
+    const qint64 before = BytesOfAccount(call);
+    change();
+    const qint64 after = BytesOfAccount(call);
+    if (after == before) {
+        return;
+    }
+    RequireRoom(call, after, after - before);
+    call.store.Run("UPDATE totals SET amount = amount + ? WHERE name = ?", {after - before, TOTAL_NAME});
+}
+
+void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth) {
+    if (growth <= 0) {
+        return;
+    }
+    if (ofAccount > MOST_BYTES_OF_ACCOUNT) {
+        throw BackendRefusal(EBackendError::TooLarge,
+                             QString("A player's backups may take at most %1 MB together")
+                                 .arg(MOST_BYTES_OF_ACCOUNT / 1024 / 1024));
+    }
+    const qint64 total = call.store.FirstRow("SELECT amount FROM totals WHERE name = ?", {TOTAL_NAME})
+                             .value()
+                             .first()
+                             .toLongLong();
+    if (total + growth > call.options.mostFileBytes) {
+        throw BackendRefusal(EBackendError::TooLarge, "The service has no room for more backups now");
+    }
+}
+
+void FileOperations::CountBytes(BackendStore& store) {
+    store.Run(
+        "INSERT INTO totals (name, amount) SELECT ?,"
+        " (SELECT coalesce(sum(length(content)), 0) FROM files)"
+        " + (SELECT coalesce(sum(length(content)), 0) FROM uploads)"
+        " WHERE NOT EXISTS (SELECT 1 FROM totals WHERE name = ?)",
+        {TOTAL_NAME, TOTAL_NAME});
+}
+
+void FileOperations::TakeWriteAllowance(BackendCall& call, const char* kind) {
+    const bool isUpload = QLatin1StringView(kind) == "upload";
+    if (!GrantLedger::TakeAllowance(call, isUpload ? UPLOADS : WRITES, QString("writes:") + kind)) {
+        throw BackendRefusal(EBackendError::TooManyUpdates, "Too many writes for now; try again in a minute");
     }
 }

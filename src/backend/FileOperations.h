@@ -3,8 +3,16 @@
 #include "backend/BackendCall.h"
 
 /// A player's files. They are rows of the database, so a name is never a path. An upload is begun,
-/// sent to its address and finished; only finishing replaces the stored file.
+/// sent to its address and finished; only finishing replaces the stored file. What an account's files take
+/// is bounded, and so is what all of them take together, and an account writes no faster than a player's
+/// backups would.
 namespace FileOperations {
+
+static constexpr qint64 MOST_BYTES_OF_ACCOUNT = 16 * 1024 * 1024;
+/// Writes of player data and files that an account may make at once, and then one more every this many
+/// seconds; a game writes its player data now and then, and backs up every 90 s at most.
+static constexpr int WRITES_AT_ONCE = 60;
+static constexpr int WRITE_SECONDS = 1;
 
 BackendJson List(BackendCall& call);
 BackendJson BeginUpload(BackendCall& call);
@@ -14,6 +22,16 @@ BackendJson Delete(BackendCall& call);
 
 /// An address works only for the account that it was given to.
 QByteArray Download(BackendStore& store, qint64 account, const QString& address);
-void Upload(BackendStore& store, qint64 account, const QString& address, const QByteArray& content);
+void Upload(BackendCall& call, const QString& address, const QByteArray& content);
+
+/// Runs `change`, which may change the account's files, and keeps the count of what all files take.
+void TrackBytes(BackendCall& call, const std::function<void()>& change);
+/// Counts what the files take, in a store that has no count yet.
+void CountBytes(BackendStore& store);
+/// Refuses a change that would have the account's files take `ofAccount` bytes, `growth` more than now, when
+/// that passes the account's bound or the service's.
+void RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth);
+/// Refuses a write of player data or files beyond the account's allowance.
+void TakeWriteAllowance(BackendCall& call, const char* kind);
 
 }  // namespace FileOperations

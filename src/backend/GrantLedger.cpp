@@ -1,7 +1,10 @@
 #include "backend/GrantLedger.h"
 
 bool GrantLedger::TakeAllowance(BackendCall& call, const QString& ceiling, const QString& bucket) {
-    const Economy::Ceiling limit = call.economy.ceilings.value(ceiling);
+    return TakeAllowance(call, call.economy.ceilings.value(ceiling), bucket);
+}
+
+bool GrantLedger::TakeAllowance(BackendCall& call, const Economy::Ceiling& limit, const QString& bucket) {
     const qint64 now = call.now.toSecsSinceEpoch();
     // The time at which the allowance would be whole again, had nothing been paid since; each payment puts
     // it one interval later, and payments stop while it lies more than the burst ahead of now.

@@ -10,6 +10,7 @@ namespace GrantLedger {
 /// Takes one payment from the allowance `bucket` of the named ceiling, or answers false when the
 /// allowance is used up for now. Each bucket refills on its own.
 bool TakeAllowance(BackendCall& call, const QString& ceiling, const QString& bucket);
+bool TakeAllowance(BackendCall& call, const Economy::Ceiling& limit, const QString& bucket);
 /// Answers whether the event was paid before.
 bool WasPaid(BackendCall& call, const QString& event);
 void MarkPaid(BackendCall& call, const QString& event);

@@ -1,5 +1,7 @@
 #include "backend/PlayerDataOperations.h"
 
+#include "backend/FileOperations.h"
+
 namespace {
 
 constexpr int MAX_VALUE_LENGTH = 256 * 1024;
@@ -48,6 +50,7 @@ BackendJson PlayerDataOperations::ReadProtected(BackendCall& call) {
 }
 
 BackendJson PlayerDataOperations::Write(BackendCall& call) {
+    FileOperations::TakeWriteAllowance(call, "write");
     for (const QString& key : call.fields.TextList("remove")) {
         call.store.Run("DELETE FROM player_data WHERE account = ? AND NOT read_only AND key = ?",
                        {call.account, key});

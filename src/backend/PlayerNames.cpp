@@ -49,6 +49,22 @@ const UChar* Utf16(const QString& text) {
     return reinterpret_cast<const UChar*>(text.utf16());
 }
 
+/// ICU's skeleton of the text: what it looks like, with each character replaced by the one it is mistaken
+/// for.
+QString SkeletonOf(const QString& text) {
+    if (!Checker()) {
+        return text;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uspoof_getSkeleton(Checker(), 0, Utf16(text), static_cast<int32_t>(text.size()), nullptr, 0, &status);
+    QString skeleton(length, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    uspoof_getSkeleton(Checker(), 0, Utf16(text), static_cast<int32_t>(text.size()),
+                       reinterpret_cast<UChar*>(skeleton.data()), length, &status);
+    return U_SUCCESS(status) ? skeleton : text;
+}
+
 }  // namespace
 
 QString PlayerNames::Normalised(const QString& name) {
@@ -65,16 +81,8 @@ QString PlayerNames::Normalised(const QString& name) {
 }
 
 QString PlayerNames::Skeleton(const QString& name) {
-    const QString folded = name.toCaseFolded();
-    if (!Checker()) {
-        return folded;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uspoof_getSkeleton(Checker(), 0, Utf16(folded),
-                                              static_cast<int32_t>(folded.size()), nullptr, 0, &status);
-    QString skeleton(length, Qt::Uninitialized);
-    status = U_ZERO_ERROR;
-    uspoof_getSkeleton(Checker(), 0, Utf16(folded), static_cast<int32_t>(folded.size()),
-                       reinterpret_cast<UChar*>(skeleton.data()), length, &status);
-    return U_SUCCESS(status) ? skeleton : folded;
+    // A skeleton keeps case, and a capital may look like another small letter ('I' and 'l'), so the name is
+    // folded, taken to its skeleton, written in capitals, taken to its skeleton again and folded: names that
+    // differ only in case or in letters that look alike in either case meet.
+    return SkeletonOf(SkeletonOf(name.toCaseFolded()).toUpper()).toCaseFolded();
 }

@@ -39,6 +39,11 @@ std::optional<QByteArray> RepeatedRequests::EarlierAnswer(BackendCall& call, con
 }
 
 void RepeatedRequests::Remember(BackendCall& call, const QString& requestId, const QByteArray& answer) {
+    if (!GrantLedger::TakeAllowance(call, Economy::Ceiling{.every = KEPT_SECONDS, .burst = KEPT_AT_ONCE},
+                                    "kept-answers")) {
+        throw BackendRefusal(EBackendError::TooManyUpdates,
+                             "Too many requests for now; try again in a minute");
+    }
     // Each new answer clears some expired ones, of any account, so that the table stays as large as the
     // answers of the last few months.
     call.store.Run(

@@ -12,6 +12,10 @@ namespace RepeatedRequests {
 
 /// How long an answer is kept. A client repeats a request within this time, or not at all.
 constexpr int KEPT_DAYS = 90;
+/// Answers that an account may have kept at once, and then one more every this many seconds; a game that was
+/// offline sends what it queued together, and otherwise a few a minute.
+constexpr int KEPT_AT_ONCE = 300;
+constexpr int KEPT_SECONDS = 1;
 /// How long after its answer a spend can still be cancelled for a refund.
 constexpr qint64 REFUND_SECONDS = 3 * 24 * 3600;
 
@@ -19,7 +23,8 @@ constexpr qint64 REFUND_SECONDS = 3 * 24 * 3600;
 std::optional<QString> IdOf(const RequestFields& fields);
 /// The answer that the request had before. Refuses a request that was cancelled.
 std::optional<QByteArray> EarlierAnswer(BackendCall& call, const QString& requestId);
-/// Keeps the answer, with the energy cells that the request spent.
+/// Keeps the answer, with the energy cells that the request spent; refuses the request, which then takes no
+/// effect, beyond the account's pace.
 void Remember(BackendCall& call, const QString& requestId, const QByteArray& answer);
 
 /// The operation "cancel": {"requestId"} answers {"refunded": the cells given back}; an item whose use

@@ -100,6 +100,10 @@ BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters
         lowest = std::min(lowest, claimed->section('-', 0, 0).toInt());
         highest = std::max(highest, claimed->section('-', 1, 1).toInt());
     }
+    // Levels are reached in order: a claim that leaves out the levels before it waits until they come.
+    if (lowest > ServerFunctions::PaidLevel(call) + 1) {
+        return HeldBack("A level arrived before the levels below it");
+    }
     PlayerDataOperations::SetProtectedValue(call, LEVELS_KEY, QString("%1-%2").arg(lowest).arg(highest));
 
     int boxes = 0;
@@ -119,9 +123,11 @@ BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters
 }
 
 /// A mission's or a sector's reward: the game names its source and the event, and the service pays what
-/// the source's table allows, once for each event and kind.
+/// the source's table allows, once for each event and kind. An event pays at most two kinds, as a planet's
+/// mission and a sector's completion do, and the source's ceiling holds back events, not kinds.
 BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, const QString& itemId,
                           qint64 asked) {
+    constexpr int MOST_KINDS_OF_EVENT = 2;
     // A reward that the game kept from before it named its source and event names neither.
     const QString named = parameters.Has("Info") ? parameters.Text("Info", 0) : QString();
     const QString sourceName = named.isEmpty() ? call.economy.unnamedGrantSource : named;
@@ -135,11 +141,21 @@ BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, co
     if (!event.isEmpty() && GrantLedger::WasPaid(call, event)) {
         return Paid(0);
     }
-    if (!GrantLedger::TakeAllowance(call, source->ceiling, source->ceiling + ":" + itemId)) {
+    // The kinds that the event has paid so far, each marked by its place.
+    int kind = 0;
+    while (!event.isEmpty() && kind < MOST_KINDS_OF_EVENT &&
+           GrantLedger::WasPaid(call, QString("event%1:%2:%3").arg(kind).arg(sourceName, eventName))) {
+        ++kind;
+    }
+    if (kind == MOST_KINDS_OF_EVENT) {
+        return Paid(0);
+    }
+    if (kind == 0 && !GrantLedger::TakeAllowance(call, source->ceiling, source->ceiling)) {
         return HeldBack("Rewards of this kind arrive faster than play earns them; try again later");
     }
     if (!event.isEmpty()) {
         GrantLedger::MarkPaid(call, event);
+        GrantLedger::MarkPaid(call, QString("event%1:%2:%3").arg(kind).arg(sourceName, eventName));
     }
     const qint64 count = std::min<qint64>(asked, source->most.value(itemId));
     if (itemId == Economy::CURRENCY) {
@@ -238,6 +254,26 @@ BackendJson Evaluate(BackendCall& call, const QString& name, const RequestFields
 }
 
 }  // namespace
+
+int ServerFunctions::PaidLevel(BackendCall& call) {
+    // Levels are paid from the lowest up, one each, from level 2.
+    return 1 + call.store
+                   .FirstRow("SELECT count(*) FROM paid_events WHERE account = ? AND event LIKE 'level:%'",
+                             {call.account})
+                   .value()
+                   .first()
+                   .toInt();
+}
+
+int ServerFunctions::PaidPlanets(BackendCall& call) {
+    return call.store
+        .FirstRow(
+            "SELECT count(*) FROM paid_events WHERE account = ? AND event LIKE 'event0:PlanetMission:%'",
+            {call.account})
+        .value()
+        .first()
+        .toInt();
+}
 
 BackendJson ServerFunctions::Run(BackendCall& call) {
     return {{"value", Evaluate(call, call.fields.Text("function"), call.fields.Object("parameters"))}};

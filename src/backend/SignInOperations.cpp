@@ -8,6 +8,8 @@ namespace {
 
 constexpr int HASH_ROUNDS = 210'000;
 constexpr int CODE_LIFETIME_SECONDS = 300;
+/// A device's sign-in ends after this long unused; each code that it is traded for renews it.
+constexpr qint64 TOKEN_IDLE_SECONDS = 90 * 24 * 3600;
 
 QByteArray HashOfField(const BackendCall& call, const char* name) {
     return Secrets::HashToken(call.fields.Text(name).toUtf8());
@@ -15,7 +17,8 @@ QByteArray HashOfField(const BackendCall& call, const char* name) {
 
 BackendJson Welcome(BackendCall& call, qint64 user, const QString& userId, const QString& name) {
     const QByteArray token = Secrets::NewToken();
-    call.store.Run("INSERT INTO user_tokens VALUES (?, ?)", {Secrets::HashToken(token), user});
+    call.store.Run("INSERT INTO user_tokens (token_hash, user, used_at) VALUES (?, ?, ?)",
+                   {Secrets::HashToken(token), user, call.now.toSecsSinceEpoch()});
     return {{"token", token.toStdString()}, {"userId", userId.toStdString()}, {"name", name.toStdString()}};
 }
 
@@ -41,7 +44,11 @@ BackendJson SignInOperations::Register(BackendCall& call) {
     const QString skeleton = PlayerNames::Skeleton(name);
     if (call.store.FirstRow("SELECT 1 FROM users WHERE folded_name = ? OR skeleton = ?",
                             {name.toCaseFolded(), skeleton})) {
-        throw BackendRefusal(EBackendError::NameTaken, "This name, or one that looks the same, is taken");
+        // Refused once the attempt is counted, so that nobody learns which names exist faster than the
+        // address's attempts allow.
+        call.refusalAfterCommit =
+            BackendRefusal(EBackendError::NameTaken, "This name, or one that looks the same, is taken");
+        return BackendJson::object();
     }
 
     const QString userId = Secrets::NewPublicId();
@@ -89,13 +96,16 @@ BackendJson SignInOperations::SignOut(BackendCall& call) {
 }
 
 BackendJson SignInOperations::IssueCode(BackendCall& call) {
-    const auto user = call.store.FirstRow("SELECT user FROM user_tokens WHERE token_hash = ?",
-                                          {HashOfField(call, "token")});
+    const qint64 now = call.now.toSecsSinceEpoch();
+    const QByteArray token = HashOfField(call, "token");
+    const auto user =
+        call.store.FirstRow("SELECT user FROM user_tokens WHERE token_hash = ? AND used_at >= ?",
+                            {token, now - TOKEN_IDLE_SECONDS});
     if (!user) {
         throw BackendRefusal(EBackendError::BadCredentials, "This device is not signed in");
     }
+    call.store.Run("UPDATE user_tokens SET used_at = ? WHERE token_hash = ?", {now, token});
 
-    const qint64 now = call.now.toSecsSinceEpoch();
     const QByteArray code = Secrets::NewToken();
     call.store.Run("DELETE FROM user_codes WHERE expires_at < ?", {now});
     call.store.Run("INSERT INTO user_codes VALUES (?, ?, ?)",
@@ -104,9 +114,19 @@ BackendJson SignInOperations::IssueCode(BackendCall& call) {
 }
 
 void SignInOperations::FillSkeletons(BackendStore& store) {
-    for (const BackendStore::Row& user : store.Rows("SELECT id, name FROM users WHERE skeleton IS NULL")) {
+    // Skeletons made in an earlier form are made again.
+    constexpr int SKELETON_FORM = 2;
+    const auto form = store.FirstRow("SELECT amount FROM totals WHERE name = 'skeleton_form'");
+    const bool isCurrent = form && form->first().toInt() == SKELETON_FORM;
+    for (const BackendStore::Row& user :
+         store.Rows(isCurrent ? "SELECT id, name FROM users WHERE skeleton IS NULL"
+                              : "SELECT id, name FROM users")) {
         store.Run("UPDATE users SET skeleton = ? WHERE id = ?",
                   {PlayerNames::Skeleton(user[1].toString()), user[0]});
+    }
+    if (!isCurrent) {
+        store.Run("DELETE FROM totals WHERE name = 'skeleton_form'");
+        store.Run("INSERT INTO totals (name, amount) VALUES ('skeleton_form', ?)", {SKELETON_FORM});
     }
 }
 

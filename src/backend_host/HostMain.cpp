@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         {"economy", "The catalog, prices and rewards.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
         {"developer", "Offers the developer functions, which reset an account or grant it anything."},
+        {"backup-megabytes", "What all players' backups may take together.", "MB", "10240"},
     });
     options.process(application);
 
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     if (!isPort) {
         return Fail("--port needs a number from 0 to 65535");
     }
+    bool isMegabytes = false;
+    const qint64 backupMegabytes = options.value("backup-megabytes").toLongLong(&isMegabytes);
+    if (!isMegabytes || backupMegabytes < 0) {
+        return Fail("--backup-megabytes needs a whole number");
+    }
     if (address.isNull()) {
         return Fail("--listen needs an IP address");
     }
@@ -69,7 +75,8 @@ int main(int argc, char** argv) {
         Economy economy = Economy::Parse(economyFile.readAll());
         fileInUse = options.value("db");
         BackendService service(fileInUse, std::move(economy), QRandomGenerator::system()->generate(),
-                               {.developerFunctions = options.isSet("developer")});
+                               {.developerFunctions = options.isSet("developer"),
+                                .mostFileBytes = backupMegabytes * 1024 * 1024});
         return Serve(service, address, port);
     } catch (const BackendRefusal& refusal) {
         return Fail(fileInUse + ": " + refusal.what());

@@ -3,6 +3,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "foundation/tables/ModifierEffectsTable.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Content.h"
 #include "platform/text/Log.h"
@@ -23,7 +24,6 @@ const Log LOG("Database");
 constexpr int LEVEL_COUNT = 4;
 /// The landing explores this many regions; the exploration table begins there.
 constexpr int LANDING_REGIONS = 7;
-constexpr int WORKERS_PER_BUILDING = 25;
 
 template <class T>
 using ByLevel = std::array<T, LEVEL_COUNT>;
@@ -37,11 +37,16 @@ T AtLevel(const ByLevel<T>& values, int level, T otherwise) {
     return IsLevel(level) ? values[level - 1] : otherwise;
 }
 
-quint32 CapacityAtLevel(const ByLevel<quint32>& capacities, int level) {
+template <class T>
+T AtLevel(const QList<T>& values, int level, T otherwise) {
+    return IsLevel(level) ? values.value(level - 1, otherwise) : otherwise;
+}
+
+quint32 CapacityAtLevel(const QList<int>& capacities, int level) {
     if (!IsLevel(level)) {
         LOG.Error("Wrong building level. Did you accidentally send an index value?");
     }
-    return AtLevel(capacities, level, capacities.front());
+    return static_cast<quint32>(std::max(0, AtLevel(capacities, level, capacities.value(0))));
 }
 
 float EffectAtLevel(const ByLevel<const char*>& effectIds, int level, const char* error) {
@@ -135,21 +140,22 @@ quint32 Database::GetExplorationTimeInSeconds(int tileCount) {
 }
 
 quint32 Database::GetResidentialCapacity(int upgradeLevel) {
-    return CapacityAtLevel({50, 75, 100, 150}, upgradeLevel);
+    return CapacityAtLevel(Tables().m_LevelTable.m_ResidentialCapacity, upgradeLevel);
 }
 
 quint32 Database::GetStorageCapacity(int buildingLevel) {
-    return CapacityAtLevel({50, 75, 100, 200}, buildingLevel);
+    return CapacityAtLevel(Tables().m_LevelTable.m_StorageCapacity, buildingLevel);
 }
 
 int Database::GetInternalStorageCapacity(int buildingLevel) {
-    return AtLevel<int>({30, 50, 100, 0}, buildingLevel, 0);
+    return AtLevel(Tables().m_LevelTable.m_InternalStorageCapacity, buildingLevel, 0);
 }
 
 int Database::GetWorkerCapacity(EBuildingType building, int /*level*/) {
-    constexpr std::array WORKPLACES = {CrystalExtractor, Factory,      CommercialComplex, Farm,
-                                       OreExtractor,     GasHarvester, RoboticsCenter};
-    return std::ranges::count(WORKPLACES, building) > 0 || building > MAX ? WORKERS_PER_BUILDING : 0;
+    // A kind of a newer build, of which this one has no record, counts as a workplace.
+    constexpr int UNKNOWN_KIND_WORKERS = 25;
+    const BuildingKind* kind = BuildingKinds().Find(building);
+    return kind ? kind->workers : (building > MAX ? UNKNOWN_KIND_WORKERS : 0);
 }
 
 float Database::GetProductionPerTick(EResourceType product, int buildoutLevel) {
@@ -185,10 +191,10 @@ ProductionDataTable::ProductionDetails Database::GetProductionDetailsByResource(
 }
 
 float Database::GetProductionScaleFromBuildingLevel(int upgradeLevel, EBuildingType buildingType) {
-    constexpr ByLevel<float> FOR_RUNS = {1, 1.25F, 1.5F, 2};
-    constexpr ByLevel<float> FOR_OTHERS = {1, 1.5F, 2, 2.5F};
-    return AtLevel(buildingType == Factory || buildingType == RoboticsCenter ? FOR_RUNS : FOR_OTHERS,
-                   upgradeLevel, 1.0F);
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    const LevelTable& levels = Tables().m_LevelTable;
+    return AtLevel(kind && kind->worksInRuns ? levels.m_RunFactor : levels.m_OutputFactor, upgradeLevel,
+                   1.0F);
 }
 
 int Database::GetSalePriceForProduct(EResourceType product) {
@@ -255,7 +261,8 @@ float Database::GetSalineFiltrationPlantModifierValue(int buildingLevel) {
 }
 
 int Database::GetAtmosphericProcessorFlatBonusPercent(int upgradeLevel) {
-    return AtLevel<int>({20, 30, 50, 75}, upgradeLevel, 20);
+    const QList<int>& bonus = Tables().m_LevelTable.m_AtmosphericBonusPercent;
+    return AtLevel(bonus, upgradeLevel, bonus.value(0));
 }
 
 EBuildingCategory Database::GetBuildingCategoryOfBuilding(const Building* building) {

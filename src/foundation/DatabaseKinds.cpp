@@ -7,7 +7,7 @@
 
 bool Database::IsBuildingTypeUnique(EBuildingType type) {
     const BuildingKind* kind = BuildingKinds().Find(type);
-    return kind && kind->isUnique;
+    return kind && kind->unique;
 }
 
 EBuildingCategory Database::GetBuildingCategoryOfBuilding(EBuildingType type) {
@@ -24,7 +24,7 @@ EBuildingCategory Database::GetBuildingCategoryOfBuilding(EBuildingType type) {
 QList<EBuildingType> Database::GetBuildingsForCategory(EBuildingCategory category,
                                                        bool includeHQinResidential) {
     QList<EBuildingType> types;
-    for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
+    for (int index = 0; index < BuildingKindCount(); ++index) {
         if (const auto type = static_cast<EBuildingType>(index);
             GetBuildingCategoryOfBuilding(type) == category) {
             types.append(type);
@@ -37,45 +37,35 @@ QList<EBuildingType> Database::GetBuildingsForCategory(EBuildingCategory categor
 }
 
 QList<EBuildingType> Database::GetListOfResearchUnlockableBuildings() {
-    using enum ::EBuildingType;
-    return {AtmosphericProcessor, CommunityPark, SalineFiltrationPlant, GRS, Hospital, TradePort,
-            SensorArray};
+    QList<EBuildingType> types;
+    for (const auto& [type, kind] : BuildingKinds().Entries()) {
+        if (kind.unlockedByResearch) {
+            types.append(type);
+        }
+    }
+    return types;
 }
 
+// Those that work in runs are credited to the first of them, whose levels they share.
 EBuildingType Database::GetBuildingTypeForProduct(EResourceType product) {
-    using enum ::EResourceType;
-    switch (product) {
-        case Food: return EBuildingType::Farm;
-        case Ore: return EBuildingType::OreExtractor;
-        case Crystals: return EBuildingType::CrystalExtractor;
-        case Gas: return EBuildingType::GasHarvester;
-        case ConstructionMaterials:
-        case ComputerParts:
-        case QuantumBatteries:
-        // The robotics center makes these two, but scales with its level as a factory does.
-        case Robots:
-        case FusionEngines: return EBuildingType::Factory;
-        case Cash: return EBuildingType::CommercialComplex;
-        default: return EBuildingType::None;
+    const auto& kinds = BuildingKinds().Entries();
+    const auto maker = std::ranges::find_if(
+        kinds, [product](const auto& entry) { return entry.row.products.contains(product); });
+    if (maker == kinds.end()) {
+        return EBuildingType::None;
     }
+    if (maker->row.worksInRuns) {
+        return std::ranges::find_if(kinds, [](const auto& entry) { return entry.row.worksInRuns; })->kind;
+    }
+    return maker->kind;
 }
 
 QList<EResourceType> Database::GetProductsForBuildingType(EBuildingType type) {
-    using enum ::EResourceType;
-    switch (type) {
-        case EBuildingType::Farm: return {Food};
-        case EBuildingType::OreExtractor: return {Ore};
-        case EBuildingType::CrystalExtractor: return {Crystals};
-        case EBuildingType::GasHarvester: return {Gas};
-        case EBuildingType::Factory: return {ConstructionMaterials, ComputerParts, QuantumBatteries};
-        case EBuildingType::RoboticsCenter: return {FusionEngines, Robots};
-        case EBuildingType::CommercialComplex: return {Cash};
-        case EBuildingType::Storage:
-            return {
-                Food,          Ore,   Crystals, Gas, ConstructionMaterials, ComputerParts, QuantumBatteries,
-                FusionEngines, Robots};
-        default: return {None};
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    if (!kind || (kind->products.isEmpty() && kind->holds.isEmpty())) {
+        return {EResourceType::None};
     }
+    return kind->products.isEmpty() ? kind->holds : kind->products;
 }
 
 EResourceType Database::GetRandomProduct() {

@@ -2,6 +2,7 @@
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/SaveGame.h"
+#include "foundation/TimeCheatPrevention.h"
 #include "online/GameAnalytics.h"
 #include "online/OnlineServices.h"
 #include "planet_ui/GameWorldScreen.h"
@@ -45,6 +46,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     Log("Game Manager").Notice("Game Version: " + Device::Version());
     Init();
+    TimeCheatPrevention::OnClockCorrected.Subscribe(this, &GameManager::OnClockCorrected);
     MissionGoals::ListenToItemGrants();
     CallAfter(CACHED_ITEMS_DELAY, MissionGoals::InitializeCachedItems);
     Ormlyn_AccessibilityManager::RegisterOnTwoFingerSingleTapCallback(this, AccessibilityAnnounceMoneyandEC);

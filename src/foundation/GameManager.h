@@ -6,11 +6,14 @@
 #include <QVariant>
 
 #include "foundation/types/ItemTypes.h"
+#include "online/OnlineRecords.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Component.h"
 
 /// The game's controller. It finishes the start-up, starts and leaves planets, saves when the game goes away,
 /// keeps experience and levels, and drives the cloud backup.
+struct ClockCorrection;
+
 class GameManager : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -94,6 +97,8 @@ public:
     static void CreateCloudBackup();
     /// Asks the player about a backup made by another installation, if there is one.
     static void CheckForCloudBackup();
+    /// The level and sector of the save in a backup's text, when it could be restored; nothing otherwise.
+    static std::optional<CloudSaveMetaData> ReadCloudBackup(const QString& saveData);
     static void OnLoadFromCloudConfirmed();
     /// Restarts the game on the downloaded save, unless that is damaged.
     static void CloudLoadSuccess(const QString& msg);
@@ -148,10 +153,12 @@ private:
     static void SetUpNotifications();
     static void GoAway();
     Task ComeBackFromBackground();
+    void OnClockCorrected(const ClockCorrection& correction);
     static void ScheduleNotifications();
 
     void UpdatePlayerDataUpload();
     void UpdateCloudBackupTimer();
+    static void BackUpBeforeLeaving();
     void UpdateAdOffer();
     static void ApplyPendingRestore();
 

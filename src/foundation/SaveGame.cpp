@@ -254,6 +254,18 @@ QString SaveGame::CheckImport(const QString& plainText) const {
     return save_keys::CheckImport(plainText, GetGlobalKeys()).fault;
 }
 
+std::optional<QHash<QString, QString>> SaveGame::ReadImport(const QString& plainText) const {
+    const save_keys::ImportPairs checked = save_keys::CheckImport(plainText, GetGlobalKeys());
+    if (!checked.fault.isEmpty()) {
+        return std::nullopt;
+    }
+    QHash<QString, QString> records;
+    for (const auto& [key, value] : checked.pairs) {
+        records.insert(key, value);
+    }
+    return records;
+}
+
 bool SaveGame::LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt) {
     const save_keys::ImportPairs checked = save_keys::CheckImport(text, GetGlobalKeys());
     if (!checked.fault.isEmpty()) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/save/GlobalRecords.h"
@@ -75,6 +77,9 @@ public:
     bool LoadFromDecryptedString(const QString& text, bool loadAfterDecrypt);
     /// Why a plain export text would be refused, or nothing.
     QString CheckImport(const QString& plainText) const;
+    /// The records of a plain export text by their keys, once the whole text has passed the check of an
+    /// import; nothing when it would be refused.
+    std::optional<QHash<QString, QString>> ReadImport(const QString& plainText) const;
     void LoadDemoSaveFile();
 
     // Ids that may be changed by the call itself are taken by value.

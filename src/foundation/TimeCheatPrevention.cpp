@@ -6,6 +6,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Survivor.h"
+#include "platform/services/BackendClient.h"
 #include "platform/text/Config.h"
 #include "platform/text/Log.h"
 
@@ -15,6 +16,7 @@ const Log LOG("Time Cheat Prevention");
 
 constexpr const char* ANCHOR_MOMENT_KEY = "OS_UnbiasedTimeStamp";
 constexpr const char* ANCHOR_UP_TIME_KEY = "OS_UnbiasedDeviceUpTime";
+constexpr const char* UNVOUCHED_SINCE_KEY = "OS_ClockUnvouchedSince";
 /// With a trustworthy estimate there is less reason to wait for the network.
 constexpr float TIMEOUT_WITH_ANCHOR = 1.5F;
 constexpr float LONGEST_RETRY_WAIT = 10;
@@ -28,11 +30,26 @@ QDateTime Later(const QDateTime& moment, double seconds) {
 
 }  // namespace
 
+bool ClockCorrection::Covers(const QString& stamp) const {
+    const std::optional<QDateTime> moment = time_stamp::Parse(stamp);
+    return moment && *moment >= m_Since;
+}
+
+QString ClockCorrection::Corrected(const QString& stamp) const {
+    return Covers(stamp) ? time_stamp::Format(Later(*time_stamp::Parse(stamp), m_Seconds)) : stamp;
+}
+
 TimeCheatPrevention::TimeCheatPrevention() = default;
 TimeCheatPrevention::~TimeCheatPrevention() = default;
 
 void TimeCheatPrevention::OnCreate() {
     BecomeSurvivingInstance(this);
+    if (Instance == this) {
+        m_UnvouchedSince =
+            time_stamp::Parse(KeyValueStore::GetString(UNVOUCHED_SINCE_KEY)).value_or(QDateTime());
+        // The service inside the game keeps its days and waits by this clock, not by the device's.
+        BackendClient::s_ServiceClock = &TimeCheatPrevention::GetDateTimeUTC;
+    }
 }
 
 void TimeCheatPrevention::OnStart() {
@@ -40,6 +57,12 @@ void TimeCheatPrevention::OnStart() {
 }
 
 void TimeCheatPrevention::OnFocus(bool hasFocus) {
+    if (!hasFocus) {
+        // The last moment before an absence that the clock can vouch for. A reboot during the absence then
+        // costs only the time for which the device was off, not all since the game started.
+        UpdateEstimationTimeStamp(GetDateTimeUTC());
+        KeyValueStore::Flush();
+    }
     // Network time ages by frames, and none run while the game is away.
     m_ServerTimeLastUpdated = -1;
     if (hasFocus) {
@@ -47,6 +70,11 @@ void TimeCheatPrevention::OnFocus(bool hasFocus) {
         m_Fetch.reset();
         RefreshCheatFreeTime();
     }
+}
+
+void TimeCheatPrevention::OnQuit() {
+    UpdateEstimationTimeStamp(GetDateTimeUTC());
+    KeyValueStore::Flush();
 }
 
 void TimeCheatPrevention::RefreshCheatFreeTime() {
@@ -106,12 +134,19 @@ bool TimeCheatPrevention::EstimateFromAnchor() {
     const std::optional<QDateTime> anchor = time_stamp::Parse(KeyValueStore::GetString(ANCHOR_MOMENT_KEY));
     if (!anchor) {
         LOG.Info("No previously confirmed & saved time stamp. Initializing with system time.");
+        BeginUnvouchedRun(Device::UtcNow());
         return false;
     }
     const qint64 elapsed = GetElapsedTimeSinceLastBoot() - KeyValueStore::GetInt(ANCHOR_UP_TIME_KEY);
     if (elapsed < 0) {
-        LOG.Info("Device was rebooted. Re-initializing with system time.");
-        return false;
+        // How long the device was off, nothing tells but network time, and the device's clock may have been
+        // set meanwhile. At least its up-time has passed since the anchor: the clock counts on from there.
+        const QDateTime leastNow = Later(*anchor, static_cast<double>(GetElapsedTimeSinceLastBoot()));
+        LOG.Info("Device was rebooted. Counting its up-time on from the last trusted moment, " +
+                 time_stamp::Format(*anchor) + ", until network time answers.");
+        UpdateEstimationTimeStamp(leastNow);
+        BeginUnvouchedRun(leastNow);
+        return true;
     }
     m_LastConfirmedTimeStampUTC = *anchor;
     m_DeviceUpTimeDelta = static_cast<double>(elapsed);
@@ -128,6 +163,29 @@ void TimeCheatPrevention::UpdateEstimationTimeStamp(const QDateTime& moment) {
         LOG.Info("Saving unbiased time stamp for time estimation. Now: " + time_stamp::Format(moment));
         KeyValueStore::SetString(ANCHOR_MOMENT_KEY, time_stamp::Format(moment));
         KeyValueStore::SetInt(ANCHOR_UP_TIME_KEY, static_cast<int>(GetElapsedTimeSinceLastBoot()));
+    }
+}
+
+void TimeCheatPrevention::BeginUnvouchedRun(const QDateTime& moment) {
+    if (!m_UnvouchedSince.isValid()) {
+        m_UnvouchedSince = moment;
+        KeyValueStore::SetString(UNVOUCHED_SINCE_KEY, time_stamp::Format(moment));
+    }
+}
+
+void TimeCheatPrevention::EndUnvouchedRun(const QDateTime& before) {
+    if (!m_UnvouchedSince.isValid()) {
+        return;
+    }
+    const ClockCorrection correction{m_UnvouchedSince, before,
+                                     static_cast<double>(before.msecsTo(GetDateTimeUTC())) / 1000};
+    m_UnvouchedSince = QDateTime();
+    KeyValueStore::DeleteKey(UNVOUCHED_SINCE_KEY);
+    if (std::abs(correction.m_Seconds) >= 1) {
+        LOG.Info(QString("Network time differs from the clock by %1 s; moving what was stamped since %2.")
+                     .arg(correction.m_Seconds, 0, 'f', 0)
+                     .arg(time_stamp::Format(correction.m_Since)));
+        OnClockCorrected.Raise(correction);
     }
 }
 
@@ -166,11 +224,13 @@ void TimeCheatPrevention::CollectServerTime() {
         LOG.Warning("Server time is received again.");
     }
     LOG.Info("Received server time: " + time_stamp::Format(*result->time));
+    const QDateTime before = GetDateTimeUTC();
     m_ServerTimeStampUTC = *result->time;
     m_ServerTimeLastUpdated = 0;
     m_UsingDeviceTime = false;
     m_CallbackNeedsTriggering = true;
     UpdateEstimationTimeStamp(m_ServerTimeStampUTC);
+    EndUnvouchedRun(before);
 }
 
 QDateTime TimeCheatPrevention::GetDateTimeUTC() {
@@ -221,7 +281,17 @@ bool TimeCheatPrevention::IsUsingEstimatedTime() {
 }
 
 bool TimeCheatPrevention::IsPlatformTimeEstimationSupported() {
-    return Device::IsPhone();
+    // Every platform that the game runs on tells how long it has been up, the desktop too.
+    return Device::UpTime() > 0;
+}
+
+bool TimeCheatPrevention::IsWaitingToVouch() {
+    return Instance && Instance->m_UnvouchedSince.isValid();
+}
+
+bool TimeCheatPrevention::PredatesUnvouchedRun(const QString& stamp) {
+    const std::optional<QDateTime> moment = time_stamp::Parse(stamp);
+    return IsWaitingToVouch() && moment && *moment < Instance->m_UnvouchedSince;
 }
 
 qint64 TimeCheatPrevention::GetElapsedTimeSinceLastBoot() {

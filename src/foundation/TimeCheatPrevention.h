@@ -10,6 +10,20 @@
 
 class NetworkTimeFetch;
 
+/// How far the clock was off while it could not vouch for itself, told once network time arrives.
+struct ClockCorrection {
+    /// The clock's moment from which it ran unvouched, and its moment just before the correction.
+    QDateTime m_Since;
+    QDateTime m_Before;
+    /// The true time minus the clock's: positive when the clock was behind.
+    double m_Seconds = 0;
+
+    /// Whether a stamp was taken from the clock while it was off.
+    bool Covers(const QString& stamp) const;
+    /// A stamp taken while the clock was off, moved to the true moment; any other stays as it is.
+    QString Corrected(const QString& stamp) const;
+};
+
 /// The clock that every stored moment is taken from, and every absence is measured with. It prefers network
 /// time. Without that it counts the device's up-time on from a saved anchor, which setting the device's clock
 /// does not move; only as a last resort does it believe that clock. It survives a reload of the scene.
@@ -24,6 +38,10 @@ public:
     static inline QPointer<TimeCheatPrevention> Instance;
     /// Raised after start and after each return to the game, and again when network time arrives later.
     static inline Event<> OnCheatFreeTimeAvailable;
+    /// Raised once network time has come after the clock ran unvouched (after a reboot, or on a first start)
+    /// and found it off: whatever was stamped meanwhile is moved by the difference, so that nothing is paid
+    /// twice and nothing stands still.
+    static inline Event<const ClockCorrection&> OnClockCorrected;
     /// Whether network time is fetched on a worker thread rather than by a task of the main thread.
     static inline bool sUseThreads = true;
 
@@ -42,6 +60,12 @@ public:
     static bool IsUsingLocalDeviceTime();
     static bool IsUsingEstimatedTime();
     static bool IsPlatformTimeEstimationSupported();
+    /// Whether the clock runs without knowing how long the device was off (after a reboot, or on a first
+    /// start), until network time answers. The time that it cannot vouch for is then not counted yet.
+    static bool IsWaitingToVouch();
+    /// A stamp taken before the clock began to run unvouched, whose time since then is short by the time that
+    /// the clock could not vouch for; false when the clock is vouched.
+    static bool PredatesUnvouchedRun(const QString& stamp);
     static qint64 GetElapsedTimeSinceLastBoot();
 
     void RefreshCheatFreeTime();
@@ -54,11 +78,14 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
 
 private:
     void UpdateEstimatedTime();
     bool EstimateFromAnchor();
     void UpdateEstimationTimeStamp(const QDateTime& moment);
+    void BeginUnvouchedRun(const QDateTime& moment);
+    void EndUnvouchedRun(const QDateTime& trueTime);
     void UpdateServerTime();
     void CollectServerTime();
     void TriggerOnCheatFreeTimeAvailableCallback();
@@ -71,6 +98,9 @@ private:
     /// The age of the anchor.
     double m_DeviceUpTimeDelta = 0;
     bool m_UsingDeviceTime = true;
+    /// Where the clock began to run unvouched; invalid while it is vouched. Kept in the store, so that a
+    /// restart before network time does not forget it.
+    QDateTime m_UnvouchedSince;
 
     bool m_CallbackNeedsTriggering = false;
     float m_CallbackTriggerTimeOut = -1;

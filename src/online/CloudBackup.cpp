@@ -1,6 +1,8 @@
 #include "online/CloudBackup.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
@@ -94,26 +96,60 @@ void CloudBackup::RetrieveCloudSaves() {
 void CloudBackup::OnGetFileMeta_TT(const FileListResult& list) {
     const auto file = std::ranges::find(list.files, QString(FILE_NAME), &FileAddress::name);
     m_IsListed = file != list.files.end();
+    m_HasArrived = false;
     m_Payload.reset();
+    m_Content.reset();
     if (!m_IsListed) {
         return;
     }
-    const auto keep = [this](const QByteArray& content) {
-        OnlineServices::Log(QString("Received file %1 - %2 bytes (storing for later use if needed)")
-                                .arg(FILE_NAME)
-                                .arg(content.size()));
-        m_Payload = ReadRecord<CloudSavePayload>(QString::fromUtf8(content));
-        if (m_Payload && m_Payload->saveData.isEmpty()) {
-            m_Payload.reset();
+    Backend().GetFile(file->address, &m_Services,
+                      UnlessOutdated([this](const QByteArray& content) { KeepArrived(content); }),
+                      LogTransferError);
+}
+
+// The file is checked as it arrives, as a restore would check it, so that what the offer says of it is what
+// it holds, and one that cannot be restored is known before anybody is asked.
+void CloudBackup::KeepArrived(const QByteArray& content) {
+    OnlineServices::Log(QString("Received file %1 - %2 bytes (storing for later use if needed)")
+                            .arg(FILE_NAME)
+                            .arg(content.size()));
+    m_HasArrived = true;
+    m_Payload = ReadRecord<CloudSavePayload>(QString::fromUtf8(content));
+    if (m_Payload && m_Payload->saveData.isEmpty()) {
+        m_Payload.reset();
+    }
+    m_Content = m_Payload ? GameManager::ReadCloudBackup(m_Payload->saveData) : std::nullopt;
+    const auto announce = qScopeGuard([this] {
+        if (const std::function<void()> call = std::exchange(m_OnArrival, {})) {
+            call();
         }
-    };
-    Backend().GetFile(file->address, &m_Services, UnlessOutdated(keep), LogTransferError);
+    });
+    if (!m_Content) {
+        // Only its size and digest: the text may be as long as the file.
+        OnlineServices::LogWarning(
+            QString("The backup on the service cannot be restored (%1 bytes, SHA-256 %2).")
+                .arg(content.size())
+                .arg(QString::fromLatin1(
+                    QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex())));
+        return;
+    }
+    if (const auto inFile = ReadRecord<CloudSaveMetaData>(m_Payload->metaData)) {
+        m_Content->m_SaveDate = inFile->m_SaveDate;
+        m_Content->m_CloudBackupHash = inFile->m_CloudBackupHash;
+    }
+}
+
+bool CloudBackup::IsDamagedBackup(const CloudSaveMetaData& onServer) const {
+    return m_HasArrived && !m_Content && m_ServerMetaData &&
+           JsonText(ToJson(*m_ServerMetaData)) == JsonText(ToJson(onServer));
 }
 
 void CloudBackup::Compare(const DataResult& result) {
     const auto onServer = MetaDataIn(result);
     m_CloudBackup_ForeignMetaData.reset();
+    m_ServerMetaData = onServer;
     m_IsOwnedByThisInstallation = onServer && onServer->m_CloudBackupHash == m_CloudBackupHash;
+    m_OwnMetaData = m_IsOwnedByThisInstallation ? onServer : std::nullopt;
     if (!onServer) {
         return;
     }
@@ -149,14 +185,19 @@ void CloudBackup::Create(const QString& saveText, const CloudSaveMetaData& metaD
 
     const auto writeUnlessForeign = [=, this](const DataResult& result) {
         const auto onServer = MetaDataIn(result);
-        if (onServer && (onServer->m_CloudBackupHash != m_CloudBackupHash || IsAhead(*onServer))) {
+        const bool isForeign =
+            onServer && (onServer->m_CloudBackupHash != m_CloudBackupHash || IsAhead(*onServer));
+        // A backup that cannot be restored keeps nobody's game: this one takes its place.
+        if (isForeign && !IsDamagedBackup(*onServer)) {
             RefuseToOverwrite(*onServer);
             return;
         }
-        OnlineServices::Log("Creating cloud backup");
+        OnlineServices::Log(isForeign ? "The backup on the service cannot be restored. Replacing it."
+                                      : "Creating cloud backup");
         CloudSaveMetaData own = metaData;
-        own.m_SaveDate =
-            Device::SystemLocale().toString(OnlineServices::GetServerTime().date(), QLocale::ShortFormat);
+        // The moment, not only the day: a game is backed up several times a day.
+        own.m_SaveDate = Device::SystemLocale().toString(OnlineServices::GetServiceTime().toLocalTime(),
+                                                         QLocale::ShortFormat);
         own.m_CloudBackupHash = m_CloudBackupHash;
         const QByteArray content =
             JsonText(ToJson(CloudSavePayload{JsonText(ToJson(own)), saveText})).toUtf8();
@@ -260,14 +301,17 @@ void CloudBackup::TakeOwnership(bool deleteFileOnServer) {
         (deleteFileOnServer ? "True" : "False"));
     // The file is about to replace the local save, so its progress counts. With that of a local save which is
     // further on, the restored game would find the backup ahead of itself and offer it again.
-    const auto inFile = m_Payload ? ReadRecord<CloudSaveMetaData>(m_Payload->metaData) : std::nullopt;
-    CloudSaveMetaData metaData =
-        inFile.value_or(CloudSaveMetaData{.m_PlayerLevel = CurrentLevel(), .m_SectorIndex = CurrentSector()});
+    CloudSaveMetaData metaData = m_Content.value_or(
+        CloudSaveMetaData{.m_PlayerLevel = CurrentLevel(), .m_SectorIndex = CurrentSector()});
     m_CloudBackup_ForeignMetaData.reset();
     ++m_OwnershipChanges;
     CloudSaveIsBusy = false;
     m_IsListed = false;
+    m_HasArrived = false;
     m_Payload.reset();
+    m_Content.reset();
+    m_OwnMetaData.reset();
+    m_OnArrival = {};
 
     if (deleteFileOnServer) {
         Backend().Call("files/delete", FileFields(), &m_Services);

@@ -1,6 +1,7 @@
 #include "online/OnlineServices.h"
 
 #include "foundation/GameManager.h"
+#include "foundation/TimeCheatPrevention.h"
 #include "online/AccountLinking.h"
 #include "online/CloudBackup.h"
 #include "online/OnlineServicesShared.h"
@@ -259,6 +260,11 @@ void OnlineServices::GetTimeAndExecute(const ExecuteWithTimeStamp& executeFuncti
                 Answer(executeFunction);
             }
         });
+}
+
+QDateTime OnlineServices::GetServiceTime() {
+    return Instance && Instance->m_ServerTimeLastUpdated >= 0 ? GetServerTime()
+                                                              : TimeCheatPrevention::GetDateTimeUTC();
 }
 
 QDateTime OnlineServices::GetServerTime() {

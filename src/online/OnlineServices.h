@@ -71,6 +71,9 @@ public:
     static QString USERDISPLAYNAME();
     /// The device's UTC time while no server time is held.
     static QDateTime GetServerTime();
+    /// The service's time when it has told it, otherwise the game's trusted clock, which the service inside
+    /// the game goes by.
+    static QDateTime GetServiceTime();
     /// Fetches the server's time, then runs `executeFunction`: also when the fetch fails while a server time
     /// is still held, which is then carried on from the device's clock.
     void GetTimeAndExecute(const ExecuteWithTimeStamp& executeFunction = {});
@@ -153,6 +156,14 @@ public:
     static bool HasCloudSave();
     static bool HasForeignCloudBackup();
     static std::optional<CloudSaveMetaData> GetForeignCloudBackupMetaData();
+    /// What the foreign backup's file holds: the level and sector of its save and the date that it names.
+    /// None while there is no foreign backup or its file has not arrived, and when it cannot be restored.
+    static std::optional<CloudSaveMetaData> GetForeignCloudBackupContent();
+    /// Calls once when the file of a foreign backup that is known but still on its way has arrived; nothing
+    /// otherwise.
+    static void WhenForeignCloudBackupArrives(std::function<void()> call);
+    /// The backup on the service when this installation made it: its date and level.
+    static std::optional<CloudSaveMetaData> GetOwnCloudBackupMetaData();
     /// A digest of the foreign backup as it now stands, which changes with its content; empty without one.
     static QString GetForeignCloudBackupIdentity();
     /// Calls one of the two at once: the first with the save export text, the second with a message.

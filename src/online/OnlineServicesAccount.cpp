@@ -59,7 +59,23 @@ bool OnlineServices::HasCloudSave() {
 }
 
 bool OnlineServices::HasForeignCloudBackup() {
-    return HasCloudSave() && GetForeignCloudBackupMetaData();
+    return HasCloudSave() && Instance->m_CloudBackup->HasArrived() && GetForeignCloudBackupMetaData();
+}
+
+void OnlineServices::WhenForeignCloudBackupArrives(std::function<void()> call) {
+    const bool isOnItsWay =
+        HasCloudSave() && !Instance->m_CloudBackup->HasArrived() && GetForeignCloudBackupMetaData();
+    if (isOnItsWay) {
+        Instance->m_CloudBackup->WhenArrived(std::move(call));
+    }
+}
+
+std::optional<CloudSaveMetaData> OnlineServices::GetForeignCloudBackupContent() {
+    return HasForeignCloudBackup() ? Instance->m_CloudBackup->Content() : std::nullopt;
+}
+
+std::optional<CloudSaveMetaData> OnlineServices::GetOwnCloudBackupMetaData() {
+    return AllowCloudBackup && HasCloudSave() ? Instance->m_CloudBackup->OwnMetaData() : std::nullopt;
 }
 
 std::optional<CloudSaveMetaData> OnlineServices::GetForeignCloudBackupMetaData() {

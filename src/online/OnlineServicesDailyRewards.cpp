@@ -1,5 +1,4 @@
 #include "online/OnlineServicesShared.h"
-#include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
 
@@ -98,8 +97,10 @@ void OnlineServices::UpdateDailyRewardPlayerProgress() {
             return;
         }
         const auto card = ReadRecord<PunchCard>(result.Find(CARD_KEY).value_or(QString()));
-        m_DailyRewardPlayerProgress = card ? HandleDailyRewardTimeStamp(*card, Device::UtcNow())
-                                           : SDailyRewardsPlayerProgress{0, true, 0};
+        // The service's day, not the device's: a clock set a day ahead must not offer tomorrow's stamp.
+        m_DailyRewardPlayerProgress =
+            card ? HandleDailyRewardTimeStamp(*card, OnlineServices::GetServiceTime())
+                 : SDailyRewardsPlayerProgress{0, true, 0};
         KeyValueStore::SetString(MIRROR_KEY, JsonText(ToJson(m_DailyRewardPlayerProgress)));
     };
     m_DailyRewardPlayerProgress.CanPunch = false;

@@ -23,12 +23,17 @@ constexpr qreal WORLD_OBJECT_LINES = 1.5;
 constexpr qreal STEADY_LINES = 0.5;
 constexpr qreal GAP = 8;
 
+/// The new task is news: it is read after whatever the player is hearing, and the focus stays where the
+/// player has it. A reader that is paused while a screen comes up is waited for.
 Task ReadAloud(Label* task) {
     for (int frame = 0; frame < FRAMES_UNTIL_READABLE; ++frame) {
         co_await NextFrame();
     }
-    if (Ormlyn_AccessibilityManager::IsActive()) {
-        Ormlyn_AccessibilityManager::SelectElement(task->Object(), true);
+    while (Ormlyn_AccessibilityManager::IsEnabled() && !Ormlyn_AccessibilityManager::IsActive()) {
+        co_await NextFrame();
+    }
+    if (Ormlyn_AccessibilityManager::IsActive() && task->Object()->IsActiveInHierarchy()) {
+        Ormlyn_AccessibilityManager::SayInTurn(task->Text());
     }
 }
 
@@ -98,7 +103,7 @@ void TutorialTicker::SetReason(const QString& reason) {
     Instance->m_Reason = reason;
     Instance->ShowTexts();
     if (!reason.isEmpty() && Instance->m_MainContainer->IsActiveSelf()) {
-        Ormlyn_AccessibilityManager::Say(reason);
+        Ormlyn_AccessibilityManager::SayInTurn(reason);
     }
 }
 
@@ -123,7 +128,9 @@ void TutorialTicker::SetTaskInternal() {
     m_MainContainer->SetActive(true);
     m_MainContainerFadeOutTween->Stop();
     m_MainContainerFadeInTween->Restart();
-    StartTask(ReadAloud(m_TaskTextLabel));
+    if (std::exchange(m_TaskHeard, m_TaskText) != m_TaskText) {
+        StartTask(ReadAloud(m_TaskTextLabel));
+    }
 }
 
 void TutorialTicker::CompleteTask() {

@@ -50,6 +50,8 @@ private:
     Task PlayCompletion();
 
     QString m_TaskText;
+    /// The task that was last read aloud: the line comes back after every window, but it is news only once.
+    QString m_TaskHeard;
     QString m_Reason;
     bool m_HasActiveTask = false;
     bool m_IsCompleting = false;

@@ -1,7 +1,10 @@
 #include "tutorials/TutorialWindow.h"
 
+#include "accessibility/AccessibleUIGroupRoot.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "platform/audio/Audio.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Tween.h"
 #include "tutorials/dialog/TutorialData.h"
@@ -34,6 +37,12 @@ void TutorialWindow::Enqueue(Speech speech) {
 
 void TutorialWindow::StartWindow() {
     m_PageIndex = 0;
+    // A player who listens hears her pages as news, and keeps the focus where it was: the page window stands
+    // beside the rest of the screen for the reader instead of above it, and is reached by moving there.
+    if (auto* group = Object()->GetComponent<AccessibleUIGroupRoot>()) {
+        group->m_PopUp = !Ormlyn_AccessibilityManager::IsEnabled();
+        group->m_Aside = Ormlyn_AccessibilityManager::IsEnabled();
+    }
     Object()->SetActive(true);
     SetPage();
     m_OpenTween->Restart();
@@ -50,7 +59,31 @@ void TutorialWindow::SetPage() {
     m_TutorialPages->SetText(pages.size() > 1 ? QString("%1 / %2").arg(m_PageIndex + 1).arg(pages.size())
                                               : QString());
     m_ButtonLabel->SetKey(m_PageIndex + 1 < pages.size() ? "@T_Button_Next" : "@T_Button_Close");
-    Ormlyn_AccessibilityManager::SelectElement(m_TutorialText->Object(), true);
+    ReadPage();
+}
+
+/// With the focus on her page, the page is read whole; elsewhere her whole message is news, heard once what
+/// the player hears has ended, and the focus stays where it is.
+void TutorialWindow::ReadPage() {
+    const SceneObject* focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
+    if (focus && focus->IsSelfOrChildOf(Object())) {
+        Ormlyn_AccessibilityManager::ReadPageWhole(m_TutorialText->Object());
+    } else {
+        m_IsMessagePending = m_PageIndex == 0 && Ormlyn_AccessibilityManager::IsEnabled();
+    }
+}
+
+void TutorialWindow::OnFrame() {
+    if (!m_IsMessagePending || !Ormlyn_AccessibilityManager::IsActive() || m_Speeches.isEmpty()) {
+        return;
+    }
+    m_IsMessagePending = false;
+    // Her name comes first, so that the message is not taken for what the player was hearing.
+    QStringList message = {Localization::Get("@T_GuideName") + ":"};
+    for (const QString& page : m_Speeches.first().pages) {
+        message << Ormlyn_BaseElement::FilterText(page).simplified();
+    }
+    Ormlyn_AccessibilityManager::SayInTurn(message.join(' '));
 }
 
 void TutorialWindow::OnButtonClick() {

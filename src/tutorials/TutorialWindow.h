@@ -53,9 +53,13 @@ private:
 
     void Enqueue(Speech speech);
     void StartWindow();
+    void OnFrame() override;
     void SetPage();
+    void ReadPage();
 
     /// The first one is being shown.
     QList<Speech> m_Speeches;
     int m_PageIndex = -1;
+    /// Her message waits for the reader, which is paused while a screen comes up.
+    bool m_IsMessagePending = false;
 };

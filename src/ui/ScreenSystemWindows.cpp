@@ -1,5 +1,6 @@
 // The manager's windows and dialogs, the back key and the input gate.
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_BackCloseEventListener.h"
 #include "foundation/GameManager.h"
 #include "planet_ui/BottomMenu.h"
@@ -255,6 +256,12 @@ void ScreenSystem::RouteBackKey() {
     m_TimeOut = BACK_KEY_WAIT;
     if (IsTutorialWindowOpen()) {
         m_TutorialWindow->Close();
+        // The guide's page may have been closed from elsewhere on the screen: the listener hears where they
+        // are.
+        if (!IsTutorialWindowOpen() && Ormlyn_AccessibilityManager::IsActive()) {
+            Ormlyn_AccessibilityManager::SelectElement(Ormlyn_AccessibilityManager::GetCurrentFocusObject(),
+                                                       true);
+        }
     } else if (IsConfimartionWindowOpen()) {
         m_ConfirmationWindow->Close();
     } else if (IsAnyWindowOpen()) {

@@ -1,6 +1,9 @@
 #include "world/GameWorld.h"
 
 #include "foundation/GameManager.h"
+#include "foundation/TimeCheatPrevention.h"
+#include "foundation/clock/TimeStamp.h"
+#include "foundation/types/BuildingKinds.h"
 #include "online/GameAnalytics.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
@@ -40,6 +43,20 @@ void GameWorld::CreateWorld() {
 void GameWorld::OnEnable() {
     Instance = this;
     m_HasFocus = true;
+    TimeCheatPrevention::OnClockCorrected.Subscribe(this, &GameWorld::OnClockCorrected);
+}
+
+// The planet has ticked live on the clock as it was; what the clock then lacked is an absence that is paid
+// now. One that was ahead is caught up as a stamp in the future, which counts as no time.
+void GameWorld::OnClockCorrected(const ClockCorrection& correction) {
+    SaveGame::PlanetData_LowFrequency* record = PlanetSave::LowFrequency();
+    if (!record || !m_Ticking || m_NeedToCatchup || IsLoading() || m_IsCompletingMission ||
+        IsCreatingPlanet()) {
+        return;
+    }
+    record->m_LastSaveTimeStamp = time_stamp::Format(correction.m_Before);
+    m_LoadingProgress = 0;
+    m_NeedToCatchup = true;
 }
 
 void GameWorld::DeleteWorld(ELeaveReason reason) {
@@ -201,14 +218,35 @@ void GameWorld::UpdateTimers(float deltaTime) {
     }
 }
 
+namespace {
+
+/// The kinds that take a step of their own in the tick, in their records' order.
+const QList<EBuildingType>& TickOrder() {
+    static const QList<EBuildingType> ORDER = [] {
+        QList<const BuildingKind*> stepped;
+        for (const auto& entry : BuildingKinds().Entries()) {
+            if (entry.row.tickOrder > 0) {
+                stepped.append(&entry.row);
+            }
+        }
+        std::ranges::stable_sort(stepped, {}, &BuildingKind::tickOrder);
+        QList<EBuildingType> kinds;
+        for (const BuildingKind* kind : stepped) {
+            kinds.append(kind->kind);
+        }
+        return kinds;
+    }();
+    return ORDER;
+}
+
+}  // namespace
+
 // The order matters: what is made early in a tick can be used later in the same tick.
 void GameWorld::UpdateTick() {
-    using enum EBuildingType;
     ApplyChangedModifiers();
     m_ProducedLastTick.fill(0);
     m_CollectedCashProductionThisTick = 0;
-    for (const EBuildingType type :
-         {Farm, OreExtractor, CrystalExtractor, GasHarvester, Factory, RoboticsCenter, CommercialComplex}) {
+    for (const EBuildingType type : TickOrder()) {
         TickBuildingsOfType(type);
     }
     CollectTaxes();
@@ -218,9 +256,11 @@ void GameWorld::UpdateTick() {
     TickHousing();
     AssignUnemployedWorkers();
     TickStorages();
-    for (const EBuildingType type : {Factory, RoboticsCenter}) {
+    for (const EBuildingType type : TickOrder()) {
         for (Building* building : GetBuildingsOfType(type)) {
-            static_cast<ProcessingBuilding*>(building)->UpdateProductionStatus();
+            if (auto* processing = qobject_cast<ProcessingBuilding*>(building)) {
+                processing->UpdateProductionStatus();
+            }
         }
     }
     UpdateCommercialCenterTask();

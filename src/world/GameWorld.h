@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/types/BuildingKinds.h"
 #include "foundation/types/BuildingTypes.h"
 #include "foundation/types/MissionTypes.h"
 #include "foundation/types/PlanetTypes.h"
@@ -30,6 +31,8 @@ struct ModifierEffectData;
 /// one.
 ///
 /// Everything here runs without a scene. What is seen and touched is `PlanetView`, which may be absent.
+struct ClockCorrection;
+
 class GameWorld : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -313,6 +316,9 @@ public:
     quint32 m_CurrentColonistCapacity = 0;
     quint32 m_CurrentColonistCount = 0;
     quint32 m_CurrentColonistsUnemployed = 0;
+    /// Colonists of the save for whom the houses had no room when the planet loaded, as a smaller capacity of
+    /// another version or of damaged figures leaves them; the player is told.
+    quint32 m_ColonistsWithoutRoomAtLoad = 0;
     /// -1 for none.
     int m_CommercialCenterActiveTaskIndex = -1;
     std::unique_ptr<MissionGoals> m_MissionGoals;
@@ -321,6 +327,7 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnFocus(bool hasFocus) override;
+    void OnClockCorrected(const ClockCorrection& correction);
     void OnDestroy() override;
 
 private:
@@ -416,9 +423,10 @@ private:
     QList<LandscapeTile*> m_DiscoveredOceanTiles;
     LandscapeTile* m_SelectedTile = nullptr;
 
-    std::array<QList<Building*>, BUILDING_TYPE_COUNT> m_Buildings;
+    std::vector<QList<Building*>> m_Buildings = std::vector<QList<Building*>>(BuildingKindCount());
     MainBase* m_MainBase = nullptr;
-    std::array<std::optional<Boost>, BUILDING_TYPE_COUNT> m_BuildingBoosts;
+    std::vector<std::optional<Boost>> m_BuildingBoosts =
+        std::vector<std::optional<Boost>>(BuildingKindCount());
 
     std::unique_ptr<Workforce> m_Workforce;
     EWorkerDistributionPriority m_CurrentWorkerDistributionPriority = EWorkerDistributionPriority::Balanced;

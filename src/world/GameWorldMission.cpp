@@ -92,6 +92,7 @@ void GameWorld::RecordCompletedPlanet() {
     }
     PlanetSave::Space().SetCompletedPlanetStats(GameManager::ActivePlanetID(), stats);
     PlanetSave::Space().Save();
+    GameManager::CreateCloudBackupSoon();
 
     const int ore = CalculateGalacticProduction(EBuildingType::OreExtractor);
     const int gas = CalculateGalacticProduction(EBuildingType::GasHarvester);

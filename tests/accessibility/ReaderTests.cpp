@@ -7,6 +7,7 @@
 #include "accessibility/AccessibleLabel.h"
 #include "accessibility/AccessiblePluginToggle.h"
 #include "accessibility/AccessibleTextEdit.h"
+#include "accessibility/AccessibleToggle.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_GameObjectEnabler.h"
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
@@ -24,6 +25,7 @@
 #include "platform/services/SimulatedSpeech.h"
 #include "platform/text/Config.h"
 #include "platform/text/Localization.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Toggle.h"
@@ -465,13 +467,119 @@ TEST_F(ScreenReader, SwitchedOnOverADialogItReadsItWholeAtOnceAndTheInstructions
     KeyValueStore::SetInt("Accessibility_FirstTimeStartup", 1);
     Manager::EnableAccessibility(true, true);
     EXPECT_EQ(Heard(20), "Played?|Sign-in|Cancel|" + instructions);
-    EXPECT_EQ(Focused(), "Cancel");
+    EXPECT_EQ(Focused(), "Played?") << "with no control, the focus rests at the top";
 
     // Later it says that it is on, and reads the dialog whole again.
     Manager::EnableAccessibility(false);
     Heard();
     Manager::EnableAccessibility(true, true);
     EXPECT_EQ(Heard(), "Screen reader on|Played?|Sign-in|Cancel");
+}
+
+/// A window of two labels and two buttons under one that holds the focus.
+class ReaderWindow : public ScreenReader {
+protected:
+    ReaderWindow() {
+        Start();
+        AddPage("map");
+        m_Window = Scene::Create("window", Scene::Root());
+        m_Window->SetActive(false);
+        m_Group = m_Window->AddComponent<AccessibleUIGroupRoot>();
+        for (int row = 0; const char* name : {"Title", "Text", "OK", "Later"}) {
+            SceneObject* line = nullptr;
+            if (QString(name).startsWith('T')) {
+                line = Scene::Create(name, m_Window);
+                line->AddComponent<AccessibleLabel>()->SetCustomText(name);
+            } else {
+                line = Scene::Instantiate<Button>("kit/Button", m_Window)->Object();
+                line->SetName(name);
+                line->GetComponentInChildren<AccessibleButton>()->SetCustomText(name);
+            }
+            line->Item()->setY(40 * ++row);
+        }
+        Heard();
+    }
+
+    SceneObject* m_Window = nullptr;
+    AccessibleUIGroupRoot* m_Group = nullptr;
+};
+
+TEST_F(ReaderWindow, AWindowIsReadWholeAsItOpensAndEndsOnItsFirstControlWhereTheFocusRests) {
+    m_Group->m_PopUp = true;
+    m_Window->SetActive(true);
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(12), "Title|Text|Later|button|OK|button|" + hint);
+    EXPECT_EQ(Focused(), "OK");
+    Manager::instance->Focus().MoveByElement(1);
+    EXPECT_EQ(Focused(), "Later") << "a key acts from the first control";
+
+    // Back to it from a dialog, it is not read again.
+    SceneObject* dialog = AddPage("dialog", true);
+    Heard();
+    dialog->Destroy();
+    EXPECT_EQ(Heard(3), "Later|button");
+}
+
+TEST_F(ReaderWindow, APageIsReadWholeFromAnyFocusAndNoReadingChooses) {
+    m_Window->SetActive(true);
+    RunFrames(4);
+    std::vector<Ormlyn_BaseElement::EHighlightSource> sources;
+    Scene::Find("Later")->GetComponentInChildren<AccessibleButton>()->m_CallbackOnHighlight.Subscribe(
+        m_Window, [&](bool highlighted, auto source) {
+            if (highlighted) {
+                sources.push_back(source);
+            }
+        });
+    Manager::SelectElement(Scene::Find("Text"));
+    Heard();
+    Manager::ReadPageWhole(Scene::Find("Title"));
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(12), "Title|Text|Later|button|OK|button|" + hint);
+    EXPECT_EQ(Focused(), "OK");
+
+    Manager::ReadFromTop();
+    Heard(20);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.back(), Ormlyn_BaseElement::EHighlightSource::Reading)
+        << "reading passes over a control without resting on it";
+}
+
+TEST_F(ScreenReader, ATabSaysItsPlaceInItsRowAndWhetherItIsSelectedNotOnOrOff) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    std::vector<Toggle*> tabs;
+    for (const char* name : {"Residential", "Industrial", "Commercial"}) {
+        tabs.push_back(Scene::Instantiate<Toggle>("kit/Tab", page));
+        tabs.back()->Object()->SetName(name);
+        tabs.back()->Object()->GetComponentInChildren<AccessibleToggle>()->SetCustomText(name);
+    }
+    tabs[1]->SetChecked(true);
+    tabs[2]->Object()->SetActive(false);
+    RunFrames(4);
+    Heard();
+    Manager::SelectElement(tabs[1]->Object());
+    EXPECT_EQ(Heard(3).split('|').mid(0, 2).join('|'), "Industrial|tab 2 of 2, selected");
+    Manager::SelectElement(tabs[0]->Object());
+    EXPECT_EQ(Heard(3).split('|').mid(0, 2).join('|'), "Residential|tab 1 of 2") << "a tab is no toggle";
+}
+
+TEST_F(ReaderWindow, AContainerAsideIsHeardButTheFocusGoesThereOnlyWhenThePlayerMoves) {
+    m_Group->m_Aside = true;
+    m_Group->m_Priority = 10;
+    ASSERT_EQ(Focused(), "map");
+    m_Window->SetActive(true);
+    RunFrames(4);
+    EXPECT_EQ(Heard(2), "") << "what the player hears is not cut off, nor read again";
+    EXPECT_EQ(Focused(), "map");
+    Manager::SayInTurn("news");
+    EXPECT_EQ(Heard(2), "news");
+    Manager::ReadFromTop();
+    EXPECT_EQ(Heard(1).split('|').first(), "Title") << "the top of the page is the one aside";
+    Manager::StopSpeaking();
+    m_Window->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "map") << "closed, it leaves the focus where it was before";
 }
 
 TEST_F(ScreenReader, SwitchingOffIsStillAnnouncedAndTheRateIsClampedAndStored) {

@@ -91,6 +91,8 @@ TEST_F(BackendEconomy, OnlyItsOwnerUsesAnItemAndACellBoxCreditsFive) {
 TEST_F(BackendEconomy, EveryMissionItemRewardIsKnown) {
     for (const char* kind : {"UpgradeKitSmall", "UpgradeKitMedium", "UpgradeKitLarge", "TimeOrb",
                              "ResearchBoost_Medium", "CashContainer", "XPBoost"}) {
+        // One planet's mission after another, at the pace of play.
+        now = now.addSecs(economy.ceilings["PlanetMission"].every);
         EXPECT_EQ(
             Function("ItemGainOnPlanetComplete", {{"ItemType", kind}, {"Amount", 2}})["value"]["success"],
             true)

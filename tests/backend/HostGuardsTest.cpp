@@ -1,96 +1,10 @@
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
-#include "HostFixture.h"
+#include "HostGuardsFixture.h"
 #include "backend/BackendHost.h"
+#include "backend/HttpFront.h"
 #include "backend/SignInGuard.h"
-#include "platform/net/HttpClient.h"
-
-/// Requests that would hold the service up, lock a player out or pass for another, on loopback.
-class HostGuards : public Host {
-protected:
-    /// Asks as another device would, with a session of its own.
-    BackendJson AskAs(const QByteArray& session, const QString& operation, const BackendJson& fields) const {
-        HttpTransport transport(m_Url);
-        auto reply =
-            transport.Send({BackendRequest::EMethod::Post, "api/" + operation, session, ToBytes(fields)});
-        transport.AwaitAnswers();
-        return BackendJson::parse(reply.get().body.toStdString());
-    }
-    /// A connection from `from`, one of loopback's addresses, that has sent `request` (or nothing).
-    std::unique_ptr<QTcpSocket> Connect(const QByteArray& request = {},
-                                        const QHostAddress& from = QHostAddress::LocalHost) const {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->bind(from);
-        socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
-        EXPECT_TRUE(socket->waitForConnected()) << socket->errorString().toStdString();
-        socket->write(request);
-        socket->waitForBytesWritten();
-        return socket;
-    }
-    static QByteArray Post(const QString& operation, const BackendJson& fields,
-                           const QByteArray& session = {}) {
-        const QByteArray body = ToBytes(fields);
-        const QByteArray authorization = session.isEmpty() ? "" : "Authorization: Bearer " + session + "\r\n";
-        return "POST /api/" + operation.toUtf8() + " HTTP/1.1\r\nHost: x\r\n" + authorization +
-               "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    }
-    /// What the connection is answered within 15 s.
-    static QByteArray AnswerOf(QTcpSocket& socket) {
-        QByteArray answer;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 15'000 && !answer.contains("}")) {
-            socket.waitForReadyRead(100);
-            answer += socket.readAll();
-        }
-        return answer;
-    }
-    /// Registers a name from the player's device, which is then known to the name.
-    void RegisterOnThisDevice(const std::string& name, const std::string& passphrase) const {
-        const std::string token = Ask("user/register", {{"name", name}, {"passphrase", passphrase}})["token"];
-        const BackendJson code = {{"code", Ask("user/code", {{"token", token}})["code"]}};
-        ASSERT_TRUE(Ask("account/link-user", code).empty());
-    }
-    /// Changes the service's file while the host is down.
-    void ChangeStore(const std::function<void(QSqlQuery&)>& work) {
-        Kill();
-        {
-            QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "changed");
-            store.setDatabaseName(m_Folder.filePath("host.db"));
-            ASSERT_TRUE(store.open());
-            QSqlQuery query(store);
-            work(query);
-        }
-        QSqlDatabase::removeDatabase("changed");
-        Start();
-    }
-    /// Waits up to `seconds` for the peer to hang up, and answers how long that took, or nothing.
-    static std::optional<double> SecondsToHangUp(QTcpSocket& socket, int seconds) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < seconds * 1000) {
-            socket.waitForReadyRead(100);
-            socket.readAll();
-            if (socket.state() != QAbstractSocket::ConnectedState) {
-                return static_cast<double>(waited.elapsed()) / 1000;
-            }
-        }
-        return std::nullopt;
-    }
-    int StatusWithHeader(const QByteArray& authorization) const {
-        QEventLoop loop;
-        HttpClient::Send(
-            {"POST", m_Url.resolved(QUrl("/api/inventory")), {{"Authorization", authorization}}, "{}"}, &loop,
-            [&](const HttpResponse& response) { loop.exit(response.status); });
-        return loop.exec();
-    }
-};
 
 TEST_F(HostGuards, TheSessionTravelsOnlyAsBearerAndAToken) {
     for (const QByteArray& header :
@@ -177,7 +91,9 @@ TEST_F(HostGuards, UnfinishedRequestsAreHungUpOnBeyondTheirShareAndOthersAreServ
         auto& socket = peers.emplace_back(std::make_unique<QTcpSocket>());
         socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
         ASSERT_TRUE(socket->waitForConnected());
-        socket->write("POST /api/time HTTP/1.1\r\nHost: x\r\nContent-Length: 8000000\r\n\r\n");
+        // An upload, which may be as large as that.
+        socket->write("PUT /uploads/1 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + m_Session +
+                      "\r\nContent-Length: 8000000\r\n\r\n");
         socket->write(QByteArray(SENT, ' '));
         while (socket->bytesToWrite() > 0 && socket->state() == QAbstractSocket::ConnectedState) {
             socket->waitForBytesWritten(100);
@@ -218,7 +134,8 @@ TEST_F(HostGuards, OthersAreAnsweredWhilePassphrasesAreHashed) {
 }
 
 TEST_F(HostGuards, ARequestStillArrivingAfterTwentySecondsIsHungUpOn) {
-    const auto slow = Connect("POST /api/time HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
+    const auto slow = Connect("POST /api/time HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + m_Session +
+                              "\r\nContent-Length: 100\r\n\r\n");
     QElapsedTimer sent;
     sent.start();
     std::optional<double> hungUp;
@@ -241,12 +158,15 @@ TEST_F(HostGuards, AConnectionSilentForAMinuteIsHungUpOn) {
 }
 
 TEST_F(HostGuards, ConnectionsBeyondTheCapAreHungUpOnAtOnceAndServedOnceOthersClose) {
-    constexpr int CAP = 512;
+    // From as many addresses as the cap needs, since one address may hold only its share.
+    constexpr int ADDRESSES = HttpFront::MAX_CONNECTIONS / HttpFront::MAX_CONNECTIONS_OF_ADDRESS;
     std::vector<std::unique_ptr<QTcpSocket>> open;
-    for (int connection = 0; connection < CAP; ++connection) {
-        open.push_back(Connect());
+    for (int address = 0; address < ADDRESSES; ++address) {
+        for (int connection = 0; connection < HttpFront::MAX_CONNECTIONS_OF_ADDRESS; ++connection) {
+            open.push_back(Connect({}, QHostAddress(QString("127.0.1.%1").arg(address + 1))));
+        }
     }
-    const auto beyond = Connect();
+    const auto beyond = Connect({}, QHostAddress("127.0.2.1"));
     EXPECT_TRUE(SecondsToHangUp(*beyond, 5).has_value()) << "one more than the cap is kept";
     for (int closed = 0; closed < 8; ++closed) {
         open.back()->disconnectFromHost();

@@ -116,7 +116,8 @@ TEST_F(AllContent, EverySoundIsAudibleAndItsOwn) {
         for (qsizetype at = 0; at + 1 < samples.size(); at += 2) {
             loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(samples.constData() + at))));
         }
-        EXPECT_GT(loudest, 0.1 * 32767) << name.toStdString() << " is nearly silent";
+        // The quietest are the screen reader's cues, which mark the voice from well below it.
+        EXPECT_GT(loudest, 0.04 * 32767) << name.toStdString() << " is nearly silent";
         EXPECT_LT(loudest, 0.6 * 32767) << name.toStdString() << " leaves no room for the rest of the mix";
         const QString other =
             std::exchange(owners[QCryptographicHash::hash(samples, QCryptographicHash::Md5)], name);

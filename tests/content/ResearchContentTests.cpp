@@ -1,6 +1,10 @@
+#include <QMap>
+#include <QSet>
+
 #include "platform/text/Content.h"
 #include "progression/research/ResearchTaskCheck.h"
 #include "progression/research/ResearchTaskData.h"
+#include "progression/research/ResearchTreeConnectionManager.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -56,6 +60,50 @@ TEST_F(ResearchContent, EachMistakeIsNamedWithItsPathAndValue) {
         EXPECT_TRUE(faults.contains(fault))
             << "expected: " << fault.toStdString() << "\nfound: " << faults.toStdString();
     }
+}
+
+/// Every task of the file has a place of its own on its tab, and one of the tasks before it opens, whichever
+/// lines of the layout they stand on; a fault names the task.
+TEST_F(ResearchContent, EveryTaskHasAPlaceOfItsOwnAndCanBeOpened) {
+    std::vector<ResearchTaskData> tasks;
+    JsonReader reader(JsonReader::Mode::Strict);
+    reader.Read(Content::ReadJson(TASKS_FILE), tasks);
+    const QList<ResearchTreeConnectionManager::Place> layout = ResearchTreeConnectionManager::LoadLayout();
+    QStringList faults;
+    QMap<QString, QString> places;
+    for (const auto& place : layout) {
+        const auto task = std::ranges::find(tasks, place.task, &ResearchTaskData::m_TaskID);
+        if (task == tasks.end()) {
+            faults << place.task + ": placed, but no task of " + TASKS_FILE;
+            continue;
+        }
+        const QString spot = QString("tab %1 row %2 column %3")
+                                 .arg(ResearchTreeConnectionManager::TabOf(*task))
+                                 .arg(place.row)
+                                 .arg(place.column);
+        if (places.contains(spot)) {
+            faults << place.task + ": " + spot + " is also the place of " + places[spot];
+        }
+        places.insert(spot, place.task);
+    }
+    QSet<QString> opened;
+    for (qsizetype before = -1; before != opened.size();) {
+        before = opened.size();
+        for (const auto& place : layout) {
+            if (place.after.isEmpty() ||
+                std::ranges::any_of(place.after, [&](const QString& id) { return opened.contains(id); })) {
+                opened.insert(place.task);
+            }
+        }
+    }
+    for (const ResearchTaskData& task : tasks) {
+        if (std::ranges::count(layout, task.m_TaskID, &ResearchTreeConnectionManager::Place::task) != 1) {
+            faults << task.m_TaskID + ": needs one place in the layout";
+        } else if (!opened.contains(task.m_TaskID)) {
+            faults << task.m_TaskID + ": no task before it opens it";
+        }
+    }
+    EXPECT_EQ(faults.join('\n'), QString());
 }
 
 }  // namespace

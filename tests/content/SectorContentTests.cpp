@@ -256,7 +256,8 @@ TEST_F(SectorContent, HandMadeMissionsAskOnlyForWhatEarlierOnesHaveUnlocked) {
 
 TEST_F(SectorContent, GeneratedSectorsArePlayableWithoutResearchAndNeverRepeatATemplate) {
     SaveGame::saveGame->generalData->m_TutorialVersion = 2;
-    for (int index = 4; index < 204; ++index) {
+    const int handMade = SpaceMapEditorTools::GetSectorCount();
+    for (int index = handMade; index < handMade + 200; ++index) {
         SCOPED_TRACE(index);
         MapRecord().m_CurrentSectorIndex = index;
         // Levels open templates too.
@@ -288,7 +289,8 @@ TEST_F(SectorContent, EveryMissionTemplateAndProductComesUpOnceAllIsResearched) 
     }
 
     QSet<EResourceType> asked;
-    for (int index = 4; index < 204; ++index) {
+    const int handMade = SpaceMapEditorTools::GetSectorCount();
+    for (int index = handMade; index < handMade + 200; ++index) {
         MapRecord().m_CurrentSectorIndex = index;
         const auto sector = SectorData::LoadFromString(SpaceMapEditorTools::GenerateNewSector(index, -1));
         ASSERT_TRUE(sector);
@@ -301,7 +303,9 @@ TEST_F(SectorContent, EveryMissionTemplateAndProductComesUpOnceAllIsResearched) 
             }
         }
     }
-    EXPECT_EQ(asked.size(), 9) << "every product from Food to Fusion Engines is asked for";
+    const QList<EResourceType> goods = Database::GetProductsForBuildingType(EBuildingType::Storage);
+    EXPECT_EQ(asked, QSet<EResourceType>(goods.begin(), goods.end()))
+        << "every product that is stored is asked for";
 }
 
 }  // namespace

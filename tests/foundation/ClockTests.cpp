@@ -173,18 +173,45 @@ TEST_F(ClockTest, ATrustedAnchorIsAnnouncedAfterOneAndAHalfSecondsAtTheLatest) {
     EXPECT_EQ(m_Announcements, 2);
 }
 
-TEST_F(ClockTest, MovingTheDeviceClockEarnsNothingUntilAReboot) {
+// A reboot costs the clock its count, not its caution: until network time tells, it counts the up-time on
+// from the last moment that it trusted, and then moves what it stamped meanwhile to the true time.
+TEST_F(ClockTest, AMovedClockEarnsNothingEvenAcrossARebootAndNetworkTimeSetsItsStampsRight) {
+    KeyValueStore::SetString("OS_UnbiasedTimeStamp", time_stamp::Format(Device::UtcNow()));
+    KeyValueStore::SetInt("OS_UnbiasedDeviceUpTime", static_cast<int>(Device::UpTime()));
     StartClock();
-    const QString stamp = Clock::GetTimeStamp();
+    const QString before = Clock::GetTimeStamp();
     m_Surroundings.m_Start = m_Surroundings.m_Start.addDays(3);
     BeAway(600);
     EXPECT_TRUE(Clock::IsUsingEstimatedTime());
-    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 600, 1);
+    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(before, -1), 600, 1);
+    EXPECT_FALSE(Clock::IsWaitingToVouch());
 
-    m_Surroundings.m_UpTimeAtStart = -500;
-    BeAway(0);
-    EXPECT_TRUE(Clock::IsUsingLocalDeviceTime());
-    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(stamp, -1), 3 * 86400 + 600, 1);
+    // Off for a while, and started again 100 s ago.
+    Device::SetInForeground(false);
+    m_Surroundings.Advance(3600);
+    m_Surroundings.m_UpTimeAtStart = 100 - m_Surroundings.m_Elapsed;
+    Device::SetInForeground(true);
+    EXPECT_FALSE(Clock::IsUsingLocalDeviceTime());
+    EXPECT_TRUE(Clock::IsWaitingToVouch());
+    EXPECT_NEAR(Clock::GetSecondsSinceTimeStamp(before, -1), 700, 1);
+    const QString meanwhile = Clock::GetTimeStamp();
+    EXPECT_FALSE(Clock::PredatesUnvouchedRun(meanwhile));
+    EXPECT_TRUE(Clock::PredatesUnvouchedRun(before));
+
+    std::optional<ClockCorrection> correction;
+    const QObject listener;
+    Clock::OnClockCorrected.Subscribe(&listener, [&](const ClockCorrection& told) { correction = told; });
+    Serve({Reply(NETWORK_TIME)}, "127.0.0.1");
+    for (const QDeadlineTimer deadline(20'000); !Clock::HasServerTime() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+        RunSeconds(0.1F);
+    }
+    ASSERT_TRUE(correction);
+    EXPECT_FALSE(Clock::IsWaitingToVouch());
+    EXPECT_NEAR(correction->m_Before.secsTo(NETWORK_TIME), correction->m_Seconds, 1);
+    EXPECT_EQ(correction->Corrected(before), before);
+    const QDateTime moved = *time_stamp::Parse(correction->Corrected(meanwhile));
+    EXPECT_NEAR(time_stamp::Parse(meanwhile)->secsTo(moved), correction->m_Seconds, 1);
 }
 
 TEST_F(ClockTest, AnAnchorFromBeforeTheYear2000DatesNoStamp) {

@@ -12,7 +12,7 @@ TEST_F(DatabaseTest, TheShippedTablesAreSoundAndFaultsAreNamed) {
     BalanceTables tables = BalanceTables::Load();
     EXPECT_EQ(tables.VerifyDataIntegrity(), QStringList());
 
-    tables.m_BuildTimeDataTable.Farm_Cost = {100};
+    tables.m_BuildTimeDataTable.m_Lists["Farm_Cost"] = {100};
     tables.m_ProductionDataTable.m_ProductionDetails.last().AddIngredient(EResourceType::Gas, 1);
     tables.m_PlanetGenerationTable.SetTerrainTypeAmountForRing(ETerrainType::Lake, 0, 0, 1, 6);
     const QString faults = tables.VerifyDataIntegrity().join('\n');
@@ -24,7 +24,7 @@ TEST_F(DatabaseTest, TheShippedTablesAreSoundAndFaultsAreNamed) {
 
 TEST_F(DatabaseTest, TablesAnswerPastTheirEnds) {
     BalanceTables tables;
-    tables.m_BuildTimeDataTable.Farm_Cost = {100, 150, 225};
+    tables.m_BuildTimeDataTable.m_Lists["Farm_Cost"] = {100, 150, 225};
     for (const auto& [count, cost] : {std::pair(-1, 0), {2, 225}, {3, 300}, {5, 450}}) {
         EXPECT_EQ(tables.m_BuildTimeDataTable.GetBuildCostForBuilding(count, EBuildingType::Farm), cost);
     }
@@ -50,7 +50,7 @@ TEST_F(DatabaseTest, LookupsAnswerMissingEntriesWithTheirNeutralValues) {
         EXPECT_EQ(exploration.GetExplorationPrice(index), price) << index;
         EXPECT_EQ(exploration.GetExplorationTimeInSeconds(index), time) << index;
     }
-    tables.m_BuildTimeDataTable.Residential_Time = {30, 60};
+    tables.m_BuildTimeDataTable.m_Lists["Residential_Time"] = {30, 60};
     EXPECT_EQ(tables.m_BuildTimeDataTable.GetBuildTimeInSeconds(3, EBuildingType::Hospital), 120U);
 
     UniqueBuildingsDataTable& unique = tables.m_UniqueBuildingsDataTable;

@@ -82,6 +82,39 @@ TEST_F(SaveGameTest, ADamagedRecordIsKeptAsideAndCostsNoOther) {
     for (const QString& key : damaged.keys()) {
         EXPECT_EQ(KeyValueStore::GetString(key + "_Damaged"), damaged[key]);
     }
+    // A version below every build's is no old game either: the lessons' progress stays on today's.
+    KeyValueStore::SetString("Save_GeneralData", R"({"m_TutorialVersion":0})");
+    m_Save->LoadAll();
+    EXPECT_EQ(m_Save->generalData->m_TutorialVersion, 2);
+}
+
+// An older build knew fewer kinds of building or product, a newer one more: its lists are read as they are.
+TEST_F(SaveGameTest, AListOfAnotherBuildsLengthIsNoDamage) {
+    const auto listOf = [](qsizetype size, int value) {
+        return "[" + QStringList(size, QString::number(value)).join(",") + "]";
+    };
+    for (const qsizetype missing : {5, 1, -3}) {
+        SCOPED_TRACE(missing);
+        const qsizetype kinds = BUILDING_TYPE_COUNT - missing;
+        const qsizetype products = RESOURCE_TYPE_COUNT - missing;
+        m_Save->SelectActivePlanetSave("A");
+        m_Save->SaveAll();
+        KeyValueStore::SetString("Save_UnlockData", "{\"bus\":" + listOf(kinds, 2) + "}");
+        KeyValueStore::SetString("Save_PlanetData_HF_A",
+                                 "{\"tD\":[{\"tI\":4,\"p\":" + listOf(products, 300) + "}]}");
+        m_Save->LoadAll();
+
+        EXPECT_TRUE(KeyValueStore::Keys().filter("_Damaged").isEmpty());
+        const QList<int> bus = m_Save->unlockData->bus;
+        EXPECT_EQ(bus.size(), std::max(kinds, qsizetype(BUILDING_TYPE_COUNT)));
+        EXPECT_EQ(bus.count(2), kinds) << "a shorter list is padded with locked upgrades";
+        const QList<int>& stock = m_Save->GetActivePlanetSave("A")->dataHF.tD.value(0).p;
+        EXPECT_EQ(stock.size(), std::max(products, qsizetype(RESOURCE_TYPE_COUNT)));
+        EXPECT_EQ(stock.count(300), products);
+        m_Save->SaveAll();
+        m_Save->LoadAll();
+        EXPECT_EQ(m_Save->unlockData->bus, bus) << "a newer build finds its entries again";
+    }
 }
 
 TEST_F(SaveGameTest, AnExportComesBackWholeOrNotAtAll) {

@@ -1,4 +1,5 @@
 #include "platform/services/SignInService.h"
+#include "platform/text/Log.h"
 #include "tests/online/OnlineTest.h"
 
 class Backup : public OnlineTest {
@@ -22,6 +23,15 @@ protected:
         RunSeconds(1);
     }
 
+    static QString Exported() { return SaveGame::saveGame->SaveToExportString(true); }
+
+    /// Sees the backup anew, as a return to the game does.
+    void LookAgain() {
+        Device::SetInForeground(false);
+        Device::SetInForeground(true);
+        RunSeconds(1);
+    }
+
     static QString Load() {
         QString text;
         OnlineServices::LoadFromCloud([&](const QString& saveData) { text = saveData; }, {});
@@ -29,15 +39,18 @@ protected:
     }
 
     /// Leaves the test on a second installation that is signed in to the first one's account.
-    void BackUpAndMoveHouse() {
+    void BackUpAndMoveHouse(const QString& backup = {}) {
         SaveGame::saveGame->playerData->m_XP = 1000;
         ASSERT_TRUE(Connect(SignInService::EMode::NewUser));
         Spend(4);
-        BackUp("first save");
+        m_FirstSave = backup.isEmpty() ? Exported() : backup;
+        BackUp(m_FirstSave);
         ASSERT_FALSE(OnlineServices::HasForeignCloudBackup());
         StartFreshInstallation();
         ASSERT_TRUE(Connect(SignInService::EMode::KnownUser));
     }
+
+    QString m_FirstSave;
 };
 
 TEST_F(Backup, ASecondInstallationGetsTheAccountAndIsOfferedTheBackupOnce) {
@@ -48,10 +61,10 @@ TEST_F(Backup, ASecondInstallationGetsTheAccountAndIsOfferedTheBackupOnce) {
     EXPECT_EQ(OnlineServices::GetLeaderBoard_AllTime(false)->m_Leaderboard.value(0).displayName, "Ada");
     EXPECT_EQ(OnlineServices::GetLeaderBoard_ShortTerm()->m_PlayerPosition, 1);
 
-    BackUp("must not overwrite");
+    BackUp(Exported());
     ASSERT_TRUE(OnlineServices::HasForeignCloudBackup());
     EXPECT_GT(OnlineServices::GetForeignCloudBackupMetaData()->m_PlayerLevel, 1);
-    EXPECT_EQ(Load(), "first save");
+    EXPECT_EQ(Load(), m_FirstSave);
 
     // The restore replaces a local save that was further on than the backup.
     SaveGame::saveGame->playerData->m_XP = 5000;
@@ -94,11 +107,48 @@ TEST_F(Backup, DecliningDeletesItEvenWhileADownloadIsUnderWay) {
 
 TEST_F(Backup, AnOwnBackupThatIsAheadIsNotOverwritten) {
     SaveGame::saveGame->playerData->m_XP = 1000;
-    BackUp("far along");
+    const QString farAlong = Exported();
+    BackUp(farAlong);
     SaveGame::saveGame->playerData->m_XP = 0;
-    BackUp("reset");
+    BackUp(Exported());
     EXPECT_TRUE(OnlineServices::HasForeignCloudBackup());
-    EXPECT_EQ(Load(), "far along");
+    EXPECT_EQ(Load(), farAlong);
+}
+
+// The lost phone: a new installation finds a backup that cannot be restored. It must not stop this one's.
+TEST_F(Backup, ABackupThatCannotBeRestoredIsReplacedByTheNextOne) {
+    const QString whole = Exported();
+    const QString half = whole.left(whole.size() / 2);
+    QStringList log;
+    const QObject listener;
+    Log::OnLine.Subscribe(&listener, [&](Log::Level, const QString& line) { log << line; });
+    BackUpAndMoveHouse(half);
+    ASSERT_TRUE(OnlineServices::HasForeignCloudBackup());
+    EXPECT_FALSE(std::ranges::any_of(log, [&](const QString& line) { return line.contains(half.right(64)); }))
+        << "the log names the damaged backup by its size and digest, not by its text";
+    EXPECT_FALSE(OnlineServices::GetForeignCloudBackupContent());
+    EXPECT_FALSE(OnlineServices::GetOwnCloudBackupMetaData());
+
+    SaveGame::saveGame->playerData->m_XP = 300;
+    const QString mine = Exported();
+    BackUp(mine);
+    EXPECT_FALSE(OnlineServices::HasForeignCloudBackup());
+    EXPECT_EQ(Load(), mine);
+    ASSERT_TRUE(OnlineServices::GetOwnCloudBackupMetaData());
+    EXPECT_EQ(OnlineServices::GetOwnCloudBackupMetaData()->m_PlayerLevel, 3);
+}
+
+TEST_F(Backup, TheOfferTellsWhatTheFileHoldsNotWhatIsStoredBesideIt) {
+    SaveGame::saveGame->playerData->m_XP = 1000;  // level 5
+    BackUp(Exported());
+    OnlineServices::SetPlayerTitleData("CloudBackup_MetaData",
+                                       JsonText(ToJson(CloudSaveMetaData{"another", "", 99, 40})));
+    LookAgain();
+    ASSERT_TRUE(OnlineServices::GetForeignCloudBackupContent());
+    EXPECT_EQ(OnlineServices::GetForeignCloudBackupMetaData()->m_PlayerLevel, 99);
+    EXPECT_EQ(OnlineServices::GetForeignCloudBackupContent()->m_PlayerLevel, 5);
+    EXPECT_EQ(OnlineServices::GetForeignCloudBackupContent()->m_SectorIndex,
+              SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex);
 }
 
 TEST_F(Backup, FailedUploadsAreRetriedOnlyWhereThatHelpsAndNeverLeaveItBusy) {

@@ -147,9 +147,9 @@ TEST_F(AudioTest, MusicGivesWayToSpeechAtOnceAndUntilThePlayerStopsListening) {
         FollowSpeechFor(true, 0.5f);
     }
     EXPECT_LE(Loudness("01_MainMenu"), 0.3f) << "held between the sentences of one who navigates";
-    FollowSpeechFor(false, 1.3f);
-    EXPECT_LE(Loudness("01_MainMenu"), 0.3f);
-    FollowSpeechFor(false, 1.2f);
+    FollowSpeechFor(false, 1.9f);
+    EXPECT_LE(Loudness("01_MainMenu"), 0.3f) << "through a pause of up to two seconds";
+    FollowSpeechFor(false, 1);
     EXPECT_EQ(Loudness("01_MainMenu"), 1) << "and back once the player has stopped";
 }
 

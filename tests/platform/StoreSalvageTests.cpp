@@ -180,6 +180,47 @@ TEST_F(StoreSalvageTest, AStoreShorterThanAPageIsDamageNotANewGame) {
     }
 }
 
+// What another shape of the table, or a number that no int holds, does to a store that the game made.
+TEST_F(StoreSalvageTest, ATableThatChangedShapeOrWentIsNeverTakenForANewStore) {
+    const auto sql = [&](const QString& statement) {
+        KeyValueStore::Close();
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "outside");
+            database.setDatabaseName(FilePath());
+            ASSERT_TRUE(database.open());
+            ASSERT_TRUE(QSqlQuery(database).exec(statement)) << statement.toStdString();
+        }
+        QSqlDatabase::removeDatabase("outside");
+    };
+    WriteLateGame();
+    sql("ALTER TABLE entries ADD COLUMN added");
+    ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
+    KeyValueStore::SetInt("written", 1);
+    EXPECT_TRUE(KeyValueStore::Flush()) << "a column more does not stop the writes";
+
+    sql("INSERT OR REPLACE INTO entries (key, value) VALUES ('Settings_Volume', 4294967297)");
+    ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
+    EXPECT_EQ(KeyValueStore::GetInt("Settings_Volume", 7), 7) << "a number beyond an int is no int";
+    EXPECT_EQ(KeyValueStore::GetString("Settings_Volume_Damaged"), "4294967297");
+    EXPECT_EQ(KeyValueStore::TakeProblem(), Problem::MistypedValueKeptAside);
+    ASSERT_TRUE(KeyValueStore::Flush());
+    ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
+    KeyValueStore::GetInt("Settings_Volume");
+    EXPECT_FALSE(KeyValueStore::HasKey("Settings_Volume_Damaged2")) << "kept aside once, not at every start";
+    EXPECT_EQ(KeyValueStore::TakeProblem(), std::nullopt);
+
+    sql("ALTER TABLE entries RENAME TO kept");
+    ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
+    EXPECT_FALSE(KeyValueStore::UnopenedReason().isEmpty())
+        << "a renamed table is asked about, not written over";
+
+    ClearFolder();
+    WriteLateGame();
+    sql("DROP TABLE entries");
+    ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
+    EXPECT_EQ(KeyValueStore::TakeProblem(), Problem::DamagedFileSetAside) << "a lost table is told";
+}
+
 // A lock file that no running game holds is no lock, whatever it holds: nothing (the disk was full), the
 // name of a game that has ended, or a folder.
 TEST_F(StoreSalvageTest, ALockThatNoGameHoldsIsTakenOverAndALiveOneIsNot) {

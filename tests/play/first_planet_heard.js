@@ -11,15 +11,47 @@ var ANY_LAND = /^(Empty Region|Ore),/;
 /// Builds on the nearest region that fits; the page that follows tells of the building site.
 function build(land, category, building) {
     openNearest(land);
+    const before = heardSince.length;
     const lines = choose(category, new RegExp(`^${building}, \\$`), new RegExp(`^Build ${building}$`));
-    expect(lines.some(line => line.includes(`Construction Site: ${building}`)), `the new ${building} is heard under construction: ${lines.join(" / ")}`);
+    const since = heardSince.slice(before);
+    expect(since.some(line => line.includes(`Construction Site: ${building}`)), `the new ${building} is heard under construction: ${since.join(" / ")}`);
+    lastHeard = since.concat(hearOut());
+    staysOnMap(10);
+}
+
+/// Explores the nearest unexplored region, and waits for the drone on the map.
+function explore() {
+    openNearest(/^Unexplored/);
+    choose(/^Explore$/);
+    staysOnMap(40);
+}
+
+var ON_MAP = /, \d+ (up|down|left|right)$|^Colony Base, |^Edge of the map$/;
+
+/// Back on the map after a build or an exploration, the focus stays where the player is while the work is done and
+/// the guide gives the next task: the arrows walk on from there.
+function staysOnMap(seconds) {
+    const fresh = [];
+    for (const end = now() + seconds; now() < end;)
+        fresh.push(...hearOut());
+    const waited = lastHeard.concat(hearGuideOut(fresh));
+    // The menu closes by itself once the guide's task is done, and the region is heard; else the player closes it.
+    if (!waited.some(line => ON_MAP.test(line))) {
+        const closed = choose(/^Close the menu$/);
+        expect(ON_MAP.test(focusOf(closed)), "closing the menu leads back to the map: " + closed.join(" / "));
+    }
+    for (const arrow of ["Right", "Left"]) {
+        const lines = hearGuideOut(press(arrow));
+        expect(ON_MAP.test(focusOf(lines)), `after the work, ${arrow} walks the map: ${lines.join(" / ")}`);
+    }
 }
 
 /// Links the supplier to the first receiver that fits, and hears it confirmed.
 function link(supplier, receiver) {
+    const before = heardSince.length;
     openNearest(supplier);
     const lines = choose(/^Connect, to a building/, receiver);
-    const confirmation = heardSince.concat(lines).find(line => /^Connected to /.test(line));
+    const confirmation = heardSince.slice(before).concat(lines).find(line => /^Connected to /.test(line));
     expect(confirmation && receiver.test(confirmation.replace(/^Connected to /, "")), "the link is confirmed: " + heardSince.slice(-10).join(" / "));
 }
 
@@ -33,20 +65,19 @@ function comeBack(opener, window) {
     expect(says(back, opener), `back from ${window} the focus is on ${opener} again: ${back.join(" / ")}`);
 }
 
-// F4 while the guide's page is open leaves the focus with her, and opens nothing underneath: once she is done, the
-// arrows walk the map. This is tried on her first page after the landing.
+// While the guide's message stands open after the landing, the keys still go to the map: F4 puts the focus on the
+// base, opening no menu, and Up walks on from there.
 var isLanded = false;
 var hearGuideOutPlainly = hearGuideOut;
 hearGuideOut = function (lines) {
-    if (!isLanded || !itemOf(lines).some(isSentence))
+    if (!isLanded || !isGuideOpen)
         return hearGuideOutPlainly(lines);
     isLanded = false;
-    const heard = press("F4");
-    expect(!says(heard, /^Colony Base$/), "F4 under the guide's page opens no menu: " + heard.join(" / "));
-    hearGuideOutPlainly(lines);
+    const home = press("F4");
+    expect(says(home, /^Colony Base, /), "F4 beside the guide's message goes to the base, and opens no menu: " + home.join(" / "));
     const step = press("Up");
-    expect(says(step, /, 1 up$/), "after the guide, Up walks the map from the base: " + step.join(" / "));
-    return press("Down");
+    expect(says(step, /, 1 up$/), "beside the guide's message, Up walks the map from the base: " + step.join(" / "));
+    return hearGuideOutPlainly(lines);
 };
 
 function lesson(task, play) {
@@ -57,6 +88,14 @@ function lesson(task, play) {
     print(`${task}: ${keysPressed - before} keys`);
 }
 
+var award = [];
+
+/// A long reading has pauses longer than a listener waits for: this listens on until its control is heard.
+function hearToTheEnd(lines) {
+    for (const end = now() + 30; !lines.some(line => KIND.test(line)) && now() < end;)
+        lines = lines.concat(hearOut());
+    return lines;
+}
 const started = now();
 wait(2);
 toggleReader();
@@ -77,8 +116,8 @@ lesson(/Build a second Habitat/, () => build(PLAIN_LAND, /^Residential/, "Habita
 lesson(/Connect the Warehouse to the new/, () => link(/^Warehouse/, /^Habitat 2/));
 lesson(/Build a second Hydro Farm/, () => build(PLAIN_LAND, /^Industrial/, "Hydro Farm"));
 lesson(/Connect the new Hydro Farm/, () => link(/^Hydro Farm 2/, /^Warehouse/));
-lesson(/Explore a new region/, () => { openNearest(/^Unexplored/); choose(/^Explore$/); });
-lesson(/Explore one more region/, () => { openNearest(/^Unexplored/); choose(/^Explore$/); });
+lesson(/Explore a new region/, explore);
+lesson(/Explore one more region/, explore);
 lesson(/Build a Mine/, () => build(/^Ore,/, /^Industrial/, "Mine"));
 lesson(/Build a second Warehouse/, () => build(ANY_LAND, /^Commercial$/, "Warehouse"));
 lesson(/Connect the Mine/, () => link(/^Mine/, /^Warehouse 2/));
@@ -93,8 +132,16 @@ lesson(/Complete the mission/, () => {
     choose(/^Demolish this building$/, /^OK$/);
     expect(heardSince.some(line => /^Mine 1 demolished$/.test(line)), "the mine is heard to go");
     goHome();
-    choose(/^Mission Set up your first colony/, /^Complete$/);
+    award = hearToTheEnd(choose(/^Mission Set up your first colony/, /^Complete$/));
 });
+// The award is read whole at once, every reward with it, and ends on its button; Escape reads it again.
+print("The award: " + award.join(" / "));
+expect(award.includes("Mission accomplished!") && award.some(line => /XP/.test(line)) &&
+       award.some(line => /^(Level up|Level \d)/.test(line)) && focusOf(award) === "OK",
+       "the award is heard whole, ending on OK: " + award.join(" / "));
+expect(award.some(line => /Mission rewards: /.test(line)), "the rewards beside the new building are heard: " + award.join(" / "));
+const again = hearToTheEnd(press("Escape"));
+expect(again.includes("Mission accomplished!") && focusOf(again) === "OK", "Escape on the award reads it again: " + again.join(" / "));
 choose(/^OK$/);
 waitToHearSaid(/Fly to the next planet/);
 print(JSON.stringify(keysByName));

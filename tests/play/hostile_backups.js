@@ -18,8 +18,9 @@ function experience() {
     return JSON.parse(stored("Save_PlayerData")).m_XP;
 }
 
-// Leaves the game on a fresh start whose player is offered a backup that is further on, damaged so.
-function offerBackup(damage) {
+// Leaves the game on a fresh start whose player finds a backup that is further on, damaged so. A sound one is
+// offered; one that cannot be restored is not, and the player is told.
+function findBackup(damage) {
     restart();
     option("data-dir", newFolder());
     prepareSave(FIXTURE);
@@ -33,11 +34,7 @@ function offerBackup(damage) {
     reachMainMenu();
     // The colony looks for a backup every few seconds.
     press("Play");
-    waitFor("@G_LoadFromCloudHeader", 70);
-    // The service's client names a file that it cannot read.
-    allowError("Could not load cloud save");
-    tap("Dialog OK Button");
-    wait(2);
+    waitFor(damage ? "@G_RestoreFailedHeader" : "@G_LoadFromCloudHeader", 70);
 }
 
 const CASES = [
@@ -52,8 +49,7 @@ const CASES = [
 
 for (const hostile of CASES) {
     print(hostile.name);
-    offerBackup(hostile.damage);
-    waitFor("@G_RestoreFailedHeader", 10);
+    findBackup(hostile.damage);
     expect(texts().includes(text("@G_RestoreFailed")), "the player is told: " + texts().join(" | "));
     tap("Dialog OK Button");
     expect(experience() === 0 && JSON.parse(stored("Save_PlayerData")).m_ActivePlanetIDs.length === 2,
@@ -65,7 +61,8 @@ for (const hostile of CASES) {
 }
 
 print("a sound backup");
-offerBackup();
+findBackup();
+tap("Dialog OK Button");
 for (const end = now() + 30; experience() !== 14000; wait(1)) {
     expect(now() < end, "the backup is restored");
 }

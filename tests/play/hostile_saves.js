@@ -91,7 +91,10 @@ const CASES = [
           waitFor("Play");
           tap("Play");
           wait(2);
-          expect(json(PLAYER).m_SkillUpgrades[0] <= 6550, "a skill stays within the points that all levels give");
+          const player = json(PLAYER);
+          const points = player.m_SkillUpgrades.reduce((sum, level) => sum + level, 0) + player.m_AvailableSkillPoints;
+          // The fixture's 14,000 experience is level 17, which has earned 13 skill points.
+          expect(points <= 13, `the skills stay within the points that the experience earned: ${player.m_SkillUpgrades}`);
       } },
     { name: "a queue of earned rewards of bad JSON", damage: [putText("IACache_Timer", REWARDS)], told: "@G_SaveRecordDamagedHeader",
       check: keptAside("IACache_Timer", REWARDS) },
@@ -266,7 +269,7 @@ for (const hostile of DAMAGED_FILES) {
 }
 
 // A lock that no game holds does not stop the start: an empty one, as a full disk leaves it, or a folder.
-for (const [name, make] of [["an empty lock", () => writeFile("store.lock", "")], ["a folder for a lock", () => blockWithFolder("store.lock")]]) {
+for (const [name, make] of [["an empty lock", () => writeDataFile("store.lock", "")], ["a folder for a lock", () => blockWithFolder("store.lock")]]) {
     print(name);
     restart();
     option("data-dir", newFolder());
@@ -286,6 +289,12 @@ holdStoreLock(true);
 waitFor("Quit Button", 20);
 expect(texts().includes("Das Spiel kann nicht starten"), "the refusal is in German: " + texts().join(" | "));
 expect(textOf("Start Refusal").includes(text("@G_StartRefusedFolderInUse").split("XX")[0]), "it says why and what to do");
+toggleReader();
+key("Home");
+const heardRefusal = listen().join(" ");
+expect(heardRefusal.includes("Das Spiel kann nicht starten") && heardRefusal.includes(text("@G_StartRefusedFolderInUse").split("XX")[0]),
+       "the refusal is read out: " + heardRefusal);
+toggleReader();
 tap("Quit Button");
 expect(!running(), "Quit quits");
 holdStoreLock(false);

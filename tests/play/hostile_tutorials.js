@@ -51,7 +51,7 @@ for (const hostile of CASES) {
     const header = text("@G_SaveRecordDamagedHeader");
     let told = false;
     for (let waited = 0; waited < 120 && !(told && canTap("Settings Button")); ++waited) {
-        if (texts().includes(header)) {
+        if (texts().includes(header) && canTap("Dialog OK Button")) {
             const namedPart = text("@G_SaveGlobalDamaged").replace("XX", text("@G_SavePartLessons"));
             told = texts().includes(text("@G_SaveRecordDamaged")) || texts().includes(namedPart);
             tap("Dialog OK Button");

@@ -8,6 +8,9 @@ option("locale", "ja_JP");
 pressPlay();
 expect(text("@G_Play") !== "Play", "a Japanese system starts in Japanese");
 followGuide(() => completedPlanets() === 1 && shown("Sector Name"), () => {
+    // A step that begins beneath the loading picture is looked at once the player sees it.
+    for (let waited = 0; waited < 20 && texts().includes(text("@G_Loading")); ++waited)
+        wait(0.5);
     const faults = layoutFaults();
     expect(faults.length === 0, faults.join("; "));
 });

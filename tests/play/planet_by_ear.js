@@ -44,16 +44,21 @@ touch("tap", 3);
 wait(1);
 expect(regionState(12, 12).selected && shown("Menu Close Button"), "three fingers lead home to the base");
 
-// F4 leads home from anywhere on the map, and back from the base's menu the reader is on the base itself.
+// F4 leads home from anywhere on the map, and from a region's menu, and opens nothing.
 key("Escape");
 wait(1);
 goTo(/^Ore/);
 key("F4");
 wait(1);
-expect(focused() === text("@B_BaseStation_Name"), "F4 puts the reader on the base's menu: " + focused());
-key("Escape");
+expect(focused().startsWith(text("@B_BaseStation_Name") + ", ") && !shown("Menu Close Button"),
+       "F4 puts the reader on the base and opens no menu: " + focused());
+goTo(/^Ore/);
+key("Return");
 wait(1);
-expect(focused().startsWith(text("@B_BaseStation_Name") + ", "), "back from it, the reader is on the base: " + focused());
+key("F4");
+wait(1);
+expect(focused().startsWith(text("@B_BaseStation_Name") + ", ") && !shown("Menu Close Button"),
+       "from a region's menu too, F4 puts the reader on the base: " + focused());
 // On the map, Escape opens the settings as the back key does, and leaving them finds the reader where it was.
 key("Escape");
 wait(1);

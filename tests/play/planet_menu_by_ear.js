@@ -28,9 +28,13 @@ startOnPlanet({
 });
 toggleReader();
 wait(2);
+spoken();
 activate("@B_BaseStation_Name");
 expectPage("@B_BaseStation_Name");
-expect(focused() === text("@B_BaseStation_Name"), "the reader starts at the header, not on " + focused());
+const pageRead = listen();
+expect(pageRead.includes(text("@B_BaseStation_Name")), "the page is read from its header: " + pageRead.join(" / "));
+expect(focused() === pageRead.filter(line => !/^(button|Press )/.test(line)).pop(),
+       "the reading ends where the focus rests: " + focused());
 // Research is not on a planet: its tile says where it is.
 goTo("@B_Menu_Research");
 expect(["@B_Menu_ResearchOnSpaceMap", "@B_Menu_ResearchOpensLater"].some(key => focused().endsWith(text(key))),

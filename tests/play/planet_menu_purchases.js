@@ -47,7 +47,8 @@ press("Boost Offer 0");
 expect(sounds().includes("error_01") && shown("Boost Offer 0"), "no cell, no boost");
 option("data-dir", newFolder());
 restart();
-preparePlayer({ player: { m_SkillUpgrades: SKILLS } });
+// Level 5, which has earned the one skill point.
+preparePlayer({ player: { m_XP: 1000, m_SkillUpgrades: SKILLS } });
 startOnPlanet(COLONY);
 tapRegion(12, 11);
 press("Boost Button");
@@ -82,9 +83,10 @@ wait(1.5);
 expectPage("@B_Storage_Name");
 expect(energyCells() === 7, "the boosts and the quick finish took a cell each");
 
-// The second planet-boost slot opens at level 5; the first takes a boost for an advert.
-press("Boost Slot 2");
-expectShown("~level 5");
+// A planet-boost slot opens every five levels: at level 5 the third is still shut. The first takes a boost for
+// an advert.
+press("Boost Slot 3");
+expectShown("~level 10");
 press("Dialog OK Button");
 press("Boost Slot 1");
 press("@B_Menu_WatchAd");

@@ -136,6 +136,8 @@ const ended = text("@B_CommercialTaskEnded").replace("XX", text("@B_Menu_Task1")
 // The task started above runs out.
 expectNotice(() => openRegion(12, 14), ended);
 inspect("commercial_task_ended");
+// A trouble is shown from the tick after it began, and a tick is two seconds.
+wait(2);
 expectText("Trouble", text("@A_BuildingErrorNoCommercialTaskAssigned"));
 expectNotice(() => { startTask(); toggleReader(); listen(); }, ended);
 expect(listen().some(line => line.includes(ended)), `the end of the task is spoken: ${ended}`);

@@ -20,9 +20,12 @@ touch("up");
 touch("tap", 1, 2);
 expect(stored("Accessibility_Speech_Rate") === 55, "a swipe up speeds it up by 5");
 
+spoken();
 activate("@G_SettingsHowToPlay");
 wait(1);
-expect(focused() === text("@A_HowToPlay_Title"), "the help starts at its title, not at " + focused());
+const helpRead = listen();
+expect(helpRead.includes(text("@A_HowToPlay_Title")) && focused() === text("@A_HowToPlay_General"),
+       "the help is read from its title and rests on its first topic, not on " + focused() + ": " + helpRead.join(" / "));
 activate("@A_HowToPlay_Gestures");
 activate("@A_HowToPlay_Gestures_General");
 inspect("how_to_play");

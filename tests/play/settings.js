@@ -27,18 +27,20 @@ onPage("Account", () => {
     press("@G_SettingsCopy");
     press("Dialog OK Button");
 
-    // The first backup is made without a question; one that would replace a backup asks first.
+    // The first backup is made without a question, and dated and levelled; one that would replace a backup
+    // asks first.
     expectShown("@G_CloudSaveNone");
     press("Cloud Backup Button");
     expectShown("@G_CloudSaveSoon");
     wait(15);
     press("@G_SettingsAllPages");
     press("@G_SettingsAccount");
-    expectShown("@G_CloudSaveHeld");
+    const lastBackup = "~" + text("@G_CloudSaveHeld").split("DD")[0];
+    expect(shown(lastBackup + "3/1/27") && shown("~player level 1."), "the last backup: " + texts().join(" | "));
     press("Cloud Backup Button");
     expectShown("@G_CloudSaveConfirm");
     press("Dialog Cancel Button");
-    expect(shown("@G_CloudSaveHeld") && !shown("@G_CloudSaveConfirm"), "cancelling leaves the backup alone");
+    expect(shown(lastBackup) && !shown("@G_CloudSaveConfirm"), "cancelling leaves the backup alone");
     press("Cloud Backup Button");
     press("Dialog OK Button");
     expectShown("@G_CloudSaveSoon");

@@ -64,10 +64,13 @@ function comeBackAfterDays(days) {
     restart(days * 86400);
     continuePlanet();
 }
-option("platform", "desktop"); // a phone would estimate the time from its up-time, and trust that
-comeBackAfterDays(5);
+// A desktop counts its up-time on as a phone does, and trusts that, not the clock that the player sets.
+option("platform", "desktop");
+setClock(5 * 86400);
+comeBackAfterDays(0);
 expect(!weekendDealIsShown(), "no deal on the device's own Saturday");
-serveNetworkTime();
+setClock(0);
+comeBackAfterDays(5);
 expect(weekendDealIsShown(), "the deal on a trusted Saturday");
 
 // The cells inside the deal do not help to pay for it.
@@ -81,11 +84,20 @@ press("Dialog OK Button");
 expectCells(45, "after the refusal");
 prepareEnergyCells(5);
 
+// The button buys at once, so it says the price beside the cells held; then what was bought and what is left, and
+// the focus stays on it.
 toggleReader();
-activate("Buy the Weekend Deal for 50 energy cells, This pack contains: 4 Time Orbs");
-expect(listen().includes(text("@A_ShopPurchaseSuccessful")), "the reader confirms the purchase");
+activate("Buy the Weekend Deal for 50 energy cells, you have 50 energy cells. This pack contains: 4 Time Orbs");
+const bought = text("@A_ShopBought").replace("XX", "4 Time Orbs, 2 XP Boosts, 1 Epic Upgrade Kit, 1 Research Booster, 10 Energy Cells").replace("YY", "10");
+const afterBuying = listen();
+expect(afterBuying.includes(bought), "the reader says what was bought and what is left: " + afterBuying.join(" / "));
 expectCells(10, "from inside the deal");
+wait(8);
+expect(focused().startsWith("Buy the Weekend Deal"), "the focus stays on what was bought, not on " + focused());
 toggleReader();
+// With the reader on, the page stayed while the counters went up.
+for (const end = now() + 40; shownCells() !== 10 && now() < end;)
+    wait(1);
 waitFor("Buy bundle_weekenddeal", 30);
 expect(shownCells() === 10, "the counter ends on the balance");
 closeWindow();

@@ -49,14 +49,19 @@ expect(!mapRecord().m_SpaceObjData.some(object => object.m_ID === FIRST_SECTOR[0
 // After the last hand-made sector; here the back key serves as the jump button.
 option("data-dir", newFolder());
 restart();
-const FOURTH_SECTOR = ["First", "Second", "Third", "Fourth", "Fifth", "Sixth"].map(name => name + "PlanetSector4");
-startInSpace({ sector: 3, at: "ExitWormholeSector4", completed: FOURTH_SECTOR, discovered: ["ExitWormholeSector4"] });
-jumpIntoTunnel("ExitWormholeSector4");
+const HAND_MADE = contentData("SpaceMap/SavedSectors2.jsonl");
+const LAST = HAND_MADE[HAND_MADE.length - 1];
+const LAST_OBJECTS = LAST.m_SpaceObjectListMaster;
+const LAST_EXIT = LAST_OBJECTS.find(object => object.sObjType === 1 && !object.startingWormhole).uniqueID;
+const LAST_PLANETS = LAST_OBJECTS.filter(object => object.sObjType === 2 && object.uniqueID.includes("Planet"))
+    .map(object => object.uniqueID).slice(0, LAST.m_Requirements.m_TaskValue);
+startInSpace({ sector: HAND_MADE.length - 1, at: LAST_EXIT, completed: LAST_PLANETS, discovered: [LAST_EXIT] });
+jumpIntoTunnel(LAST_EXIT);
 key("Escape");
 wait(12);
 const generated = mapRecord().m_CurrentSectorAsString;
 const sector = JSON.parse(generated);
-expect(sector.m_SectorID.startsWith("RAND_") && shown("SECTOR 5"), "a sector is generated");
+expect(sector.m_SectorID.startsWith("RAND_") && shown("SECTOR " + (HAND_MADE.length + 1)), "a sector is generated");
 travelTo(sector.m_LineConnectorsMaster[0].end_ID);
 wait(2);
 screenshot("build/screenshots/space/generated.png");

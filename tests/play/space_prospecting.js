@@ -24,6 +24,12 @@ hold(ROCKS[0], 1.5);
 wait(2);
 hold(ROCKS[0], 1.5);
 expect(!sounds().includes("asteroid_explosion_01"), "a rock cools down when the beam leaves it");
+// Let go and held again at once, the beam was never heard to stop: one start, not a second buzz on the end.
+wait(0.5);
+hold(ROCKS[1], 0.3);
+hold(ROCKS[1], 0.3);
+const starts = sounds().filter((name) => name === "mining_laser_01_start").length;
+expect(starts === 1, `the beam held again at once starts once, not ${starts} times`);
 for (const rock of ROCKS) {
     expect(!shown("@S_BackToSpace"), "there is more to find");
     hold(rock, 2.2);

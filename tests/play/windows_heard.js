@@ -22,7 +22,7 @@ function visitAndReturn(opener, window, returnsTo = opener) {
     const opened = enter();
     expect(opened.some(line => window.test(line)), `${opener} opens ${window}: ${opened.join(" / ")}`);
     const back = hearGuideOut(press("Escape"));
-    expect(says(back, returnsTo), `back from ${window} the focus is on ${returnsTo}: ${back.join(" / ")}`);
+    expect(returnsTo.test(focusOf(back)), `back from ${window} the focus is on ${returnsTo}: ${back.join(" / ")}`);
     return back;
 }
 
@@ -62,7 +62,7 @@ for (const [opener, window] of [
          [/^Sound and display$/, /^Sound effects$/],
          [/^Game$/, /^Notify me when$/],
          [/^Account$/, /^Cloud backup$/],
-         [/^Language$/, /^toggle$/],
+         [/^Language$/, /^\d+ of \d+(, selected)?$/],
          [/^Information$/, /^All settings$/],
          [/^Privacy options$/, /^Your privacy$/]])
     visitAndReturn(opener, window);
@@ -73,10 +73,10 @@ hearGuideOut(enter());
 visitAndReturn(/^The game$/, /^The game$/);
 // The help takes the whole screen; back from it, the settings are open again at their button.
 let back = press("Escape");
-expect(says(back, /^How to play$/), "back from the help for playing by ear, the focus is on its button: " + back.join(" / "));
+expect(/^How to play$/.test(focusOf(back)), "back from the help for playing by ear, the focus is on its button: " + back.join(" / "));
 back = press("Escape");
-expect(says(back, /^Accessibility$/), "back from the reader's settings, the focus is on their button: " + back.join(" / "));
+expect(/^Accessibility$/.test(focusOf(back)), "back from the reader's settings, the focus is on their button: " + back.join(" / "));
 back = press("Escape");
-expect(says(back, /^Settings$/), "back from the settings, the focus is on their button: " + back.join(" / "));
+expect(/^Settings$/.test(focusOf(back)), "back from the settings, the focus is on their button: " + back.join(" / "));
 print(JSON.stringify(keysByName));
 print(`Every window of a colony and back by ear: ${keysPressed - before} keys.`);

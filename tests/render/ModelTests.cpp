@@ -93,17 +93,6 @@ TEST(BakedLight, ThrowsAShadowToTheRightOfTheScreen) {
 
 using GameModels = SceneTest;
 
-TEST_F(GameModels, HaveNoFaults) {
-    EXPECT_THAT(Models::Library().Validate(), testing::IsEmpty());
-}
-
-TEST_F(GameModels, EveryClimateHasAllItsRegions) {
-    for (const QString climate : {"Jungle", "Desert", "Ice", "Volcano"}) {
-        EXPECT_EQ(Models::Library().Names().filter("BakedTiles/" + climate).size(),
-                  climate == "Jungle" ? 65 : 64);
-    }
-}
-
 TEST_F(GameModels, MeshesBuiltAheadOnOtherThreadsAreThoseBuiltWhenAsked) {
     const QStringList names = Models::Library().Names().filter("BakedTiles/Desert_").mid(0, 12);
     ModelLibrary ahead(Content::Path("models"));

@@ -129,6 +129,15 @@ TEST_F(ShipTravel, TheEstimateBeforeTheShipLeavesIncludesItsTurnOutOfOrbit) {
     }
 }
 
+TEST_F(ShipTravel, WhileTheShipCirclesADestinationIsOfferedAtTheSameTime) {
+    RunSeconds(1);
+    const float estimate = Ship().GetEstimatedTravelTimeToSpaceObject(At(FIRST));
+    for (int look = 0; look < 4; ++look) {
+        RunSeconds(1.7f);
+        EXPECT_EQ(Ship().GetEstimatedTravelTimeToSpaceObject(At(FIRST)), estimate) << "after " << look + 1 << " looks";
+    }
+}
+
 TEST_F(ShipTravel, AnOrderBackTurnsTheShipAtOnce) {
     Ship().TravelToPlanet(At(FIRST));
     RunSeconds(4);

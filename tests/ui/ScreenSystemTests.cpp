@@ -330,14 +330,14 @@ TEST_F(ScreenSystemTest, TheWindowsComeAfterTheFirstFrameAndAreThereForWhateverR
         return ScreenSystem::Instance->m_OverlayUI->GetComponentsInChildren<GameWindow>().size();
     };
     // The reload happens in a frame, and the new manager starts in the frame after.
+    // The old manager is gone when its pointer reads as none; the new one may be made where it was.
     const auto startAgain = [this] {
-        const ScreenSystem* before = ScreenSystem::Instance;
+        const QPointer<ScreenSystem> before = ScreenSystem::Instance.data();
         Scene::Reload();
-        for (int frame = 0; frame < 3 && (!ScreenSystem::Instance || ScreenSystem::Instance == before);
-             ++frame) {
+        for (int frame = 0; frame < 3 && (!ScreenSystem::Instance || before); ++frame) {
             RunFrames(1);
         }
-        ASSERT_NE(ScreenSystem::Instance, before);
+        ASSERT_TRUE(ScreenSystem::Instance && !before);
     };
     const size_t allWindows = windowCount();
     EXPECT_GE(allWindows, 15U);

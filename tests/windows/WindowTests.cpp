@@ -95,8 +95,11 @@ TEST_F(Windows, TheAdvertOfferKeepsItsKindUntilWatchedAndThenPaysIt) {
     constexpr double ADVERT_PACING_SECONDS = 300;
     std::set<bool> kindsSeen;
     for (int round = 0; round < 8; ++round) {
-        // The service pays for the HUD's adverts no faster than the HUD offers them.
+        // The service pays for the HUD's adverts no faster than the HUD offers them, by the game's clock.
+        Device::SetInForeground(false);
         m_Surroundings.Advance(ADVERT_PACING_SECONDS);
+        Device::SetInForeground(true);
+        RunFrames(2);
         auto& offer = Show<WindowAdOffer>(WindowId::AdOffer);
         const bool isCash = offer.m_ContainerCash->IsActiveSelf();
         kindsSeen.insert(isCash);

@@ -1,3 +1,5 @@
+#include "foundation/Database.h"
+#include "foundation/types/BuildingKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "tests/world/WorldTest.h"
 #include "world/boosts/BoostManagement.h"
@@ -290,3 +292,71 @@ TEST_F(Production, SkippingATradePortsWaitIsPricedByItsRoundedMinutes) {
 }
 
 }  // namespace
+
+namespace {
+
+/// What a kind needs beside it to work: food and colonists, a storage for what it makes, one full storage for
+/// each ingredient, and the deposit or sea of its site.
+QList<ColonyPlan::Region> PlaceToWork(const BuildingKind& kind) {
+    ColonyPlan::Region own{FIELD, kind.kind, 1, float(kind.workers)};
+    switch (kind.site) {
+        case ESite::Ore: own.deposit = Product::Ore; break;
+        case ESite::Crystals: own.deposit = Product::Crystals; break;
+        case ESite::Gas: own.deposit = Product::Gas; break;
+        case ESite::BySea:
+        case ESite::Anywhere: break;
+    }
+    const bool eats = kind.holds.isEmpty() && kind.behaviour == "Housing";
+    QList<ColonyPlan::Region> regions{FED_HOUSE,
+                                      {PANTRY, Kind::Storage, 4, 200, Product::Food, {HOME}},
+                                      {{10, 4}, Kind::Farm, 1, 25, {}, {PANTRY}}};
+    if (eats) {
+        regions.append({GOODS, Kind::Storage, 4, 200, Product::Food, {FIELD}});
+    }
+    if (!kind.holds.isEmpty()) {
+        // A storage is sound once it holds something and hands it on.
+        own = {FIELD, kind.kind, 1, 10, kind.holds.value(0), {HOME}};
+    }
+    if (kind.site == ESite::BySea) {
+        regions.append({.at = {FIELD[0] + 1, FIELD[1]}, .terrain = ETerrainType::Sea});
+    }
+    const Product product = kind.products.value(0);
+    if (kind.supplies.contains(Kind::Storage)) {
+        own.product = product;
+        own.links = {GOODS};
+        regions.append({GOODS, Kind::Storage, 4, 0, product});
+    }
+    int column = 4;
+    for (const Product ingredient : Database::GetIngredientsForProduct(product)) {
+        const Cell cell{column, 12};
+        column += 3;
+        regions.append({cell, Kind::Storage, 4, 200, ingredient, {FIELD}});
+    }
+    regions.append(own);
+    return regions;
+}
+
+}  // namespace
+
+// Every kind of the registry on a planet, in the place that it asks for: it is staffed if it employs, fills
+// its storage if it delivers, and stalls on nothing.
+TEST_F(Production, EveryKindWorksWhereItIsPlayed) {
+    for (const auto& [type, kind] : BuildingKinds().Entries()) {
+        if (kind.buildOrder == 0) {
+            continue;
+        }
+        SCOPED_TRACE(EnumName(type).toStdString());
+        Start(PlaceToWork(kind));
+        if (kind.products.contains(Product::Cash)) {
+            World().ActivateCommercialCenterTask(0);
+        }
+        Tick(60);
+        const Building& building = At(FIELD);
+        EXPECT_EQ(building.GetBuildingType(), type);
+        EXPECT_EQ(building.GetCurrentWorkerCount(), kind.workers);
+        EXPECT_EQ(building.GetErrorStatus(), Status::NoError);
+        if (kind.supplies.contains(Kind::Storage)) {
+            EXPECT_GT(World().GetProductCountInStorage(kind.products.value(0)), 0U);
+        }
+    }
+}

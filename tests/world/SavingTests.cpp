@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Random.h"
@@ -267,6 +268,8 @@ TEST_F(Saving, BadEntriesAreDroppedOrClampedAndTheRestLoads) {
     EXPECT_EQ(At(STORE).GetProductType(), Product::None);
     EXPECT_EQ(At(HOUSE).GetUpgradeLevel(), 4);
     EXPECT_EQ(World().GetColonistCount(), 149U);
+    EXPECT_EQ(World().m_ColonistsWithoutRoomAtLoad, 9999U - Database::GetResidentialCapacity(4))
+        << "the player is told of those who found no room";
     EXPECT_EQ(At(FARM).GetUpgradeLevel(), 1);
     EXPECT_EQ(At(FARM).GetCurrentWorkerCount(), 25);
     EXPECT_EQ(At(FARM).GetReceiverCount(), 0);

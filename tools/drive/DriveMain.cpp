@@ -23,6 +23,13 @@ int main(int argc, char** argv) {
         QCommandLineOption elapsed("elapsed", "Be the game, this long after the script began.", "seconds");
         elapsed.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(elapsed);
+        // The device's clock set this far ahead of the true time, and the moment of the script at which the
+        // device was last started (its up-time counts from there).
+        for (const char* name : {"clock-ahead", "booted-at"}) {
+            QCommandLineOption option(name, name, "seconds");
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
         parser.addPositionalArgument("script", "The JavaScript file to run.");
         LaunchOptions::Parse(parser, QCoreApplication::arguments());
         if (!parser.isSet("elapsed")) {

@@ -48,13 +48,21 @@ DrivenGame::DrivenGame(const QCommandLineParser& options) : m_IsRendering(option
         Speech::Install(std::move(voice));
     }
 
-    if (const QString fault = Config::OverrideFromFile(Content::Path("../tools/offline-config.json"));
+    // Beside the game's own content, also when a script hands it another folder of content.
+    if (const QString fault =
+            Config::OverrideFromFile(Content::BuildPath("content/../tools/offline-config.json"));
         !fault.isEmpty()) {
         LaunchOptions::Refuse(fault);
     }
     LaunchOptions::Apply(options, {});
     m_Surroundings.m_Locale = QLocale(options.value("locale"));
     m_Surroundings.Advance(options.value("elapsed").toDouble());
+    m_Surroundings.m_ClockAhead = options.value("clock-ahead").toDouble();
+    if (options.isSet("booted-at")) {
+        // A device takes a little while to start before the game can.
+        constexpr double BOOT_SECONDS = 20;
+        m_Surroundings.m_UpTimeAtStart = BOOT_SECONDS - options.value("booted-at").toDouble();
+    }
     Random::Seed(options.value("seed").toUInt() + RoundToInt<quint32>(m_Surroundings.m_Elapsed));
 
     m_Window =

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneWindow.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
 
@@ -21,7 +22,8 @@ size_t HeapBytes() {
 #endif
 }
 
-/// The bytes in use on the heap, and how many objects of each class the scene holds.
+/// The bytes in use on the heap, how many objects of each class the scene holds, and how many textures the
+/// window keeps for pictures.
 QVariant Footprint(DrivenGame& game, const QVariantList& /*arguments*/) {
     Scene::Engine().collectGarbage();
     game.Step(2);
@@ -31,7 +33,9 @@ QVariant Footprint(DrivenGame& game, const QVariantList& /*arguments*/) {
         QVariant& count = objects[QString(object->metaObject()->className()).section("_QML", 0, 0)];
         count = count.toInt() + 1;
     }
-    return QVariantMap{{"bytes", static_cast<double>(bytes)}, {"objects", objects}};
+    return QVariantMap{{"bytes", static_cast<double>(bytes)},
+                       {"objects", objects},
+                       {"textures", static_cast<double>(game.Window().PictureTextureCount())}};
 }
 
 const DriverCommands COMMANDS{{"footprint", Footprint}};

@@ -13,14 +13,14 @@
 
 namespace {
 
-/// The answer of an SNTP server whose clock is the simulated one.
-QByteArray TimeReply() {
+/// The answer of an SNTP server whose clock is the simulated true time, however the device's clock is set.
+QByteArray TimeReply(const QDateTime& now) {
     constexpr int SIZE = 48;
     constexpr int TRANSMIT_TIME_OFFSET = 40;
     constexpr qint64 SECONDS_FROM_1900_TO_1970 = 2'208'988'800;
     QByteArray reply =
         QByteArray::fromHex("1c01").leftJustified(SIZE, 0);  // version 3, a server of stratum 1
-    qToBigEndian(static_cast<quint32>(Device::UtcNow().toSecsSinceEpoch() + SECONDS_FROM_1900_TO_1970),
+    qToBigEndian(static_cast<quint32>(now.toSecsSinceEpoch() + SECONDS_FROM_1900_TO_1970),
                  reply.data() + TRANSMIT_TIME_OFFSET);
     return reply;
 }
@@ -29,8 +29,9 @@ QByteArray TimeReply() {
 void ServeNetworkTime(DrivenGame& game, const QVariantList& /*arguments*/) {
     auto* server = new QUdpSocket(QCoreApplication::instance());
     server->bind(QHostAddress::LocalHost);
-    QObject::connect(server, &QUdpSocket::readyRead, server,
-                     [server] { server->writeDatagram(server->receiveDatagram().makeReply(TimeReply())); });
+    QObject::connect(server, &QUdpSocket::readyRead, server, [server, &game] {
+        server->writeDatagram(server->receiveDatagram().makeReply(TimeReply(game.Outside().TrueTime())));
+    });
     Config::Override({{"clock", {{"poolHost", "127.0.0.1"}, {"port", server->localPort()}}}});
 
     for (const QDeadlineTimer limit(30'000); !TimeCheatPrevention::HasServerTime(); game.Step()) {

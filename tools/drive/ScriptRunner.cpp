@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/device/LaunchOptions.h"
+#include "platform/text/Content.h"
 #include "tools/drive/DriverCommands.h"
 
 namespace {
@@ -25,19 +28,23 @@ constexpr const char* PRELUDE = R"(
     function include(file) { driver.include(file); }
     function option(name, value) { driver.option(name, String(value)); }
     function newFolder() { return driver.newFolder(); }
+    function copyContent() { return driver.copyContent(); }
+    function writeFile(path, text) { const fault = driver.writeFile(path, text); if (fault) throw new Error(fault); }
     function dataSql(file, ...statements) { restart(); const fault = driver.dataSql(file, statements); if (fault) throw new Error(fault); }
     function storeSql(...statements) { dataSql("store.sqlite", ...statements); }
     function blockStoreWithFolder() { restart(); driver.blockWithFolder("store.sqlite"); }
     function atRest(fault) { if (fault) throw new Error(fault); }
     function flipByte(file, offset) { restart(); atRest(driver.flipByte(file, offset)); }
     function cutFile(file, size) { restart(); atRest(driver.cutFile(file, size)); }
-    function writeFile(file, text) { restart(); atRest(driver.writeFile(file, text)); }
+    function writeDataFile(file, text) { restart(); atRest(driver.writeDataFile(file, text)); }
     function blockWithFolder(file) { restart(); driver.blockWithFolder(file); }
     function holdStoreLock(hold) { atRest(driver.holdStoreLock(hold)); }
     function startHost() { return driver.startHost(); }
     function stopHost() { driver.stopHost(); }
     function restart(seconds = 0) { driver.stop(false, seconds); }
     function kill(seconds = 0) { driver.stop(true, seconds); }
+    function setClock(secondsAhead) { restart(); option("clock-ahead", secondsAhead); }
+    function reboot(seconds = 0) { restart(seconds); option("booted-at", driver.elapsed()); }
     function killDuring(milliseconds, command, ...a) { driver.killDuring(milliseconds, command, a); }
     function running() { return driver.isRunning(); }
     function plain(value) { return value === undefined ? undefined : JSON.parse(JSON.stringify(value)); }
@@ -120,6 +127,27 @@ QString ScriptRunner::newFolder() {
     return folder;
 }
 
+QString ScriptRunner::copyContent() {
+    const QString source = QFileInfo(Content::Path("")).canonicalFilePath();
+    const QString copy = newFolder() + "/content";
+    for (QDirIterator entry(source, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QString file = entry.next();
+        const QString target = copy + file.mid(source.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    return copy;
+}
+
+QString ScriptRunner::writeFile(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        return path + ": " + file.errorString();
+    }
+    return {};
+}
+
 QString ScriptRunner::dataSql(const QString& file, const QStringList& statements) {
     const QString connection = "driver store";
     QString fault;
@@ -161,7 +189,7 @@ QString ScriptRunner::cutFile(const QString& file, qint64 size) {
     return data.resize(size) ? QString() : QString("cannot cut %1: %2").arg(file, data.errorString());
 }
 
-QString ScriptRunner::writeFile(const QString& file, const QString& text) {
+QString ScriptRunner::writeDataFile(const QString& file, const QString& text) {
     QFile data(m_GameOptions["data-dir"] + "/" + file);
     return data.open(QIODevice::WriteOnly) && data.write(text.toUtf8()) >= 0 ? QString() : data.errorString();
 }

@@ -20,9 +20,16 @@ public:
     /// Sends a command and kills the game that much real time later, wherever in a frame it then is.
     Q_INVOKABLE void killDuring(double milliseconds, const QString& command, const QVariantList& arguments);
     Q_INVOKABLE bool isRunning() const { return m_Game.state() != QProcess::NotRunning; }
+    /// The script's time, without starting the game.
+    Q_INVOKABLE double elapsed() const { return m_Elapsed; }
     /// Sets an option for the next start of the game.
     Q_INVOKABLE void option(const QString& name, const QString& value);
     Q_INVOKABLE QString newFolder();
+    /// A copy of the game's content/ in a new folder, for a script to change and hand to the game as
+    /// `content`.
+    Q_INVOKABLE QString copyContent();
+    /// Writes a text file, making its folder; an error if it cannot.
+    Q_INVOKABLE QString writeFile(const QString& path, const QString& text);
     /// Runs SQL statements on an SQLite file of the data folder, while the game is not running, as damage
     /// from outside would. Answers the first error, or nothing.
     Q_INVOKABLE QString dataSql(const QString& file, const QStringList& statements);
@@ -33,7 +40,7 @@ public:
     Q_INVOKABLE QString flipByte(const QString& file, qint64 offset);
     Q_INVOKABLE QString cutFile(const QString& file, qint64 size);
     /// Writes a file of the data folder whole.
-    Q_INVOKABLE QString writeFile(const QString& file, const QString& text);
+    Q_INVOKABLE QString writeDataFile(const QString& file, const QString& text);
     /// Holds the lock of the data folder's store, or lets it go, as another game on the device would.
     Q_INVOKABLE QString holdStoreLock(bool hold);
     /// Runs starstead-backend on loopback and answers its address. A second start finds the same port and

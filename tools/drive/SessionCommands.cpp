@@ -117,6 +117,13 @@ void Screenshot(DrivenGame& game, const QVariantList& arguments) {
     }
 }
 
+/// A picture of what is shown, as the screen would draw it; nothing without --render.
+void DrawPicture(DrivenGame& game, const QVariantList& /*arguments*/) {
+    if (game.IsRendering()) {
+        game.Window().grabWindow();
+    }
+}
+
 const DriverCommands COMMANDS{
     {"wait",
      DriverCommands::Do([](DrivenGame& game, const QVariantList& a) { game.Wait(a.value(0).toDouble()); })},
@@ -128,6 +135,7 @@ const DriverCommands COMMANDS{
          return QVariantList{Display::Width(), Display::Height()};
      }},
     {"screenshot", DriverCommands::Do(Screenshot)},
+    {"drawPicture", DriverCommands::Do(DrawPicture)},
     {"quit", DriverCommands::Do([](DrivenGame& game, const QVariantList&) { game.Quit(); })},
     {"allowError", DriverCommands::Do([](DrivenGame& game, const QVariantList& a) {
          game.AllowError(a.value(0).toString());

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CheatingClient.h"
 #include "backend/BackendJson.h"
 #include "backend/Secrets.h"
 
@@ -26,7 +27,16 @@ struct Settings {
     int slowSyncMilliseconds = 0;
     QString host;
     QString slowSyncLibrary;
+    /// What else hits the service meanwhile; see ATTACKS.
+    QString attack = "guesses";
+    /// Set in the process that only attacks the service at this address. The attackers have a process of
+    /// their own, so that the players' latencies are the service's and not those of a client that is busy
+    /// attacking.
+    QString attackOnly = {};
 };
+
+constexpr const char* ATTACKS[] = {"none",   "guesses",     "trickle",  "bodies",
+                                   "unread", "connections", "accounts", "backups"};
 
 /// Latencies of one kind of request, in milliseconds.
 struct Timings {
@@ -84,7 +94,13 @@ public:
 
     /// The guessers try the names of players who exist, whose passphrases the service must really check; they
     /// are registered before anything else begins.
-    void Run() { RegisterVictim(0); }
+    void Run() {
+        if (m_Settings.attackOnly.isEmpty()) {
+            return Begin();
+        }
+        m_Url = QUrl(m_Settings.attackOnly);
+        m_Settings.attack == "guesses" ? RegisterVictim(0) : Begin();
+    }
 
 private:
     /// One after another, as one address may have only a few passphrases hashed at once.
@@ -97,9 +113,7 @@ private:
     }
 
     struct Player {
-        explicit Player(QObject* owner, int number)
-            : network(new QNetworkAccessManager(owner)), number(number) {}
-        QNetworkAccessManager* network;
+        explicit Player(int number) : number(number) {}
         int number;
         QByteArray session;
         std::string entityId;
@@ -119,22 +133,76 @@ private:
     }
 
     void Begin() {
+        QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
+        QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
+        if (!m_Settings.attackOnly.isEmpty()) {
+            return Attack();
+        }
         for (int player = 0; player < m_Settings.players; ++player) {
-            StartPlayer(std::make_shared<Player>(this, player));
+            StartPlayer(std::make_shared<Player>(player));
         }
-        for (int guesser = 0; guesser < m_Settings.guessers; ++guesser) {
-            Guess(new QNetworkAccessManager(this));
-        }
-        for (int peer = 0; peer < m_Settings.slowPeers; ++peer) {
-            HoldSlowly();
+        if (m_Settings.attack != "none") {
+            m_Attacker.start(
+                QCoreApplication::applicationFilePath(),
+                {"--attack", m_Settings.attack, "--attack-only", m_Url.toString(), "--seconds",
+                 QString::number(m_Settings.seconds), "--guessers", QString::number(m_Settings.guessers),
+                 "--slow", QString::number(m_Settings.slowPeers)});
         }
         auto* sampler = new QTimer(this);
         connect(sampler, &QTimer::timeout, this, [this] {
             m_PeakMegabytes = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmRSS:"));
         });
         sampler->start(250);
-        QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
-        QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
+    }
+
+    void Attack() {
+        const QString& attack = m_Settings.attack;
+        for (int guesser = 0; attack == "guesses" && guesser < m_Settings.guessers; ++guesser) {
+            Guess(new QNetworkAccessManager(this));
+        }
+        if (attack == "guesses") {
+            // A byte every two seconds.
+            WithAttacker([this](const QByteArray& session, const std::string&) {
+                for (int peer = 0; peer < m_Settings.slowPeers; ++peer) {
+                    HoldSlowly(session, 1'000'000, 1, 2000);
+                }
+            });
+        } else if (attack == "trickle") {
+            // 8 MB in some 16 s.
+            WithAttacker([this](const QByteArray& session, const std::string&) {
+                for (int peer = 0; peer < SLOW_LARGE_PEERS; ++peer) {
+                    HoldSlowly(session, LARGE_BYTES, 50'000, 100);
+                }
+            });
+        } else if (attack == "bodies") {
+            WithAttacker([this](const QByteArray& session, const std::string&) {
+                for (int attacker = 0; attacker < ATTACKERS; ++attacker) {
+                    SendHostileBodies(new QNetworkAccessManager(this), session, attacker);
+                }
+            });
+        } else if (attack == "unread") {
+            WithAttacker([this](const QByteArray& session, const std::string& playerId) {
+                StoreLargeBackup(session, playerId, [this, session](const QByteArray& address) {
+                    for (int peer = 0; peer < UNREAD_PEERS; ++peer) {
+                        AskWithoutReading(session, address);
+                    }
+                });
+            });
+        } else if (attack == "connections") {
+            for (int connection = 0; connection < HOARDED_CONNECTIONS; ++connection) {
+                HoldConnection();
+            }
+        } else if (attack == "accounts") {
+            for (int maker = 0; maker < ATTACKERS; ++maker) {
+                MakeAccounts(new QNetworkAccessManager(this));
+            }
+        } else if (attack == "backups") {
+            for (int writer = 0; writer < ATTACKERS; ++writer) {
+                WithAttacker([this](const QByteArray& session, const std::string& playerId) {
+                    WriteBackups(new QNetworkAccessManager(this), session, playerId);
+                });
+            }
+        }
     }
 
     void Post(QNetworkAccessManager* network, const QByteArray& session, const QString& operation,
@@ -163,10 +231,15 @@ private:
     /// A POST from the player's own address, which the HTTP client cannot choose.
     void PostFrom(const std::shared_ptr<Player>& player, const QString& operation, const BackendJson& fields,
                   Timings* timings, const Done& done) {
+        SendFrom(player, "POST", "/api/" + operation.toUtf8(), ToBytes(fields), timings, done);
+    }
+
+    /// A request on a connection of its own from the player's address, as a game behind it would make.
+    void SendFrom(const std::shared_ptr<Player>& player, const QByteArray& method, const QByteArray& path,
+                  const QByteArray& body, Timings* timings, const Done& done) {
         auto* socket = new QTcpSocket(this);
-        const QByteArray body = ToBytes(fields);
         QByteArray head =
-            "POST /api/" + operation.toUtf8() +
+            method + " " + path +
             " HTTP/1.1\r\nHost: load\r\nContent-Type: application/json\r\nConnection: close\r\n";
         if (!player->session.isEmpty()) {
             head += "Authorization: Bearer " + player->session + "\r\n";
@@ -190,10 +263,10 @@ private:
             socket->abort();
             socket->deleteLater();
             const int status = received->startsWith("HTTP/1.1 ") ? received->mid(9, 3).toInt() : 0;
-            const QByteArray body = end < 0 ? QByteArray() : received->mid(end + 4);
-            Record(timings, started, status, body, "no answer");
+            const QByteArray answer = end < 0 ? QByteArray() : received->mid(end + 4);
+            Record(timings, started, status, answer, "no answer");
             done(status,
-                 status == 200 ? BackendJson::parse(body.toStdString(), nullptr, false) : BackendJson());
+                 status == 200 ? BackendJson::parse(answer.toStdString(), nullptr, false) : BackendJson());
         };
         connect(socket, &QTcpSocket::connected, this,
                 [socket, request = head + body] { socket->write(request); });
@@ -251,22 +324,22 @@ private:
     void StartPlayer(const std::shared_ptr<Player>& player) {
         const BackendJson login = {
             {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
-        Post(player->network, {}, "login/device", login, &m_Setup,
-             [this, player](int status, const BackendJson& answer) {
-                 if (status != 200) {
-                     return;
-                 }
-                 player->session = QByteArray::fromStdString(answer.value("session", std::string()));
-                 player->entityId = answer.value("playerId", std::string());
-                 Post(player->network, player->session, "function",
-                      {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", 100'000}}}}, &m_Setup,
-                      [this, player](int, const BackendJson&) {
-                          if (player->number < m_Settings.signingPlayers) {
-                              return RegisterName(player);
-                          }
-                          Play(player);
-                      });
-             });
+        PostFrom(player, "login/device", login, &m_Setup,
+                 [this, player](int status, const BackendJson& answer) {
+                     if (status != 200) {
+                         return;
+                     }
+                     player->session = QByteArray::fromStdString(answer.value("session", std::string()));
+                     player->entityId = answer.value("playerId", std::string());
+                     PostFrom(player, "function",
+                              {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", 100'000}}}}, &m_Setup,
+                              [this, player](int, const BackendJson&) {
+                                  if (player->number < m_Settings.signingPlayers) {
+                                      return RegisterName(player);
+                                  }
+                                  Play(player);
+                              });
+                 });
     }
 
     /// One of the requests that the game makes, at a pace some ten times a person's.
@@ -285,54 +358,193 @@ private:
                 PostFrom(player, "user/sign-in", {{"name", player->signInName}, {"passphrase", PASSPHRASE}},
                          &m_OwnSignIns, next);
             } else if (roll < 30) {
-                Post(player->network, player->session, "inventory", BackendJson::object(), &m_Reads, next);
+                PostFrom(player, "inventory", BackendJson::object(), &m_Reads, next);
             } else if (roll < 45) {
-                Post(player->network, player->session, "function",
-                     {{"function", "BoostBuilding"},
-                      {"parameters", {{"Amount", -1}}},
-                      {"requestId", "s" + id}},
-                     &m_Writes, next);
+                PostFrom(player, "function",
+                         {{"function", "BoostBuilding"},
+                          {"parameters", {{"Amount", -1}}},
+                          {"requestId", "s" + id}},
+                         &m_Writes, next);
             } else if (roll < 55) {
-                Post(player->network, player->session, "function",
-                     {{"function", "EnergyCellGainOnPlanetComplete"},
-                      {"parameters", {{"Amount", 2}, {"Info", "PlanetMission"}, {"Event", "1:" + id}}},
-                      {"requestId", "g" + id}},
-                     &m_Writes, next);
+                PostFrom(player, "function",
+                         {{"function", "EnergyCellGainOnPlanetComplete"},
+                          {"parameters", {{"Amount", 2}, {"Info", "PlanetMission"}, {"Event", "1:" + id}}},
+                          {"requestId", "g" + id}},
+                         &m_Writes, next);
             } else if (roll < 60) {
-                Post(player->network, player->session, "function", {{"function", "AddPunchCardStamp"}},
-                     &m_Writes, next);
+                PostFrom(player, "function", {{"function", "AddPunchCardStamp"}}, &m_Writes, next);
             } else if (roll < 75) {
-                Post(player->network, player->session, "statistics",
-                     {{"values", {{"XP", QRandomGenerator::global()->bounded(100'000)}}}}, &m_Writes,
-                     [this, player, next](int, const BackendJson&) {
-                         Post(player->network, player->session, "leaderboard",
-                              {{"statistic", "XP"}, {"count", 100}}, &m_Reads, next);
-                     });
+                PostFrom(player, "statistics",
+                         {{"values", {{"XP", QRandomGenerator::global()->bounded(100'000)}}}}, &m_Writes,
+                         [this, player, next](int, const BackendJson&) {
+                             PostFrom(player, "leaderboard", {{"statistic", "XP"}, {"count", 100}}, &m_Reads,
+                                      next);
+                         });
             } else if (roll < 85) {
-                Post(player->network, player->session, "data/write",
-                     {{"values", {{"PlayerData", std::string(2000, 'x')}}}}, &m_Writes, next);
+                PostFrom(player, "data/write", {{"values", {{"PlayerData", std::string(2000, 'x')}}}},
+                         &m_Writes, next);
             } else if (roll < 90) {
                 Backup(player, entity, next);
             } else {
-                Post(player->network, player->session, roll < 95 ? "time" : "catalog", BackendJson::object(),
-                     &m_Reads, next);
+                PostFrom(player, roll < 95 ? "time" : "catalog", BackendJson::object(), &m_Reads, next);
             }
         });
     }
 
     /// A backup of 64 KB: the address, the bytes, and the end of the upload.
     void Backup(const std::shared_ptr<Player>& player, const BackendJson& entity, const Done& next) {
-        Post(player->network, player->session, "files/begin", entity, &m_Backups,
-             [this, player, entity, next](int status, const BackendJson& answer) {
+        PostFrom(player, "files/begin", entity, &m_Backups,
+                 [this, player, entity, next](int status, const BackendJson& answer) {
+                     if (status != 200) {
+                         return next(status, answer);
+                     }
+                     SendFrom(player, "PUT", "/" + QByteArray::fromStdString(answer.value("address", "")),
+                              QByteArray(64 * 1024, 's'), &m_Backups,
+                              [this, player, entity, next](int, const BackendJson&) {
+                                  PostFrom(player, "files/finish", entity, &m_Backups, next);
+                              });
+                 });
+    }
+
+    static constexpr int ATTACKERS = 4;
+    static constexpr int UNREAD_PEERS = 10;
+    static constexpr int UNREAD_ASKS = 40;
+    static constexpr int HOARDED_CONNECTIONS = 520;
+    static constexpr int SLOW_LARGE_PEERS = 40;
+    static constexpr qint64 LARGE_BYTES = 8'000'000;
+
+    /// An account of the attackers', logged in from 127.0.0.1 as they all are.
+    void WithAttacker(
+        const std::function<void(const QByteArray& session, const std::string& playerId)>& then) {
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        Post(m_Registrar, {}, "login/device", login, &m_Attack, [then](int, const BackendJson& answer) {
+            then(QByteArray::fromStdString(answer.value("session", "")), answer.value("playerId", ""));
+        });
+    }
+
+    static QByteArray JsonList(int entries, const QByteArray& entry) {
+        QByteArray text = "[";
+        for (int at = 0; at < entries; ++at) {
+            text += (at == 0 ? "" : ",") + entry;
+        }
+        return text + "]";
+    }
+
+    /// Without pause, a log-in of 300 KB and a write of player data of 6 MB, each a list of empty objects.
+    void SendHostileBodies(QNetworkAccessManager* network, const QByteArray& session, int turn) {
+        if (m_IsOver) {
+            return;
+        }
+        static const QByteArray LOG_IN =
+            R"({"title": "starstead", "deviceId": "x", "x": )" + JsonList(100'000, "{}") + "}";
+        static const QByteArray WRITE = R"({"values": {}, "x": )" + JsonList(2'000'000, "{}") + "}";
+        QNetworkRequest request(
+            m_Url.resolved(QUrl(turn % 2 == 0 ? "/api/login/device" : "/api/data/write")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer " + session);
+        Send(network->post(request, turn % 2 == 0 ? LOG_IN : WRITE), &m_Attack,
+             [this, network, session, turn](int, const BackendJson&) {
+                 SendHostileBodies(network, session, turn + 1);
+             });
+    }
+
+    void StoreLargeBackup(const QByteArray& session, const std::string& playerId,
+                          const std::function<void(const QByteArray& address)>& then) {
+        const BackendJson file = {
+            {"entityId", playerId}, {"entityType", "title_player_account"}, {"name", "save"}};
+        Post(m_Registrar, session, "files/begin", file, &m_Attack, [=, this](int, const BackendJson& begun) {
+            QNetworkRequest put(
+                m_Url.resolved(QUrl("/" + QString::fromStdString(begun.value("address", "")))));
+            put.setRawHeader("Authorization", "Bearer " + session);
+            Send(m_Registrar->put(put, QByteArray(LARGE_BYTES, 'b')), &m_Attack,
+                 [=, this](int, const BackendJson&) {
+                     Post(m_Registrar, session, "files/finish", file, &m_Attack,
+                          [=, this](int, const BackendJson&) {
+                              Post(m_Registrar, session, "files/list", file, &m_Attack,
+                                   [=](int, const BackendJson& list) {
+                                       then(QByteArray::fromStdString(list["files"][0].value("address", "")));
+                                   });
+                          });
+                 });
+        });
+    }
+
+    /// A connection that asks for the backup again and again and reads none of the answers; when it is hung
+    /// up on, another takes its place.
+    void AskWithoutReading(const QByteArray& session, const QByteArray& address) {
+        if (m_IsOver) {
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        socket->setReadBufferSize(1);
+        connect(socket, &QTcpSocket::connected, socket, [socket, session, address] {
+            QByteArray asks;
+            for (int ask = 0; ask < UNREAD_ASKS; ++ask) {
+                asks += "GET /" + address + " HTTP/1.1\r\nHost: load\r\nAuthorization: Bearer " + session +
+                        "\r\n\r\n";
+            }
+            socket->write(asks);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, session, address] {
+            ++m_AttackHungUp;
+            socket->deleteLater();
+            AskWithoutReading(session, address);
+        });
+        socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
+    }
+
+    /// A connection from 127.0.0.1 that sends nothing, opened again as soon as it is hung up on.
+    void HoldConnection() {
+        if (m_IsOver) {
+            return;
+        }
+        auto* socket = new QTcpSocket(this);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            ++m_AttackHungUp;
+            socket->deleteLater();
+            QTimer::singleShot(50, this, &Load::HoldConnection);
+        });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+            if (socket->state() == QAbstractSocket::UnconnectedState) {
+                socket->deleteLater();
+                QTimer::singleShot(50, this, &Load::HoldConnection);
+            }
+        });
+        socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
+    }
+
+    void MakeAccounts(QNetworkAccessManager* network) {
+        if (m_IsOver) {
+            return;
+        }
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        Post(network, {}, "login/device", login, &m_Attack,
+             [this, network](int, const BackendJson&) { MakeAccounts(network); });
+    }
+
+    /// Backups of 8 MB, one after another without pause.
+    void WriteBackups(QNetworkAccessManager* network, const QByteArray& session,
+                      const std::string& playerId) {
+        if (m_IsOver) {
+            return;
+        }
+        const BackendJson file = {{"entityId", playerId},
+                                  {"entityType", "title_player_account"},
+                                  {"name", "save" + std::to_string(QRandomGenerator::global()->bounded(4))}};
+        const auto again = [=, this](int, const BackendJson&) { WriteBackups(network, session, playerId); };
+        Post(network, session, "files/begin", file, &m_Attack,
+             [=, this](int status, const BackendJson& begun) {
                  if (status != 200) {
-                     return next(status, answer);
+                     return QTimer::singleShot(100, this, [=] { again(status, begun); });
                  }
                  QNetworkRequest put(
-                     m_Url.resolved(QUrl("/" + QString::fromStdString(answer.value("address", "")))));
-                 put.setRawHeader("Authorization", "Bearer " + player->session);
-                 Send(player->network->put(put, QByteArray(64 * 1024, 's')), &m_Backups,
-                      [this, player, entity, next](int, const BackendJson&) {
-                          Post(player->network, player->session, "files/finish", entity, &m_Backups, next);
+                     m_Url.resolved(QUrl("/" + QString::fromStdString(begun.value("address", "")))));
+                 put.setRawHeader("Authorization", "Bearer " + session);
+                 Send(network->put(put, QByteArray(LARGE_BYTES, 'b')), &m_Attack,
+                      [=, this](int, const BackendJson&) {
+                          Post(network, session, "files/finish", file, &m_Attack, again);
                       });
              });
     }
@@ -348,38 +560,41 @@ private:
     }
 
     /// A connection that sends a request a byte at a time, and opens again when it is hung up on.
-    void HoldSlowly() {
+    /// A connection that sends an upload of `announced` bytes, `piece` bytes every `every` ms, and opens
+    /// again when it is hung up on or answered.
+    void HoldSlowly(const QByteArray& session, qint64 announced, qint64 piece, int every) {
         if (m_IsOver) {
             return;
         }
         auto* socket = new QTcpSocket(this);
         auto* drip = new QTimer(socket);
-        connect(socket, &QTcpSocket::connected, socket, [socket, drip] {
-            socket->write("POST /api/inventory HTTP/1.1\r\nHost: load\r\nContent-Length: 1000000\r\n\r\n");
-            drip->start(2000);
+        connect(socket, &QTcpSocket::connected, socket, [=] {
+            socket->write("PUT /uploads/0 HTTP/1.1\r\nHost: load\r\nAuthorization: Bearer " + session +
+                          "\r\nContent-Length: " + QByteArray::number(announced) + "\r\n\r\n");
+            drip->start(every);
         });
-        connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        connect(drip, &QTimer::timeout, socket, [socket, piece] { socket->write(QByteArray(piece, 'x')); });
+        connect(socket, &QTcpSocket::disconnected, this, [=, this] {
             ++m_SlowHungUp;
             socket->deleteLater();
-            HoldSlowly();
+            HoldSlowly(session, announced, piece, every);
         });
         socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
     }
 
     void Report() {
+        if (!m_Settings.attackOnly.isEmpty()) {
+            return ReportAttack();
+        }
         const double seconds = m_Settings.seconds;
         const qint64 peak = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmHWM:"));
         QFile loadAverage("/proc/loadavg");
         loadAverage.open(QIODevice::ReadOnly);
         QTextStream out(stdout);
-        out << QString(
-                   "%1 players (%2 of them signing in), %3 guessers, %4 slow connections, %5 s, syncs held "
-                   "%6 ms\n")
+        out << QString("%1 players (%2 of them signing in), attack %3, %4 s, syncs held %5 ms\n")
                    .arg(m_Settings.players)
                    .arg(std::min(m_Settings.signingPlayers, m_Settings.players))
-                   .arg(m_Settings.guessers)
-                   .arg(m_Settings.slowPeers)
+                   .arg(m_Settings.attack)
                    .arg(seconds)
                    .arg(m_Settings.slowSyncMilliseconds);
         const auto line = [&](const char* name, Timings& timings) {
@@ -401,8 +616,8 @@ private:
         line("  writes (spends, rewards, stamps, statistics, player data)", m_Writes);
         line("  backups (address, 64 KB upload, end)", m_Backups);
         line("players' own sign-ins", m_OwnSignIns);
-        line("wrong sign-ins (refusals are expected)", m_SignIns);
-        out << QString("slow connections hung up: %1\n").arg(m_SlowHungUp);
+        m_Attacker.waitForFinished(10'000);
+        out << "attack: " << m_Settings.attack << "\n" << m_Attacker.readAllStandardOutput();
         out << QString("service's peak memory: %1 MB, at the end %2 MB\n")
                    .arg(peak)
                    .arg(MemoryOf(m_Host.processId(), "VmRSS:"));
@@ -415,9 +630,33 @@ private:
                                                                                                          : 1);
     }
 
+    /// The attackers' own account of what they sent.
+    void ReportAttack() {
+        QTextStream out(stdout);
+        const auto line = [&](const char* name, Timings& timings) {
+            out << QString("%1: %2 requests, p50 %3 ms, p99 %4 ms, %5 refused\n")
+                       .arg(name)
+                       .arg(timings.milliseconds.size())
+                       .arg(timings.Percentile(0.5), 0, 'f', 1)
+                       .arg(timings.Percentile(0.99), 0, 'f', 1)
+                       .arg(timings.errors);
+            for (const auto& [error, count] : timings.errorsByName) {
+                out << QString("    %1 x %2\n").arg(count).arg(error);
+            }
+        };
+        line("  wrong sign-ins", m_SignIns);
+        line("  the attackers' other requests", m_Attack);
+        out << QString("  slow connections hung up: %1, the attackers' other connections hung up: %2\n")
+                   .arg(m_SlowHungUp)
+                   .arg(m_AttackHungUp);
+        out.flush();
+        QCoreApplication::exit(0);
+    }
+
     Settings m_Settings;
     QTemporaryDir m_Folder;
     QProcess m_Host;
+    QProcess m_Attacker;
     QUrl m_Url;
     QNetworkAccessManager* m_Registrar = new QNetworkAccessManager(this);
     bool m_IsOver = false;
@@ -429,6 +668,8 @@ private:
     Timings m_OwnSignIns;
     Timings m_SignIns;
     int m_SlowHungUp = 0;
+    Timings m_Attack;
+    int m_AttackHungUp = 0;
     qint64 m_PeakMegabytes = 0;
 };
 
@@ -450,13 +691,44 @@ int main(int argc, char** argv) {
          "0"},
         {"host", "The service's program.", "FILE",
          QCoreApplication::applicationDirPath() + "/starstead-backend"},
+        {"attack",
+         "What else hits the service meanwhile: none; guesses (passphrases guessed without pause, and "
+         "uploads "
+         "sent a byte at a time); trickle (40 uploads of 8 MB, each sent in some 16 s); bodies (log-ins of "
+         "300 KB and writes of 6 MB of empty objects); unread (connections "
+         "that "
+         "ask for an 8 MB backup again and again and read nothing); connections (one address holding 520 "
+         "silent "
+         "connections); accounts (accounts made without pause from one address); backups (8 MB backups "
+         "written "
+         "without pause).",
+         "NAME", "guesses"},
+        {"cheater-hours",
+         "Instead of the load, plays a cheating client for this many hours of a clock of its own, and "
+         "reports its "
+         "take against honest play's.",
+         "N", "0"},
+        {"attack-only", "Only attacks the service at this address (the attackers' own process).", "URL"},
+        {"economy", "The economy that the cheating client is paid by.", "FILE",
+         QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
     });
     options.process(application);
+    if (const int hours = options.value("cheater-hours").toInt(); hours > 0) {
+        const QString report = CheatingClient::Run(options.value("economy"), hours);
+        QTextStream(report.startsWith("error:") ? stderr : stdout) << report;
+        return report.startsWith("error:") ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+    if (!std::ranges::any_of(ATTACKS,
+                             [&](const char* attack) { return options.value("attack") == attack; })) {
+        QTextStream(stderr) << "--attack: no such attack " << options.value("attack") << Qt::endl;
+        return EXIT_FAILURE;
+    }
     Load load({options.value("players").toInt(), options.value("guessers").toInt(),
                options.value("slow").toInt(), options.value("seconds").toInt(),
                options.value("signing").toInt(), options.value("slow-sync").toInt(), options.value("host"),
-               QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so"});
-    if (!load.StartHost()) {
+               QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so", options.value("attack"),
+               options.value("attack-only")});
+    if (options.value("attack-only").isEmpty() && !load.StartHost()) {
         return EXIT_FAILURE;
     }
     load.Run();

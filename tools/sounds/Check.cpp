@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Measure.h"
+#include "Music.h"
 
 namespace {
 
@@ -47,20 +48,37 @@ std::map<std::string, Target> ReadTargets(const QString& guide) {
 struct Source {
     std::string group;
     bool loops = false;
+    nlohmann::json recipe;
 };
 
 Source ReadSource(const QString& path) {
     std::ifstream file(path.toStdString());
     const auto recipe = nlohmann::json::parse(file);
     if (recipe.contains("parts"))
-        return {"music", true};
+        return {"music", true, recipe};
     if (!recipe.contains("group"))
         throw std::runtime_error("has no \"group\"");
-    return {recipe["group"], recipe.contains("loop")};
+    return {recipe["group"], recipe.contains("loop"), recipe};
 }
 
 std::string Text(double value, int decimals = 1) {
     return QString::number(value, 'f', decimals).toStdString();
+}
+
+/// A track is heard for the length of a visit: it lasts this long at least, and changes as it goes, so that
+/// no stretch this long of it comes again before it loops.
+constexpr double SHORTEST_TRACK_SECONDS = 240;
+constexpr double LONGEST_REPEAT_SECONDS = 30;
+
+std::vector<std::string> ScoreMisses(const nlohmann::json& score) {
+    std::vector<std::string> misses;
+    if (const double seconds = ScoreSeconds(score); seconds < SHORTEST_TRACK_SECONDS)
+        misses.push_back("lasts " + Text(seconds, 0) + " s, less than " + Text(SHORTEST_TRACK_SECONDS, 0) +
+                         " s");
+    if (const auto repeat = FirstRepeat(score, LONGEST_REPEAT_SECONDS))
+        misses.push_back("plays the " + Text(LONGEST_REPEAT_SECONDS, 0) + " s from " + Text(repeat->first) +
+                         " s again from " + Text(repeat->second) + " s");
+    return misses;
 }
 
 /// Each miss, as a sentence.
@@ -100,6 +118,9 @@ bool CheckSounds(const QString& guide, const QString& sources, const QString& re
             if (target == targets.end())
                 throw std::runtime_error("names the unknown group \"" + source.group + "\"");
             misses = Misses(Measure(ReadWav(wav)), target->second, source.loops);
+            if (source.group == "music")
+                for (const std::string& miss : ScoreMisses(source.recipe))
+                    misses.push_back(miss);
         } catch (const std::exception& error) {
             misses.push_back(error.what());
         }

@@ -160,8 +160,11 @@ Clip ReadWav(const QString& path) {
     const auto channels = qFromLittleEndian<quint16>(bytes.constData() + 22);
     const auto rate = qFromLittleEndian<quint32>(bytes.constData() + 24);
     const auto bits = qFromLittleEndian<quint16>(bytes.constData() + 34);
-    if (format != 1 || bits != 16 || rate != Clip::SAMPLE_RATE || channels < 1 || channels > 2)
-        throw std::runtime_error("is not 16-bit PCM at 44100 Hz");
+    const bool isFloat = format == 3 && bits == 32;
+    if (!(format == 1 && bits == 16) && !isFloat)
+        throw std::runtime_error("is neither 16-bit PCM nor floating point");
+    if (rate != Clip::SAMPLE_RATE || channels < 1 || channels > 2)
+        throw std::runtime_error("is not at 44100 Hz in one or two channels");
     qsizetype at = 12;
     while (at + 8 <= bytes.size() && bytes.mid(at, 4) != "data")
         at += 8 + qFromLittleEndian<quint32>(bytes.constData() + at + 4);
@@ -169,9 +172,11 @@ Clip ReadWav(const QString& path) {
         throw std::runtime_error("has no samples");
     const qsizetype length =
         std::min<qsizetype>(qFromLittleEndian<quint32>(bytes.constData() + at + 4), bytes.size() - at - 8);
-    Clip clip{channels, std::vector<float>(length / 2)};
+    Clip clip{channels, std::vector<float>(length / (bits / 8))};
     for (size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] = float(qFromLittleEndian<qint16>(bytes.constData() + at + 8 + 2 * i)) / 32768;
+        clip.samples[i] = isFloat
+                              ? qFromLittleEndian<float>(bytes.constData() + at + 8 + 4 * i)
+                              : float(qFromLittleEndian<qint16>(bytes.constData() + at + 8 + 2 * i)) / 32768;
     clip.samples.resize(clip.samples.size() / channels * channels);
     return clip;
 }

@@ -35,7 +35,8 @@ struct Measurement {
 
 Measurement Measure(const Clip& clip);
 
-/// Reads a 16-bit PCM WAV file, as written by Clip::WriteWav or recorded by sox. Throws when it is none.
+/// Reads a WAV file of 16-bit PCM, as written by Clip::WriteWav or recorded by parec, or of floating point,
+/// as the game records its mix. Throws when it is neither.
 Clip ReadWav(const QString& path);
 
 double Decibels(double share);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "Filter.h"
@@ -46,6 +47,7 @@ public:
     void AddNote(int channel, int key, int velocity, double beat, double beats) {
         if (key < 0 || key > 127 || beats <= 0)
             throw std::runtime_error("a note is out of range or has no length");
+        m_Notes.push_back({beat, channel, key, beats});
         Add(beat, {0x90 | channel, key, std::clamp(velocity + int(m_Touch() % 11) - 5, 1, 127)});
         Add(beat + beats - 1.0 / TICKS_PER_BEAT, {0x80 | channel, key, 0});
     }
@@ -84,6 +86,9 @@ private:
 
     std::multimap<int, QByteArray> m_Events;
     std::minstd_rand m_Touch;
+
+public:
+    std::vector<ScoreNote> m_Notes;
 };
 
 /// Plays the part's "figure" (which of the chord's notes sound at each step) over its range of chords.
@@ -139,18 +144,33 @@ Clip Perform(const QByteArray& midi, const QString& soundFont) {
 
 }  // namespace
 
-Clip RenderMusic(const nlohmann::json& score, const QString& soundFont) {
+namespace {
+
+MidiFile Write(const nlohmann::json& score) {
     const double tempo = score.at("tempo");
-    const double beats = score.at("chords").size() * score.at("beatsPerChord").get<double>();
     if (tempo <= 0 || score.at("parts").size() > MAX_PARTS)
         throw std::runtime_error("a score needs a \"tempo\" above 0 and at most nine \"parts\"");
-
     MidiFile midi(tempo);
     int channel = 0;
     for (const auto& part : score["parts"]) {
         midi.SetUpChannel(channel, part);
         (part.contains("melody") ? AddMelody : AddAccompaniment)(midi, channel++, part, score);
     }
+    return midi;
+}
+
+}  // namespace
+
+std::vector<ScoreNote> Notes(const nlohmann::json& score) {
+    std::vector<ScoreNote> notes = Write(score).m_Notes;
+    std::ranges::sort(notes);
+    return notes;
+}
+
+Clip RenderMusic(const nlohmann::json& score, const QString& soundFont) {
+    const double tempo = score.at("tempo");
+    const double beats = score.at("chords").size() * score.at("beatsPerChord").get<double>();
+    MidiFile midi = Write(score);
     Clip clip = Perform(midi.Finish(beats + RING_OUT_BEATS), soundFont);
     clip.CloseLoop(beats * 60 / tempo);
     Filter(clip,
@@ -160,4 +180,35 @@ Clip RenderMusic(const nlohmann::json& score, const QString& soundFont) {
     const double gain = std::pow(10, (LOUDNESS_LUFS - Measure(clip).loudness) / 20);
     clip.Normalize(std::min(MOST_PEAK, float(gain)));
     return clip;
+}
+
+double ScoreSeconds(const nlohmann::json& score) {
+    return score.at("chords").size() * score.at("beatsPerChord").get<double>() * 60 /
+           score.at("tempo").get<double>();
+}
+
+std::optional<std::pair<double, double>> FirstRepeat(const nlohmann::json& score, double seconds) {
+    constexpr double GRID_BEATS = 0.25;
+    const std::vector<ScoreNote> notes = Notes(score);
+    const double secondsPerBeat = 60 / score.at("tempo").get<double>();
+    const double window = seconds / secondsPerBeat;
+    const double length = ScoreSeconds(score) / secondsPerBeat;
+    // Each window from a point of the grid, as the notes that begin in it, placed from its start.
+    const auto windowAt = [&](double start) {
+        std::vector<ScoreNote> heard;
+        const auto first = std::ranges::lower_bound(notes, start, {}, &ScoreNote::beat);
+        for (auto note = first; note != notes.end() && note->beat < start + window; ++note)
+            heard.push_back({note->beat - start, note->channel, note->key, note->beats});
+        return heard;
+    };
+    std::map<std::vector<ScoreNote>, double> seen;
+    for (double start = 0; start + window <= length; start += GRID_BEATS) {
+        const std::vector<ScoreNote> heard = windowAt(start);
+        if (heard.empty())
+            continue;
+        const auto [earlier, isNew] = seen.emplace(heard, start);
+        if (!isNew)
+            return std::pair(earlier->second * secondsPerBeat, start * secondsPerBeat);
+    }
+    return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include "Check.h"
 #include "Effect.h"
+#include "Follow.h"
 #include "Music.h"
 
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr const char* USAGE =
     "Usage: starstead-sounds SOURCE.json OUTPUT.wav SOUNDFONT.sf2\n"
     "       starstead-sounds --check GUIDE.md SOURCE_FOLDER RENDERED_FOLDER\n"
-    "       starstead-sounds --measure FILE.wav...\n";
+    "       starstead-sounds --measure FILE.wav...\n"
+    "       starstead-sounds --follow RECORDING_FOLDER\n"
+    "       starstead-sounds --presses RECORDING.wav SOUND.wav...\n";
 
 int Render(const char* sourcePath, const char* output, const char* soundFont) {
     std::ifstream file(sourcePath);
@@ -37,6 +40,14 @@ int main(int argc, char** argv) {
             return CheckSounds(arguments[2], arguments[3], arguments[4]) ? 0 : 1;
         if (argc > 2 && arguments[1] == "--measure") {
             PrintMeasures(arguments.mid(2));
+            return 0;
+        }
+        if (argc == 3 && arguments[1] == "--follow") {
+            PrintFollowing(arguments[2]);
+            return 0;
+        }
+        if (argc > 3 && arguments[1] == "--presses") {
+            PrintPresses(arguments[2], arguments.mid(3));
             return 0;
         }
         if (argc == 4)

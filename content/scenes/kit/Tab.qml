@@ -14,6 +14,8 @@ Toggle {
     Layout.fillWidth: true
     Layout.preferredWidth: Theme.touch
     implicitWidth: caption.implicitWidth + 2 * Theme.margin
+    reader.m_IsChoice: true
+    reader.m_ReadType: false
 
     IconAndLabel {
         id: caption

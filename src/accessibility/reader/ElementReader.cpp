@@ -38,26 +38,54 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail, Asked a
     if (!element || !Ormlyn_AccessibilityManager::IsActive()) {
         return;
     }
-    const QString text = element->GetTextToRead();
-    const QString words = text + '\n' + element->GetCurrentValueAsText();
+    const QString words = element->GetTextToRead() + '\n' + element->GetCurrentValueAsText();
     if (asked == Asked::ByGame && element == m_LastRead && words == m_LastWords && *m_IsLastReadingHeard) {
         return;
     }
-    m_LastRead = element;
+    NoteReading(*element, words);
+    QueueElement(*element, detail, EInterrupt::Elements);
+    QueueEndOfReading();
+}
+
+void ElementReader::ReadWhole(const std::vector<Ormlyn_BaseElement*>& elements, Ormlyn_BaseElement& focus) {
+    if (elements.empty() || !Ormlyn_AccessibilityManager::IsActive()) {
+        return;
+    }
+    // The game's own requests to read the focus are answered by this reading while it lasts.
+    NoteReading(focus, focus.GetTextToRead() + '\n' + focus.GetCurrentValueAsText());
+    // The control with the focus comes last, so that the reading ends where the next key acts; a page without
+    // controls is read in order, with the focus at its top.
+    const bool isFocusLast = ControlOf(focus).has_value();
+    EInterrupt interrupts = EInterrupt::Elements;
+    for (Ormlyn_BaseElement* element : elements) {
+        if (element != &focus || !isFocusLast) {
+            QueueElement(*element, Detail::Continuous, std::exchange(interrupts, EInterrupt::None));
+        }
+    }
+    if (isFocusLast) {
+        QueueElement(focus, Detail::Full, interrupts);
+    }
+    QueueEndOfReading();
+}
+
+void ElementReader::NoteReading(Ormlyn_BaseElement& element, const QString& words) {
+    m_LastRead = &element;
     m_LastWords = words;
     m_IsLastReadingHeard = std::make_shared<bool>(true);
-    const std::optional<Control> control = ControlOf(*element);
-    SayAudio(element->m_TextAsAudio, text, EAudioType::Element_Hint, EInterrupt::Elements);
-    if (control && !element->IsInteractable()) {
+}
+
+void ElementReader::QueueElement(Ormlyn_BaseElement& element, Detail detail, EInterrupt interrupts) {
+    const std::optional<Control> control = ControlOf(element);
+    SayAudio(element.m_TextAsAudio, element.GetTextToRead(), EAudioType::Element_Hint, interrupts);
+    if (control && !element.IsInteractable()) {
         m_Queue.QueuePause(m_DisabledDelay);
         SayAudio(m_Manager.m_DisabledAsAudio, ReaderTexts::Get("ElementDisabled"), EAudioType::Element_Hint);
     }
-    if (!element->GetCurrentValueAsAudio().isEmpty() || !element->GetCurrentValueAsText().isEmpty()) {
+    if (!element.GetCurrentValueAsAudio().isEmpty() || !element.GetCurrentValueAsText().isEmpty()) {
         m_Queue.QueuePause(m_ValueDelay);
-        SayAudio(element->GetCurrentValueAsAudio(), element->GetCurrentValueAsText(),
-                 EAudioType::Element_Text);
+        SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text);
     }
-    if (element->m_ReadType) {
+    if (element.m_ReadType) {
         m_Queue.QueuePause(detail == Detail::Continuous ? m_TypeDelay / 2 : m_TypeDelay);
         if (control) {
             SayAudio(m_Manager.*control->m_Sound, ReaderTexts::Get("Element_" + control->m_Name),
@@ -65,9 +93,12 @@ void ElementReader::ReadItem(Ormlyn_BaseElement* element, Detail detail, Asked a
         }
     }
     if (detail == Detail::Full) {
-        ReadHint(*element);
+        ReadHint(element);
     }
-    // The end of the reading, which also goes when the reading is cut off.
+}
+
+/// The end of the reading, which also comes when the reading is cut off.
+void ElementReader::QueueEndOfReading() {
     m_Queue.QueueAudio({.m_AudioType = EAudioType::Pause,
                         .m_CallbackOnDone =
                             [isHeard = std::weak_ptr(m_IsLastReadingHeard)] {

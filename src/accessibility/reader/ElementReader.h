@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "accessibility/Ormlyn_AudioQueue.h"
 #include "accessibility/Ormlyn_BaseElement.h"
@@ -26,6 +27,8 @@ public:
 
     /// Nothing while the reader is off or paused, or for none.
     void ReadItem(Ormlyn_BaseElement* element, Detail detail = Detail::Full, Asked asked = Asked::ByGame);
+    /// Reads the elements in their order as one reading, and `focus`, which is among them, last of all.
+    void ReadWhole(const std::vector<Ormlyn_BaseElement*>& elements, Ormlyn_BaseElement& focus);
     void ReadContainerName(const AccessibleUIGroupRoot& container);
     /// That a move by direction found nothing more that way.
     void ReadEdge(const AccessibleUIGroupRoot& container);
@@ -46,6 +49,9 @@ private:
     void SayAudio(const QString& sound, const QString& text, EAudioType type,
                   EInterrupt interrupts = EInterrupt::None);
     void ReadHint(const Ormlyn_BaseElement& element);
+    void NoteReading(Ormlyn_BaseElement& element, const QString& words);
+    void QueueElement(Ormlyn_BaseElement& element, Detail detail, EInterrupt interrupts);
+    void QueueEndOfReading();
 
     /// The pauses, in seconds, before each thing that is said after the text.
     static constexpr float m_DisabledDelay = 0.2f;

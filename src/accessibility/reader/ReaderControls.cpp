@@ -184,7 +184,11 @@ bool ReaderControls::OnCommandKey(Qt::Key key) {
         case Qt::Key_End: OnTwoFingerSwipe(ESDirection::EDown); break;
         case Qt::Key_F2: Manager::m_OnTwoFingerSingleTapCallbacks.Raise(); break;
         case Qt::Key_F3: Manager::m_OnPauseToggleCallbacks.Raise(); break;
-        case Qt::Key_F4: Manager::m_OnThreeFingerSingleTapCallbacks.Raise(); break;
+        case Qt::Key_F4:
+            (Manager::m_OnCentreKeyCallbacks.HasListeners() ? Manager::m_OnCentreKeyCallbacks
+                                                            : Manager::m_OnThreeFingerSingleTapCallbacks)
+                .Raise();
+            break;
         case Qt::Key_F5: Manager::m_OnThreeFingerDoubleTapCallbacks.Raise(); break;
         case Qt::Key_F6: OnTwoFingerSwipe(ESDirection::ELeft); break;
         case Qt::Key_F7: OnTwoFingerSwipe(ESDirection::ERight); break;

@@ -40,9 +40,11 @@ void ReaderFocus::ElementRemoved(const Ormlyn_BaseElement* element) {
 void ReaderFocus::UpdateContainerActivations() {
     const QPointer<AccessibleUIGroupRoot> containerBefore = m_CurrentContainer;
     const QPointer<Ormlyn_BaseElement> itemBefore = m_CurrentItem;
+    Containers opened;
     for (const QPointer<AccessibleUIGroupRoot>& container : std::exchange(m_ContainersToActivate, {})) {
         if (container) {
             Open(*container);
+            opened.push_back(container);
         }
     }
     const bool isReadDue = std::exchange(m_ReadItemNextUpdate, false);
@@ -51,14 +53,27 @@ void ReaderFocus::UpdateContainerActivations() {
     }
     UpdateCurrentItem(EHighlightSource::Internal);
     const bool hasEntered = m_CurrentContainer && m_CurrentContainer != containerBefore;
-    if (hasEntered) {
+    // A window or dialog that has just opened is read whole; one that the focus comes back to is not.
+    const bool hasOpened = hasEntered && std::ranges::count(opened, m_CurrentContainer.data()) > 0;
+    const bool readsWhole = hasOpened && m_CurrentContainer->m_ReadWholeOnOpen &&
+                            (m_CurrentContainer->m_PopUp || m_CurrentContainer->m_AutoRead);
+    if (hasEntered && !(readsWhole && IsNamedByItsTitle(*m_CurrentContainer))) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
-    if (hasEntered && m_CurrentContainer->m_AutoRead) {
-        StartReadingFromCurrentElement();
+    if (readsWhole) {
+        ReadWhole(m_CurrentContainer->m_PopUp ? ActiveContainers() : Containers{m_CurrentContainer});
     } else if (m_Manager.TakesInput() && (isReadDue || m_CurrentItem != itemBefore)) {
         m_Reader.ReadItem(m_CurrentItem);
     }
+}
+
+/// A window whose title says its name has it said once, by the title.
+bool ReaderFocus::IsNamedByItsTitle(AccessibleUIGroupRoot& container) {
+    const auto& elements = container.GetElements();
+    const auto first = std::ranges::find_if(
+        elements, [](const auto& entry) { return entry.m_Object && entry.m_Object->IsElementActive(); });
+    return first != elements.end() &&
+           first->m_Object->GetTextToRead().compare(container.GetContainerName(), Qt::CaseInsensitive) == 0;
 }
 
 void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
@@ -71,7 +86,8 @@ void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
         StopContinuousReading();
         m_CurrentContainer.clear();
     }
-    m_ReadItemNextUpdate = m_ReadItemNextUpdate || IsActive(&container);
+    // A container beside the others leaves the focus, and what is being read, alone.
+    m_ReadItemNextUpdate = m_ReadItemNextUpdate || (container.m_PopUp && IsActive(&container));
 }
 
 void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
@@ -80,8 +96,13 @@ void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
         return;
     }
     const bool wasActive = IsActive(&container);
+    // The focus goes back to where it was before the container opened: from a pop-up always, and from one
+    // beside the others when the player had gone there.
+    const bool hadFocus = wasActive && (container.m_PopUp || m_CurrentContainer == &container);
     if (wasActive && container.m_PopUp) {
         PlayCue(ReaderCues::POP_UP_CLOSE);
+    }
+    if (hadFocus) {
         m_CurrentContainer = open->m_CameFrom;
     }
     // A window that replaced this one returns the focus to where this one would have.
@@ -91,7 +112,7 @@ void ReaderFocus::Close(AccessibleUIGroupRoot& container) {
         }
     }
     m_OpenContainers.erase(open);
-    m_ReadItemNextUpdate = m_ReadItemNextUpdate || wasActive;
+    m_ReadItemNextUpdate = m_ReadItemNextUpdate || hadFocus;
 }
 
 ReaderFocus::Containers ReaderFocus::ActiveContainers() const {
@@ -124,8 +145,13 @@ void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
         current != candidates.end()) {
         std::ranges::rotate(candidates, current);
     }
-    const auto found = std::ranges::find_if(
-        candidates, [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
+    auto found = std::ranges::find_if(candidates, [this](AccessibleUIGroupRoot* each) {
+        return (!each->m_Aside || each == m_CurrentContainer) && each->GetCurrentElement();
+    });
+    if (found == candidates.end()) {
+        found = std::ranges::find_if(candidates,
+                                     [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
+    }
     m_CurrentContainer = found == candidates.end() ? nullptr : *found;
 
     const QPointer<Ormlyn_BaseElement> item =
@@ -293,7 +319,8 @@ void ReaderFocus::SetFocusToTopOfPage(ElementReader::Asked asked) {
     }
     const QPointer<AccessibleUIGroupRoot> containerBefore = std::exchange(m_CurrentContainer, active.front());
     active.front()->JumpToFirst();
-    UpdateCurrentItem(EHighlightSource::Internal);
+    UpdateCurrentItem(asked == ElementReader::Asked::ByPlayer ? EHighlightSource::Reading
+                                                              : EHighlightSource::Internal);
     if (m_CurrentContainer && m_CurrentContainer != containerBefore) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
@@ -312,10 +339,56 @@ bool ReaderFocus::ReadPopUpWhole() {
     if (active.empty() || !active.front()->m_PopUp || !m_Manager.TakesInput()) {
         return false;
     }
-    active.front()->ResetToStart();
-    m_CurrentContainer = active.front();
-    StartReadingFromCurrentElement();
-    return m_ContinuousReading;
+    ReadWhole(active);
+    return true;
+}
+
+void ReaderFocus::ReadWhole(const Containers& containers) {
+    if (!m_Manager.TakesInput()) {
+        return;
+    }
+    StopContinuousReading();
+    std::vector<Ormlyn_BaseElement*> elements;
+    AccessibleUIGroupRoot* focusContainer = nullptr;
+    Ormlyn_BaseElement* focus = nullptr;
+    for (AccessibleUIGroupRoot* container : containers) {
+        // Where the game chose an element before the container opened, as one that opens again where it was
+        // left, the focus goes there.
+        if (!focus && container->HasElementChosen() && container->GetCurrentElement()) {
+            focus = container->GetCurrentElement();
+            focusContainer = container;
+        }
+    }
+    for (AccessibleUIGroupRoot* container : containers) {
+        for (const auto& entry : container->GetElements()) {
+            if (Ormlyn_BaseElement* element = entry.m_Object; element && element->IsElementActive()) {
+                elements.push_back(element);
+                const bool isControl = element->Type() != EUIElement::ELabel && element->IsInteractable();
+                if (!focus && isControl) {
+                    focus = element;
+                    focusContainer = container;
+                }
+            }
+        }
+    }
+    if (elements.empty()) {
+        return;
+    }
+    if (!focus) {
+        focus = elements.front();
+        focusContainer = focus->GetUIGroupContainer();
+    }
+    focusContainer->SetCurrentElement(focus);
+    m_CurrentContainer = focusContainer;
+    UpdateCurrentItem(EHighlightSource::Internal);
+    m_Reader.ReadWhole(elements, *focus);
+}
+
+void ReaderFocus::ReadContainerWhole(AccessibleUIGroupRoot& container) {
+    if (IsActive(&container)) {
+        container.ResetToStart();
+        ReadWhole({&container});
+    }
 }
 
 void ReaderFocus::RepeatCurrentItem() {
@@ -332,7 +405,7 @@ void ReaderFocus::StartReadingFromTop() {
 }
 
 void ReaderFocus::StartReadingFromCurrentElement() {
-    UpdateCurrentItem(EHighlightSource::Internal);
+    UpdateCurrentItem(EHighlightSource::Reading);
     m_ContinuousReading = m_Manager.TakesInput() && m_CurrentItem;
     if (m_ContinuousReading) {
         m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous, ElementReader::Asked::ByPlayer);
@@ -347,6 +420,6 @@ void ReaderFocus::ReadOn() {
         }
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
-    UpdateCurrentItem(EHighlightSource::Internal);
+    UpdateCurrentItem(EHighlightSource::Reading);
     m_Reader.ReadItem(m_CurrentItem, ElementReader::Detail::Continuous);
 }

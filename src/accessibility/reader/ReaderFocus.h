@@ -41,6 +41,9 @@ public:
     void StartScreenOver();
     /// Reads a dialog that holds the focus from its top to its end, as one reading; false when none does.
     bool ReadPopUpWhole();
+    /// Reads a page that has just opened whole, as one reading that ends on its first control, where the
+    /// focus then is: so a page always opens at the same place, and nothing on it is chosen by the reading.
+    void ReadContainerWhole(AccessibleUIGroupRoot& container);
     /// Finds the focus anew, highlights it and reads it in full.
     void RepeatCurrentItem();
 
@@ -60,6 +63,10 @@ private:
         AccessibleUIGroupRoot* Get() const { return m_Container; }
     };
 
+    using EUIElement = Ormlyn_BaseElement::EUIElement;
+
+    void ReadWhole(const Containers& containers);
+    static bool IsNamedByItsTitle(AccessibleUIGroupRoot& container);
     void Open(AccessibleUIGroupRoot& container);
     void Close(AccessibleUIGroupRoot& container);
     bool IsActive(const AccessibleUIGroupRoot* container) const;

@@ -28,6 +28,25 @@ void AddNotification(int seconds, const QString& textKey) {
 
 }  // namespace
 
+// The waits that run from a stamp: a planet's trade port and its start, and the shop's advert. Absences are
+// the planet's own to settle, and the running research its manager's.
+void GameManager::OnClockCorrected(const ClockCorrection& correction) {
+    SaveGame& save = *SaveGame::saveGame;
+    save.generalData->m_LastShopAdWatchedTimeStamp =
+        correction.Corrected(save.generalData->m_LastShopAdWatchedTimeStamp);
+    save.generalData->Save();
+    for (const QString& id : save.GetActivePlanetIDs()) {
+        if (SaveGame::SActivePlanetSaveData* planet = save.GetActivePlanetSave(id)) {
+            planet->dataLF.m_LastTradePortQuest = correction.Corrected(planet->dataLF.m_LastTradePortQuest);
+            planet->dataULF.m_TimeStampPlanetStarted =
+                correction.Corrected(planet->dataULF.m_TimeStampPlanetStarted);
+            planet->dataLF.Save();
+            planet->dataULF.Save();
+        }
+    }
+    SavePreferencesSoon();
+}
+
 void GameManager::SetUpNotifications() {
     LocalNotifications::RegisterChannel({CHANNEL_ID, "Default Channel", "Generic notifications"});
     LocalNotifications::CancelAll();
@@ -53,11 +72,13 @@ void GameManager::OnPause(bool paused) {
 
 void GameManager::OnQuit() {
     QuickSave();
+    BackUpBeforeLeaving();
 }
 
 void GameManager::GoAway() {
     QuickSave();
     ScheduleNotifications();
+    BackUpBeforeLeaving();
 }
 
 void GameManager::ScheduleNotifications() {

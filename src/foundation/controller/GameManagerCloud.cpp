@@ -4,8 +4,12 @@
 #include "foundation/SaveGame.h"
 #include "foundation/save/ExportText.h"
 #include "online/OnlineServices.h"
+#include "platform/device/Device.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/scene/Maths.h"
+#include "platform/services/BackendClient.h"
+#include "platform/text/Json.h"
 #include "tutorials/Pellarin.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
@@ -15,6 +19,9 @@ namespace {
 constexpr float UPLOAD_INTERVAL = 70;
 constexpr float BACKUP_INTERVAL = 90;
 constexpr float BACKUP_SOON = 10;
+/// How long a backup made on going away may hold the game up. The service inside the game takes well under
+/// a second; a hosted one that takes longer makes its backup at the next start.
+constexpr int LEAVING_BACKUP_MILLISECONDS = 3000;
 
 /// A checked backup on its way into the next scene. It waits on disk: once this installation has claimed the
 /// backup it is not offered again, so a restore that is cut short must finish at the next start.
@@ -57,6 +64,22 @@ void GameManager::CreateCloudBackupSoon() {
     }
 }
 
+// A short game would otherwise never be backed up: the timer's first backup waits for minutes of play.
+void GameManager::BackUpBeforeLeaving() {
+    // A phone that goes to the background both pauses and loses focus: one backup serves for both.
+    static double lastLeavingBackup = -BACKUP_SOON;
+    if (IsPlanetUnsettled() || !OnlineServices::IsLoggedIn() || !OnlineServices::AreWeOnline() ||
+        !OnlineServices::AllowCloudBackup || Device::UpTime() - lastLeavingBackup < BACKUP_SOON) {
+        return;
+    }
+    lastLeavingBackup = Device::UpTime();
+    CreateCloudBackup();
+    if (Instance) {
+        Instance->m_CloudBackupTimer = BACKUP_INTERVAL;
+    }
+    BackendClient::Get().Settle(LEAVING_BACKUP_MILLISECONDS);
+}
+
 void GameManager::CreateCloudBackup() {
     SaveGame_Full();
     OnlineServices::CloudSaveMetaData metaData;
@@ -65,13 +88,42 @@ void GameManager::CreateCloudBackup() {
     OnlineServices::CreateCloudBackup(SaveGame::saveGame->SaveToExportString(true), metaData);
 }
 
+std::optional<CloudSaveMetaData> GameManager::ReadCloudBackup(const QString& saveData) {
+    const std::optional<QString> plain = export_text::Unscramble(saveData);
+    const SaveGame& save = *SaveGame::saveGame;
+    const auto records = plain ? save.ReadImport(*plain) : std::nullopt;
+    if (!records) {
+        return std::nullopt;
+    }
+    // What the game would read of them: the check lets no record through that is not a JSON object.
+    const auto field = [&records](const auto& record, const char* name) {
+        const Json json = ParseJson(records->value(record.GetSaveID())).value_or(Json::object());
+        const Json value = json.value(name, Json());
+        return value.is_number() ? SaturateToInt(value.get<double>()) : 0;
+    };
+    float progress = 0;
+    CloudSaveMetaData content;
+    content.m_PlayerLevel = CalculateLevelFromXP(std::max(field(*save.playerData, "m_XP"), 0), progress);
+    content.m_SectorIndex = std::max(field(*save.spaceMapData, "m_CurrentSectorIndex"), 0);
+    return content;
+}
+
 void GameManager::CheckForCloudBackup() {
     OnlineServices::Log("Checking for cloud save");
-    if (OnlineServices::HasForeignCloudBackup() &&
-        OnlineServices::GetForeignCloudBackupIdentity() != KeyValueStore::GetString(REFUSED_RESTORE_KEY)) {
-        OnlineServices::Log("Found cloud save - prompting user whether to load");
-        AskToRestore([] { OnlineServices::MakeThisInstallCloudBackupMaster(true); });
+    // The file is checked before it is offered; a check made while it is on its way is made again then.
+    OnlineServices::WhenForeignCloudBackupArrives(&GameManager::CheckForCloudBackup);
+    if (!OnlineServices::HasForeignCloudBackup() ||
+        OnlineServices::GetForeignCloudBackupIdentity() == KeyValueStore::GetString(REFUSED_RESTORE_KEY)) {
+        return;
     }
+    // A backup that cannot be restored is not offered; the player is told once, and the game's next backup
+    // takes its place.
+    if (!OnlineServices::GetForeignCloudBackupContent()) {
+        CloudLoadFail("The backup on the service cannot be restored.");
+        return;
+    }
+    OnlineServices::Log("Found cloud save - prompting user whether to load");
+    AskToRestore([] { OnlineServices::MakeThisInstallCloudBackupMaster(true); });
 }
 
 void GameManager::OnLoadFromCloudConfirmed() {

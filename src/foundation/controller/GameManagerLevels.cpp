@@ -70,6 +70,7 @@ bool GameManager::AddPlayerXP(int XPGained) {
                                                 {{"Count", level - levelBefore}, {"NewLevel", level}});
         Player().m_AvailableSkillPoints +=
             std::max(level - std::max(levelBefore, LAST_LEVEL_WITHOUT_SKILL_POINT), 0);
+        CreateCloudBackupSoon();
     }
     SavePlayerData();
     OnlineServices::OnPlayerScoreUpdated();

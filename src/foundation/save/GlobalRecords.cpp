@@ -23,10 +23,21 @@ using Flag = int UnlockData::*;
 /// `SpaceObject::ESpaceObjectState::Completed`.
 constexpr int STATE_COMPLETED = 3;
 
-/// Null for a building that needs no unlock, and for a number that names no building.
-Flag FlagOf(EBuildingType building) {
+/// The flag that the building's record names; null for a building that needs no unlock, and for a number
+/// that names no building.
+int* FlagOf(UnlockData& record, EBuildingType building) {
     const BuildingKind* kind = BuildingKinds().Find(building);
-    return kind ? kind->unlockFlag : nullptr;
+    if (!kind || kind->unlockFlag.isEmpty()) {
+        return nullptr;
+    }
+    const std::string wanted = kind->unlockFlag.toStdString();
+    int* flag = nullptr;
+    record.VisitJsonFields([&](const std::string& name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+            flag = name == wanted ? &field : flag;
+        }
+    });
+    return flag;
 }
 
 Flag FlagOf(UnlockData::EUIUnlocks element) {
@@ -54,18 +65,19 @@ SpaceObject_Data& FindOrAppend(QList<SpaceObject_Data>& objects, const QString& 
 }  // namespace
 
 void UnlockData::UnlockBuilding(EBuildingType buildingType, bool unlock) {
-    if (const Flag flag = FlagOf(buildingType)) {
-        this->*flag = unlock ? 1 : 0;
+    if (int* flag = FlagOf(*this, buildingType)) {
+        *flag = unlock ? 1 : 0;
     }
 }
 
 bool UnlockData::IsBuildingUnlocked(EBuildingType buildingType) const {
-    const Flag flag = FlagOf(buildingType);
-    return !flag || this->*flag > 0;
+    const int* flag = FlagOf(const_cast<UnlockData&>(*this), buildingType);
+    return !flag || *flag > 0;
 }
 
 void UnlockData::UnlockBuildingUpgrade(EBuildingType buildingType, int maxUpgradeCount) {
-    if (const int index = static_cast<int>(buildingType); index >= 0 && index < bus.size()) {
+    if (const int index = static_cast<int>(buildingType); index >= 0 && index < BuildingKindCount()) {
+        RecordRepair::PadTo(bus, index + 1);
         bus[index] = maxUpgradeCount;
     }
 }
@@ -104,7 +116,7 @@ bool UnlockData::IsUIElementUnlocked(EUIUnlocks element) const {
 
 bool UnlockData::Repair() {
     RecordRepair repair;
-    repair.Resize(bus, BUILDING_TYPE_COUNT);
+    RecordRepair::PadTo(bus, BuildingKindCount());
     repair.RemoveIf(m_ShipTypes, [](const ShipStatusData& ship) {
         return !IsEnumMember(ship.m_ShipType) || !IsEnumMember(ship.m_UnlockStatus);
     });
@@ -113,7 +125,11 @@ bool UnlockData::Repair() {
 
 bool GeneralData::Repair() {
     RecordRepair repair;
-    repair.Clamp(m_TutorialVersion, 1, GameManager::LATEST_TUTORIALVERSION);
+    // A version that no build wrote is damage, not an old game: the nearest old one would start its lessons
+    // over.
+    repair.Require(m_TutorialVersion,
+                   m_TutorialVersion >= 1 && m_TutorialVersion <= GameManager::LATEST_TUTORIALVERSION,
+                   GameManager::LATEST_TUTORIALVERSION);
     return repair.Changed();
 }
 

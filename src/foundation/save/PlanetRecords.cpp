@@ -5,6 +5,7 @@
 
 #include "foundation/SaveGame.h"
 #include "foundation/save/RecordRepair.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/text/EnumNames.h"
 #include "world/boosts/Boost.h"
 
@@ -185,7 +186,7 @@ bool PlanetData_HighFrequency::Repair() {
     }
     for (TradePortData_Compressed& port : tD) {
         RepairBase(repair, port);
-        repair.Resize(port.p, RESOURCE_TYPE_COUNT);
+        RecordRepair::PadTo(port.p, RESOURCE_TYPE_COUNT);
     }
     return repair.Changed();
 }
@@ -224,7 +225,7 @@ int Tile_Data::GetExplorationCost() const {
 
 EBuildingType Tile_Data::GetBuildingType() const {
     const int type = b - BUILDING_CODE_OFFSET;
-    return type >= 0 && type < BUILDING_TYPE_COUNT ? static_cast<EBuildingType>(type) : EBuildingType::None;
+    return type >= 0 && type < BuildingKindCount() ? static_cast<EBuildingType>(type) : EBuildingType::None;
 }
 
 ELandscapeState Tile_Data::GetLandscapeState() const {

@@ -33,6 +33,16 @@ public:
         list.resize(size);
     }
 
+    /// For a list with an entry for each member of a kind: an older build wrote fewer members and a newer one
+    /// more. Neither is damage: a short list is padded with default values, and a long one is kept whole so
+    /// that the newer build finds its entries again.
+    template <class T>
+    static void PadTo(QList<T>& list, qsizetype size) {
+        if (list.size() < size) {
+            list.resize(size);
+        }
+    }
+
     template <class T, class Predicate>
     void RemoveIf(QList<T>& list, Predicate isBad) {
         m_Changed |= list.removeIf(isBad) > 0;

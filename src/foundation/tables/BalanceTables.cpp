@@ -23,15 +23,13 @@ int ContinuedEntry(const QList<int>& list, int index) {
     return list.last() + step * static_cast<int>(index - list.size() + 1);
 }
 
-const BuildTimeDataTable::Lists& ListsOf(EBuildingType type, const char* what) {
-    const auto& all = BuildTimeDataTable::AllLists();
-    const auto found = std::ranges::find(all, type, &BuildTimeDataTable::Lists::type);
-    if (found != all.end()) {
+QList<int> ListOf(const QMap<QString, QList<int>>& lists, EBuildingType type, const char* suffix) {
+    if (const auto found = lists.find(EnumName(type) + suffix); found != lists.end()) {
         return *found;
     }
     LOG.Warning(QString("%1 for building type %2 not in table. Falling back to residential table instead")
-                    .arg(what, EnumName(type)));
-    return all.first();
+                    .arg(suffix, EnumName(type)));
+    return lists.value(EnumName(EBuildingType::Residential) + suffix);
 }
 
 const UniqueBuildingsDataTable::ConstructionData* FindUnique(const UniqueBuildingsDataTable& table,
@@ -94,31 +92,12 @@ int PercentOfOuterRing(int count) {
 
 }  // namespace
 
-const QList<BuildTimeDataTable::Lists>& BuildTimeDataTable::AllLists() {
-    using enum EBuildingType;
-    using T = BuildTimeDataTable;
-    static const QList<Lists> LISTS = {
-        {Residential, &T::Residential_Time, &T::Residential_Cost},
-        {Farm, &T::Farm_Time, &T::Farm_Cost},
-        {Storage, &T::Storage_Time, &T::Storage_Cost},
-        {CommercialComplex, &T::CommercialComplex_Time, &T::CommercialComplex_Cost},
-        {OreExtractor, &T::OreExtractor_Time, &T::OreExtractor_Cost},
-        {Factory, &T::Factory_Time, &T::Factory_Cost},
-        {CrystalExtractor, &T::CrystalExtractor_Time, &T::CrystalExtractor_Cost},
-        {GasHarvester, &T::GasHarvester_Time, &T::GasHarvester_Cost},
-        {RoboticsCenter, &T::RoboticsCenter_Time, &T::RoboticsCenter_Cost},
-        {CommunityPark, &T::CommunityPark_Time, &T::CommunityPark_Cost},
-        {SalineFiltrationPlant, &T::SalineFiltrationPlant_Time, &T::SalineFiltrationPlant_Cost},
-    };
-    return LISTS;
-}
-
 quint32 BuildTimeDataTable::GetBuildTimeInSeconds(int buildCount, EBuildingType buildingType) const {
-    return ContinuedEntry(this->*ListsOf(buildingType, "Build Time").times, buildCount);
+    return ContinuedEntry(ListOf(m_Lists, buildingType, TIMES), buildCount);
 }
 
 int BuildTimeDataTable::GetBuildCostForBuilding(int buildCount, EBuildingType buildingType) const {
-    return ContinuedEntry(this->*ListsOf(buildingType, "Build Cost").costs, buildCount);
+    return ContinuedEntry(ListOf(m_Lists, buildingType, COSTS), buildCount);
 }
 
 quint32 DiscoveryPricesTable::GetExplorationPrice(int tileCount) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -10,37 +11,34 @@
 // The balance tables of content/data/balance/. A list that is asked past its end continues the line through
 // its last two entries, unless its table says otherwise.
 
-/// Seconds and prices of the buildings that can be built many times, by how many of them the planet has.
+/// Seconds and prices of the buildings that can be built many times, by how many of them the planet has. A
+/// building's lists are named after its kind: "Farm_Time" and "Farm_Cost".
 struct BuildTimeDataTable {
     quint32 GetBuildTimeInSeconds(int buildCount, EBuildingType buildingType) const;
     int GetBuildCostForBuilding(int buildCount, EBuildingType buildingType) const;
     void ClearAll() { *this = {}; }
 
-    QList<int> Residential_Time, Residential_Cost;
-    QList<int> Farm_Time, Farm_Cost;
-    QList<int> Storage_Time, Storage_Cost;
-    QList<int> CommercialComplex_Time, CommercialComplex_Cost;
-    QList<int> OreExtractor_Time, OreExtractor_Cost;
-    QList<int> Factory_Time, Factory_Cost;
-    QList<int> CrystalExtractor_Time, CrystalExtractor_Cost;
-    QList<int> GasHarvester_Time, GasHarvester_Cost;
-    QList<int> RoboticsCenter_Time, RoboticsCenter_Cost;
-    QList<int> CommunityPark_Time, CommunityPark_Cost;
-    QList<int> SalineFiltrationPlant_Time, SalineFiltrationPlant_Cost;
+    static constexpr const char* TIMES = "_Time";
+    static constexpr const char* COSTS = "_Cost";
 
-    /// The two lists of one building type.
-    struct Lists {
-        EBuildingType type;
-        QList<int> BuildTimeDataTable::*times;
-        QList<int> BuildTimeDataTable::*costs;
-    };
-    static const QList<Lists>& AllLists();
+    QMap<QString, QList<int>> m_Lists;
+};
 
-    JSON_FIELDS(Residential_Time, Residential_Cost, Farm_Time, Farm_Cost, Storage_Time, Storage_Cost,
-                CommercialComplex_Time, CommercialComplex_Cost, OreExtractor_Time, OreExtractor_Cost,
-                Factory_Time, Factory_Cost, CrystalExtractor_Time, CrystalExtractor_Cost, GasHarvester_Time,
-                GasHarvester_Cost, RoboticsCenter_Time, RoboticsCenter_Cost, CommunityPark_Time,
-                CommunityPark_Cost, SalineFiltrationPlant_Time, SalineFiltrationPlant_Cost)
+/// What a level brings to the buildings that grow with it. Each list has an entry for each level.
+struct LevelTable {
+    QList<int> m_ResidentialCapacity;
+    QList<int> m_StorageCapacity;
+    /// What a factory holds of each ingredient.
+    QList<int> m_InternalStorageCapacity;
+    /// The factor on the output of a building that makes its products one by one.
+    QList<float> m_OutputFactor;
+    /// The same for a building that works in runs.
+    QList<float> m_RunFactor;
+    /// What the atmospheric processor adds to the climate's effects.
+    QList<int> m_AtmosphericBonusPercent;
+
+    JSON_FIELDS(m_ResidentialCapacity, m_StorageCapacity, m_InternalStorageCapacity, m_OutputFactor,
+                m_RunFactor, m_AtmosphericBonusPercent)
 };
 
 /// Prices and seconds of exploring, by the regions explored beyond the seven of the landing.
@@ -200,6 +198,7 @@ struct BalanceTables {
     QStringList VerifyDataIntegrity() const;
 
     BuildTimeDataTable m_BuildTimeDataTable;
+    LevelTable m_LevelTable;
     DiscoveryPricesTable m_DiscoveryPriceTable;
     UniqueBuildingsDataTable m_UniqueBuildingsDataTable;
     TradePortDataTable m_TradePortDataTable;

@@ -1,5 +1,6 @@
 #include "foundation/Database.h"
 #include "foundation/tables/BalanceTables.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/text/Content.h"
 #include "platform/text/Log.h"
 
@@ -13,6 +14,7 @@ constexpr const char* REVENUE_SERVICE = "data/balance/revenue_service.json";
 constexpr const char* HOSPITAL = "data/balance/hospital.json";
 constexpr const char* PLANET_GENERATION = "data/balance/planet_generation.json";
 constexpr const char* PRODUCTION = "data/balance/production.json";
+constexpr const char* LEVELS = "data/balance/levels.json";
 
 constexpr int LEVEL_COUNT = 4;
 /// What a trade port holds of one product.
@@ -67,6 +69,7 @@ class TableCheck {
 public:
     explicit TableCheck(const BalanceTables& tables) : m_Tables(tables) {
         CheckGrowingLists();
+        CheckLevels();
         CheckUniqueBuildings();
         CheckRings();
         for (int product = int(EResourceType::Food); product <= int(EResourceType::FusionEngines);
@@ -91,14 +94,45 @@ private:
     }
 
     void CheckGrowingLists() {
-        for (const auto& lists : BuildTimeDataTable::AllLists()) {
-            RequireGrowing(m_Tables.m_BuildTimeDataTable.*lists.times, BUILD_TIMES,
-                           EnumName(lists.type) + "_Time");
-            RequireGrowing(m_Tables.m_BuildTimeDataTable.*lists.costs, BUILD_TIMES,
-                           EnumName(lists.type) + "_Cost");
+        const QMap<QString, QList<int>>& lists = m_Tables.m_BuildTimeDataTable.m_Lists;
+        QStringList named;
+        for (const auto& [type, kind] : BuildingKinds().Entries()) {
+            if (kind.unique || kind.buildOrder == 0) {
+                continue;
+            }
+            for (const char* suffix : {BuildTimeDataTable::TIMES, BuildTimeDataTable::COSTS}) {
+                const QString name = EnumName(type) + suffix;
+                RequireGrowing(lists.value(name), BUILD_TIMES, name);
+                named.append(name);
+            }
+        }
+        for (const QString& name : lists.keys()) {
+            Require(named.contains(name), BUILD_TIMES, name, "names no building that is built many times");
         }
         RequireGrowing(m_Tables.m_DiscoveryPriceTable.m_Prices, EXPLORATION, "m_Prices");
         RequireGrowing(m_Tables.m_DiscoveryPriceTable.m_Times, EXPLORATION, "m_Times");
+    }
+
+    void CheckLevels() {
+        const LevelTable& levels = m_Tables.m_LevelTable;
+        const auto requireLevels = [&](qsizetype size, const char* field) {
+            Require(size == LEVEL_COUNT, LEVELS, field, "needs an entry for each of the four levels");
+        };
+        for (const auto& [list, field] :
+             {std::pair(&levels.m_ResidentialCapacity, "m_ResidentialCapacity"),
+              std::pair(&levels.m_StorageCapacity, "m_StorageCapacity"),
+              std::pair(&levels.m_AtmosphericBonusPercent, "m_AtmosphericBonusPercent")}) {
+            requireLevels(list->size(), field);
+            Require(!list->isEmpty() && list->first() > 0 && std::ranges::is_sorted(*list), LEVELS, field,
+                    "needs values above 0 that never fall");
+        }
+        requireLevels(levels.m_InternalStorageCapacity.size(), "m_InternalStorageCapacity");
+        for (const auto& [list, field] : {std::pair(&levels.m_OutputFactor, "m_OutputFactor"),
+                                          std::pair(&levels.m_RunFactor, "m_RunFactor")}) {
+            requireLevels(list->size(), field);
+            Require(!list->isEmpty() && list->first() > 0 && std::ranges::is_sorted(*list), LEVELS, field,
+                    "needs factors above 0 that never fall");
+        }
     }
 
     void CheckUniqueBuildings() {
@@ -168,7 +202,8 @@ private:
 
 BalanceTables BalanceTables::Load() {
     BalanceTables tables{
-        .m_BuildTimeDataTable = Content::Load<BuildTimeDataTable>(BUILD_TIMES),
+        .m_BuildTimeDataTable = {.m_Lists = Content::Load<QMap<QString, QList<int>>>(BUILD_TIMES)},
+        .m_LevelTable = Content::Load<LevelTable>(LEVELS),
         .m_DiscoveryPriceTable = Content::Load<DiscoveryPricesTable>(EXPLORATION),
         .m_UniqueBuildingsDataTable = Content::Load<UniqueBuildingsDataTable>(UNIQUE_BUILDINGS),
         .m_TradePortDataTable = LoadTradePort(),

@@ -80,11 +80,13 @@ float BottomMenu::GetTickProgress() {
 
 void BottomMenu::OnFrame() {
     if (m_ResetToTop > 0 && --m_ResetToTop == 0) {
-        // Back on a page, the focus returns to what led on from it; else it goes to the page's header, not to
-        // the top of the screen, which is the guide's task for as long as she sets one.
-        const bool isReturning = m_FocusAfterReset && m_FocusAfterReset->IsActiveInHierarchy();
-        Ormlyn_AccessibilityManager::SelectElement(
-            isReturning ? m_FocusAfterReset.data() : m_HeaderLabel->Object(), true);
+        // Back on a page, the focus returns to what led on from it; else the new page is read whole, from its
+        // header on, and the focus rests on its first control.
+        if (m_FocusAfterReset && m_FocusAfterReset->IsActiveInHierarchy()) {
+            Ormlyn_AccessibilityManager::SelectElement(m_FocusAfterReset.data(), true);
+        } else {
+            Ormlyn_AccessibilityManager::ReadPageWhole(m_HeaderLabel->Object());
+        }
     }
     TrackTick();
     if (!m_IsVisible || !FollowRegion()) {

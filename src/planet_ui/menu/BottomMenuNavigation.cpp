@@ -1,4 +1,5 @@
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "foundation/types/BuildingKinds.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/PlanetUiLog.h"
 #include "planet_ui/boosts/BoostContainer.h"
@@ -25,30 +26,14 @@ struct BuildingPages {
     EPageID productChoice = EPageID::None;
 };
 
-const std::map<EBuildingType, BuildingPages> BUILDING_PAGES = {
-    {EBuildingType::Residential, {EPageID::ResidentialBuilding, EPageID::ResidentialDetails}},
-    {EBuildingType::CrystalExtractor, {EPageID::CrystalExtractor, EPageID::ProductionDetails}},
-    {EBuildingType::Factory,
-     {EPageID::Factory, EPageID::FactoryProductionDetails, EPageID::SelectFactoryProduct}},
-    {EBuildingType::Storage, {EPageID::StorageFacility}},
-    {EBuildingType::CommercialComplex, {EPageID::CommercialComplex, EPageID::SelectCommercialTask}},
-    {EBuildingType::Farm, {EPageID::HydroFarm, EPageID::ProductionDetails}},
-    {EBuildingType::OreExtractor, {EPageID::Mine, EPageID::ProductionDetails}},
-    {EBuildingType::BaseStation, {EPageID::ColonyBase}},
-    {EBuildingType::GasHarvester, {EPageID::GasHarvester, EPageID::ProductionDetails}},
-    {EBuildingType::SensorArray, {EPageID::SensorArray}},
-    {EBuildingType::GRS, {EPageID::GalacticRevenueService}},
-    {EBuildingType::CommunityPark, {EPageID::CommunityPark}},
-    {EBuildingType::Hospital, {EPageID::Hospital}},
-    {EBuildingType::RoboticsCenter,
-     {EPageID::RoboticsCenter, EPageID::RoboticsCenterProductDetails, EPageID::SelectRoboticsCenterProduct}},
-    {EBuildingType::SalineFiltrationPlant, {EPageID::SalineFiltrationPlant}},
-    {EBuildingType::TradePort, {EPageID::TradePort}},
-    {EBuildingType::AtmosphericProcessor, {EPageID::AtmosphericProcessor}},
-};
+EPageID PageNamed(const QStringList& pages, qsizetype index) {
+    return EnumFromName<EPageID>(pages.value(index)).value_or(EPageID::None);
+}
 
-const BuildingPages& PagesOf(const Building& building) {
-    return BUILDING_PAGES.at(building.GetBuildingType());
+/// The pages that the building's record names.
+BuildingPages PagesOf(const Building& building) {
+    const QStringList& pages = building.Kind().pages;
+    return {PageNamed(pages, 0), PageNamed(pages, 1), PageNamed(pages, 2)};
 }
 
 EPageID PageOfRegion(const LandscapeTile& tile) {

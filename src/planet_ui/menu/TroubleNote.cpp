@@ -21,6 +21,6 @@ void TroubleNote::Show(const Building* building) {
         Object()->SetActive(!trouble.IsNone());
     }
     if (isNews) {
-        Ormlyn_AccessibilityManager::Say(trouble.Title() + ". " + trouble.Advice());
+        Ormlyn_AccessibilityManager::SayInTurn(trouble.Title() + ". " + trouble.Advice());
     }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/Maths.h"
@@ -24,12 +25,13 @@ constexpr float SHORTEST_FADE_SECONDS = 0.05f;
 /// A chime that starts while another still sounds waits for it, unless it would wait longer than this.
 constexpr const char* CUE_GROUP = "cue";
 constexpr double LONGEST_CUE_WAIT_SECONDS = 2;
-/// The share of its loudness that music keeps under speech. It falls quickly enough to be down before the
-/// voice is heard, and is held between the sentences of a player who goes on navigating.
-constexpr float MUSIC_UNDER_SPEECH = 0.3f;
+/// A voice that the game does not mix itself lowers the music as the mixer's own does, from the call to
+/// speak: quickly enough to be down before the voice is heard, and held between the sentences of a player
+/// who goes on navigating.
+constexpr float MUSIC_UNDER_SPEECH = Mixer::MUSIC_UNDER_SPEECH;
 constexpr float DUCKING_SECONDS = 0.08f;
-constexpr float DUCK_HELD_SECONDS = 1.5f;
-constexpr float DUCK_RELEASE_SECONDS = 0.8f;
+constexpr float DUCK_HELD_SECONDS = Mixer::DUCK_HELD_SECONDS;
+constexpr float DUCK_RELEASE_SECONDS = Mixer::DUCK_RELEASE_SECONDS;
 
 std::vector<Voice> s_Voices;
 std::array<float, 2> s_CategoryVolumes = {1, 1};
@@ -275,12 +277,15 @@ std::vector<Voice> Audio::HandOver() {
 }
 
 float Audio::Loudness(const Voice& voice) {
+    return Level(voice) * voice.Fade(FrameClock::UnscaledNow());
+}
+
+float Audio::Level(const Voice& voice) {
     if (s_IsMuted || (voice.m_Category == Category::Music && !s_IsMusicEnabled)) {
         return 0;
     }
     const float ducking = voice.m_Category == Category::Music ? s_MusicUnderSpeech : 1;
-    return Clamp01(voice.m_Volume) * voice.m_Share * CategoryVolume(voice.m_Category) * ducking *
-           voice.Fade(FrameClock::UnscaledNow());
+    return Clamp01(voice.m_Volume) * voice.m_Share * CategoryVolume(voice.m_Category) * ducking;
 }
 
 void Audio::FollowSpeech(bool isSpeaking, float seconds) {

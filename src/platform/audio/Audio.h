@@ -33,8 +33,8 @@ public:
     static bool IsMusicEnabled();
     static void SetMusicEnabled(bool enabled);
 
-    /// Lets the music give way to the voice from the moment it is asked to speak, so that words stay clear
-    /// and the two together do not clip, and holds it there for a moment after each sentence. Called once a
+    /// Lets the music give way to a voice that the game does not mix itself from the moment it is asked to
+    /// speak, so that words stay clear, and holds it there for a moment after each sentence. Called once a
     /// frame with the time since the last.
     static void FollowSpeech(bool isSpeaking, float seconds);
 
@@ -44,6 +44,9 @@ public:
     /// What sounds now or is about to, and how loud each should be, for Speakers.
     static const std::vector<Voice>& Voices();
     static float Loudness(const Voice& voice);
+    /// The loudness without its fades, which a mixer runs on its own samples so that they are smooth and
+    /// begin in silence whenever the sound reaches it.
+    static float Level(const Voice& voice);
     /// For Speakers, once a frame: the voices that have begun, with those that began and ended since the last
     /// call, so that none goes unheard however long a frame takes.
     static std::vector<Voice> HandOver();

@@ -1,95 +1,250 @@
 #include "platform/audio/SoundDevice.h"
 
-#include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
+#include <QTimer>
+#include <QtEndian>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+#include "platform/scene/FrameClock.h"
+#include "platform/text/Config.h"
 #include "platform/text/Content.h"
+#include "platform/text/Log.h"
 
 namespace {
 
-/// How long an effect may ring on after its voice has ended: its reverb and the silence after it.
-constexpr double RING_SECONDS = 1.5;
+const Log LOG("Audio");
+/// How much of the mix the device holds ahead, which is the most that a press waits to be heard, and how
+/// often it is topped up. A thread held up for longer than that lets the device run dry, which the log then
+/// says.
+constexpr float AHEAD_SECONDS = 0.04f;
+constexpr int FEED_MS = 2;
+/// A game that closes lets everything fade this long, rather than stop with a click.
+constexpr float CLOSING_SECONDS = 0.03f;
+
+std::atomic<bool> s_IsOpen = false;
+
+struct AudioSettings {
+    /// Where set, what the device is handed is written there too, with the music as it is heard in it and
+    /// the voice apart, so that a recording of play can be measured.
+    QString recordingFolder;
+    JSON_FIELDS(recordingFolder)
+};
+
+/// A WAV file of floating point samples, whose length is written as it grows.
+class WaveWriter {
+public:
+    explicit WaveWriter(const QString& path) : m_File(path) {
+        if (m_File.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_File.write(Header(0));
+        } else {
+            LOG.Error("The sound cannot be recorded to " + path + ": " + m_File.errorString());
+        }
+    }
+
+    ~WaveWriter() {
+        if (m_File.isOpen() && m_File.seek(0)) {
+            m_File.write(Header(static_cast<quint32>(m_File.size() - HEADER_BYTES)));
+        }
+    }
+
+    void Write(std::span<const float> samples) {
+        if (m_File.isOpen()) {
+            m_File.write(reinterpret_cast<const char*>(samples.data()),
+                         static_cast<qint64>(samples.size_bytes()));
+        }
+    }
+
+private:
+    static constexpr qint64 HEADER_BYTES = 44;
+
+    static QByteArray Header(quint32 bytes) {
+        QByteArray header;
+        const auto add = [&header](auto value) {
+            const auto little = qToLittleEndian(value);
+            header.append(reinterpret_cast<const char*>(&little), sizeof(little));
+        };
+        constexpr quint16 FLOAT_FORMAT = 3;
+        constexpr quint16 FRAME_BYTES = Mixer::CHANNELS * sizeof(float);
+        header.append("RIFF");
+        add(quint32(bytes + HEADER_BYTES - 8));
+        header.append("WAVEfmt ");
+        add(quint32(16));
+        add(FLOAT_FORMAT);
+        add(quint16(Mixer::CHANNELS));
+        add(quint32(Mixer::SAMPLE_RATE));
+        add(quint32(Mixer::SAMPLE_RATE * FRAME_BYTES));
+        add(FRAME_BYTES);
+        add(quint16(32));
+        header.append("data");
+        add(bytes);
+        return header;
+    }
+
+    QFile m_File;
+};
 
 }  // namespace
 
-SoundDevice::SoundDevice() = default;
-SoundDevice::~SoundDevice() = default;
+class SoundDevice::Recording {
+public:
+    explicit Recording(const QString& folder)
+        : m_Mix(folder + "/mix.wav"),
+          m_Track(folder + "/track.wav"),
+          m_Music(folder + "/music.wav"),
+          m_Voice(folder + "/voice.wav") {}
 
-void SoundDevice::Play(const std::vector<Voice>& voices, double now) {
-    if (m_Spares.empty()) {
-        LoadEveryEffect();
-    }
-    ReleaseEnded(voices, now);
-    for (const Voice& voice : voices) {
-        if (const auto player = std::ranges::find(m_Players, voice.m_Id, &Player::m_VoiceId);
-            player != m_Players.end()) {
-            player->m_Effect->setVolume(voice.m_Volume);
-        } else if (!QMediaDevices::defaultAudioOutput().isNull()) {
-            Start(voice);
-        }
-    }
-}
+    WaveWriter m_Mix;
+    WaveWriter m_Track;
+    WaveWriter m_Music;
+    WaveWriter m_Voice;
+};
 
-void SoundDevice::ReleaseEnded(const std::vector<Voice>& voices, double now) {
-    for (Player& player : m_Players) {
-        if (player.m_VoiceId == 0 ||
-            std::ranges::find(voices, player.m_VoiceId, &Voice::m_Id) != voices.end()) {
-            continue;
-        }
-        // One that ran its course rings out by itself; one that was stopped has faded by now.
-        if (now < player.m_NaturalEnd) {
-            player.m_Effect->stop();
-            player.m_NaturalEnd = now;
-        }
-        player.m_VoiceId = 0;
-    }
-    std::erase_if(m_Players, [now](const Player& player) {
-        return player.m_VoiceId == 0 && (player.m_IsMusic || (now > player.m_NaturalEnd + RING_SECONDS &&
-                                                              !player.m_Effect->isPlaying()));
-    });
-}
-
-/// An effect that is told to play while it is still loading loses its beginning, and a short one is then
-/// heard faintly or not at all. So every effect is loaded before anything plays; music can wait for its
-/// samples.
-void SoundDevice::LoadEveryEffect() {
+SoundDevice::SoundDevice() {
+    // Every effect is mapped before the first plays: a press must never wait for its file.
     for (const QString& file : Content::List("audio/effects", "*.json")) {
         const QString name = QFileInfo(file).completeBaseName();
-        m_Spares[name] = Load(name);
+        m_Sounds[name] = Sound::Open(Content::BuildPath("assets/audio/" + name + ".wav"));
     }
+}
+
+SoundDevice::~SoundDevice() {
+    s_IsOpen = false;
+}
+
+bool SoundDevice::IsOpen() {
+    return s_IsOpen;
+}
+
+void SoundDevice::Open() {
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        return;
+    }
+#ifdef Q_OS_LINUX
+    // A busy machine would otherwise keep this thread waiting longer than the device holds: where the system
+    // allows it, the thread is served first, and it wakes for no more than a moment at a time.
+    const sched_param realTime{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime);
+#endif
+    QAudioFormat format;
+    format.setChannelCount(Mixer::CHANNELS);
+    format.setSampleRate(Mixer::SAMPLE_RATE);
+    format.setSampleFormat(QAudioFormat::Float);
+    m_Sink = std::make_unique<QAudioSink>(format);
+    m_Sink->setBufferSize(static_cast<qsizetype>(AHEAD_SECONDS * Mixer::SAMPLE_RATE) *
+                          format.bytesPerFrame());
+    if (const QString folder = Config::Get<AudioSettings>("audio").recordingFolder; !folder.isEmpty()) {
+        m_Recording = std::make_unique<Recording>(folder);
+    }
+    m_Output = m_Sink->start();
+    if (!m_Output) {
+        m_Sink.reset();
+        return;
+    }
+    QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [](QAudio::State state) {
+        if (state == QAudio::IdleState && LOG.IsVerbose()) {
+            QMetaObject::invokeMethod(qApp, [] {
+                LOG.Info(QString("the sound device ran dry at %1").arg(FrameClock::UnscaledNow(), 0, 'f', 3));
+            });
+        }
+    });
+    m_Feeder = std::make_unique<QTimer>();
+    m_Feeder->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_Feeder.get(), &QTimer::timeout, m_Feeder.get(), [this] { Feed(); });
+    m_Feeder->start(FEED_MS);
+    Feed();
+    s_IsOpen = true;
+}
+
+void SoundDevice::Close() {
+    s_IsOpen = false;
+    if (!m_Sink) {
+        return;
+    }
+    m_Mixer.FadeOutEverything(CLOSING_SECONDS);
+    const auto heard = std::chrono::duration<float>(CLOSING_SECONDS + AHEAD_SECONDS * 2);
+    for (const auto end = std::chrono::steady_clock::now() + heard; std::chrono::steady_clock::now() < end;) {
+        Feed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(FEED_MS));
+    }
+    // The sink still delivers events while it closes: nothing may feed it then.
+    m_Feeder.reset();
+    m_Sink->stop();
+    m_Sink.reset();
+    m_Recording.reset();
+}
+
+void SoundDevice::Feed() {
+    if (!m_Sink) {
+        return;
+    }
+    std::vector<float> samples(static_cast<size_t>(m_Sink->bytesFree()) / sizeof(float) / Mixer::CHANNELS *
+                               Mixer::CHANNELS);
+    if (samples.empty()) {
+        return;
+    }
+    if (m_Recording) {
+        std::vector<float> track(samples.size());
+        std::vector<float> music(samples.size());
+        std::vector<float> voice(samples.size());
+        m_Mixer.Mix(samples, {.m_Track = track, .m_Music = music, .m_Voice = voice});
+        m_Recording->m_Mix.Write(samples);
+        m_Recording->m_Track.Write(track);
+        m_Recording->m_Music.Write(music);
+        m_Recording->m_Voice.Write(voice);
+    } else {
+        m_Mixer.Mix(samples);
+    }
+    m_Output->write(reinterpret_cast<const char*>(samples.data()),
+                    static_cast<qint64>(samples.size() * sizeof(float)));
+}
+
+const Sound& SoundDevice::Find(const Voice& voice) {
+    auto sound = m_Sounds.find(voice.m_Name);
+    if (sound == m_Sounds.end()) {
+        // A track is mapped when it is first asked for, which is at once: its pages are read ahead of the
+        // mix.
+        sound = m_Sounds
+                    .emplace(voice.m_Name,
+                             Sound::Open(Content::BuildPath("assets/audio/" + voice.m_Name + ".wav")))
+                    .first;
+        if (sound->second.IsEmpty()) {
+            LOG.Error("The sound " + voice.m_Name + " has not been rendered");
+        }
+    }
+    return sound->second;
 }
 
 bool SoundDevice::IsLoaded(const QString& name) const {
-    const auto spare = m_Spares.find(name);
-    return spare != m_Spares.end() && spare->second->status() == QSoundEffect::Ready;
+    const auto sound = m_Sounds.find(name);
+    return sound != m_Sounds.end() && !sound->second.IsEmpty();
 }
 
-std::unique_ptr<QSoundEffect> SoundDevice::Load(const QString& name) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(Content::BuildPath("assets/audio/" + name + ".wav")));
-    return effect;
-}
-
-/// Each playing has an effect of its own: one that has played once may stay silent when it is told to play
-/// again. So that a press is still answered at once, a loaded effect waits for the next playing of its name;
-/// a track can wait for its samples.
-void SoundDevice::Start(const Voice& voice) {
-    const bool isMusic = voice.m_Category == Audio::Category::Music;
-    std::unique_ptr<QSoundEffect> effect;
-    if (isMusic) {
-        effect = Load(voice.m_Name);
-    } else {
-        std::unique_ptr<QSoundEffect>& spare = m_Spares[voice.m_Name];
-        effect = spare ? std::move(spare) : Load(voice.m_Name);
-        spare = Load(voice.m_Name);
+void SoundDevice::Play(const std::vector<Voice>& voices, std::shared_ptr<SpeechStream> speech) {
+    if (!IsOpen()) {
+        return;
     }
-    effect->setLoopCount(voice.m_Loops ? QSoundEffect::Infinite : 1);
-    effect->setVolume(voice.m_Volume);
-    effect->play();
-    m_Players.push_back({.m_Effect = std::move(effect),
-                         .m_VoiceId = voice.m_Id,
-                         .m_IsMusic = isMusic,
-                         .m_NaturalEnd = voice.m_End});
+    std::vector<Mixer::Wanted> wanted;
+    wanted.reserve(voices.size());
+    for (const Voice& voice : voices) {
+        wanted.push_back({.m_Id = voice.m_Id,
+                          .m_Sound = Find(voice),
+                          .m_Level = voice.m_Volume,
+                          .m_IsMusic = voice.m_Category == Audio::Category::Music,
+                          .m_Loops = voice.m_Loops,
+                          .m_FadeInSeconds = voice.m_FadeInSeconds,
+                          .m_IsStopping = voice.m_IsStopping,
+                          .m_FadeOutSeconds = voice.m_FadeOutSeconds});
+    }
+    m_Mixer.SetSpeech(std::move(speech));
+    m_Mixer.Update(wanted);
 }

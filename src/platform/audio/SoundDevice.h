@@ -5,38 +5,44 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 
-class QSoundEffect;
+class QAudioSink;
+class QTimer;
 
-/// Plays the rendered sounds through Qt Multimedia. It lives on a thread of its own, because Qt feeds the
-/// device from its event loop and a long frame would otherwise leave a gap in the music.
+/// Plays the game's one mix through a sound device. It lives on a thread of its own, which keeps the device
+/// fed a little ahead, so that a long frame leaves no gap and a press is heard in the next few milliseconds.
 class SoundDevice : public QObject {
 public:
     SoundDevice();
     ~SoundDevice() override;
 
-    /// Makes exactly these voices sound, each at its `m_Volume`. `now` is in the voices' time.
-    void Play(const std::vector<Voice>& voices, double now);
-    /// Whether an effect of that name waits, loaded, for its next playing.
+    /// On the device's thread: opens the device, where there is one.
+    void Open();
+    /// On the device's thread: lets the mix fade out and be heard to its end, and closes the device.
+    void Close();
+
+    /// On the game's thread: makes exactly these voices sound from the next sample on, each at
+    /// `m_Volume`, with the voice of this speech mixed in.
+    void Play(const std::vector<Voice>& voices, std::shared_ptr<SpeechStream> speech);
+    /// Whether a sound of that name is ready to be played at once.
     bool IsLoaded(const QString& name) const;
 
+    /// Whether the game's sound is played by a device now; the voice is mixed into it then.
+    static bool IsOpen();
+
 private:
-    /// One playing, until it has rung out.
-    struct Player {
-        std::unique_ptr<QSoundEffect> m_Effect;
-        /// 0 while it plays for no voice.
-        quint64 m_VoiceId = 0;
-        bool m_IsMusic = false;
-        /// When the voice ends unless it is stopped, or when it was stopped.
-        double m_NaturalEnd = 0;
-    };
+    class Recording;
 
-    void LoadEveryEffect();
-    void ReleaseEnded(const std::vector<Voice>& voices, double now);
-    static std::unique_ptr<QSoundEffect> Load(const QString& name);
-    void Start(const Voice& voice);
+    const Sound& Find(const Voice& voice);
+    void Feed();
 
-    std::vector<Player> m_Players;
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_Spares;
+    Mixer m_Mixer;
+    /// Only the game's thread reads these; the mixer holds what it plays.
+    std::map<QString, Sound> m_Sounds;
+    std::unique_ptr<QAudioSink> m_Sink;
+    std::unique_ptr<QTimer> m_Feeder;
+    QIODevice* m_Output = nullptr;
+    std::unique_ptr<Recording> m_Recording;
 };

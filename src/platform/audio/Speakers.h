@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-/// Hands the voices of Audio to the sound device once a frame.
+/// Hands the voices of Audio, and the samples of the voice, to the game's mixer.
 class Speakers : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +17,4 @@ protected:
     void OnLateFrame() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
-
-private:
-    bool m_IsPaused = false;
 };

@@ -75,6 +75,18 @@ bool SpeechStream::IsPlaying(quint64 text) const {
 
 void SpeechStream::Read(std::span<float> samples) {
     const std::scoped_lock lock(m_Mutex);
+    ReadLocked(samples);
+}
+
+bool SpeechStream::TryRead(std::span<float> samples) {
+    const std::unique_lock lock(m_Mutex, std::try_to_lock);
+    if (lock.owns_lock()) {
+        ReadLocked(samples);
+    }
+    return lock.owns_lock();
+}
+
+void SpeechStream::ReadLocked(std::span<float> samples) {
     const size_t heard = std::min(samples.size(), m_Unread.size());
     std::copy_n(m_Unread.begin(), heard, samples.begin());
     // The engine fell behind in the middle of a text, as on a busy machine: what is handed ends in a fade, so

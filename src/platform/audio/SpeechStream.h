@@ -49,11 +49,14 @@ public:
 
     /// Fills these with the next samples, and with silence where there are none yet.
     void Read(std::span<float> samples);
+    /// The same, unless the stream is being written to at this moment: then false, and nothing is read.
+    bool TryRead(std::span<float> samples);
 
     int SampleRate() const { return m_SampleRate; }
 
 private:
     qsizetype Samples(float seconds) const;
+    void ReadLocked(std::span<float> samples);
     void FadeOutUnread(float seconds, qsizetype before = 0);
 
     const int m_SampleRate;

@@ -46,6 +46,10 @@ void KeepMistypedAside(const QString& key, const QVariant& value) {
     Store().mistypedKeys.insert(key);
     QString aside = key + "_Damaged";
     for (int number = 2; Store().values.contains(aside); ++number) {
+        // Kept at an earlier start, and told then.
+        if (Store().values.value(aside).toString() == value.toString()) {
+            return;
+        }
         aside = key + "_Damaged" + QString::number(number);
     }
     LOG.Warning(QString("'%1' holds a %2 where the game keeps another type. It is kept as '%3'.")

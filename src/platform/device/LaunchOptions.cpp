@@ -8,6 +8,7 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/services/BackendClient.h"
 #include "platform/text/Config.h"
+#include "platform/text/Content.h"
 #include "platform/text/Log.h"
 
 namespace {
@@ -55,6 +56,8 @@ void LaunchOptions::AddTo(QCommandLineParser& parser) {
         {"platform", "The platform that the game sees: android, ios or desktop.", "kind", "android"},
         {"config", "A JSON file whose settings replace those of content/config.json.", "file"},
         {"backend", "A hosted game service to use in place of the embedded one.", "url"},
+        {"content", "A folder of authored content to read in place of the game's own data, texts and models.",
+         "folder"},
     });
 }
 
@@ -67,6 +70,12 @@ void LaunchOptions::Parse(QCommandLineParser& parser, const QStringList& argumen
     }
     WindowSize(parser);
     ReadPlatform(parser.value("platform"));
+    if (parser.isSet("content")) {
+        if (!QFileInfo(parser.value("content")).isDir()) {
+            Refuse(QString("the content folder '%1' does not exist").arg(parser.value("content")));
+        }
+        Content::SetFolder(QDir(parser.value("content")).absolutePath());
+    }
 }
 
 void LaunchOptions::Apply(const QCommandLineParser& parser, const QString& defaultDataFolder) {

@@ -14,7 +14,11 @@ public:
 
     void Advance(double seconds) { m_Elapsed += seconds; }
 
-    QDateTime UtcNow() const override { return m_Start.addMSecs(static_cast<qint64>(m_Elapsed * 1000)); }
+    QDateTime UtcNow() const override {
+        return TrueTime().addMSecs(static_cast<qint64>(m_ClockAhead * 1000));
+    }
+    /// What a time server says: the device's clock without the player's setting of it.
+    QDateTime TrueTime() const { return m_Start.addMSecs(static_cast<qint64>(m_Elapsed * 1000)); }
     double UpTime() const override { return m_UpTimeAtStart + m_Elapsed; }
     bool IsTimeSimulated() const override { return true; }
     bool IsNetworkReachable() const override { return m_IsReachable; }
@@ -24,6 +28,8 @@ public:
     /// A Monday. Changing it is the player setting the clock: up-time does not follow.
     QDateTime m_Start{QDate(2027, 3, 1), QTime(9, 0), Qt::UTC};
     double m_UpTimeAtStart = 1000;
+    /// How far the player has set the device's clock ahead (negative: back).
+    double m_ClockAhead = 0;
     double m_Elapsed = 0;
     bool m_IsReachable = true;
     QLocale m_Locale{QLocale::English, QLocale::UnitedStates};

@@ -18,7 +18,10 @@ constexpr qint64 SMALLEST_PAGE_SIZE = 512;
 /// SQLite has one integer and one real type; the store has int and float.
 QVariant FromColumn(const QVariant& column) {
     switch (column.typeId()) {
-        case QMetaType::LongLong: return column.toInt();
+        // A whole number beyond an int's range is no value that the game wrote; as text it is kept aside.
+        case QMetaType::LongLong:
+            return std::in_range<int>(column.toLongLong()) ? QVariant(column.toInt())
+                                                           : QVariant(column.toString());
         case QMetaType::Double: return column.toFloat();
         default: return column.toString();
     }
@@ -85,6 +88,7 @@ std::optional<QVariantMap> StoreFile::Read() {
                                 QString::number(SQLITE_CORRUPT));
         return std::nullopt;
     }
+    const bool wasThere = QFileInfo(m_Path).isFile();
     const QSqlDatabase database = QSqlDatabase::database(m_Path);
     if (!database.isOpen()) {
         m_LastError = database.lastError();
@@ -97,6 +101,9 @@ std::optional<QVariantMap> StoreFile::Read() {
     if (!query.next() || query.value(0) != "ok") {
         m_LastError = QSqlError("the file fails its integrity check", {}, QSqlError::StatementError,
                                 QString::number(SQLITE_CORRUPT));
+        return std::nullopt;
+    }
+    if (wasThere && !HasTable(query)) {
         return std::nullopt;
     }
     if (!Run(query, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID") ||
@@ -114,9 +121,9 @@ std::optional<QVariantMap> StoreFile::Read() {
 bool StoreFile::Write(const QVariantMap& values, const QSet<QString>& keys) {
     QSqlQuery query(QSqlDatabase::database(m_Path));
     const auto write = [&](const QString& key) {
-        return values.contains(key)
-                   ? Run(query, "REPLACE INTO entries VALUES (?, ?)", {ToColumn(key), ToColumn(values[key])})
-                   : Run(query, "DELETE FROM entries WHERE key = ?", {ToColumn(key)});
+        return values.contains(key) ? Run(query, "REPLACE INTO entries (key, value) VALUES (?, ?)",
+                                          {ToColumn(key), ToColumn(values[key])})
+                                    : Run(query, "DELETE FROM entries WHERE key = ?", {ToColumn(key)});
     };
     if (Run(query, "BEGIN IMMEDIATE") && std::ranges::all_of(keys, write) && Run(query, "COMMIT")) {
         return true;
@@ -135,6 +142,26 @@ bool StoreFile::Run(QSqlQuery& query, const QString& statement, const QVariantLi
     }
     m_LastError = query.lastError();
     return succeeded;
+}
+
+// A store that was there holds its table. Without it, a file with other tables is not the game's to write
+// over, and one with none at all has lost what it held.
+bool StoreFile::HasTable(QSqlQuery& query) {
+    if (!Run(query, "SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+        return false;
+    }
+    QStringList tables;
+    while (query.next()) {
+        tables.append(query.value(0).toString());
+    }
+    if (tables.contains("entries")) {
+        return true;
+    }
+    m_LastError = QSqlError(
+        tables.isEmpty() ? "the file has lost its table"
+                         : "the file holds other tables than the store's: " + tables.join(", "),
+        {}, QSqlError::StatementError, tables.isEmpty() ? QString::number(SQLITE_CORRUPT) : QString());
+    return false;
 }
 
 QVariantMap StoreFile::Peek(const QString& path) {

@@ -35,6 +35,7 @@ public:
 
 private:
     bool Run(QSqlQuery& query, const QString& statement, const QVariantList& arguments = {});
+    bool HasTable(QSqlQuery& query);
 
     /// Also the name of the connection.
     QString m_Path;

@@ -7,6 +7,7 @@
 #include <QtQuick3D/private/qquick3dcustomcamera_p.h>
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
+#include <cmath>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
@@ -44,17 +45,59 @@ QList<int> SampleCounts(QQuickWindow& window) {
     return rhi && !context ? rhi->supportedSampleCounts() : QList<int>{};
 }
 
-/// Unknown until the window has drawn; the software rasteriser offers one sample or four.
-std::optional<bool> TakesTwoSamples(QQuickWindow& window) {
-    static std::optional<bool> known;
-    if (!known) {
-        if (const QList<int> counts = SampleCounts(window); !counts.isEmpty()) {
-            known = counts.contains(2);
-        }
+/// Empty until the window has drawn; the software rasteriser offers one sample or four.
+const QList<int>& KnownSampleCounts(QQuickWindow& window) {
+    static QList<int> known;
+    if (known.isEmpty()) {
+        known = SampleCounts(window);
     }
     return known;
 }
+
+std::optional<bool> TakesTwoSamples(QQuickWindow& window) {
+    const QList<int>& counts = KnownSampleCounts(window);
+    return counts.isEmpty() ? std::nullopt : std::optional(counts.contains(2));
+}
+
+/// OpenGL draws the next count up from one that it lacks.
+float DrawnSamples(QQuickWindow& window, int requested) {
+    const QList<int>& counts = KnownSampleCounts(window);
+    const auto drawn = std::ranges::find_if(counts, [requested](int count) { return count >= requested; });
+    return static_cast<float>(drawn == counts.end() ? requested : *drawn);
+}
+
+/// How much larger each way a supersampled picture is drawn, by quality.
+float SupersampledScale(QQuick3DSceneEnvironment::QQuick3DEnvironmentAAQualityValues quality) {
+    using Environment = QQuick3DSceneEnvironment;
+    switch (quality) {
+        case Environment::Medium: return 1.2f;
+        case Environment::High: return 1.5f;
+        case Environment::VeryHigh: return 2;
+    }
+    return 1;
+}
+
 }  // namespace
+
+float StageRenderer::TakeFewestSamples() {
+    return std::exchange(s_FewestSamples, 0.0f);
+}
+
+float StageRenderer::SamplesPerPixel(QQuickItem& view) {
+    using Environment = QQuick3DSceneEnvironment;
+    auto* viewport = qobject_cast<QQuick3DViewport*>(&view);
+    const Environment* environment = viewport ? viewport->environment() : nullptr;
+    if (!environment || !view.window()) {
+        return 0;
+    }
+    switch (environment->antialiasingMode()) {
+        case Environment::MSAA:
+            // Qt's qualities are the sample counts that they ask for.
+            return DrawnSamples(*view.window(), static_cast<int>(environment->antialiasingQuality()));
+        case Environment::SSAA: return std::pow(SupersampledScale(environment->antialiasingQuality()), 2.0f);
+        default: return 1;
+    }
+}
 
 StageRenderer::StageRenderer() = default;
 
@@ -157,7 +200,7 @@ void StageRenderer::WatchPace() {
         m_SinceLastPicture.isValid() && m_SinceLastPicture.elapsed() > SLOW_PICTURE_MILLISECONDS;
     m_SinceLastPicture.start();
     m_SlowPictures = followsLast && isSlow ? m_SlowPictures + 1 : 0;
-    if (m_SlowPictures >= SLOW_PICTURES_IN_A_ROW) {
+    if (m_SlowPictures >= SLOW_PICTURES_IN_A_ROW && !s_KeepsSmoothEdges) {
         m_IsOverloaded = true;
     }
 }
@@ -170,11 +213,13 @@ void StageRenderer::SmoothEdges() {
     Environment* environment = qobject_cast<QQuick3DViewport*>(m_Picture.get())->environment();
     if (!smoothEdges || m_IsOverloaded) {
         environment->setAntialiasingMode(Environment::NoAA);
-        return;
+    } else {
+        const bool takesTwo = TakesTwoSamples(*m_Stage->window()).value_or(true);
+        environment->setAntialiasingMode(takesTwo ? Environment::MSAA : Environment::SSAA);
+        environment->setAntialiasingQuality(takesTwo ? Environment::Medium : Environment::High);
     }
-    const bool takesTwo = TakesTwoSamples(*m_Stage->window()).value_or(true);
-    environment->setAntialiasingMode(takesTwo ? Environment::MSAA : Environment::SSAA);
-    environment->setAntialiasingQuality(takesTwo ? Environment::Medium : Environment::High);
+    const float samples = SamplesPerPixel(*m_Picture);
+    s_FewestSamples = s_FewestSamples > 0 ? std::min(s_FewestSamples, samples) : samples;
 }
 
 void StageRenderer::AimLens(const ViewVolume& view) {

@@ -27,6 +27,17 @@ public:
     StageRenderer();
     ~StageRenderer() override;
 
+    /// For measurements, so that pictures are compared like for like: no stage gives up its smooth edges
+    /// however slowly it draws.
+    static void KeepSmoothEdges(bool keep) { s_KeepsSmoothEdges = keep; }
+    /// The fewest samples to a pixel of any stage's picture since the last call, 1 without smooth edges; 0
+    /// when none was drawn.
+    static float TakeFewestSamples();
+    /// The samples to a pixel of a Qt Quick 3D view's picture, as this rasteriser draws it. Call it while the
+    /// window draws (as from beforeSynchronizing); until a window has drawn, a requested count is taken as it
+    /// is.
+    static float SamplesPerPixel(QQuickItem& view);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -41,6 +52,9 @@ private:
     void WatchPace();
     void SmoothEdges();
     void AimLens(const ViewVolume& view);
+
+    static inline bool s_KeepsSmoothEdges = false;
+    static inline float s_FewestSamples = 0;
 
     QQuick3DViewport* m_Stage = nullptr;
     QQuick3DCustomCamera* m_Lens = nullptr;

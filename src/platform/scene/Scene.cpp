@@ -4,6 +4,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/device/Display.h"
 #include "platform/scene/FrameClock.h"
@@ -99,6 +102,10 @@ void Scene::ReleaseUnusedAssets() {
     if (QQuickWindow* window = s_Scene->m_Root->window()) {
         window->releaseResources();
     }
+#if defined(__GLIBC__)
+    // The allocator would keep what the closed screen freed for later; the system gets it back.
+    malloc_trim(0);
+#endif
 }
 
 QQmlComponent* Scene::Template(const QString& path) {

@@ -48,7 +48,8 @@ public:
     /// Moves the object to the top of the scene, where a reload leaves it alone.
     static void KeepOnReload(SceneObject* object);
     /// Frees what destroyed objects left behind: their script values and the pictures and glyphs that the
-    /// window kept for them. Call it while something covers the screen, as the next frame may be slower.
+    /// window kept for them, and gives the memory that is free back to the system. Call it while something
+    /// covers the screen, as the next frame may be slower.
     static void ReleaseUnusedAssets();
 
     /// Runs one frame.

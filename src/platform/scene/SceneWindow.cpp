@@ -2,12 +2,25 @@
 
 #include <QCoreApplication>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
 
 #include "platform/device/Device.h"
 #include "platform/device/Display.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Widget.h"
+
+namespace {
+
+/// Reads the render context's own record of the textures that it made for pictures.
+struct PictureTextures : QSGRenderContext {
+    static qsizetype Count(QSGRenderContext& context) {
+        return (context.*&PictureTextures::m_textures).size() +
+               (context.*&PictureTextures::m_texturesToDelete).size();
+    }
+};
+
+}  // namespace
 
 void SceneWindow::PrepareQt(bool hasDisplay) {
     // The threaded loop would install an animation driver of its own.
@@ -26,6 +39,8 @@ SceneWindow::SceneWindow(QSize size, Drawing drawing) : m_Drawing(drawing) {
     Display::SetSize(size);
     m_AnimationClock.install();
     Scene::Root()->Item()->setParentItem(contentItem());
+    connect(this, &QQuickWindow::afterSynchronizing, this, &SceneWindow::DeleteReleasedTextures,
+            Qt::DirectConnection);
     Device::OnOrientationChosen.Subscribe(this, [this] {
         if (Display::IsPortrait() != (Device::Orientation() == ScreenOrientation::Portrait)) {
             resize(height(), width());
@@ -46,6 +61,20 @@ void SceneWindow::Step(float seconds) {
 
 void SceneWindow::SettleLayouts() {
     QQuickWindowPrivate::get(this)->polishItems();
+}
+
+qsizetype SceneWindow::PictureTextureCount() const {
+    QSGRenderContext* context = QQuickWindowPrivate::get(this)->context;
+    return context ? PictureTextures::Count(*context) : 0;
+}
+
+/// The textures of pictures that are no longer shown are deleted once the next picture has been taken over.
+/// Qt does so when it draws the window, but not when it is grabbed, which is how a window that draws on
+/// demand is drawn: without this each picture shown once would keep its texture for good.
+void SceneWindow::DeleteReleasedTextures() {
+    if (QSGRenderContext* context = QQuickWindowPrivate::get(this)->context) {
+        context->endSync();
+    }
 }
 
 bool SceneWindow::event(QEvent* event) {

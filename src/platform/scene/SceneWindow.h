@@ -22,6 +22,8 @@ public:
     /// One frame: input, the scene's step, QML's animations, and layout.
     void Step(float seconds);
     void SettleLayouts();
+    /// The textures that Qt Quick holds for the pictures of Image items, counting those that wait to go.
+    qsizetype PictureTextureCount() const;
 
 private:
     /// Puts QML's own animations on the frame clock.
@@ -37,6 +39,7 @@ private:
     };
 
     bool event(QEvent* event) override;
+    void DeleteReleasedTextures();
 
     Drawing m_Drawing;
     AnimationClock m_AnimationClock;

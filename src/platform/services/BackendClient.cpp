@@ -1,5 +1,7 @@
 #include "platform/services/BackendClient.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QQmlEngine>
 
@@ -33,9 +35,10 @@ std::unique_ptr<BackendTransport> ConfiguredTransport() {
         return std::make_unique<HttpTransport>(QUrl(settings.backendUrl));
     }
     const auto lootSeed = static_cast<quint32>(Random::GetState());
-    return std::make_unique<EmbeddedTransport>(QDir(Device::DataFolder()).filePath("backend.db"),
-                                               LoadEconomy(), lootSeed, Device::UtcNow,
-                                               BackendOptions{settings.developerFunctions});
+    return std::make_unique<EmbeddedTransport>(
+        QDir(Device::DataFolder()).filePath("backend.db"), LoadEconomy(), lootSeed,
+        [] { return BackendClient::s_ServiceClock ? BackendClient::s_ServiceClock() : Device::UtcNow(); },
+        BackendOptions{settings.developerFunctions});
 }
 
 BackendError ErrorOf(const BackendReply& reply) {
@@ -83,6 +86,14 @@ void BackendClient::LogIn(const QString& operation, Json fields, QObject* owner,
         onResult(login);
     };
     Call<LoginResult>(operation, fields, owner, keepSession, onError);
+}
+
+void BackendClient::Settle(int milliseconds) {
+    for (const QDeadlineTimer limit(milliseconds); !m_Exchanges.empty() && !limit.hasExpired();) {
+        constexpr int EVENTS_MILLISECONDS = 5;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, EVENTS_MILLISECONDS);
+        Step();
+    }
 }
 
 void BackendClient::AfterPendingAnswers(QObject* owner, const std::function<void()>& callback) {

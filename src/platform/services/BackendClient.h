@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <functional>
 
 #include "platform/services/BackendRecords.h"
 #include "platform/services/BackendTransport.h"
@@ -31,6 +33,9 @@ public:
     static BackendClient& Get();
     /// Makes Get use this way to the service instead.
     static void Connect(std::unique_ptr<BackendTransport> transport);
+    /// The time that the service inside the game goes by: the game's trusted clock once it has one, so that
+    /// setting the device's clock moves neither the stamp card's day nor any other of the service's waits.
+    static inline std::function<QDateTime()> s_ServiceClock;
     static bool IsServiceAddress(const QString& url);
 
     /// Whether the service answered the latest request. While it does not, it is tried every few seconds.
@@ -56,6 +61,10 @@ public:
     /// A Call that adds the title to the fields and keeps the session of the answer.
     void LogIn(const QString& operation, Json fields, QObject* owner,
                const ResultHandler<LoginResult>& onResult, const ErrorHandler& onError);
+
+    /// Answers what has been sent, and what those answers send in turn, for at most this long: work that the
+    /// game starts as it goes away has no later frame to finish in.
+    void Settle(int milliseconds);
 
     /// Calls back once every request sent so far has been answered.
     void AfterPendingAnswers(QObject* owner, const std::function<void()>& callback);

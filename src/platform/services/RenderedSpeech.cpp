@@ -1,11 +1,9 @@
 #include "platform/services/RenderedSpeech.h"
 
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QTimer>
 #include <espeak-ng/speak_lib.h>
 
+#include "platform/audio/SoundDevice.h"
 #include "platform/audio/SpeechStream.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/text/Log.h"
@@ -13,11 +11,8 @@
 namespace {
 
 const Log LOG("Speech");
-/// How much the engine makes between two hand-overs, and how much the device holds ahead. The second is
-/// what a cut waits before its fade begins, and what keeps the voice fed while the machine is busy.
+/// How much the engine makes between two hand-overs.
 constexpr int CHUNK_MS = 40;
-constexpr float DEVICE_AHEAD_SECONDS = 0.08f;
-constexpr int FEED_MS = 10;
 /// The engine's own volume, from 0 to 200, at which it peaks at 0.44 to 0.64 of full scale over the game's
 /// texts in each of its languages, and the share of that which is played, so that the voice peaks below half
 /// of full scale, as the cloud voice does, and leaves room for the effects that sound with it.
@@ -54,7 +49,7 @@ int RenderedSpeech::WordsPerMinute(float rate) {
 }
 
 std::unique_ptr<Speech> RenderedSpeech::Start() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!SoundDevice::IsOpen()) {
         return nullptr;
     }
     const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, CHUNK_MS, nullptr, 0);
@@ -68,73 +63,18 @@ std::unique_ptr<Speech> RenderedSpeech::Start() {
 }
 
 RenderedSpeech::RenderedSpeech(int sampleRate)
-    : m_Stream(std::make_unique<SpeechStream>(sampleRate)), m_Engine([this] { Synthesize(); }) {
-    m_DeviceThread.setObjectName("Speech");
-    m_Feeder.moveToThread(&m_DeviceThread);
-}
+    : m_Stream(std::make_shared<SpeechStream>(sampleRate)), m_Engine([this] { Synthesize(); }) {}
 
+/// The mixer may read the stream a little longer, and so hears the fade of a text cut short here.
 RenderedSpeech::~RenderedSpeech() {
     {
         const std::scoped_lock lock(m_Mutex);
         m_IsClosing = true;
     }
-    const bool isHeard = m_DeviceThread.isRunning() && IsSpeaking();
     m_Stream->Begin();
     m_Wake.notify_one();
     m_Engine.join();
     espeak_Terminate();
-    if (m_DeviceThread.isRunning()) {
-        // A game that closes in the middle of a text lets the device play the fade it holds instead of
-        // dropping it with a click.
-        if (isHeard) {
-            std::this_thread::sleep_for(
-                std::chrono::duration<float>(DEVICE_AHEAD_SECONDS + SpeechStream::CUT_SECONDS * 2));
-        }
-        QMetaObject::invokeMethod(
-            &m_Feeder, [this] { CloseDevice(); }, Qt::BlockingQueuedConnection);
-        m_DeviceThread.quit();
-        m_DeviceThread.wait();
-    }
-}
-
-/// On the device's thread, which keeps the sink filled from its event loop, with silence between texts.
-void RenderedSpeech::OpenDevice() {
-    QAudioFormat format;
-    format.setChannelCount(1);
-    format.setSampleRate(m_Stream->SampleRate());
-    format.setSampleFormat(QAudioFormat::Float);
-    m_Sink = std::make_unique<QAudioSink>(format);
-    m_Sink->setBufferSize(static_cast<qsizetype>(DEVICE_AHEAD_SECONDS * float(format.sampleRate())) *
-                          format.bytesPerSample());
-    QIODevice* output = m_Sink->start();
-    // Fed every few milliseconds, the device only runs dry when this thread was held up, and then the voice
-    // stops short where it was: said in the log, so that a recording's abrupt edge can be told from others.
-    QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [](QAudio::State state) {
-        if (state == QAudio::IdleState && LOG.IsVerbose()) {
-            QMetaObject::invokeMethod(qApp, [] {
-                LOG.Info(
-                    QString("the voice's device ran dry at %1").arg(FrameClock::UnscaledNow(), 0, 'f', 3));
-            });
-        }
-    });
-    m_FeedTimer = new QTimer(m_Sink.get());
-    QObject::connect(m_FeedTimer, &QTimer::timeout, m_Sink.get(), [this, sink = m_Sink.get(), output] {
-        std::vector<float> samples(static_cast<size_t>(sink->bytesFree()) / sizeof(float));
-        m_Stream->Read(samples);
-        output->write(reinterpret_cast<const char*>(samples.data()),
-                      static_cast<qint64>(samples.size() * sizeof(float)));
-    });
-    m_FeedTimer->start(FEED_MS);
-}
-
-/// On the device's thread. The sound system runs the thread's events while a sink stops, so the feed goes
-/// first: fired then, it would fill a sink that is half destroyed.
-void RenderedSpeech::CloseDevice() {
-    delete std::exchange(m_FeedTimer, nullptr);
-    if (m_Sink) {
-        m_Sink->stop();
-    }
-    m_Sink.reset();
 }
 
 bool RenderedSpeech::IsSystemReaderOn() const {
@@ -151,11 +91,6 @@ void RenderedSpeech::Speak(const QString& text) {
     if (text.isEmpty()) {
         m_Stream->End(m_Text);
         return;
-    }
-    // A player who never has anything read aloud keeps the sound device free of a stream of silence.
-    if (!m_DeviceThread.isRunning()) {
-        m_DeviceThread.start(QThread::TimeCriticalPriority);
-        QMetaObject::invokeMethod(&m_Feeder, [this] { OpenDevice(); });
     }
     {
         const std::scoped_lock lock(m_Mutex);

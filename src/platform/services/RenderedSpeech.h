@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocale>
-#include <QThread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -10,16 +9,14 @@
 
 #include "platform/services/Speech.h"
 
-class QAudioSink;
-class QTimer;
 class SpeechStream;
 
 /// The system's speech engine, asked for samples that the game plays itself, so that a text cut short by the
 /// next fades out instead of stopping with a click. The engine works on a thread of its own, far faster than
-/// it speaks, and the samples go to the sound device from another.
+/// it speaks, and the game's mixer takes the samples on the sound device's thread.
 class RenderedSpeech : public Speech {
 public:
-    /// None when there is no sound device or the engine has no voices.
+    /// None when the game's sound is not played by a device or the engine has no voices.
     static std::unique_ptr<Speech> Start();
     ~RenderedSpeech() override;
 
@@ -28,6 +25,7 @@ public:
     bool IsSpeaking() const override;
     void SetSpeakingRate(float rate) override { m_Rate = std::clamp(rate, 1.0f, 3.0f); }
     void SetLocale(const QLocale& locale) override { m_Locale = locale; }
+    std::shared_ptr<SpeechStream> Samples() const override { return m_Stream; }
 
     /// What the engine is asked for: words a minute at a speaking rate, as the system's speech service
     /// would ask at that rate, so that the reader keeps its pace.
@@ -42,12 +40,10 @@ private:
     };
 
     explicit RenderedSpeech(int sampleRate);
-    void OpenDevice();
-    void CloseDevice();
     void Synthesize();
     void Say(const Request& request);
 
-    std::unique_ptr<SpeechStream> m_Stream;
+    std::shared_ptr<SpeechStream> m_Stream;
     quint64 m_Text = 0;
     float m_Rate = 2;
     QLocale m_Locale{QLocale::English};
@@ -58,11 +54,4 @@ private:
     bool m_IsClosing = false;
     QString m_Language;
     std::thread m_Engine;
-
-    QThread m_DeviceThread;
-    /// Lives on the device's thread, with the sink.
-    QObject m_Feeder;
-    std::unique_ptr<QAudioSink> m_Sink;
-    /// Keeps the sink filled; a child of the sink.
-    QTimer* m_FeedTimer = nullptr;
 };

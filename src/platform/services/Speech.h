@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <memory>
 
+class SpeechStream;
+
 /// The device's voice.
 class Speech {
 public:
@@ -23,6 +25,9 @@ public:
     /// From 1 to 3; 2 is an easy pace.
     virtual void SetSpeakingRate(float rate) = 0;
     virtual void SetLocale(const QLocale& locale) = 0;
+    /// The samples of the voice, where the game's mixer plays them; none where the voice is heard by
+    /// another way.
+    virtual std::shared_ptr<SpeechStream> Samples() const { return nullptr; }
 
 protected:
     /// Asks the desktop's accessibility bus.

@@ -5,8 +5,21 @@
 
 #include "platform/text/Log.h"
 
+namespace {
+
+QString& Folder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
 QString Content::Path(const QString& file) {
-    return BuildPath("content/" + file);
+    return Folder().isEmpty() ? BuildPath("content/" + file) : Folder() + '/' + file;
+}
+
+void Content::SetFolder(const QString& folder) {
+    Folder() = folder;
 }
 
 QString Content::BuildPath(const QString& file) {

@@ -9,6 +9,8 @@
 class Content {
 public:
     static QString Path(const QString& file);
+    /// Reads content from this folder instead of the game's own.
+    static void SetFolder(const QString& folder);
     /// A file that the build made, such as "assets/audio/pop.wav".
     static QString BuildPath(const QString& file);
 

@@ -19,6 +19,9 @@ public:
     KindTable(std::initializer_list<Enum> withoutRow, std::initializer_list<Entry> entries)
         : m_WithoutRow(withoutRow), m_Entries(entries) {}
 
+    KindTable(std::initializer_list<Enum> withoutRow, std::vector<Entry> entries)
+        : m_WithoutRow(withoutRow), m_Entries(std::move(entries)) {}
+
     /// Null for a member without a row, and for a number that names no member.
     const Row* Find(Enum kind) const {
         for (const Entry& entry : m_Entries) {

@@ -1,5 +1,6 @@
 #include "progression/award/MissionEndAward.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Transform.h"
@@ -27,6 +28,14 @@ void MissionEndAward::Init(SceneObject* baseRegion) {
                                                                   ScreenSystem::Instance->m_OverlayUI);
     m_LevelUpUIElement->InitMissionEndDisplay(*GameWorld::Instance, this);
     StartTask(PlayAwardSequence());
+}
+
+void MissionEndAward::SkipAnimationsAndEnd() {
+    bEndNow = true;
+    // There is no way back from the award, so the back key reads it again, up to its button.
+    if (progression::IsScreenReaderOn() && m_LevelUpUIElement) {
+        Ormlyn_AccessibilityManager::ReadPageWhole(m_LevelUpUIElement->m_OkButton);
+    }
 }
 
 Task MissionEndAward::Pause(float seconds) const {

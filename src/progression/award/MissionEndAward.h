@@ -16,7 +16,8 @@ public:
 
     void Init(SceneObject* baseRegion);
     /// The wait in progress still ends; all later ones are left out.
-    void SkipAnimationsAndEnd() { bEndNow = true; }
+    /// The back key: the sequence runs through at once, and a player who listens hears the award again.
+    void SkipAnimationsAndEnd();
 
 private:
     Task PlayAwardSequence();

@@ -125,6 +125,19 @@ void PlayerLevelUpDisplay::FadeInNewBuilding() {
     m_NewBuildingSprite->SetSpriteName(SpriteManager::GetSpriteName(building));
     m_NewBuildingName->SetText(name);
     m_NewBuildingDescriptionLabel->SetText(Database::GetBuildingDescription(building));
+    // The building takes the stage alone, but the player who listens hears the other rewards too.
+    QStringList rewards;
+    for (int index = 0; index < m_Mission.GetMissionRewardsCount(); ++index) {
+        if (const RewardData* reward = m_Mission.GetMissionRewardByIndex(index);
+            reward->GetBuildingUnlock() == EBuildingType::None) {
+            rewards << reward->GetRewardDescription(false);
+        }
+    }
+    if (!rewards.isEmpty()) {
+        ReaderOf(m_NewBuildingDescriptionLabel)
+            .SetCustomText(Database::GetBuildingDescription(building) + '\n' +
+                           Localization::Get("@MG_MissionRewards") + ": " + rewards.join(", "));
+    }
     m_NewBuildingPanel->SetActive(true);
 }
 

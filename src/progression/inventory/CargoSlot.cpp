@@ -14,8 +14,8 @@ using namespace progression;
 
 void CargoSlot::OnCreate() {
     ReaderOf(m_Toggle).m_CallbackOnHighlight.Subscribe(
-        this, [this](bool highlighted, Ormlyn_BaseElement::EHighlightSource) {
-            if (highlighted) {
+        this, [this](bool highlighted, Ormlyn_BaseElement::EHighlightSource source) {
+            if (highlighted && source != Ormlyn_BaseElement::EHighlightSource::Reading) {
                 m_Toggle->Object()->Send("OnClick");
             }
         });

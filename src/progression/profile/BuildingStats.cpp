@@ -2,6 +2,7 @@
 
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Maths.h"
 #include "platform/text/Localization.h"
 #include "progression/ProgressionSupport.h"
@@ -89,43 +90,43 @@ Row TradePortWait() {
 }
 
 QList<Row> OwnRowsOf(EBuildingType building) {
-    switch (building) {
-        using enum EBuildingType;
-        case Residential:
+    const BuildingKind* kind = BuildingKinds().Find(building);
+    switch (kind ? kind->upgradeBenefit : EUpgradeBenefit::None) {
+        case EUpgradeBenefit::HousingCapacity:
             return {
                 DeltaPercent("@M_ShortDesc_ColonistGrowthRate", Factor(Effect::ColonistGrowthRate, building)),
                 Capacity("@M_ShortDesc_BuildingCapacity", building),
                 DeltaPercent("@M_ShortDesc_ColonistConsumption",
                              Housing::GetGlobalFoodConsumptionModifier())};
-        case Storage: return {Capacity("@R_Task_RewardTypeStorageSpace", building)};
-        case CommercialComplex: return {Efficiency("@R_Task_RewardTypeCommericalCashOutput", building)};
-        case SensorArray:
+        case EUpgradeBenefit::StorageCapacity: return {Capacity("@R_Task_RewardTypeStorageSpace", building)};
+        case EUpgradeBenefit::Exploration:
             return {
                 BuildUpgradeStats("@M_ShortDesc_ExplorationDuration", ::SensorArray::GetExplorationModifier),
                 BuildUpgradeStats("@M_ShortDesc_ExplorationCost", ::SensorArray::GetExplorationModifier)};
-        case GRS:
+        case EUpgradeBenefit::Tax:
             return {BuildUpgradeStats("@M_ShortDesc_ColonyTaxGeneration", Database::GetGRSTaxModifierValue)};
-        case Hospital:
+        case EUpgradeBenefit::Growth:
             return {BuildUpgradeStats("@M_ShortDesc_ColonistGrowthRate",
                                       Database::GetHospitalGrowthModifierValue)};
-        case CommunityPark:
+        case EUpgradeBenefit::Pollution:
             return {BuildUpgradePercents("@M_ShortDesc_BuildingCapacity",
                                          Database::GetCommunityParkModifierValue)};
-        case SalineFiltrationPlant:
+        case EUpgradeBenefit::FarmOutput:
             return {BuildUpgradePercents("@M_ShortDesc_BuildingProductionEfficiency_Farm",
                                          Database::GetSalineFiltrationPlantModifierValue)};
-        case AtmosphericProcessor:
+        case EUpgradeBenefit::Climate:
             return {BuildUpgradePercents("@M_ShortDesc_BiomeEffect",
                                          Database::GetAtmosphericProcessorFlatBonusPercent)};
-        case TradePort: return {TradePortWait()};
-        case CrystalExtractor:
-        case Factory:
-        case Farm:
-        case OreExtractor:
-        case GasHarvester:
-        case RoboticsCenter: return {Efficiency("@R_Task_RewardTypeEfficiency", building)};
-        default: return {};
+        case EUpgradeBenefit::TradeWait: return {TradePortWait()};
+        case EUpgradeBenefit::Output:
+        case EUpgradeBenefit::Runs:
+            return {Efficiency(kind->products.contains(EResourceType::Cash)
+                                   ? "@R_Task_RewardTypeCommericalCashOutput"
+                                   : "@R_Task_RewardTypeEfficiency",
+                               building)};
+        case EUpgradeBenefit::None: break;
     }
+    return {};
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ void QuestButton::OnCreate() {
     Ormlyn_BaseElement& reader = ReaderOf(this);
     m_ButtonVisuals->m_Button_Access = &reader;
     reader.m_CallbackOnHighlight.Subscribe(this, [this](bool highlighted, Source source) {
-        if (highlighted) {
+        if (highlighted && source == Source::Reading) {
+            m_ButtonVisuals->UpdateAccessibleDescription();
+        } else if (highlighted) {
             OnReaderFocus(source == Source::TouchExplore);
         }
     });

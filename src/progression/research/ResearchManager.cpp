@@ -43,6 +43,7 @@ void ResearchManager::OnCreate() {
 }
 
 void ResearchManager::OnStart() {
+    TimeCheatPrevention::OnClockCorrected.Subscribe(this, &ResearchManager::OnClockCorrected);
     if (TimeCheatPrevention::IsUsingLocalDeviceTime()) {
         TimeCheatPrevention::OnCheatFreeTimeAvailable.Subscribe(this, &ResearchManager::LoadResearchTasks);
     } else {
@@ -158,6 +159,7 @@ void ResearchManager::QuickLoadActiveResearchTaskProgress() {
         return;
     }
     const double elapsed = TimeCheatPrevention::GetSecondsSinceTimeStamp(Record().m_TimeStamp, -1);
+    m_CaughtUpAcrossUnvouchedStart |= TimeCheatPrevention::PredatesUnvouchedRun(Record().m_TimeStamp);
     // A stamp from the future, left by a clock that was wrong, must not undo progress that was paid for.
     SetProgress(Record().m_ActiveResearchProgress + std::max(elapsed, 0.0));
     if (GameManager::TimeDebugOutput) {
@@ -167,7 +169,25 @@ void ResearchManager::QuickLoadActiveResearchTaskProgress() {
     }
 }
 
+// A task stamped while the clock was off now takes its stamp from the true clock, so that it neither stands
+// still nor leaps ahead; one that was brought up to date across the clock's start gets what it lacked.
+void ResearchManager::OnClockCorrected(const ClockCorrection& correction) {
+    if (!m_ActiveResearchTaskData) {
+        // Not loaded yet, when network time comes at the start: it is brought up to date from the moved
+        // stamp.
+        Record().m_TimeStamp = correction.Corrected(Record().m_TimeStamp);
+        SaveAndFlush();
+        return;
+    }
+    if (std::exchange(m_CaughtUpAcrossUnvouchedStart, false)) {
+        SetProgress(m_ActiveResearchTaskTimer + correction.m_Seconds);
+    }
+    GenerateTimestamForActiveResearch();
+    SaveAndFlush();
+}
+
 void ResearchManager::RemoveActiveResearchTask() {
+    m_CaughtUpAcrossUnvouchedStart = false;
     m_ActiveResearchTaskData = nullptr;
     m_ActiveResearchTaskTimer = 0;
     Record().m_ActiveResearchID.clear();

@@ -9,6 +9,8 @@
 
 /// Owns the research tasks and runs one of them at a time on the trusted clock, also while the game is
 /// closed. Claimed rewards live in memory, so it puts them into force again at every start.
+struct ClockCorrection;
+
 class ResearchManager : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -67,10 +69,14 @@ private:
     void SetProgress(double seconds);
     void GenerateTimestamForActiveResearch();
     void RemoveActiveResearchTask();
+    void OnClockCorrected(const ClockCorrection& correction);
 
     std::vector<ResearchTaskData> m_AllResearchTaskData;
     QSet<QString> m_RewardsInForce;
     const ResearchTaskData* m_ActiveResearchTaskData = nullptr;
     /// A double, because a float as large as a day can no longer count single frames.
     double m_ActiveResearchTaskTimer = 0;
+    /// The running task was brought up to date across the start of a run of the clock that could not vouch
+    /// for the time before it, and so lacks that time (or has too much of it) until network time tells.
+    bool m_CaughtUpAcrossUnvouchedStart = false;
 };

@@ -1,10 +1,12 @@
 #include "progression/skills/SkillSystem.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
+#include "platform/text/Content.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
@@ -20,46 +22,39 @@ using enum SkillSystem::ESkillID;
 
 constexpr Log LOG("Skills");
 
+constexpr const char* RULES_FILE = "data/balance/skills.json";
+
 /// A skill is worth `start + step * level`. Those that start at 1 are factors; the others are amounts.
 struct SkillRule {
+    SkillSystem::ESkillID skill = None;
     float start = 0;
     float step = 0;
 
     bool IsFactor() const { return start > 0; }
+
+    JSON_FIELDS(skill, start, step)
 };
 
-constexpr auto SKILL_RULES = [] {
-    std::array<SkillRule, static_cast<int>(MAX)> rules{};
-    const auto set = [&](SkillSystem::ESkillID skill, float start, float step) {
-        rules[static_cast<int>(skill)] = {start, step};
-    };
-    set(ExplorationCheaper, 1, -0.1f);
-    set(ExplorationFaster, 1, -0.1f);
-    set(ShipSpeed, 1, 0.1f);
-    set(LakeAdjacency, 1, 0.1f);
-    set(HigherTaxIncome, 1, 0.05f);
-    set(GrowthRate, 1, 0.05f);
-    set(LowerFoodConsumption, 1, -0.05f);
-    set(XPBonus, 1, 0.05f);
-    set(StartingCash, 0, 500);
-    set(MountainAdjacency, 1, -0.04f);
-    set(LowerPollution, 1, -0.05f);
-    set(UncoverOceanBlobs, 0, 1);
-    set(ChanceOfDoubleExplore, 1, 0.04f);
-    set(ExploreArtifacts, 0, 1);
-    set(HigherProductSalePrices, 1, 0.03f);
-    set(ParagonResidential, 1, -0.005f);
-    set(ParagonCommercial, 1, 0.005f);
-    set(ParagonIndustrial, 1, 0.005f);
-    set(ConnectionRange, 0, 1);
-    set(InstaComplete, 0, 1);
-    set(MoreBoostCash, 0, 500);
+using SkillRules = std::array<SkillRule, static_cast<int>(MAX)>;
+
+SkillRules LoadRules() {
+    SkillRules rules{};
+    for (const SkillRule& rule : Content::Load<QList<SkillRule>>(RULES_FILE)) {
+        if (const auto index = static_cast<size_t>(rule.skill); index < rules.size()) {
+            rules[index] = rule;
+        }
+    }
     return rules;
-}();
+}
+
+const SkillRules& Rules() {
+    static const SkillRules RULES = LoadRules();
+    return RULES;
+}
 
 const SkillRule* FindRule(SkillSystem::ESkillID skill) {
     const auto index = static_cast<size_t>(skill);
-    return index < SKILL_RULES.size() && SKILL_RULES[index].step != 0 ? &SKILL_RULES[index] : nullptr;
+    return index < Rules().size() && Rules()[index].step != 0 ? &Rules()[index] : nullptr;
 }
 
 /// The start of a skill's text keys; empty for a skill that has no texts of its own.
@@ -84,6 +79,29 @@ std::optional<int> SkillSystem::GetMaxLevel(ESkillID skillID) {
     static const QList<SkillTreePage::Node> TREE = SkillTreePage::LoadLayout();
     const auto node = std::ranges::find(TREE, skillID, &SkillTreePage::Node::skill);
     return node != TREE.end() ? std::optional(node->maxLevel) : std::nullopt;
+}
+
+QStringList SkillSystem::RuleFaults() {
+    QStringList faults;
+    QSet<ESkillID> listed;
+    for (const SkillRule& rule : Content::Load<QList<SkillRule>>(RULES_FILE)) {
+        const QString where = QString(RULES_FILE) + ": " + EnumName(rule.skill) + ": ";
+        if (rule.step == 0) {
+            faults.append(where + "step: a skill whose level changes nothing needs no rule");
+        }
+        if (listed.contains(rule.skill)) {
+            faults.append(where + "has two rules");
+        }
+        listed.insert(rule.skill);
+    }
+    for (const Json& node : Content::ReadJson("data/SkillTree.json")) {
+        const QString name = QString::fromStdString(node.value("skill", ""));
+        if (const auto skill = EnumFromName<ESkillID>(name); skill && !listed.contains(*skill)) {
+            faults.append(QString(RULES_FILE) + ": " + name +
+                          ": the skill tree offers it, but it has no rule");
+        }
+    }
+    return faults;
 }
 
 int SkillSystem::GetSkillLevel(ESkillID skillID) {

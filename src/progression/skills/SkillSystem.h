@@ -41,6 +41,8 @@ public:
     };
     Q_ENUM(ESkillID)
 
+    /// What is wrong with the rules of content/data/balance/skills.json, each naming its skill.
+    static QStringList RuleFaults();
     static int GetSkillLevel(ESkillID skillID);
     /// The highest level that the skill tree gives the skill; none for a skill that only the points bound.
     static std::optional<int> GetMaxLevel(ESkillID skillID);

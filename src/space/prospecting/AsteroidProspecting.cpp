@@ -29,7 +29,12 @@ using namespace space;
 namespace {
 
 constexpr const char* BEAM_SOUND = "mining_laser_01_loop";
+constexpr const char* BEAM_START_SOUND = "mining_laser_01_start";
+constexpr const char* BEAM_END_SOUND = "mining_laser_01_end";
 constexpr float BEAM_SOUND_DELAY = 0.2f;
+/// A beam that comes back on this soon after it went off, as when it moves on to the next rock, was never
+/// heard to stop: its end gives way and its hum goes on, instead of two buzzes a few frames apart.
+constexpr double BEAM_RESUME_SECONDS = 0.1;
 
 }  // namespace
 
@@ -128,13 +133,18 @@ void AsteroidProspecting::SwitchBeam(bool on) {
         return;
     }
     m_Beam->SetActive(on);
-    if (on) {
-        Audio::Play("mining_laser_01_start");
+    const double now = FrameClock::UnscaledNow();
+    if (on && now - m_BeamOffAt < BEAM_RESUME_SECONDS) {
+        Audio::Stop(BEAM_END_SOUND);
+        Audio::Play(BEAM_SOUND);
+    } else if (on) {
+        Audio::Play(BEAM_START_SOUND);
         Audio::Play(BEAM_SOUND, 1, BEAM_SOUND_DELAY);
     } else {
-        Audio::Play("mining_laser_01_end");
+        Audio::Play(BEAM_END_SOUND);
         Audio::Stop(BEAM_SOUND);
         HeatOnly(nullptr);
+        m_BeamOffAt = now;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVector3D>
+#include <limits>
 
 #include "foundation/types/ItemTypes.h"
 #include "platform/scene/Component.h"
@@ -54,4 +55,5 @@ private:
     QList<EITemType> m_ItemsToReward;
     bool m_AreRewardsKnown = false;
     bool m_IsBeamOn = false;
+    double m_BeamOffAt = -std::numeric_limits<double>::infinity();
 };

@@ -72,6 +72,7 @@ void AdvanceSave(const QString& nextSectorText) {
     MapRecord().Save();
     GameManager::UnlockUIElements_SafetyNet();
     SaveGame::saveGame->unlockData->Save();
+    GameManager::CreateCloudBackupSoon();
 }
 
 }  // namespace

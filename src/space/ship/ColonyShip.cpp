@@ -33,6 +33,7 @@ constexpr float CATCH_UP_STEP = 0.03f;
 // An estimate flies the route in steps of about a frame, so that it turns as the ship does.
 constexpr float ESTIMATE_STEP = 1 / 60.0f;
 constexpr float LONGEST_ESTIMATE = 3600;
+
 constexpr int LONGEST_CATCH_UP = 86400;
 constexpr float ENGINE_FADE = 0.5f;
 constexpr const char* ENGINE_SOUND = "ship_engine_loop";
@@ -167,6 +168,7 @@ bool ColonyShip::TravelToPlanet(SpaceObject* destination) {
         m_CurrPath.removeFirst();
     }
     m_Target = m_CurrPath.takeFirst();
+    m_EstimatesFrom.clear();
     StopOrbiting();
     Audio::Play("ship_engine_up");
     SpaceMapScreen::ShowTravelTimer(true);
@@ -176,12 +178,23 @@ bool ColonyShip::TravelToPlanet(SpaceObject* destination) {
 }
 
 float ColonyShip::GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination) {
-    return FlightSeconds(GetPath(destination));
+    if (IsTraveling()) {
+        return FlightSeconds(GetPath(destination), m_Pose);
+    }
+    // While the ship circles, each destination is estimated once, from where the ship is when it is first asked
+    // for: the offer then says the same time however often it is heard.
+    if (m_EstimatesFrom != m_CurrLocation || m_EstimatesAtSpeed != GetShipSpeed()) {
+        m_EstimatesFrom = m_CurrLocation;
+        m_EstimatesAtSpeed = GetShipSpeed();
+        m_Estimates.clear();
+    }
+    const auto known = m_Estimates.find(destination);
+    return known != m_Estimates.end() ? known->second
+                                      : m_Estimates[destination] = FlightSeconds(GetPath(destination), m_Pose);
 }
 
-float ColonyShip::FlightSeconds(const QList<SpaceObject*>& route) const {
+float ColonyShip::FlightSeconds(const QList<SpaceObject*>& route, ShipPose pose) const {
     const float speed = GetShipSpeed();
-    ShipPose pose = m_Pose;
     float seconds = 0;
     for (const SpaceObject* waypoint : route) {
         const QVector2D place = PlaceOf(waypoint);
@@ -194,7 +207,7 @@ float ColonyShip::FlightSeconds(const QList<SpaceObject*>& route) const {
 }
 
 void ColonyShip::ReportRemainingTime() const {
-    ShipTravelTimer::SetRemainingTime(FlightSeconds(QList<SpaceObject*>{m_Target} + m_CurrPath));
+    ShipTravelTimer::SetRemainingTime(FlightSeconds(QList<SpaceObject*>{m_Target} + m_CurrPath, m_Pose));
 }
 
 void ColonyShip::UpdateTravel(float seconds) {

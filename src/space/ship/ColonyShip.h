@@ -41,6 +41,7 @@ public:
     /// The objects to fly through, the destination last. A ship on its way plans from the waypoint ahead,
     /// which from then on counts as its location.
     QList<SpaceObject*> GetPath(SpaceObject* destination);
+    /// Seconds to the destination; while the ship circles, the same for as long as it circles there.
     float GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination);
     float GetShipSpeed() const;
     static float GetShipBaseSpeed() { return ShipPose::BASE_SPEED; }
@@ -65,6 +66,10 @@ public:
     void ShowShipSelector(bool show);
 
     /// The object that the ship is at, or has last left.
+    /// The estimates while the ship circles its location, by destination.
+    QPointer<SpaceObject> m_EstimatesFrom;
+    float m_EstimatesAtSpeed = 0;
+    std::map<const SpaceObject*, float> m_Estimates;
     SceneRef<SpaceObject> m_CurrLocation;
 
 private:
@@ -89,7 +94,8 @@ private:
     void UpdateEngineSound() const;
     /// The way from the ship through these objects, up to the orbit of the last.
     /// How long the ship takes along the route from where it is, turning as it flies.
-    float FlightSeconds(const QList<SpaceObject*>& route) const;
+    /// How long the ship takes along the route from the pose.
+    float FlightSeconds(const QList<SpaceObject*>& route, ShipPose pose) const;
     void ReportRemainingTime() const;
     void TriggerEventDestinationArrival(SpaceObject* object);
     void SaveTimestampForOfflineTravel();

@@ -74,7 +74,8 @@ DialogContent RegionResource() {
 DialogContent ForeignBackup() {
     DialogContent content{
         Text("@G_LoadFromCloudHeader"), "icon_cloud", Text("@G_LoadFromCloudDesc"), {}, Buttons::Pair, true};
-    if (const auto backup = OnlineServices::GetForeignCloudBackupMetaData()) {
+    // What the file holds, not what is stored beside it: that is what a restore brings.
+    if (const auto backup = OnlineServices::GetForeignCloudBackupContent()) {
         content.m_Detail = Text("@G_CloudSaveDate") + " " + backup->m_SaveDate + "\n" +
                            Text("@G_PlayerLevel") + ": " + NumberFormat::Format(backup->m_PlayerLevel, "0") +
                            "\n" + Text("@S_Sector") + ": " +

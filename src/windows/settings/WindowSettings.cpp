@@ -140,13 +140,23 @@ void WindowSettings::ShowAccount() {
 void WindowSettings::ShowCloudBackup() {
     const bool canBackUp = OnlineServices::AllowCloudBackup && OnlineServices::IsLoggedIn();
     m_CloudSaveButton->SetInteractable(canBackUp);
-    m_CloudSaveDetails->SetKey(!canBackUp                       ? "@G_CloudSaveUnavailable"
-                               : OnlineServices::HasCloudSave() ? "@G_CloudSaveHeld"
-                                                                : "@G_CloudSaveNone");
+    // Only a backup that this game made is this game's: another device's, or one that cannot be restored, is
+    // not.
+    const std::optional<CloudSaveMetaData> own = OnlineServices::GetOwnCloudBackupMetaData();
+    if (canBackUp && own) {
+        m_CloudSaveDetails->SetText(Localization::Get("@G_CloudSaveHeld")
+                                        .replace("DD", own->m_SaveDate)
+                                        .replace("LL", Grouped(own->m_PlayerLevel)));
+    } else {
+        m_CloudSaveDetails->SetKey(canBackUp ? "@G_CloudSaveNone" : "@G_CloudSaveUnavailable");
+    }
 }
 
 void WindowSettings::OnCloudSaveSave() {
-    if (OnlineServices::HasCloudSave()) {
+    // Another device's backup is never written over unasked: the player is asked about it instead.
+    if (OnlineServices::GetForeignCloudBackupContent()) {
+        GameManager::CheckForCloudBackup();
+    } else if (OnlineServices::GetOwnCloudBackupMetaData()) {
         ScreenSystem::OpenConfirmationWindow(ConfirmationId::CloudSaveConfirm,
                                              Guarded(this, &WindowSettings::BackUpSoon), [] {});
     } else {

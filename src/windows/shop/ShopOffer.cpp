@@ -35,15 +35,23 @@ bool ShopOffer::ShowCatalogEntry() {
                                                                                            : Qt::white);
 
     QVariantList shown;
-    QStringList spoken;
     for (const auto& [kind, count] : CountsByKind(content)) {
-        const QString amount = Grouped(count);
-        shown.append(QVariantMap{{"sprite", SpriteManager::GetSpriteName(kind)}, {"amount", amount}});
-        spoken.append(amount + " " + Inventory::GetItemName(kind, count));
+        shown.append(QVariantMap{{"sprite", SpriteManager::GetSpriteName(kind)}, {"amount", Grouped(count)}});
     }
     SetContents(shown);
-    m_BuyButtonReader->SetCustomText(Localization::Get(m_SpokenKey).replace("5", priceText) + ", " +
-                                     Localization::Get("@A_ShopThisPackContains") + ": " +
-                                     (spoken + SpokenDetails()).join(", "));
+    // The button buys at once, so what it costs is told beside what the player holds.
+    const QString held = Localization::Get("@A_ShopYouHaveCells")
+                             .replace("XX", Grouped(OnlineServices::GetVirtualCurrencyAmount()));
+    m_BuyButtonReader->SetCustomText(Localization::Get(m_SpokenKey).replace("5", priceText) + ", " + held +
+                                     ". " + Localization::Get("@A_ShopThisPackContains") + ": " +
+                                     (QStringList{SpokenContents(m_ItemID)} + SpokenDetails()).join(", "));
     return price >= 0;
+}
+
+QString ShopOffer::SpokenContents(const QString& itemID) {
+    QStringList spoken;
+    for (const auto& [kind, count] : CountsByKind(OnlineServices::GetBundleContentForItemID(itemID))) {
+        spoken.append(Grouped(count) + " " + Inventory::GetItemName(kind, count));
+    }
+    return spoken.join(", ");
 }

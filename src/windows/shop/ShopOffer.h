@@ -22,6 +22,8 @@ public:
 
     /// Answers whether the catalog has a price for it.
     bool ShowCatalogEntry();
+    /// What the item holds, as the screen reader says it.
+    static QString SpokenContents(const QString& itemID);
 
 protected:
     /// What the screen reader says after the contents.

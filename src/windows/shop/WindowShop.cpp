@@ -16,6 +16,7 @@
 #include "windows/shop/BundleButton.h"
 #include "windows/shop/ShopAdOffer.h"
 #include "windows/shop/ShopAwardAnimation.h"
+#include "windows/shop/ShopOffer.h"
 
 namespace {
 
@@ -144,7 +145,11 @@ void WindowShop::BuyForVirtualCurrency(const QString& itemID, const OnlineServic
             m_Award->AddEnergyCells(cells);
             OnlineServices::ModifyVirtualCurrencyTemporarily(OnlineServices::ENERGY_CELLS, cells);
             PlayAward();
-            Ormlyn_AccessibilityManager::Say(Localization::Get("@A_ShopPurchaseSuccessful"), false);
+            Ormlyn_AccessibilityManager::Say(
+                Localization::Get("@A_ShopBought")
+                    .replace("XX", ShopOffer::SpokenContents(bought))
+                    .replace("YY", WindowSupport::Grouped(OnlineServices::GetVirtualCurrencyAmount())),
+                false);
         }
         onResult(code, message);
     };
@@ -164,8 +169,9 @@ void WindowShop::PlayAward() {
     if (!WindowSupport::IsOpen(*this)) {
         return;
     }
+    // The page stays for a player who listens, so that the focus stays on what was bought.
     for (SceneObject* page : m_Pages) {
-        page->SetActive(false);
+        page->SetActive(page->IsActiveSelf() && Ormlyn_AccessibilityManager::IsEnabled());
     }
     m_Award->Play();
 }

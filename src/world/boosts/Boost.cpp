@@ -1,6 +1,7 @@
 #include "world/boosts/Boost.h"
 
 #include "foundation/Database.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Log.h"
 #include "platform/text/NumberFormat.h"
@@ -55,26 +56,13 @@ bool Boost::AffectsProductionData() const {
 }
 
 QList<EBoostType> Boost::GetAvailableBoostsForBuilding(EBuildingType buildingType) {
-    switch (buildingType) {
-        case EBuildingType::Residential: return {GrowthRate, LowerFoodConsumption, CheaperConstruction};
-        case EBuildingType::CrystalExtractor:
-        case EBuildingType::CommercialComplex:
-        case EBuildingType::Farm:
-        case EBuildingType::OreExtractor:
-        case EBuildingType::GasHarvester: return {ProductionBonus, CheaperConstruction};
-        case EBuildingType::Factory:
-        case EBuildingType::RoboticsCenter: return {DoubleProductChance, CheaperConstruction};
-        case EBuildingType::SensorArray: return {CheaperExploration, CheaperConstruction};
-        case EBuildingType::GRS:
-        case EBuildingType::Hospital:
-        case EBuildingType::AtmosphericProcessor: return {};
-        default: return {CheaperConstruction};
-    }
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    return kind ? kind->boosts : QList<EBoostType>{CheaperConstruction};
 }
 
 QString Boost::GetBoostDescription(EBoostType type, EBuildingType buildingType) {
-    const bool worksInRuns =
-        buildingType == EBuildingType::Factory || buildingType == EBuildingType::RoboticsCenter;
+    const BuildingKind* kind = BuildingKinds().Find(buildingType);
+    const bool worksInRuns = kind && kind->worksInRuns;
     if (type == ProductionBonus && worksInRuns) {
         type = DoubleProductChance;
     }

@@ -37,7 +37,7 @@ void GameWorld::SetBuildingBoost(EBuildingType buildingType, const std::optional
 }
 
 void GameWorld::UpdateActiveBuildingBoosts(float deltaTime) {
-    for (int type = 0; type < BUILDING_TYPE_COUNT; ++type) {
+    for (int type = 0; type < std::ssize(m_BuildingBoosts); ++type) {
         std::optional<Boost>& boost = m_BuildingBoosts[type];
         if (boost && (boost->m_RemainingTime -= deltaTime) <= 0) {
             CancelBoost(static_cast<EBuildingType>(type));
@@ -54,7 +54,7 @@ void GameWorld::SaveBoosts(bool saveToFile) {
     if (!record) {
         return;
     }
-    for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
+    for (int index = 0; index < std::ssize(m_BuildingBoosts); ++index) {
         const auto type = static_cast<EBuildingType>(index);
         record->SetBoostData(type, GetBuildingBoost(type));
     }
@@ -64,7 +64,7 @@ void GameWorld::SaveBoosts(bool saveToFile) {
 }
 
 void GameWorld::LoadBoosts() {
-    for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
+    for (int index = 0; index < std::ssize(m_BuildingBoosts); ++index) {
         const auto type = static_cast<EBuildingType>(index);
         const auto saved = PlanetSave::LowFrequency()->GetBoostData(type);
         SetBuildingBoost(type, saved ? std::optional(*saved) : std::nullopt);

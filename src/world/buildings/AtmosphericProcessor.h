@@ -7,7 +7,8 @@ class AtmosphericProcessor : public Building {
     Q_OBJECT
 
 public:
-    explicit AtmosphericProcessor(GameWorld& world) : Building(world, EBuildingType::AtmosphericProcessor) {}
+    explicit AtmosphericProcessor(GameWorld& world, EBuildingType type = EBuildingType::AtmosphericProcessor)
+        : Building(world, type) {}
 
     bool IsBuildingUnique() const override { return true; }
 

@@ -1,6 +1,7 @@
 #include "world/buildings/Building.h"
 
 #include "foundation/Database.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Maths.h"
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
@@ -46,6 +47,11 @@ Task UpgradeBuildingToNextLevel(const GameWorld* world, Building* building, int 
 
 Building::Building(GameWorld& world, EBuildingType type, EResourceType product)
     : QObject(&world), m_World(world), m_Product(product), m_BuildingType(type) {}
+
+const BuildingKind& Building::Kind() const {
+    static const BuildingKind NONE;
+    return BuildingKinds().Get(m_BuildingType, NONE);
+}
 
 void Building::UpdateView() {
     if (m_LandscapeTile) {

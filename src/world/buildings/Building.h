@@ -6,6 +6,7 @@
 #include "foundation/types/BuildingTypes.h"
 
 class Boost;
+struct BuildingKind;
 class GameWorld;
 class LandscapeTile;
 namespace save_records {
@@ -26,6 +27,8 @@ public:
     static constexpr int MAX_UPGRADE_LEVEL = 4;
 
     EBuildingType GetBuildingType() const { return m_BuildingType; }
+    /// The record of its kind.
+    const BuildingKind& Kind() const;
     virtual bool IsBuildingUnique() const { return false; }
     void SetLandscapeTile(LandscapeTile* tile) { m_LandscapeTile = tile; }
     int Acc_GetBuildingNameIndex() const { return m_Acc_NameIndex; }

@@ -1,3 +1,4 @@
+#include "foundation/types/BuildingKinds.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/buildings/Storage.h"
@@ -14,30 +15,15 @@ constexpr float COVERING_TOLERANCE = 1e-5F;
 // drawn from.
 
 int Building::SupportedOutgoingConnections() const {
-    if (m_BuildingType == EBuildingType::Storage) {
-        return 4;
-    }
-    return CanSupply(EBuildingType::Storage) ? 1 : 0;
+    return Kind().outgoingLinks;
 }
 
 int Building::SupportedIncomingConnections() const {
-    return m_BuildingType == EBuildingType::Residential ? 2 : 4;
+    return Kind().incomingLinks;
 }
 
 bool Building::CanSupply(EBuildingType receiverType) const {
-    using enum EBuildingType;
-    switch (m_BuildingType) {
-        case CrystalExtractor:
-        case Factory:
-        case Farm:
-        case OreExtractor:
-        case GasHarvester:
-        case RoboticsCenter: return receiverType == Storage;
-        case Storage:
-            return receiverType == Residential || receiverType == Factory || receiverType == RoboticsCenter ||
-                   receiverType == TradePort;
-        default: return false;
-    }
+    return Kind().supplies.contains(receiverType);
 }
 
 bool Building::HasSupplier(const Building* building) const {

@@ -7,8 +7,8 @@ class CommercialComplex : public Building {
     Q_OBJECT
 
 public:
-    explicit CommercialComplex(GameWorld& world)
-        : Building(world, EBuildingType::CommercialComplex, EResourceType::Cash) {}
+    explicit CommercialComplex(GameWorld& world, EBuildingType type = EBuildingType::CommercialComplex)
+        : Building(world, type, EResourceType::Cash) {}
 
     bool HasActiveTask() const;
     /// In seconds; -1 without a task.

@@ -7,7 +7,8 @@ class CommunityPark : public Building {
     Q_OBJECT
 
 public:
-    explicit CommunityPark(GameWorld& world) : Building(world, EBuildingType::CommunityPark) {}
+    explicit CommunityPark(GameWorld& world, EBuildingType type = EBuildingType::CommunityPark)
+        : Building(world, type) {}
 
     QString GetOutgoingAdjacencyEffectID() const override;
 };

@@ -7,8 +7,8 @@ class CrystalExtractor : public Building {
     Q_OBJECT
 
 public:
-    explicit CrystalExtractor(GameWorld& world)
-        : Building(world, EBuildingType::CrystalExtractor, EResourceType::Crystals) {}
+    explicit CrystalExtractor(GameWorld& world, EBuildingType type = EBuildingType::CrystalExtractor)
+        : Building(world, type, EResourceType::Crystals) {}
 
     QString GetOutgoingAdjacencyEffectID() const override { return QStringLiteral("FactoryPollution"); }
 };

@@ -7,5 +7,6 @@ class Factory : public ProcessingBuilding {
     Q_OBJECT
 
 public:
-    explicit Factory(GameWorld& world) : ProcessingBuilding(world, EBuildingType::Factory) {}
+    explicit Factory(GameWorld& world, EBuildingType type = EBuildingType::Factory)
+        : ProcessingBuilding(world, type) {}
 };

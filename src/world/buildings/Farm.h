@@ -7,7 +7,8 @@ class Farm : public Building {
     Q_OBJECT
 
 public:
-    explicit Farm(GameWorld& world) : Building(world, EBuildingType::Farm, EResourceType::Food) {}
+    explicit Farm(GameWorld& world, EBuildingType type = EBuildingType::Farm)
+        : Building(world, type, EResourceType::Food) {}
 
     /// Only effects that are meant for farms count; research and skills do not.
     float GetProductionModifier() const override;

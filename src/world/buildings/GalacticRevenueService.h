@@ -7,8 +7,8 @@ class GalacticRevenueService : public Building {
     Q_OBJECT
 
 public:
-    explicit GalacticRevenueService(GameWorld& world)
-        : Building(world, EBuildingType::GRS, EResourceType::Cash) {}
+    explicit GalacticRevenueService(GameWorld& world, EBuildingType type = EBuildingType::GRS)
+        : Building(world, type, EResourceType::Cash) {}
 
     bool IsBuildingUnique() const override { return true; }
     float GetGRSTaxBonusModifier() const;

@@ -1,5 +1,6 @@
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Random.h"
 #include "tutorials/TutorialSystem.h"
 #include "world/GameWorld.h"
@@ -18,62 +19,84 @@ constexpr float SHORT_BUILD_TIME = 5;
 constexpr int BEGINNER_PLANETS = 4;
 constexpr QVector3D DUST_OFFSET(0, 5.5f, 0);
 
-template <class Kind>
-Building* Make(GameWorld& world) {
-    return new Kind(world);
+template <class Class>
+Building* Make(GameWorld& world, EBuildingType type) {
+    return new Class(world, type);
 }
 
-struct Construction {
-    EBuildingType type;
-    Building* (*make)(GameWorld&);
-    bool needsUnlock = true;
-    /// The refusal for a region that lacks what the building stands on.
-    EReason site = EReason::None;
-};
+/// The classes that run the buildings, by the name that a record gives as its behaviour.
+const std::map<QString, Building* (*)(GameWorld&, EBuildingType)>& Behaviours() {
+    static const std::map<QString, Building* (*)(GameWorld&, EBuildingType)> MAKERS = {
+        {"Housing", Make<Housing>},
+        {"CommunityPark", Make<CommunityPark>},
+        {"Hospital", Make<Hospital>},
+        {"SensorArray", Make<SensorArray>},
+        {"AtmosphericProcessor", Make<AtmosphericProcessor>},
+        {"Storage", Make<Storage>},
+        {"CommercialComplex", Make<CommercialComplex>},
+        {"TradePort", Make<TradePort>},
+        {"GalacticRevenueService", Make<GalacticRevenueService>},
+        {"Farm", Make<Farm>},
+        {"Mine", Make<Mine>},
+        {"Factory", Make<Factory>},
+        {"CrystalExtractor", Make<CrystalExtractor>},
+        {"GasHarvester", Make<GasHarvester>},
+        {"RoboticsCenter", Make<RoboticsCenter>},
+        {"SalineFiltrationPlant", Make<SalineFiltrationPlant>},
+    };
+    return MAKERS;
+}
 
-/// In the order of the build page.
-constexpr std::array<Construction, 16> BUILDING_KINDS{{
-    {EBuildingType::Residential, Make<Housing>, false},
-    {EBuildingType::CommunityPark, Make<CommunityPark>},
-    {EBuildingType::Hospital, Make<Hospital>},
-    {EBuildingType::SensorArray, Make<SensorArray>},
-    {EBuildingType::AtmosphericProcessor, Make<AtmosphericProcessor>},
-    {EBuildingType::Storage, Make<Storage>, false},
-    {EBuildingType::CommercialComplex, Make<CommercialComplex>, false},
-    {EBuildingType::TradePort, Make<TradePort>},
-    {EBuildingType::GRS, Make<GalacticRevenueService>},
-    {EBuildingType::Farm, Make<Farm>, false},
-    {EBuildingType::OreExtractor, Make<Mine>, true, EReason::NeedsOreInRegion},
-    {EBuildingType::Factory, Make<Factory>},
-    {EBuildingType::CrystalExtractor, Make<CrystalExtractor>, true, EReason::NeedsCrystalInRegion},
-    {EBuildingType::GasHarvester, Make<GasHarvester>, true, EReason::NeedsGasInRegion},
-    {EBuildingType::RoboticsCenter, Make<RoboticsCenter>},
-    {EBuildingType::SalineFiltrationPlant, Make<SalineFiltrationPlant>, true, EReason::NeedsAdjacentSea},
-}};
+/// The kinds that the build page offers, in its order.
+const QList<const BuildingKind*>& Offered() {
+    static const QList<const BuildingKind*> OFFERED = [] {
+        QList<const BuildingKind*> kinds;
+        for (const auto& entry : BuildingKinds().Entries()) {
+            if (entry.row.buildOrder > 0) {
+                kinds.append(&entry.row);
+            }
+        }
+        std::ranges::stable_sort(
+            kinds, {}, [](const BuildingKind* kind) { return std::pair(kind->category, kind->buildOrder); });
+        return kinds;
+    }();
+    return OFFERED;
+}
 
-bool SuitsSite(const LandscapeTile& tile, EReason site) {
+/// The refusal for a region that lacks what the building stands on.
+EReason RefusalOfSite(ESite site) {
     switch (site) {
-        case EReason::NeedsOreInRegion: return tile.GetResourceType() == EResourceType::Ore;
-        case EReason::NeedsCrystalInRegion: return tile.GetResourceType() == EResourceType::Crystals;
-        case EReason::NeedsGasInRegion: return tile.GetResourceType() == EResourceType::Gas;
-        case EReason::NeedsAdjacentSea: return tile.IsTileAdjacentToOcean();
-        default: return true;
+        case ESite::Ore: return EReason::NeedsOreInRegion;
+        case ESite::Crystals: return EReason::NeedsCrystalInRegion;
+        case ESite::Gas: return EReason::NeedsGasInRegion;
+        case ESite::BySea: return EReason::NeedsAdjacentSea;
+        case ESite::Anywhere: break;
     }
+    return EReason::None;
 }
 
-bool IsUnlocked(const Construction& kind) {
-    // From the second version of the tutorials on, the first planet already has a mine built.
+bool SuitsSite(const LandscapeTile& tile, ESite site) {
+    switch (site) {
+        case ESite::Ore: return tile.GetResourceType() == EResourceType::Ore;
+        case ESite::Crystals: return tile.GetResourceType() == EResourceType::Crystals;
+        case ESite::Gas: return tile.GetResourceType() == EResourceType::Gas;
+        case ESite::BySea: return tile.IsTileAdjacentToOcean();
+        case ESite::Anywhere: break;
+    }
+    return true;
+}
+
+bool IsUnlocked(const BuildingKind& kind) {
+    // From the second version of the tutorials on, the first planet already has some buildings built.
     const bool isTaughtFromTheStart =
-        kind.type == EBuildingType::OreExtractor && SaveGame::saveGame->generalData->m_TutorialVersion >= 2;
-    return !kind.needsUnlock || isTaughtFromTheStart || PlanetSave::Unlocks().IsBuildingUnlocked(kind.type);
+        kind.taughtFromTheStart && SaveGame::saveGame->generalData->m_TutorialVersion >= 2;
+    return kind.alwaysOffered || isTaughtFromTheStart || PlanetSave::Unlocks().IsBuildingUnlocked(kind.kind);
 }
 
-EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const Construction& kind) {
-    const bool isTaken =
-        Database::IsBuildingTypeUnique(kind.type) && !world.GetBuildingsOfType(kind.type).isEmpty();
+EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const BuildingKind& kind) {
+    const bool isTaken = kind.unique && !world.GetBuildingsOfType(kind.kind).isEmpty();
     if (GameManager::FastAndCheapMode) {
-        const bool isCommercial =
-            Database::GetBuildingCategoryOfBuilding(kind.type) == EBuildingCategory::Commercial;
+        const bool isCommercial = kind.category == EBuildingCategory::Commercial;
         return isTaken && isCommercial ? EReason::UniqueAlreadyBuilt : EReason::None;
     }
     if (isTaken) {
@@ -82,7 +105,7 @@ EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const Con
     if (!IsUnlocked(kind)) {
         return EReason::NotUnlocked;
     }
-    return SuitsSite(tile, kind.site) ? EReason::None : kind.site;
+    return SuitsSite(tile, kind.site) ? EReason::None : RefusalOfSite(kind.site);
 }
 
 }  // namespace
@@ -93,12 +116,12 @@ QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForTi
     if (!tile || !tile->CanBuildBuilding()) {
         return offers;
     }
-    for (const Construction& kind : BUILDING_KINDS) {
+    for (const BuildingKind* kind : Offered()) {
         const bool isListed =
-            !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind.site);
-        if (isListed && Database::GetBuildingCategoryOfBuilding(kind.type) == category) {
-            const EReason refusal = FindRefusal(*this, *tile, kind);
-            offers.append({kind.type, refusal == EReason::None, refusal});
+            !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind->site);
+        if (isListed && kind->category == category) {
+            const EReason refusal = FindRefusal(*this, *tile, *kind);
+            offers.append({kind->kind, refusal == EReason::None, refusal});
         }
     }
     return offers;
@@ -148,11 +171,12 @@ void GameWorld::BuildOnSelected(EBuildingType type) {
 }
 
 Building* GameWorld::CreateBuildingOfType(EBuildingType type, int number) {
-    const auto kind = std::ranges::find(BUILDING_KINDS, type, &Construction::type);
-    if (kind == BUILDING_KINDS.end()) {
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    const auto behaviour = kind ? Behaviours().find(kind->behaviour) : Behaviours().end();
+    if (behaviour == Behaviours().end()) {
         return nullptr;
     }
-    Building* building = kind->make(*this);
+    Building* building = behaviour->second(*this, type);
     QList<Building*>& registry = m_Buildings[static_cast<size_t>(type)];
     // A building is named by its number as long as it stands, so a number is never given to two at once.
     const auto isTaken = [&registry](int candidate) {

@@ -7,8 +7,8 @@ class GasHarvester : public Building {
     Q_OBJECT
 
 public:
-    explicit GasHarvester(GameWorld& world)
-        : Building(world, EBuildingType::GasHarvester, EResourceType::Gas) {}
+    explicit GasHarvester(GameWorld& world, EBuildingType type = EBuildingType::GasHarvester)
+        : Building(world, type, EResourceType::Gas) {}
 
     QString GetOutgoingAdjacencyEffectID() const override { return QStringLiteral("FactoryPollution"); }
 };

@@ -7,7 +7,8 @@ class Hospital : public Building {
     Q_OBJECT
 
 public:
-    explicit Hospital(GameWorld& world) : Building(world, EBuildingType::Hospital) {}
+    explicit Hospital(GameWorld& world, EBuildingType type = EBuildingType::Hospital)
+        : Building(world, type) {}
 
     bool IsBuildingUnique() const override { return true; }
     float GetHospitalGrowthModifier() const;

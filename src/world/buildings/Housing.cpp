@@ -57,9 +57,11 @@ void Housing::RecalculateCapacityAndColonists() {
     }
     const quint32 excess = m_ColonistCount - m_ColonistCapacity;
     m_ColonistCount = m_ColonistCapacity;
-    // A loading planet has not counted its colonists yet.
+    // A loading planet has not counted its colonists yet; it tells the player of them once it has loaded.
     if (m_World.FinishedLoading()) {
         m_World.RemoveColonists(excess);
+    } else {
+        m_World.m_ColonistsWithoutRoomAtLoad += excess;
     }
 }
 

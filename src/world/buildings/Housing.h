@@ -7,7 +7,8 @@ class Housing : public Building {
     Q_OBJECT
 
 public:
-    explicit Housing(GameWorld& world) : Building(world, EBuildingType::Residential) {}
+    explicit Housing(GameWorld& world, EBuildingType type = EBuildingType::Residential)
+        : Building(world, type) {}
 
     bool IsHouseFull() const { return m_ColonistCount >= m_ColonistCapacity; }
     quint32 GetColonistsLivingHereCount() const { return m_ColonistCount; }

@@ -7,7 +7,8 @@ class Mine : public Building {
     Q_OBJECT
 
 public:
-    explicit Mine(GameWorld& world) : Building(world, EBuildingType::OreExtractor, EResourceType::Ore) {}
+    explicit Mine(GameWorld& world, EBuildingType type = EBuildingType::OreExtractor)
+        : Building(world, type, EResourceType::Ore) {}
 
     QString GetOutgoingAdjacencyEffectID() const override { return QStringLiteral("FactoryPollution"); }
 };

@@ -9,7 +9,8 @@ class RoboticsCenter : public ProcessingBuilding {
     Q_OBJECT
 
 public:
-    explicit RoboticsCenter(GameWorld& world) : ProcessingBuilding(world, EBuildingType::RoboticsCenter) {}
+    explicit RoboticsCenter(GameWorld& world, EBuildingType type = EBuildingType::RoboticsCenter)
+        : ProcessingBuilding(world, type) {}
 
     float GetProductionTimeInTicks(bool applyModifiers) const override {
         return std::ceil(ProcessingBuilding::GetProductionTimeInTicks(applyModifiers));

@@ -7,8 +7,9 @@ class SalineFiltrationPlant : public Building {
     Q_OBJECT
 
 public:
-    explicit SalineFiltrationPlant(GameWorld& world)
-        : Building(world, EBuildingType::SalineFiltrationPlant) {}
+    explicit SalineFiltrationPlant(GameWorld& world,
+                                   EBuildingType type = EBuildingType::SalineFiltrationPlant)
+        : Building(world, type) {}
 
     QString GetOutgoingAdjacencyEffectID() const override;
 };

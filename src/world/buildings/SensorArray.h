@@ -7,7 +7,8 @@ class SensorArray : public Building {
     Q_OBJECT
 
 public:
-    explicit SensorArray(GameWorld& world) : Building(world, EBuildingType::SensorArray) {}
+    explicit SensorArray(GameWorld& world, EBuildingType type = EBuildingType::SensorArray)
+        : Building(world, type) {}
 
     bool IsBuildingUnique() const override { return true; }
     /// The factor on the cost and the time of an exploration.

@@ -7,7 +7,7 @@ class Storage : public Building {
     Q_OBJECT
 
 public:
-    explicit Storage(GameWorld& world) : Building(world, EBuildingType::Storage) {}
+    explicit Storage(GameWorld& world, EBuildingType type = EBuildingType::Storage) : Building(world, type) {}
 
     float GetProductCount() const { return m_StorageAmount; }
     float GetLastTickIncoming() const { return m_LastTickIncoming; }

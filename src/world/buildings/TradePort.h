@@ -15,7 +15,8 @@ public:
 
     static constexpr int CAPACITY_PER_PRODUCT = 7500;
 
-    explicit TradePort(GameWorld& world) : Building(world, EBuildingType::TradePort) {}
+    explicit TradePort(GameWorld& world, EBuildingType type = EBuildingType::TradePort)
+        : Building(world, type) {}
 
     int GetMaxUpgradeLevel() const override { return 1; }
 

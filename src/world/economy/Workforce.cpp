@@ -1,15 +1,25 @@
 #include "world/economy/Workforce.h"
 
 #include "foundation/Database.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/scene/Random.h"
 #include "world/GameWorld.h"
 
 namespace {
 
-constexpr std::array WORKPLACES{EBuildingType::CrystalExtractor,  EBuildingType::Factory,
-                                EBuildingType::CommercialComplex, EBuildingType::Farm,
-                                EBuildingType::OreExtractor,      EBuildingType::GasHarvester,
-                                EBuildingType::RoboticsCenter};
+/// The kinds that need workers, in the order of the kinds.
+const QList<EBuildingType>& Workplaces() {
+    static const QList<EBuildingType> WORKPLACES = [] {
+        QList<EBuildingType> kinds;
+        for (const auto& [type, kind] : BuildingKinds().Entries()) {
+            if (kind.IsWorkplace()) {
+                kinds.append(type);
+            }
+        }
+        return kinds;
+    }();
+    return WORKPLACES;
+}
 
 bool IsFarm(const Building& building) {
     return building.GetBuildingType() == EBuildingType::Farm;
@@ -22,7 +32,7 @@ void Workforce::Gather(Classify tierOf) {
     m_Candidates.clear();
     m_Reserve.clear();
     m_IsUsingReserve = false;
-    for (const EBuildingType type : WORKPLACES) {
+    for (const EBuildingType type : Workplaces()) {
         for (Building* building : m_World.GetBuildingsOfType(type)) {
             if (const Tier tier = tierOf(*building); tier != Tier::Neither) {
                 (tier == Tier::First ? m_Candidates : m_Reserve).push_back(building);

@@ -2,6 +2,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
 #include "planet_ui/GameWorldScreen.h"
+#include "platform/text/Localization.h"
 #include "progression/missions/MissionGoals.h"
 #include "tutorials/Pellarin.h"
 #include "ui/ScreenSystem.h"
@@ -33,7 +34,8 @@ constexpr float CENTER_FOG_SPREAD = HexGrid::sTileWidth * 1.75f;
 /// Too small to see: the ring's fog is faded afterwards.
 constexpr float NO_FOG_SPREAD = 0.001f;
 
-/// Keeps touches and the screen reader away for as long as it lives, also when the landing is cut short.
+/// Keeps touches and the screen reader's moves away for as long as it lives, also when the landing is cut
+/// short. The reader's voice goes on, so that a listener hears how the landing goes.
 class LandingLock {
 public:
     LandingLock() { Hold(true); }
@@ -43,9 +45,11 @@ public:
 private:
     static void Hold(bool hold) {
         GameWorld::AllowUserInput(!hold);
-        if (Ormlyn_AccessibilityManager::IsEnabled()) {
-            Ormlyn_AccessibilityManager::PauseAccessibility(hold, false);
+        // The loading window leaves the reader paused for the landing to take over.
+        if (hold) {
+            Ormlyn_AccessibilityManager::PauseAccessibility(false, false);
         }
+        Ormlyn_AccessibilityManager::BlockInput(hold, false);
     }
 };
 
@@ -130,6 +134,7 @@ Task GameWorld::LandMainBase() {
     const LandingLock lock;
     LandscapeTile* center = GetCenterTile();
     const QList<LandscapeTile*> ring = GetDirectNeighbors(m_CenterX, m_CenterY);
+    Ormlyn_AccessibilityManager::SayInTurn(Localization::Get("@A_LandingDescent"));
     co_await Seconds(WAIT_BEFORE_DESCENT);
 
     PlaySound("spaceship_landing");
@@ -154,6 +159,7 @@ Task GameWorld::LandMainBase() {
     if (m_View) {
         m_View->TouchDown();
     }
+    Ormlyn_AccessibilityManager::SayInTurn(Localization::Get("@A_LandingTouchdown"));
     co_await Seconds(TOUCHDOWN);
     center->MakeMainBase(m_MainBase);
     co_await Seconds(SETTLING);

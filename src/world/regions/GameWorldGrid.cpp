@@ -33,7 +33,7 @@ void GameWorld::PrepareMap() {
                                         &m_ExploredTiles, &m_TilesInExploration, &m_DiscoveredOceanTiles}) {
         list->clear();
     }
-    m_BuildingBoosts.fill(std::nullopt);
+    std::ranges::fill(m_BuildingBoosts, std::nullopt);
     ResetBuildingList();
     qDeleteAll(std::exchange(m_GeneratedMap, {}));
     for (int y = 0; y < m_MapSizeY; ++y) {

@@ -5,6 +5,8 @@
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Random.h"
+#include "platform/text/Localization.h"
+#include "platform/text/NumberFormat.h"
 #include "progression/missions/MissionGoals.h"
 #include "space/sector/SectorData.h"
 #include "tutorials/Pellarin.h"
@@ -182,6 +184,7 @@ void GameWorld::IncreaseLoadingProgress(float amount) {
 void GameWorld::StartLoading() {
     m_IsLoading = true;
     m_LoadingProgress = 0;
+    m_ColonistsWithoutRoomAtLoad = 0;
     const auto* planet = PlanetSave::UltraLowFrequency();
     const QString landscape = planet ? ReadLandscape(*planet) : QString();
     if (landscape.isEmpty()) {
@@ -257,4 +260,9 @@ void GameWorld::FinishLoading() {
     Pellarin::StartOrResumeTutorials();
     m_Ticking = true;
     m_IsLoading = false;
+    if (m_ColonistsWithoutRoomAtLoad > 0) {
+        ScreenSystem::ShowNoticeText(
+            Localization::Get("@G_ColonistsWithoutRoom")
+                .replace("XX", NumberFormat::Format(m_ColonistsWithoutRoomAtLoad, "N0")));
+    }
 }

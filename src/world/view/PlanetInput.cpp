@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "platform/audio/Audio.h"
@@ -39,6 +40,7 @@ void PlanetInput::OnCreate() {
     Gestures::OnLongTapEnd.Subscribe(this, &PlanetInput::OnLongTapEnd);
     Ormlyn_AccessibilityManager::m_OnThreeFingerSingleTapCallbacks.Subscribe(this,
                                                                              &PlanetInput::ReturnToBase);
+    Ormlyn_AccessibilityManager::m_OnCentreKeyCallbacks.Subscribe(this, &PlanetInput::FocusBase);
 }
 
 int PlanetInput::GetRequiredPanTouchCount() {
@@ -100,6 +102,22 @@ void PlanetInput::ReturnToBase() {
         LandscapeTile* base = GameWorld::Instance->GetCenterTile();
         m_Camera->CenterOnTile(base->xPos, base->yPos, false);
         GameWorld::Instance->SelectTile(base);
+    }
+}
+
+void PlanetInput::FocusBase() {
+    const bool isCovered = ScreenSystem::IsAnyWindowOpen() || ScreenSystem::IsConfimartionWindowOpen();
+    if (!TakesInput() || isCovered) {
+        return;
+    }
+    if (BottomMenu::IsOpen()) {
+        BottomMenu::Show(false);
+    }
+    LandscapeTile* base = GameWorld::Instance->GetCenterTile();
+    m_Camera->CenterOnTile(base->xPos, base->yPos, false);
+    const SceneObject* pivot = base->GetPivotAttachPoint();
+    if (auto* element = pivot ? pivot->GetComponentInParents<Ormlyn_BaseElement>() : nullptr) {
+        element->SelectItem(true);
     }
 }
 

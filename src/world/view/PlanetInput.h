@@ -28,6 +28,8 @@ private:
 
     void OnTap(const Gesture& gesture);
     void ReturnToBase();
+    /// The reader's key for the centre: the focus goes to the base on the map, and no menu opens.
+    void FocusBase();
     void OnSwipe(const Gesture& gesture);
     void OnPinch(const Gesture& gesture);
     void OnLongTapStart(const Gesture& gesture);

@@ -1,5 +1,6 @@
 #include "world/view/RegionModels.h"
 
+#include "foundation/types/BuildingKinds.h"
 #include "platform/render/Models.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
@@ -14,36 +15,6 @@ constexpr int GRANDEST_MODEL = 3;
 constexpr int EMPTY_VARIANTS[5][5] = {
     {2, 4, 1, 6, 5}, {3, 6, 5, 4, 2}, {6, 3, 2, 1, 4}, {2, 3, 4, 6, 5}, {6, 5, 2, 4, 1}};
 
-struct BuildingLook {
-    EBuildingType type;
-    /// Followed by "_L" and the level.
-    const char* model;
-    const char* preview;
-    const char* extras = "";
-};
-
-constexpr std::array<BuildingLook, 17> BUILDING_LOOKS{{
-    {EBuildingType::Residential, "Residential", "Residential_L1"},
-    {EBuildingType::CrystalExtractor, "CrystalExtractor", "CrystalExtractor_L1", "CrystalExtractor_Dynamic"},
-    {EBuildingType::Factory, "Factory", "Factory_L1", "Factory_Dynamic"},
-    {EBuildingType::Storage, "Warehouse", "Warehouse_L1"},
-    {EBuildingType::CommercialComplex, "Commercial", "Commercial_L1", "Commercial_Dynamic"},
-    {EBuildingType::Farm, "HydroFarm", "HydroFarm_L1", "HydroFarm_Dynamic"},
-    {EBuildingType::OreExtractor, "Mine", "Mine_L1", "Mine_Dynamic"},
-    {EBuildingType::BaseStation, "HQ", "HQ"},
-    {EBuildingType::GasHarvester, "GasHarvester", "GasHarvester_L1", "GasHarvester_Dynamic"},
-    {EBuildingType::SensorArray, "Sensor_Array", "Sensor_Array", "SensorArray_Dynamic"},
-    {EBuildingType::GRS, "GRS", "GRS_L1"},
-    {EBuildingType::CommunityPark, "CommunityPark", "CommunityPark_L1", "CommunityPark_Dynamic"},
-    {EBuildingType::Hospital, "Hospital", "Hospital_L1"},
-    {EBuildingType::RoboticsCenter, "RoboticCenter", "RoboticCenter_L1", "RoboticsCenter_Dynamic"},
-    {EBuildingType::SalineFiltrationPlant, "SalineFiltrationPlant", "SalineFiltrationPlant_L1",
-     "SalineFiltrationPlant_Dynamic"},
-    {EBuildingType::TradePort, "Tradeport", "TradePort_L1", "TradePort_Dynamic"},
-    {EBuildingType::AtmosphericProcessor, "AtmosphericProcessor", "AtmosphericProcessor",
-     "AtmosphericProcessor_Dynamic"},
-}};
-
 /// By product.
 constexpr std::array<const char*, 10> PRODUCT_PLATES{nullptr,
                                                      "Product_Food_Plate",
@@ -56,9 +27,8 @@ constexpr std::array<const char*, 10> PRODUCT_PLATES{nullptr,
                                                      "Product_Drones_Plate",
                                                      "Product_FusionEngine_Plate"};
 
-const BuildingLook* FindLook(EBuildingType type) {
-    const auto found = std::ranges::find(BUILDING_LOOKS, type, &BuildingLook::type);
-    return found != BUILDING_LOOKS.end() ? &*found : nullptr;
+const BuildingKind* FindLook(EBuildingType type) {
+    return BuildingKinds().Find(type);
 }
 
 QString ClimatePrefix() {
@@ -142,8 +112,8 @@ QString RegionModels::Decoration(const LandscapeTile& region) {
 }
 
 QString RegionModels::Extras(EBuildingType type) {
-    const BuildingLook* look = FindLook(type);
-    return look ? look->extras : "";
+    const BuildingKind* look = FindLook(type);
+    return look ? look->extras : QString();
 }
 
 QString RegionModels::StatusMarker(const QString& trouble) {
@@ -160,7 +130,7 @@ QString RegionModels::ProductPlate(EResourceType product) {
 }
 
 QString RegionModels::PreviewMesh(EBuildingType type) {
-    const BuildingLook* look = FindLook(type);
+    const BuildingKind* look = FindLook(type);
     const QString mesh = look ? FOLDER + "Meshes/Jungle_" + look->preview + "-mesh" : QString();
     if (!look || !Models::Exists(mesh)) {
         WORLD_LOG.Error("There was is no holographic mesh assigned for " + EnumName(type));

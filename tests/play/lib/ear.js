@@ -5,10 +5,10 @@ function toggleReader() {
     wait(0.3);
 }
 
-/// Everything said from now until the voice has been quiet for a while.
-function listen() {
+/// Everything said from now until the voice has been quiet for a while: no new line for `quietSeconds`.
+function listen(quietSeconds = 2) {
     let heard = spoken();
-    for (let quiet = 0; quiet < 2;) {
+    for (let quiet = 0; quiet < quietSeconds;) {
         wait(1);
         const more = spoken();
         heard = heard.concat(more);

@@ -5,15 +5,20 @@ var keysPressed = 0;
 /// Everything heard since it was last emptied, so that a task spoken at any moment is not missed.
 var heardSince = [];
 
-var HINT = /^(button|toggle|slider|text field|drop-down|Press |Activate it|Double tap|Swipe)/;
-var GUIDE_BUTTON = /^(Next|Close)$/;
+var HINT = /^(button|toggle|slider|text field|drop-down|unavailable$|Press |Activate it|Double tap|Swipe|tab\b)/;
+/// The guide's message is news that begins with her name; the focus stays where it was.
+var GUIDE = new RegExp(`^${text("@T_GuideName")}: `);
 
-/// Everything said until the voice has been quiet for a while.
+/// Everything said until the voice has been quiet for a while, long enough for a long sentence to end.
 function hearOut() {
-    const lines = listen();
+    const lines = listen(4);
     heardSince.push(...lines);
+    isGuideOpen = isGuideOpen || lines.some(isGuide);
     return lines;
 }
+
+/// Her message was heard and not yet put away.
+var isGuideOpen = false;
 
 var keysByName = {};
 
@@ -30,23 +35,51 @@ function itemOf(lines) {
     return lines.filter(line => !HINT.test(line));
 }
 
+var KIND = /^(button|toggle|slider|text field|drop-down|unavailable)$/;
+
+/// A page read whole as it opened, rather than one item that a move came to.
+function isWholeReading(lines) {
+    return itemOf(lines).filter(line => !isGuide(line)).length > 2;
+}
+
+/// Where the focus is after these lines. It is read in full, with its hint; a page that opens is read whole and ends on
+/// the control that has the focus; news may come before or after it.
+function focusOf(lines) {
+    lines = lines.filter(line => !isGuide(line));
+    const isHint = line => HINT.test(line) && !KIND.test(line);
+    for (let index = lines.length - 1; index > 0; --index) {
+        if (!isHint(lines[index]))
+            continue;
+        let item = index - 1;
+        while (item > 0 && KIND.test(lines[item]))
+            --item;
+        if (!HINT.test(lines[item]))
+            return lines[item];
+    }
+    for (let index = lines.length - 2; index >= 0; --index) {
+        if (KIND.test(lines[index + 1]) && !HINT.test(lines[index]))
+            return lines[index];
+    }
+    const items = itemOf(lines);
+    return isWholeReading(lines) ? items[items.length - 1] : items[0];
+}
+
 function says(lines, words) {
     return itemOf(lines).slice(0, 2).some(line => words.test(line));
 }
 
-/// The guide speaks up unasked, in whole sentences, and her page offers Next or Close.
-function isSentence(line) {
-    return /[.!?…]$/.test(line) && line.length > 30 && !HINT.test(line);
+function isGuide(line) {
+    return GUIDE.test(line);
 }
 
-/// Turns the guide's pages while she speaks: her words, then Down leads to her button.
-function hearGuideOut(lines) {
-    for (let pages = 0; itemOf(lines).some(isSentence); ++pages) {
-        expect(pages < 12, "the guide comes to an end, after " + lines.join(" / "));
-        const button = press("PgDown");
-        if (!says(button, GUIDE_BUTTON))
-            return button;
-        lines = press("Return");
+/// The guide speaks up unasked, her whole message at once, whenever it comes; Escape puts it away from wherever the
+/// focus is, and the focus is heard again.
+function hearGuideOut(lines = []) {
+    for (let messages = 0; isGuideOpen; ++messages) {
+        expect(messages < 12, "the guide comes to an end, after " + lines.join(" / "));
+        isGuideOpen = false;
+        lines = press("Escape");
+        expect(lines.length > 0, "Escape on the guide's message is answered");
     }
     return lines;
 }
@@ -77,8 +110,10 @@ function isBefore(words, item) {
 /// Steps through the page until the focus says `words`, the way that the last reading of the page suggests, and back
 /// the other way when the end repeats itself.
 function seek(words, limit = 80) {
-    const start = itemOf(lastHeard)[0];
-    const steps = isBefore(words, start) ? ["PgUp", "PgDown"] : ["PgDown", "PgUp"];
+    const start = focusOf(lastHeard);
+    // On a page that has just opened the focus is on its first control, and what there is to choose lies after it.
+    const isUp = !isWholeReading(lastHeard) && isBefore(words, start);
+    const steps = isUp ? ["PgUp", "PgDown"] : ["PgDown", "PgUp"];
     for (let tries = 0; tries < 3; ++tries) {
         for (const step of steps) {
             let last = null;
@@ -86,10 +121,12 @@ function seek(words, limit = 80) {
                 const lines = press(step);
                 if (says(lines, words))
                     return lines;
-                // A label may be a sentence too; the guide's words come after what the focus came to.
+                // The guide's words come after what the focus came to.
                 const items = itemOf(lines);
-                if (items.slice(1).some(isSentence)) {
-                    hearGuideOut(lines);
+                if (isGuideOpen) {
+                    lastHeard = hearGuideOut(lines);
+                    if (says(lastHeard, words))
+                        return lastHeard;
                     break;
                 }
                 // At the end of the page the focus stays, with no more than a click.
@@ -120,7 +157,8 @@ function choose(...wordsInTurn) {
     let lines = lastHeard;
     for (const words of wordsInTurn) {
         // The focus is on a control when its name was followed by the control's kind.
-        const isOnIt = lines.length > 1 && words.test(lines[0]) && /^(button|toggle)$/.test(lines[1]);
+        const focus = focusOf(lines);
+        const isOnIt = focus !== undefined && words.test(focus);
         if (!isOnIt)
             seek(words);
         lines = hearGuideOut(enter());
@@ -177,15 +215,14 @@ function escaped(text) {
     return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
-/// F4 opens the base's menu; going back from it leaves the focus on the base.
+/// F4 puts the focus on the base, from the map or from a region's menu, and opens nothing.
 function goHome() {
     for (let tries = 0; tries < 6; ++tries) {
-        let lines = hearGuideOut(press("F4"));
-        if (says(lines, /^Colony Base$/))
-            lines = press("Escape");
+        const lines = hearGuideOut(press("F4"));
+        expect(!says(lines, /^Colony Base$/), "F4 opens no menu: " + lines.join(" / "));
         if (says(lines, /^Colony Base, /))
             return;
-        // A menu was open: it goes back a page, or closes.
+        // A window was open: it closes.
         hearGuideOut(press("Escape"));
     }
     throw new Error("F4 leads home; last heard: " + heardSince.slice(-6).join(" / "));

@@ -18,7 +18,9 @@ function Killer(seed) {
         for (const end = now() + 90; !planet().playing && !shipLocation(); wait(0.5))
             expect(now() < end, "the game can be played again");
         wait(3);
-        expect(controls().length > 0, "some control can be used");
+        // A ship that arrives after a jump takes input once it has entered the sector.
+        for (const end = now() + 10; controls().length === 0; wait(0.5))
+            expect(now() < end, "some control can be used");
     }
 
     // The rewards that the store holds for the game service: asked first after a kill, it tells whether the kill

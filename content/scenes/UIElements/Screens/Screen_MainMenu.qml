@@ -28,10 +28,12 @@ ScreenFrame {
         m_MainContainer: buttons
         m_ButtonTweens: [playRise, settingsRise, quitRise]
     }
+    // Play covers the menu with the opaque loading picture at once, so a fade beneath it would only be waited
+    // for: the menu gives way in the next frame.
     TweenAlpha {
         id: fadeOut
         name: "FadeOut"
-        easing.type: Easing.OutQuart
+        duration: 0
         from: 1
         to: 0
     }

@@ -343,6 +343,7 @@ WindowFrame {
 
                         checked: modelData === settings.currentLanguage
                         group: "Language"
+                        reader.m_IsInList: true
                         icon: "language_" + modelData
                         key: "@G_Language_" + modelData
                         onClicked: settings.OnLanguageButton(modelData)

@@ -38,20 +38,27 @@ void ReportFailure(const QString& reasonKey) {
 
 void BM_UpgradeBuilding::OnCreate() {
     // For the screen reader, resting on a level chooses it, and activating it leads to the Upgrade button.
+    // Reading the page passes over the levels without choosing, so activating a level chooses it first.
+    using Source = Ormlyn_BaseElement::EHighlightSource;
     const auto listen = [this](Toggle* button, std::function<int()> level) {
         connect(button, &Button::clicked, this, [this, level] { UpdateUIForSelectedLevel(level()); });
-        MenuText::ReaderOf(button).m_CallbackOnHighlight.Subscribe(this, [button](bool highlighted, auto) {
-            if (highlighted) {
-                button->Object()->Send("OnClick");
-            }
-        });
+        MenuText::ReaderOf(button).m_CallbackOnHighlight.Subscribe(
+            this, [button](bool highlighted, Source source) {
+                if (highlighted && source != Source::Reading) {
+                    button->Object()->Send("OnClick");
+                }
+            });
     };
     listen(m_CurrentLevelButton, [this] { return m_BuildingLevel; });
     for (int level = UpgradeLevels::SUPERIOR; level <= UpgradeLevels::EPIC; ++level) {
         Toggle* button = m_UpgradeButtons[level - UpgradeLevels::SUPERIOR];
         listen(button, [level] { return level; });
-        MenuText::ReaderOf(button).m_OnInteractionStart.Subscribe(this,
-                                                                  &BM_UpgradeBuilding::AttemptUpgrade_Access);
+        MenuText::ReaderOf(button).m_OnInteractionStart.Subscribe(this, [this, button, level] {
+            if (m_LevelToUpgradeTo != level) {
+                button->Object()->Send("OnClick");
+            }
+            AttemptUpgrade_Access();
+        });
     }
 }
 

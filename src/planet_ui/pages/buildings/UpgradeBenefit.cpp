@@ -2,6 +2,7 @@
 
 #include "foundation/Database.h"
 #include "foundation/tables/ModifierEffectsTable.h"
+#include "foundation/types/BuildingKinds.h"
 #include "planet_ui/MenuText.h"
 #include "platform/scene/Maths.h"
 #include "ui/SpriteManager.h"
@@ -53,40 +54,46 @@ UpgradeBenefit UpgradeBenefit::Of(Building& building, int level) {
     const auto productSprite = [](EResourceType product) { return SpriteManager::GetSpriteName(product); };
     const auto percent = [](float value) { return NumberFormat::Format(value, "0.##") + '%'; };
 
-    switch (const EBuildingType type = building.GetBuildingType()) {
-        case EBuildingType::Residential: return HousingCapacity(static_cast<Housing&>(building), level);
-        case EBuildingType::Storage: return StorageCapacity(static_cast<Storage&>(building), level);
-        case EBuildingType::Factory:
-        case EBuildingType::RoboticsCenter: return Efficiency(type, level, "icon_double");
-        case EBuildingType::CrystalExtractor:
-        case EBuildingType::CommercialComplex:
-        case EBuildingType::Farm:
-        case EBuildingType::OreExtractor:
-        case EBuildingType::GasHarvester: return Efficiency(type, level, "icon_modifier_efficiency");
-        case EBuildingType::SensorArray: {
+    const EBuildingType type = building.GetBuildingType();
+    switch (building.Kind().upgradeBenefit) {
+        case EUpgradeBenefit::HousingCapacity:
+            if (auto* house = qobject_cast<Housing*>(&building)) {
+                return HousingCapacity(*house, level);
+            }
+            return {};
+        case EUpgradeBenefit::StorageCapacity:
+            if (const auto* storage = qobject_cast<const Storage*>(&building)) {
+                return StorageCapacity(*storage, level);
+            }
+            return {};
+        case EUpgradeBenefit::Runs: return Efficiency(type, level, "icon_double");
+        case EUpgradeBenefit::Output: return Efficiency(type, level, "icon_modifier_efficiency");
+        case EUpgradeBenefit::Exploration: {
             const QString change =
                 NumberFormat::Format((SensorArray::GetExplorationModifier(level) - 1) * 100, "0");
             return {change + '%', "icon_exploration",
                     Localization::Get("@G_Boost_Planet_3_Desc").replace("XX", QString(change).remove('-'))};
         }
-        case EBuildingType::GRS: {
+        case EUpgradeBenefit::Tax: {
             const QString rate = percent(Database::GetGRSTaxModifierValue(level) * 100);
             return {rate, productSprite(EResourceType::Cash),
                     Localization::Get("@M_ShortDesc_ColonyTaxRate") + ' ' + rate};
         }
-        case EBuildingType::CommunityPark:
+        case EUpgradeBenefit::Pollution:
             return Named(percent(Database::GetCommunityParkModifierValue(level)), "effect_adjacency",
                          "@M_ShortDesc_BuildingPollution");
-        case EBuildingType::Hospital:
+        case EUpgradeBenefit::Growth:
             return Named('+' + MenuText::Percent(Database::GetHospitalGrowthModifierValue(level) - 1),
                          productSprite(EResourceType::Population), "@M_ShortDesc_ColonistGrowthRate");
-        case EBuildingType::SalineFiltrationPlant:
+        case EUpgradeBenefit::FarmOutput:
             return Named('+' + percent(Database::GetSalineFiltrationPlantModifierValue(level)),
                          productSprite(EResourceType::Food),
                          "@M_ShortDesc_BuildingProductionEfficiency_Farm");
-        case EBuildingType::AtmosphericProcessor:
+        case EUpgradeBenefit::Climate:
             return Named(QString("+%1%").arg(Database::GetAtmosphericProcessorFlatBonusPercent(level)),
                          "effect_planetType", "@M_ShortDesc_BiomeEffect");
-        default: return {};
+        case EUpgradeBenefit::TradeWait:
+        case EUpgradeBenefit::None: break;
     }
+    return {};
 }

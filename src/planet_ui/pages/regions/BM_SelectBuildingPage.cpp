@@ -25,16 +25,27 @@ QString DescribeReason(const GameWorld::SConstructionInformation& info) {
 void BM_SelectBuildingPage::OnCreate() {
     m_BuildingButtons = Object()->GetComponentsInChildren<BuildingButton>();
     // For the screen reader, resting on a building chooses it, and activating it leads to the Build button,
-    // which builds it: the same two steps as with a finger.
+    // which builds it: the same two steps as with a finger. Reading the page passes over the rows without
+    // choosing, so activating a row chooses it first.
+    using Source = Ormlyn_BaseElement::EHighlightSource;
     for (BuildingButton* row : m_BuildingButtons) {
         Ormlyn_BaseElement* element = &MenuText::ReaderOf(row);
-        element->m_CallbackOnHighlight.Subscribe(this, [this, row, element](bool highlighted, auto) {
-            if (highlighted && IsOpen()) {
-                row->Object()->Send("OnClick");
-                SpeakChoice(*element);
+        const auto choose = [this, row, element] {
+            row->Object()->Send("OnClick");
+            SpeakChoice(*element);
+        };
+        element->m_CallbackOnHighlight.Subscribe(this, [this, choose](bool highlighted, Source source) {
+            if (highlighted && IsOpen() && source != Source::Reading) {
+                choose();
             }
         });
-        element->m_OnInteractionStart.Subscribe(this, &BM_SelectBuildingPage::ConfirmOrSayWhyNot);
+        element->m_OnInteractionStart.Subscribe(this, [this, row, choose] {
+            if (!m_CurrentConstructionInfo ||
+                m_CurrentConstructionInfo->m_Building != row->ConstructionInfo().m_Building) {
+                choose();
+            }
+            ConfirmOrSayWhyNot();
+        });
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "backend/BackendCall.h"
+
+/// At most `most` attempts of a kind in `window` seconds. The counts are kept in the service's store, so that
+/// a restart forgets none and every process that shares the store counts together.
+struct CountedLimit {
+    /// No window is longer; counts older than this are cleared as new ones are made.
+    static constexpr qint64 LONGEST_WINDOW_SECONDS = 24 * 3600;
+
+    QString key;
+    int most;
+    qint64 window;
+
+    int Count(BackendCall& call) const;
+    bool IsReached(BackendCall& call) const { return Count(call) >= most; }
+    void Add(BackendCall& call) const;
+    void Clear(BackendCall& call) const;
+};

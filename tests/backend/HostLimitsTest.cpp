@@ -1,0 +1,239 @@
+#include "HostGuardsFixture.h"
+#include "backend/AccountOperations.h"
+#include "backend/FileOperations.h"
+#include "backend/RepeatedRequests.h"
+#include "backend/SignInGuard.h"
+
+/// What one address or account may make the service store, and what strangers may shut for others.
+class HostLimits : public HostGuards {
+protected:
+    struct Device {
+        QByteArray session;
+        std::string playerId;
+        QByteArray answer;
+    };
+
+    /// A new device's log-in from `from`.
+    Device NewDevice(const QHostAddress& from) const {
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        const auto socket = Connect(Post("login/device", login), from);
+        const QByteArray answer = AnswerOf(*socket);
+        const BackendJson body =
+            BackendJson::parse(answer.mid(answer.indexOf("\r\n\r\n") + 4).toStdString(), nullptr, false);
+        return {QByteArray::fromStdString(body.value("session", "")), body.value("playerId", ""), answer};
+    }
+    /// Stores `bytes` as the device's file `name`, and answers the first error on the way.
+    EBackendError Backup(const Device& device, const std::string& name, qint64 bytes) const {
+        const BackendJson file = {
+            {"entityId", device.playerId}, {"entityType", "title_player_account"}, {"name", name}};
+        const BackendJson begun = AskAs(device.session, "files/begin", file);
+        if (ErrorOf(begun) != EBackendError(0)) {
+            return ErrorOf(begun);
+        }
+        HttpTransport transport(m_Url);
+        auto put = transport.Send({BackendRequest::EMethod::Put, QString::fromStdString(begun["address"]),
+                                   device.session, QByteArray(bytes, 'b')});
+        transport.AwaitAnswers();
+        const BackendReply reply = put.get();
+        if (reply.status != 200) {
+            return ErrorOf(BackendJson::parse(reply.body.toStdString()));
+        }
+        return ErrorOf(AskAs(device.session, "files/finish", file));
+    }
+};
+
+TEST_F(HostLimits, NewAccountsAreLimitedByAddress) {
+    const QHostAddress crowd("127.0.6.1");
+    for (int account = 0; account < AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE; ++account) {
+        ASSERT_FALSE(NewDevice(crowd).session.isEmpty()) << account;
+    }
+    EXPECT_TRUE(NewDevice(crowd).answer.contains("\"ServiceBusy\""))
+        << "one account more than the address may make";
+    EXPECT_FALSE(NewDevice(QHostAddress("127.0.6.2")).session.isEmpty()) << "another address makes its own";
+}
+
+TEST_F(HostLimits, BackupsAreBoundedByAccountAndForTheServiceAndWritesByPace) {
+    constexpr qint64 LARGEST = BackendRequest::MAX_BODY_BYTES;
+    const Device player = NewDevice(QHostAddress("127.0.6.3"));
+    const std::string names[] = {"a", "b", "c"};
+    qint64 stored = 0;
+    for (const std::string& name : names) {
+        const bool fits = stored + LARGEST <= FileOperations::MOST_BYTES_OF_ACCOUNT;
+        EXPECT_EQ(Backup(player, name, LARGEST), fits ? EBackendError(0) : EBackendError::TooLarge) << name;
+        stored += fits ? LARGEST : 0;
+    }
+
+    // The service may keep a little more than the player has stored.
+    Kill();
+    Start({"--developer", "--backup-megabytes", QString::number(stored / 1024 / 1024 + 1)});
+    const Device other = NewDevice(QHostAddress("127.0.6.4"));
+    EXPECT_EQ(Backup(other, "a", 1024), EBackendError(0));
+    EXPECT_EQ(Backup(other, "b", LARGEST), EBackendError::TooLarge) << "the service's room is used up";
+
+    int written = 0;
+    while (written <= FileOperations::WRITES_AT_ONCE &&
+           ErrorOf(AskAs(other.session, "data/write", {{"values", {{"Key", "value"}}}})) ==
+               EBackendError(0)) {
+        ++written;
+    }
+    // Two were spent on the backup, and one may have come back meanwhile.
+    EXPECT_LE(written, FileOperations::WRITES_AT_ONCE) << "the writes of one account have no pace";
+    EXPECT_GE(written, FileOperations::WRITES_AT_ONCE - 4);
+}
+
+TEST_F(HostLimits, StrangersShutNeitherRegistrationsNorANewDeviceOfAPlayer) {
+    ASSERT_EQ(ErrorOf(Ask("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}})),
+              EBackendError(0));
+    for (int guess = 0; guess < SignInGuard::MAX_FAILURES; ++guess) {
+        EXPECT_EQ(ErrorOf(AskAs({}, "user/sign-in", {{"name", "Ada"}, {"passphrase", "open barley"}})),
+                  EBackendError::BadCredentials);
+    }
+    // Strangers elsewhere have made as many attempts in the last minute as all together once could.
+    ChangeStore([](QSqlQuery& query) {
+        ASSERT_TRUE(query.exec(QString("INSERT INTO sign_in_counts VALUES ('all', 60, %1)")
+                                   .arg(QDateTime::currentSecsSinceEpoch())));
+    });
+    const auto newDevice = Connect(Post("user/sign-in", {{"name", "Ada"}, {"passphrase", "open sesame"}}),
+                                   QHostAddress("127.0.6.5"));
+    EXPECT_TRUE(AnswerOf(*newDevice).startsWith("HTTP/1.1 200")) << "the player's new device signs in";
+    const auto newcomer = Connect(Post("user/register", {{"name", "Bob"}, {"passphrase", "open sesame"}}),
+                                  QHostAddress("127.0.6.6"));
+    EXPECT_TRUE(AnswerOf(*newcomer).startsWith("HTTP/1.1 200")) << "a newcomer registers";
+}
+
+TEST_F(HostLimits, ARefusedRegistrationOfATakenNameIsCounted) {
+    ASSERT_EQ(ErrorOf(Ask("user/register", {{"name", "Ada"}, {"passphrase", "open sesame"}})),
+              EBackendError(0));
+    int taken = 0;
+    while (taken <= SignInGuard::MAX_FROM_SOURCE &&
+           ErrorOf(Ask("user/register", {{"name", "ADA"}, {"passphrase", "open sesame"}})) ==
+               EBackendError::NameTaken) {
+        ++taken;
+    }
+    EXPECT_EQ(taken, SignInGuard::MAX_FROM_SOURCE - 1) << "which names are taken is told without limit";
+}
+
+TEST_F(HostLimits, ASignInEndsAfterNinetyDaysUnused) {
+    const auto tokenOf = [&](const char* name) {
+        return Ask("user/register", {{"name", name}, {"passphrase", "open sesame"}})["token"]
+            .get<std::string>();
+    };
+    const std::string old = tokenOf("Ada");
+    const std::string recent = tokenOf("Bob");
+    ChangeStore([&](QSqlQuery& query) {
+        query.prepare("UPDATE user_tokens SET used_at = ? WHERE token_hash = ?");
+        for (const auto& [token, days] : {std::pair{old, 91}, std::pair{recent, 89}}) {
+            query.addBindValue(QDateTime::currentSecsSinceEpoch() - days * 24 * 3600);
+            query.addBindValue(Secrets::HashToken(QByteArray::fromStdString(token)));
+            ASSERT_TRUE(query.exec());
+        }
+    });
+    EXPECT_EQ(ErrorOf(Ask("user/code", {{"token", old}})), EBackendError::BadCredentials) << "91 days unused";
+    EXPECT_EQ(ErrorOf(Ask("user/code", {{"token", recent}})), EBackendError(0)) << "89 days unused";
+}
+
+TEST_F(HostLimits, AShownNameIsCheckedAsASignInNameIs) {
+    const Device other = NewDevice(QHostAddress("127.0.6.7"));
+    ASSERT_EQ(ErrorOf(AskAs(other.session, "user/register",
+                            {{"name", "Alice Walker"}, {"passphrase", "a passphrase"}})),
+              EBackendError(0));
+    ASSERT_EQ(ErrorOf(AskAs(other.session, "account/name", {{"name", "Zed"}})), EBackendError(0));
+    const struct {
+        const char* name;
+        EBackendError error;
+    } cases[] = {
+        {"alice walker", EBackendError::NameTaken},
+        {"ALlCE WALKER", EBackendError::NameTaken},  // a small l for a capital I
+        {"𝐀𝐥𝐢𝐜𝐞 𝐖𝐚𝐥𝐤𝐞𝐫", EBackendError::NameTaken},  // mathematical bold
+        {"ZED", EBackendError::NameTaken},           // another player's shown name
+        {"Alice Walkers", EBackendError(0)},
+    };
+    for (const auto& [name, error] : cases) {
+        EXPECT_EQ(ErrorOf(Ask("account/name", {{"name", name}})), error) << name;
+    }
+    EXPECT_NE(ErrorOf(Ask("user/register", {{"name", "ALlCE WALKER"}, {"passphrase", "a passphrase"}})),
+              EBackendError(0))
+        << "a look-alike of a sign-in name is refused at registration too";
+}
+
+TEST_F(HostLimits, ADamagedFileIsToldAtTheStartAndServesNothing) {
+    // Everything is moved into the file itself first.
+    ChangeStore([](QSqlQuery& query) { ASSERT_TRUE(query.exec("PRAGMA wal_checkpoint(TRUNCATE)")); });
+    Kill();
+    {
+        QFile file(m_Folder.filePath("host.db"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8192);
+        file.seek(4096);
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    QFile::remove(m_Folder.filePath("host.db-wal"));
+    QProcess damaged;
+    damaged.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                  {"--db", m_Folder.filePath("host.db"), "--port", "0"});
+    ASSERT_TRUE(damaged.waitForFinished(10'000)) << "it started on a damaged file";
+    EXPECT_NE(damaged.exitCode(), 0);
+    EXPECT_TRUE(damaged.readAllStandardError().contains("host.db"));
+}
+
+TEST_F(HostLimits, KeptAnswersArePaced) {
+    int kept = 0;
+    while (kept <= RepeatedRequests::KEPT_AT_ONCE * 2 &&
+           ErrorOf(Ask("function", {{"function", "AddPunchCardStamp"},
+                                    {"requestId", "r" + std::to_string(kept)}})) == EBackendError(0)) {
+        ++kept;
+    }
+    // One more may have come back for each second that this took.
+    EXPECT_LT(kept, RepeatedRequests::KEPT_AT_ONCE * 2) << "an account keeps answers without limit";
+    EXPECT_GE(kept, RepeatedRequests::KEPT_AT_ONCE);
+}
+
+TEST_F(HostLimits, AScoreIsHeldToWhatTheServiceHasPaid) {
+    const auto own = [&](const char* statistic) {
+        const BackendJson rows =
+            Ask("leaderboard", {{"statistic", statistic}, {"count", 1}, {"friendsOnly", true}})["rows"];
+        return rows.empty() ? -1 : rows[0]["value"].get<qint64>();
+    };
+    const auto post = [&] {
+        Ask("statistics",
+            {{"values", {{"XP", 2'147'483'647}, {"XP_AllPlayers", 2'147'483'647}, {"PlanetCount", 1000}}}});
+    };
+    post();
+    EXPECT_EQ(own("XP"), 99) << "below level 2, which nothing has paid";
+    EXPECT_EQ(own("PlanetCount"), 0);
+
+    Function("OnPlayerLevelUp", {{"NewLevel", 4}, {"Count", 3}});
+    Function("EnergyCellGainOnPlanetComplete",
+             {{"Amount", 10}, {"Info", "PlanetMission"}, {"Event", "1:FirstPlanetSector1"}});
+    post();
+    EXPECT_EQ(own("XP_AllPlayers"), 999) << "below level 5";
+    EXPECT_EQ(own("PlanetCount"), 1);
+}
+
+TEST_F(HostLimits, AnInventedEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
+    const auto grant = [&](const std::string& event, const char* kind) {
+        return Function(
+            "ItemGainOnPlanetComplete",
+            {{"ItemType", kind}, {"Amount", 100}, {"Info", "PlanetMission"}, {"Event", event}})["value"];
+    };
+    const char* kinds[] = {"TimeOrb", "XPBoost", "CashContainer", "UpgradeKitSmall"};
+    int paid = 0;
+    for (const char* kind : kinds) {
+        paid += grant("1:Invented", kind)["granted"].get<int>() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(paid, 2) << "an event pays the two kinds of a planet";
+
+    // The ceiling holds back planets, not kinds: two kinds of each planet, until the burst is spent.
+    int planets = 1;
+    while (planets < 20 && grant("1:Invented" + std::to_string(planets), "TimeOrb")["success"] == true &&
+           grant("1:Invented" + std::to_string(planets), "XPBoost")["success"] == true) {
+        ++planets;
+    }
+    EXPECT_LT(planets, 20);
+    EXPECT_LE(planets, 5) << "the ceiling of planets' missions is counted by kind";
+
+    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 100}, {"Count", 1}})["value"]["success"], false)
+        << "level 100 straight from level 1";
+    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 2}, {"Count", 1}})["value"]["granted"], 1);
+}

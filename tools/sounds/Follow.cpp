@@ -1,0 +1,232 @@
+#include "Follow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Filter.h"
+#include "Measure.h"
+
+namespace {
+
+constexpr double RATE = Clip::SAMPLE_RATE;
+/// The music's gain is read over windows this long, where the track sounds at all.
+constexpr double GAIN_WINDOW_SECONDS = 0.005;
+constexpr double AUDIBLE_TRACK_RMS = 1e-4;
+/// A text begins where the voice sounds after this long without a sample.
+constexpr double TEXT_GAP_SECONDS = 0.05;
+/// How long a pause the music must stay down through, and how far above its low level it counts as risen.
+constexpr double HELD_PAUSE_SECONDS = 2;
+constexpr double RISE_DECIBELS = 1;
+/// A start from silence: so long without the track, and then its first moment against a later one.
+constexpr double START_SILENCE_SECONDS = 0.05;
+constexpr double START_SECONDS = 0.01;
+constexpr double LATER_SECONDS = 0.5;
+/// The marks that a recording of keys carries stand above this pitch, which no sound of the game reaches,
+/// and a press begins where the rest rises this far above what came just before it.
+constexpr double MARK_HERTZ = 15000;
+constexpr double MARK_RMS = 0.02;
+constexpr double PRESS_WINDOW_SECONDS = 0.001;
+/// A press is found by its first moment, against the rendered files that a key may play.
+constexpr double FITTED_SECONDS = 0.02;
+constexpr double GOOD_FIT = 0.5;
+constexpr double LONGEST_WAIT_SECONDS = 0.4;
+constexpr double LATE_SECONDS = 0.025;
+
+double Rms(const Clip& clip, size_t firstFrame, size_t frames) {
+    const size_t end = std::min(clip.samples.size(), (firstFrame + frames) * clip.channels);
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = firstFrame * clip.channels; i < end; ++i, ++count)
+        sum += double(clip.samples[i]) * clip.samples[i];
+    return count ? std::sqrt(sum / double(count)) : 0;
+}
+
+bool Sounds(const Clip& clip, size_t frame) {
+    for (int channel = 0; channel < clip.channels; ++channel)
+        if (clip.samples[frame * clip.channels + channel] != 0)
+            return true;
+    return false;
+}
+
+/// The music as heard against the track before it gave way, in decibels, over the window from there on.
+double Gain(const Clip& music, const Clip& track, size_t frame) {
+    const auto window = size_t(GAIN_WINDOW_SECONDS * RATE);
+    const double dry = Rms(track, frame, window);
+    return dry > AUDIBLE_TRACK_RMS ? Decibels(Rms(music, frame, window) / dry) : NAN;
+}
+
+struct Text {
+    size_t first = 0;
+    size_t last = 0;
+};
+
+std::vector<Text> Texts(const Clip& voice) {
+    std::vector<Text> texts;
+    const size_t frames = voice.samples.size() / voice.channels;
+    const auto gap = size_t(TEXT_GAP_SECONDS * RATE);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        if (!Sounds(voice, frame))
+            continue;
+        if (texts.empty() || frame > texts.back().last + gap)
+            texts.push_back({frame, frame});
+        texts.back().last = frame;
+    }
+    return texts;
+}
+
+}  // namespace
+
+void PrintFollowing(const QString& folder) {
+    const QDir dir(folder);
+    const Clip mix = ReadWav(dir.filePath("mix.wav"));
+    const Clip music = ReadWav(dir.filePath("music.wav"));
+    const Clip track = ReadWav(dir.filePath("track.wav"));
+    const Clip voice = ReadWav(dir.filePath("voice.wav"));
+
+    const Measurement whole = Measure(mix);
+    std::printf("the mix: %.1f s, peak %.1f dBFS, %zu samples at full scale\n", whole.seconds,
+                Decibels(whole.peak), whole.clipped);
+
+    const std::vector<Text> texts = Texts(voice);
+    double highest = -INFINITY;
+    size_t withMusic = 0;
+    for (const Text& text : texts) {
+        const double gain = Gain(music, track, text.first);
+        if (!std::isnan(gain)) {
+            ++withMusic;
+            highest = std::max(highest, gain);
+        }
+    }
+    std::printf(
+        "the voice: %zu texts, %zu over music; the music at each one's first sample: at most %.1f dB\n",
+        texts.size(), withMusic, highest);
+
+    const auto step = size_t(GAIN_WINDOW_SECONDS * RATE);
+    size_t pauses = 0, pumps = 0;
+    for (size_t i = 1; i < texts.size(); ++i) {
+        const size_t from = texts[i - 1].last, to = texts[i].first;
+        if (double(to - from) / RATE > HELD_PAUSE_SECONDS)
+            continue;
+        const double low = Gain(music, track, from);
+        if (std::isnan(low))
+            continue;
+        ++pauses;
+        for (size_t frame = from + step; frame <= to; frame += step) {
+            const double gain = Gain(music, track, frame);
+            if (!std::isnan(gain) && gain > low + RISE_DECIBELS) {
+                std::printf("  the music rose to %.1f dB in the pause at %.2f s\n", gain,
+                            double(from) / RATE);
+                ++pumps;
+                break;
+            }
+        }
+    }
+    std::printf("pauses of %.0f s at most with music under them: %zu, the music rose in %zu\n",
+                HELD_PAUSE_SECONDS, pauses, pumps);
+
+    const size_t frames = track.samples.size() / track.channels;
+    const auto silence = size_t(START_SILENCE_SECONDS * RATE);
+    size_t quiet = silence;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        quiet = Sounds(track, frame) ? 0 : quiet + 1;
+        if (quiet != 0 || frame == 0 || Sounds(track, frame - 1))
+            continue;
+        // The first sample after a silence long enough: how its first moment compares with a later one.
+        size_t before = 0;
+        while (before < silence && frame > before && !Sounds(track, frame - before - 1))
+            ++before;
+        if (before < silence && frame > silence)
+            continue;
+        const double first = Rms(track, frame, size_t(START_SECONDS * RATE));
+        const double later = Rms(track, frame + size_t(LATER_SECONDS * RATE), size_t(START_SECONDS * RATE));
+        std::printf("the music starts at %.2f s: its first %.0f ms %.1f dB under the same %.1f s later\n",
+                    double(frame) / RATE, START_SECONDS * 1000, Decibels(later / first), LATER_SECONDS);
+    }
+}
+
+namespace {
+
+/// Where the sound begins in the recording within the wait after `from`, fitted against its first moment, and
+/// how well it fits there (1 at best).
+std::pair<size_t, double> Fit(const Clip& heard, const Clip& sound, size_t from) {
+    const auto wait = size_t(LONGEST_WAIT_SECONDS * RATE);
+    const auto length = std::min(size_t(FITTED_SECONDS * RATE), sound.samples.size() / sound.channels);
+    std::vector<double> shape(length);
+    size_t first = 0;
+    while (first < sound.samples.size() / sound.channels && sound.samples[first * sound.channels] == 0)
+        ++first;
+    double shapeEnergy = 0;
+    for (size_t i = 0; i < length && (first + i) * sound.channels < sound.samples.size(); ++i) {
+        shape[i] = sound.samples[(first + i) * sound.channels];
+        shapeEnergy += shape[i] * shape[i];
+    }
+    const size_t frames = heard.samples.size() / heard.channels;
+    std::pair<size_t, double> best{0, 0};
+    for (size_t at = from; at < std::min(frames - length, from + wait); ++at) {
+        double product = 0, energy = 0;
+        for (size_t i = 0; i < length; ++i) {
+            const double sample = heard.samples[(at + i) * heard.channels];
+            product += sample * shape[i];
+            energy += sample * sample;
+        }
+        const double fit = energy > 0 ? product / std::sqrt(energy * shapeEnergy) : 0;
+        if (fit > best.second)
+            best = {at, fit};
+    }
+    return best;
+}
+
+}  // namespace
+
+void PrintPresses(const QString& recording, const QStringList& sounds) {
+    const Clip heard = ReadWav(recording);
+    Clip marks = heard;
+    Filter(marks,
+           {Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5)), Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5))});
+    Clip rest = heard;
+    Filter(rest, {Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5)),
+                  Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5))});
+    std::vector<Clip> shapes;
+    for (const QString& sound : sounds)
+        shapes.push_back(ReadWav(sound));
+
+    const auto window = size_t(PRESS_WINDOW_SECONDS * RATE);
+    const size_t frames = heard.samples.size() / heard.channels;
+    std::vector<double> delays;
+    size_t unheard = 0;
+    for (size_t frame = 0; frame + window < frames; frame += window) {
+        if (Rms(marks, frame, window) < MARK_RMS)
+            continue;
+        // The key was pressed at the mark; its press is the sound that fits the recording best after it.
+        std::pair<size_t, double> best{0, 0};
+        QString which;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (const auto fit = Fit(rest, shapes[i], frame); fit.second > best.second) {
+                best = fit;
+                which = QFileInfo(sounds[i]).completeBaseName();
+            }
+        if (best.second >= GOOD_FIT) {
+            delays.push_back(double(best.first - frame) / RATE);
+            std::printf("  a key at %.3f s: %s heard %.0f ms after (fit %.2f)\n", double(frame) / RATE,
+                        which.toUtf8().constData(), 1000 * delays.back(), best.second);
+        } else {
+            ++unheard;
+            std::printf("  a key at %.3f s: no press heard\n", double(frame) / RATE);
+        }
+        frame += size_t(LONGEST_WAIT_SECONDS * RATE);
+    }
+    std::ranges::sort(delays);
+    if (delays.empty()) {
+        std::printf("no press was heard after any of %zu marks\n", unheard);
+        return;
+    }
+    const auto late = std::ranges::count_if(delays, [](double delay) { return delay > LATE_SECONDS; });
+    std::printf(
+        "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
+        "not heard\n",
+        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
+        1000 * LATE_SECONDS, unheard);
+}
