@@ -72,19 +72,23 @@ TEST(SpeechStreamTest, ATextBeginsAtItsFirstSoundAndEndsWithAFade) {
 }
 
 TEST(SpeechStreamTest, ASoundFadesIntoAndOutOfAPauseWithinTheText) {
-    SpeechStream stream(RATE);
-    const quint64 text = stream.Begin();
-    std::vector<float> made(RATE / 10, 0.5f);
-    made.resize(made.size() + RATE / 100, 0.0f);
-    made.resize(made.size() + RATE / 10, -0.5f);
-    ASSERT_TRUE(stream.Add(text, made));
-    const std::vector<float> heard = Read(stream, made.size());
-    const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
-    EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f) << "the engine's own abrupt breaks are smoothed";
-    EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched";
-    // A fade that is still loud in its last 2 ms is heard as a stop all the same.
-    const std::span<const float> last = std::span(heard).subspan(RATE / 10 - RATE / 500, RATE / 500);
-    EXPECT_LT(Level(last), 0.5f / 30) << "in its last 2 ms before the pause the sound is 30 dB quieter";
+    // A pause of 10 ms, and the engine's break from a hiss straight into the next sound, two samples apart.
+    for (const int silent : {RATE / 100, 2}) {
+        SpeechStream stream(RATE);
+        const quint64 text = stream.Begin();
+        std::vector<float> made(RATE / 10, 0.5f);
+        made.resize(made.size() + static_cast<size_t>(silent), 0.0f);
+        made.resize(made.size() + RATE / 10, -0.5f);
+        ASSERT_TRUE(stream.Add(text, made));
+        const std::vector<float> heard = Read(stream, made.size());
+        const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
+        EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f)
+            << "the engine's own abrupt breaks are smoothed, " << silent << " silent samples";
+        EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched";
+        // A fade that is still loud in its last 2 ms is heard as a stop all the same.
+        const std::span<const float> last = std::span(heard).subspan(RATE / 10 - RATE / 500, RATE / 500);
+        EXPECT_LT(Level(last), 0.5f / 30) << "in its last 2 ms before the pause the sound is 30 dB quieter";
+    }
 }
 
 TEST(SpeechStreamTest, WhereTheEngineFallsBehindTheGapFadesOutAndIn) {

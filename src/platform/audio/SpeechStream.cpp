@@ -33,7 +33,7 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
         return false;
     }
     const qsizetype edge = Samples(EDGE_SECONDS);
-    const qsizetype pause = Samples(PAUSE_SECONDS);
+    const qsizetype pause = PAUSE_SAMPLES;
     for (const float sample : samples) {
         // The silence that the engine begins each text with would only delay it.
         if (m_Added == 0 && std::abs(sample) < LEADING_SILENCE) {

@@ -22,8 +22,10 @@ public:
     static constexpr float PAUSE_FADE_SECONDS = 0.015f;
     /// Below this share of full scale, what comes before a text's first sound is left out.
     static constexpr float LEADING_SILENCE = 0.002f;
-    /// Silence at least this long within a text is a pause, which each sound fades into and out of.
-    static constexpr float PAUSE_SECONDS = 0.001f;
+    /// Silent samples in a row within a text are a pause, which each sound fades into and out of: the engine
+    /// breaks a sound off so, even where the next begins straight after, quietly, and the break alone is
+    /// heard as a stop.
+    static constexpr qsizetype PAUSE_SAMPLES = 2;
 
     /// From full to silent over these samples, along a half cosine: the fade of every voice that is cut
     /// short.
