@@ -35,11 +35,11 @@ lesson(/Fly to the next planet/, () => {
     expect(seconds(offer) === seconds(again), `the same flight takes the same time: ${offer} / ${again}`);
     enter();
 });
-lesson(/colonize it|your colony ship is here/, () => {
-    waitToHearSaid(/Not colonized, your colony ship is here/);
-    choose(/Not colonized/, /^Details/);
+lesson(/colonise it|your colony ship is here/, () => {
+    waitToHearSaid(/Not colonised, your colony ship is here/);
+    choose(/Not colonised/, /^Details/);
     const before = heardSince.length;
-    choose(/^Colonize$/);
+    choose(/^Colonise$/);
     waitToHearSaid(/^Colony Base, /);
     // While the base lands, the landing is heard, and then where the player is.
     const landing = heardSince.slice(before);
