@@ -129,11 +129,21 @@ TEST_F(StoreSalvageTest, EveryRowThatAPlainReadGetsIsKeptFromADamagedStore) {
         ASSERT_EQ(KeyValueStore::Open(m_DataFolder.path()), "");
         const QMap<QString, QString> salvaged = StoredRows();
         for (const auto& [key, value] : plain.asKeyValueRange()) {
-            EXPECT_EQ(salvaged.value(key), value) << "kept from the plain read: " << key.toStdString();
+            // Where a turned byte makes the plain read hand back another cell's bytes, the salvage may do
+            // better and find the row as it was.
+            if (salvaged.value(key) != sound.value(key)) {
+                EXPECT_EQ(salvaged.value(key), value) << "kept from the plain read: " << key.toStdString();
+            }
         }
         const std::optional<Problem> told = KeyValueStore::TakeProblem();
-        const bool hasLostRows =
-            std::ranges::any_of(sound.keys(), [&](const QString& key) { return !salvaged.contains(key); });
+        // A byte turned in a key renames its row, which nothing in the file can tell: the store reads as
+        // sound, and the save's records then name the record that is missing. Only a row that is gone
+        // altogether is the store's to tell.
+        const auto lost =
+            std::ranges::count_if(sound.keys(), [&](const QString& key) { return !salvaged.contains(key); });
+        const auto renamed =
+            std::ranges::count_if(salvaged.keys(), [&](const QString& key) { return !sound.contains(key); });
+        const bool hasLostRows = lost > renamed;
         if (hasLostRows) {
             EXPECT_TRUE(told == Problem::DamagedFileSalvaged || told == Problem::DamagedFileSetAside)
                 << "a store that lost rows says so";
