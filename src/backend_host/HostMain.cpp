@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
     options.setApplicationDescription("Hosts Starstead's game service over HTTP.");
     options.addHelpOption();
     options.addOptions({
-        {"db", "The service's database; it is created when missing.", "FILE"},
+        {{"database", "db"},
+         "The service's database: an SQLite file, created when missing, or a PostgreSQL server's"
+         " postgresql://user@host:port/name, whose tables are created when missing. Give the server's"
+         " password in PGPASSFILE or PGPASSWORD rather than in the address, which others may see.",
+         "FILE|ADDRESS"},
         {"port", "The port to listen on; 0 picks a free one.", "N", "8460"},
         {"listen", "The address to listen on.", "ADDRESS", "127.0.0.1"},
         {"economy", "The catalog, prices and rewards.", "FILE",
@@ -52,8 +56,8 @@ int main(int argc, char** argv) {
     if (!options.positionalArguments().isEmpty()) {
         return Fail("unexpected argument " + options.positionalArguments().first());
     }
-    if (options.value("db").isEmpty()) {
-        return Fail("--db FILE is required");
+    if (options.value("database").isEmpty()) {
+        return Fail("--database FILE or --database postgresql://... is required");
     }
     if (!isPort) {
         return Fail("--port needs a number from 0 to 65535");
@@ -73,8 +77,13 @@ int main(int argc, char** argv) {
     QString fileInUse = economyFile.fileName();
     try {
         Economy economy = Economy::Parse(economyFile.readAll());
-        fileInUse = options.value("db");
-        BackendService service(fileInUse, std::move(economy), QRandomGenerator::system()->generate(),
+        // The address without its password, which is not for the log.
+        QUrl database(options.value("database"));
+        database.setPassword({});
+        fileInUse = BackendStore::IsServerAddress(options.value("database")) ? database.toString()
+                                                                             : options.value("database");
+        BackendService service(options.value("database"), std::move(economy),
+                               QRandomGenerator::system()->generate(),
                                {.developerFunctions = options.isSet("developer"),
                                 .mostFileBytes = backupMegabytes * 1024 * 1024});
         return Serve(service, address, port);

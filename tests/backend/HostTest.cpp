@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "backend/AccountOperations.h"
 #include "platform/net/HttpClient.h"
 
 TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
@@ -9,7 +10,7 @@ TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
         std::deque<HttpTransport> clients;
         std::vector<std::future<BackendReply>> replies;
         for (int client = 0; client < 6; ++client) {
-            clients.emplace_back(m_Url);
+            clients.emplace_back(UrlFor(client));
             for (int purchase = 0; purchase < (client == 0 ? 3 : 25); ++purchase) {
                 replies.push_back(clients.back().Send(Request(
                     "purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}})));
@@ -43,4 +44,27 @@ TEST_F(Host, HangsUpOnAnOversizedRequestAndServesOn) {
                      &loop, [&](const HttpResponse& response) { loop.exit(response.status); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(Ask("time").contains("time"));
+}
+
+TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
+    // Both processes take new devices from one address at once; a count kept by each process would let each
+    // make the whole allowance.
+    constexpr int TRIED = AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE + 10;
+    std::deque<HttpTransport> clients;
+    std::vector<std::future<BackendReply>> replies;
+    for (int client = 0; client < 4; ++client) {
+        clients.emplace_back(UrlFor(client));
+    }
+    for (int tried = 0; tried < TRIED; ++tried) {
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        replies.push_back(clients[tried % clients.size()].Send(
+            {BackendRequest::EMethod::Post, "api/login/device", {}, ToBytes(login)}));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    const auto made = std::ranges::count_if(replies, [](auto& reply) {
+        return BackendJson::parse(reply.get().body.toStdString()).contains("session");
+    });
+    // The fixture's own player came from the same address.
+    EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
 }
