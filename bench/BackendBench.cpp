@@ -1,3 +1,5 @@
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -43,5 +45,66 @@ BENCHMARK_CAPTURE(BackendRequestTime, Purchase, "purchase",
 BENCHMARK_CAPTURE(BackendRequestTime, Leaderboard, "leaderboard", R"({"statistic": "XP", "count": 100})")
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond);
+
+/// A page of 100 rows around a player in the middle of a board of this many ranked players, whose rows are
+/// written straight into the store's file.
+void BackendLeaderboardAtScale(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("bench.db");
+    const Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
+    const qint64 players = state.range(0);
+    QByteArray session;
+    {
+        BackendService service(file, economy, 1);
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        session = QByteArray::fromStdString(
+            RequestFields::Parse(
+                service
+                    .Handle({BackendRequest::EMethod::Post, "api/login/device", {}, ToBytes(login)},
+                            QDateTime::currentDateTimeUtc())
+                    .body)
+                .at("session"));
+    }
+    {
+        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "scale");
+        store.setDatabaseName(file);
+        store.open();
+        QSqlQuery query(store);
+        store.transaction();
+        query.prepare("INSERT INTO accounts (id, player_id, display_name) VALUES (?, ?, ?)");
+        QSqlQuery statistic(store);
+        statistic.prepare(
+            "INSERT INTO statistics (account, name, period, value) VALUES (?, 'XP_AllPlayers', 0, ?)");
+        for (qint64 player = 2; player <= players; ++player) {
+            query.addBindValue(player);
+            query.addBindValue(QString("P%1").arg(player));
+            query.addBindValue(QString("Player %1").arg(player));
+            query.exec();
+            statistic.addBindValue(player);
+            statistic.addBindValue(player * 7919 % 500'000);
+            statistic.exec();
+        }
+        query.exec(
+            "INSERT INTO statistics (account, name, period, value) VALUES (1, 'XP_AllPlayers', 0, 250000)");
+        // Counted again when the service opens the file.
+        query.exec("DELETE FROM board_buckets");
+        store.commit();
+    }
+    QSqlDatabase::removeDatabase("scale");
+    BackendService service(file, economy, 1);
+    const QByteArray page = R"({"statistic": "XP_AllPlayers", "count": 100})";
+    for ([[maybe_unused]] auto iteration : state) {
+        if (service
+                .Handle({BackendRequest::EMethod::Post, "api/leaderboard", session, page},
+                        QDateTime::currentDateTimeUtc())
+                .status != BackendReply::STATUS_OK) {
+            state.SkipWithError("the request was refused");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BackendLeaderboardAtScale)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

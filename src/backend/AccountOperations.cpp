@@ -159,6 +159,14 @@ BackendJson AccountOperations::SetDisplayName(BackendCall& call) {
     return BackendJson::object();
 }
 
+std::optional<qint64> AccountOperations::AccountOfSession(BackendStore& store, const QByteArray& session,
+                                                          const QDateTime& now) {
+    const auto row = store.FirstRow("SELECT account, used_at FROM sessions WHERE token_hash = ?",
+                                    {Secrets::HashToken(session)});
+    const bool isCurrent = row && now.toSecsSinceEpoch() - row->at(1).toLongLong() <= SESSION_IDLE_SECONDS;
+    return isCurrent ? std::optional(row->first().toLongLong()) : std::nullopt;
+}
+
 qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& session, const QDateTime& now) {
     const QByteArray hash = Secrets::HashToken(session);
     const auto row = store.FirstRow("SELECT account, used_at FROM sessions WHERE token_hash = ?", {hash});

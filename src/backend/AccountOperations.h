@@ -17,6 +17,8 @@ BackendJson LinkUser(BackendCall& call);
 BackendJson LinkDevice(BackendCall& call);
 BackendJson SetDisplayName(BackendCall& call);
 
+/// The account of a session, or nothing for an unknown one; renews nothing.
+std::optional<qint64> AccountOfSession(BackendStore& store, const QByteArray& session, const QDateTime& now);
 /// The account of a session; refuses an unknown one.
 qint64 AccountOf(BackendStore& store, const QByteArray& session, const QDateTime& now);
 /// Refuses a request whose "entityId" and "entityType" are not the caller's own.

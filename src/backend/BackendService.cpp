@@ -129,13 +129,19 @@ std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qi
         return std::nullopt;
     }
     try {
-        m_Store.Read([&] { AccountOperations::AccountOf(m_Store, head.session, now.toUTC()); });
-    } catch (const BackendStore::NeedsWriting&) {
-        // The session is good, and is renewed when the request is answered.
+        std::optional<BackendReply> refusal;
+        m_Store.Read([&] {
+            const auto account = AccountOperations::AccountOfSession(m_Store, head.session, now.toUTC());
+            if (!account) {
+                refusal = BackendReply::Failure(EBackendError::NoSession, "Not logged in");
+            } else if (head.method == BackendRequest::EMethod::Put) {
+                FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes);
+            }
+        });
+        return refusal;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
     }
-    return std::nullopt;
 }
 
 bool BackendService::HasJsonBody(const BackendRequest& request) {

@@ -52,10 +52,10 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
-    // How many players have each value of a board.
-    "CREATE TABLE IF NOT EXISTS board_counts (name TEXT NOT NULL, period INTEGER NOT NULL, value INTEGER NOT "
-    "NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (name, period, value))",
+    // How many players have values of each range of a board; see LeaderboardOperations.
+    "CREATE TABLE IF NOT EXISTS board_buckets (name TEXT NOT NULL, period INTEGER NOT NULL, bucket INTEGER "
+    "NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (name, period, bucket))",
     // When the allowance of each kind of unseen event is whole again; see GrantLedger.
     "CREATE TABLE IF NOT EXISTS allowances (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " full_at INTEGER NOT NULL, PRIMARY KEY (account, name))",

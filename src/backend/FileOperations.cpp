@@ -8,19 +8,31 @@ namespace {
 constexpr int MAX_FILES = 4;
 constexpr Economy::Ceiling WRITES{.every = FileOperations::WRITE_SECONDS,
                                   .burst = FileOperations::WRITES_AT_ONCE};
-constexpr Economy::Ceiling UPLOADS{.every = 10, .burst = 6};
+constexpr Economy::Ceiling UPLOADS{.every = 10, .burst = 10};
 constexpr const char* TOTAL_NAME = "file_bytes";
 
-qint64 BytesOfAccount(BackendCall& call) {
-    return call.store
+qint64 BytesOfAccount(BackendStore& store, qint64 account) {
+    return store
         .FirstRow(
             "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files WHERE account = ?)"
             " + (SELECT coalesce(sum(length(content)), 0) FROM uploads WHERE account = ?)",
-            {call.account, call.account})
+            {account, account})
         .value()
         .first()
         .toLongLong();
 }
+
+qint64 BytesOfAccount(BackendCall& call) {
+    return BytesOfAccount(call.store, call.account);
+}
+
+qint64 TotalBytes(BackendStore& store) {
+    return store.FirstRow("SELECT amount FROM totals WHERE name = ?", {TOTAL_NAME})
+        .value()
+        .first()
+        .toLongLong();
+}
+
 constexpr QLatin1StringView FILE_PREFIX("files/");
 constexpr QLatin1StringView UPLOAD_PREFIX("uploads/");
 
@@ -118,11 +130,18 @@ void FileOperations::Upload(BackendCall& call, const QString& address, const QBy
         throw BackendRefusal(EBackendError::Malformed, "The file is empty");
     }
     TakeWriteAllowance(call, "upload");
+    const QVariantList upload = {IdOf(address, UPLOAD_PREFIX), call.account};
+    const auto earlier = call.store.FirstRow(
+        "SELECT coalesce(length(content), 0) FROM uploads WHERE id = ? AND account = ?", upload);
+    if (!earlier) {
+        throw BackendRefusal(EBackendError::NotFound, "No such upload");
+    }
+    // Refused before anything is written, so that a refusal costs no write either.
+    const qint64 growth = content.size() - earlier->first().toLongLong();
+    RequireRoom(call, BytesOfAccount(call) + growth, growth);
     TrackBytes(call, [&] {
-        if (call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
-                           {content, IdOf(address, UPLOAD_PREFIX), call.account}) == 0) {
-            throw BackendRefusal(EBackendError::NotFound, "No such upload");
-        }
+        call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
+                       {content, upload[0], upload[1]});
     });
 }
 
@@ -133,18 +152,32 @@ void FileOperations::TrackBytes(BackendCall& call, const std::function<void()>& 
     if (after == before) {
         return;
     }
-    if (after > before && after > MOST_BYTES_OF_ACCOUNT) {
+    RequireRoom(call, after, after - before);
+    call.store.Run("UPDATE totals SET amount = amount + ? WHERE name = ?", {after - before, TOTAL_NAME});
+}
+
+void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth) {
+    if (growth <= 0) {
+        return;
+    }
+    if (ofAccount > MOST_BYTES_OF_ACCOUNT) {
         throw BackendRefusal(EBackendError::TooLarge,
                              QString("A player's backups may take at most %1 MB together")
                                  .arg(MOST_BYTES_OF_ACCOUNT / 1024 / 1024));
     }
-    call.store.Run("UPDATE totals SET amount = amount + ? WHERE name = ?", {after - before, TOTAL_NAME});
     const qint64 total = call.store.FirstRow("SELECT amount FROM totals WHERE name = ?", {TOTAL_NAME})
                              .value()
                              .first()
                              .toLongLong();
-    if (after > before && total > call.options.mostFileBytes) {
+    if (total + growth > call.options.mostFileBytes) {
         throw BackendRefusal(EBackendError::TooLarge, "The service has no room for more backups now");
+    }
+}
+
+void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes) {
+    if (BytesOfAccount(store, account) + bytes > MOST_BYTES_OF_ACCOUNT ||
+        TotalBytes(store) + bytes > mostFileBytes) {
+        throw BackendRefusal(EBackendError::TooLarge, "There is no room for this upload");
     }
 }
 

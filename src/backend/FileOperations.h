@@ -11,8 +11,8 @@ namespace FileOperations {
 static constexpr qint64 MOST_BYTES_OF_ACCOUNT = 16 * 1024 * 1024;
 /// Writes of player data and files that an account may make at once, and then one more every this many
 /// seconds; a game writes its player data now and then, and backs up every 90 s at most.
-static constexpr int WRITES_AT_ONCE = 30;
-static constexpr int WRITE_SECONDS = 2;
+static constexpr int WRITES_AT_ONCE = 60;
+static constexpr int WRITE_SECONDS = 1;
 
 BackendJson List(BackendCall& call);
 BackendJson BeginUpload(BackendCall& call);
@@ -26,8 +26,14 @@ void Upload(BackendCall& call, const QString& address, const QByteArray& content
 
 /// Runs `change`, which may change the account's files, and keeps the count of what all files take.
 void TrackBytes(BackendCall& call, const std::function<void()>& change);
+/// Refuses, from its head, an upload of `bytes` that could not fit however much of the account's files it
+/// replaced; it only reads.
+void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes);
 /// Counts what the files take, in a store that has no count yet.
 void CountBytes(BackendStore& store);
+/// Refuses a change that would have the account's files take `ofAccount` bytes, `growth` more than now, when
+/// that passes the account's bound or the service's.
+void RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth);
 /// Refuses a write of player data or files beyond the account's allowance.
 void TakeWriteAllowance(BackendCall& call, const char* kind);
 

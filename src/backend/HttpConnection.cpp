@@ -85,9 +85,10 @@ void HttpConnection::HangUp() {
 
 void HttpConnection::Read() {
     while (!m_IsClosed && m_Socket.bytesToWrite() == 0) {
-        if (m_State == EState::Body) {
-            ReadBody();
-            if (m_State == EState::Body) {
+        if (m_State == EState::Body || m_State == EState::Discarding) {
+            const EState state = m_State;
+            state == EState::Body ? ReadBody() : Discard();
+            if (m_State == state) {
                 return;
             }
             continue;
@@ -167,14 +168,19 @@ bool HttpConnection::ReadHead() {
         return false;
     }
     if (std::optional<ServedAnswer> refusal = m_Front.m_Check(m_Request)) {
-        m_State = EState::Answering;
-        refusal->closes = refusal->closes || m_Request.contentLength > 0;
-        Answer(*refusal);
-        return false;
+        m_Refusal = *refusal;
+        m_Refusal.closes = true;
+        m_Discarded = 0;
+        if (m_Request.contentLength > HttpFront::MAX_DISCARDED_BYTES) {
+            // Larger than any request may be: refused at once, whether or not its client reads it.
+            m_State = EState::Answering;
+            Answer(m_Refusal);
+            return false;
+        }
+        m_State = EState::Discarding;
+        return true;
     }
     m_State = EState::Body;
-    // Only reserved: the pages are taken as the bytes arrive.
-    m_Request.body.reserve(m_Request.contentLength);
     return true;
 }
 
@@ -190,6 +196,16 @@ void HttpConnection::ReadBody() {
     m_Request.body += more;
     if (!m_IsClosed && m_Request.body.size() == m_Request.contentLength) {
         HandOn();
+    }
+}
+
+void HttpConnection::Discard() {
+    const qint64 buffered = std::min<qint64>(m_Request.contentLength - m_Discarded, m_Arrived.size());
+    m_Arrived.remove(0, buffered);
+    m_Discarded += buffered + m_Socket.skip(m_Request.contentLength - m_Discarded - buffered);
+    if (m_Discarded == m_Request.contentLength) {
+        m_State = EState::Answering;
+        Answer(m_Refusal);
     }
 }
 
@@ -254,7 +270,7 @@ void HttpConnection::BecomeIdle() {
 
 void HttpConnection::Hold(qint64 bytes) {
     m_Held += bytes;
-    if (bytes > 0 && !m_Front.Hold(bytes)) {
+    if (bytes > 0 && !m_Front.Hold(*this, bytes)) {
         HangUp();
     }
 }

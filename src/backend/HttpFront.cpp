@@ -1,5 +1,8 @@
 #include "backend/HttpFront.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/HttpConnection.h"
 
 HttpFront::HttpFront(HeadCheck check, Handler handler)
@@ -14,8 +17,9 @@ qint64 HttpFront::Unsent() const {
 }
 
 void HttpFront::incomingConnection(qintptr descriptor) {
-    auto* connection = new HttpConnection(*this, descriptor);
-    if (m_Open + 1 >= CROWDED_CONNECTIONS) {
+    if (m_Open + 1 >= CROWDED_CONNECTIONS &&
+        (!m_Swept.isValid() || m_Swept.elapsed() >= SWEEP_MILLISECONDS)) {
+        m_Swept.start();
         // A crowded service gives a silent connection a few seconds, not a minute.
         for (const QPointer<HttpConnection>& open : std::vector(m_Connections)) {
             if (open && open->IsIdle() && open->IdleMilliseconds() >= CROWDED_IDLE_MILLISECONDS) {
@@ -23,16 +27,20 @@ void HttpFront::incomingConnection(qintptr descriptor) {
             }
         }
     }
-    int& ofAddress = m_OpenOfAddress[connection->Peer()];
-    if (m_Open >= MAX_CONNECTIONS || ofAddress >= MAX_CONNECTIONS_OF_ADDRESS) {
-        if (ofAddress == 0) {
-            m_OpenOfAddress.erase(connection->Peer());
-        }
-        delete connection;
+    // Refused before anything is made for it: a peer past its share may open connections as fast as it likes.
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    getpeername(static_cast<int>(descriptor), reinterpret_cast<sockaddr*>(&peer), &size);
+    const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
+    const auto ofAddress = m_OpenOfAddress.find(address);
+    if (m_Open >= MAX_CONNECTIONS ||
+        (ofAddress != m_OpenOfAddress.end() && ofAddress->second >= MAX_CONNECTIONS_OF_ADDRESS)) {
+        ::close(static_cast<int>(descriptor));
         return;
     }
+    auto* connection = new HttpConnection(*this, descriptor);
     ++m_Open;
-    ++ofAddress;
+    ++m_OpenOfAddress[connection->Peer()];
     m_Connections.emplace_back(connection);
     connection->Start();
 }
@@ -46,7 +54,18 @@ void HttpFront::Closed(HttpConnection& connection) {
     std::erase_if(m_Connections, [&](const QPointer<HttpConnection>& open) { return open == &connection; });
 }
 
-bool HttpFront::Hold(qint64 bytes) {
+bool HttpFront::Hold(HttpConnection& holder, qint64 bytes) {
     m_Unanswered += bytes;
-    return m_Unanswered <= MAX_UNANSWERED_BYTES;
+    // Past the bound, those that hold the most are hung up on, not the small request that came last.
+    while (m_Unanswered > MAX_UNANSWERED_BYTES) {
+        HttpConnection* largest = &holder;
+        for (const QPointer<HttpConnection>& open : m_Connections) {
+            largest = open && open->Held() > largest->Held() ? open.data() : largest;
+        }
+        if (largest == &holder) {
+            return false;
+        }
+        largest->HangUp();
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -39,9 +40,14 @@ public:
     static constexpr int CROWDED_CONNECTIONS = MAX_CONNECTIONS * 3 / 4;
     static constexpr qint64 HEAD_BYTES = 64 * 1024;
     static constexpr qint64 MAX_UNANSWERED_BYTES = 64 * 1024 * 1024;
+    /// The body of a request refused from its head is read and dropped up to this size, so that its client,
+    /// still sending, reads the refusal; a larger one is refused and hung up on at once.
+    static constexpr qint64 MAX_DISCARDED_BYTES = 8 * 1024 * 1024 + HEAD_BYTES;
     static constexpr int REQUEST_MILLISECONDS = 20'000;
     static constexpr int IDLE_MILLISECONDS = 60'000;
     static constexpr int CROWDED_IDLE_MILLISECONDS = 5'000;
+    /// How often a crowded service looks for silent connections, as connections arrive.
+    static constexpr int SWEEP_MILLISECONDS = 250;
 
     /// Decides on a request from its head, before its body arrives: an answer refuses it, and the connection
     /// is closed once that is sent.
@@ -60,8 +66,9 @@ private:
     void incomingConnection(qintptr descriptor) override;
     void Closed(HttpConnection& connection);
     bool IsCrowded() const { return m_Open >= CROWDED_CONNECTIONS; }
-    /// Has the bytes of unanswered requests grow by `bytes`, and answers whether all of them fit.
-    bool Hold(qint64 bytes);
+    /// Has the bytes of unanswered requests grow by `bytes` of `holder`'s, and answers whether all of them
+    /// fit; others that hold more are hung up on first.
+    bool Hold(HttpConnection& holder, qint64 bytes);
     void Release(qint64 bytes) { m_Unanswered -= bytes; }
 
     HeadCheck m_Check;
@@ -70,4 +77,5 @@ private:
     std::map<QString, int> m_OpenOfAddress;
     qint64 m_Unanswered = 0;
     std::vector<QPointer<HttpConnection>> m_Connections;
+    QElapsedTimer m_Swept;
 };

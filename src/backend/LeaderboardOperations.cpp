@@ -1,6 +1,8 @@
 #include "backend/LeaderboardOperations.h"
 
+#include <bit>
 #include <limits>
+#include <map>
 
 #include "backend/ServerFunctions.h"
 
@@ -39,8 +41,11 @@ qint64 CurrentPeriod(const Statistic& statistic, const QDateTime& now) {
 
 /// The most that the player can honestly have: no more planets than the service paid missions for, and no
 /// more experience than is below the level after the highest that it paid a level-up for (level L begins at
-/// 50 L (L - 1)).
+/// 50 L (L - 1)). Inside the game the boards hold the player alone, and nobody gains by a value there.
 qint64 MostOf(BackendCall& call, EBound bound) {
+    if (call.source.isEmpty()) {
+        return std::numeric_limits<int>::max();
+    }
     if (bound == EBound::PaidPlanets) {
         return ServerFunctions::PaidPlanets(call);
     }
@@ -48,16 +53,45 @@ qint64 MostOf(BackendCall& call, EBound bound) {
     return 50 * next * (next - 1) - 1;
 }
 
-/// Keeps the number of players with each value of a board, from which a rank is summed without reading the
-/// board.
+/// The range of values that `value` lies in. Values below 256 have a range each; above, each range holds the
+/// values that share their highest eight bits, so that a board has a few thousand ranges at most, and a range
+/// holds few players however the values spread. The ranges follow the values' order.
+qint64 BucketOf(qint64 value) {
+    constexpr int KEPT_BITS = 8;
+    if (value < (1 << KEPT_BITS)) {
+        return value;
+    }
+    const int dropped = static_cast<int>(std::bit_width(static_cast<quint64>(value))) - KEPT_BITS;
+    return (1 << KEPT_BITS) + qint64{dropped - 1} * (1 << (KEPT_BITS - 1)) + (value >> dropped) -
+           (1 << (KEPT_BITS - 1));
+}
+
+/// The lowest value of the range after `value`'s.
+qint64 NextBucketStart(qint64 value) {
+    qint64 next = value + 1;
+    for (qint64 step = 1; BucketOf(next) == BucketOf(value); step *= 2) {
+        next = value + step;
+    }
+    // `next` lies in a later range; the start of the very next one lies between.
+    qint64 low = value + 1;
+    while (low < next) {
+        const qint64 middle = low + (next - low) / 2;
+        BucketOf(middle) == BucketOf(value) ? low = middle + 1 : next = middle;
+    }
+    return next;
+}
+
+/// Keeps the number of players with values of each range of a board, from which a rank is summed without
+/// reading the board.
 void Count(BackendCall& call, const QString& name, const QVariant& period, const QVariant& value,
            int change) {
+    const qint64 bucket = BucketOf(value.toLongLong());
     call.store.Run(
-        "INSERT INTO board_counts (name, period, value, count) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT (name, period, value) DO UPDATE SET count = board_counts.count + excluded.count",
-        {name, period, value, change});
-    call.store.Run("DELETE FROM board_counts WHERE name = ? AND period = ? AND value = ? AND count <= 0",
-                   {name, period, value});
+        "INSERT INTO board_buckets (name, period, bucket, count) VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (name, period, bucket) DO UPDATE SET count = board_buckets.count + excluded.count",
+        {name, period, bucket, change});
+    call.store.Run("DELETE FROM board_buckets WHERE name = ? AND period = ? AND bucket = ? AND count <= 0",
+                   {name, period, bucket});
 }
 
 struct Row {
@@ -120,10 +154,20 @@ void LeaderboardOperations::Forget(BackendCall& call) {
 }
 
 void LeaderboardOperations::CountBoards(BackendStore& store) {
-    store.Run(
-        "INSERT INTO board_counts (name, period, value, count)"
-        " SELECT name, period, value, count(*) FROM statistics"
-        " WHERE NOT EXISTS (SELECT 1 FROM board_counts) GROUP BY name, period, value");
+    if (store.FirstRow("SELECT 1 FROM board_buckets") || !store.FirstRow("SELECT 1 FROM statistics")) {
+        return;
+    }
+    std::map<std::tuple<QString, qint64, qint64>, qint64> counts;
+    for (const BackendStore::Row& row :
+         store.Rows("SELECT name, period, value, count(*) FROM statistics GROUP BY name, period, value")) {
+        counts[{row[0].toString(), row[1].toLongLong(), BucketOf(row[2].toLongLong())}] +=
+            row[3].toLongLong();
+    }
+    for (const auto& [key, count] : counts) {
+        const auto& [name, period, bucket] = key;
+        store.Run("INSERT INTO board_buckets (name, period, bucket, count) VALUES (?, ?, ?, ?)",
+                  {name, period, bucket, count});
+    }
 }
 
 BackendJson LeaderboardOperations::AroundPlayer(BackendCall& call) {
@@ -184,12 +228,21 @@ BackendJson LeaderboardOperations::AroundPlayer(BackendCall& call) {
     }
     page += behind.mid(0, fromBehind);
 
+    // Those in later ranges, those of the player's range with a greater value, and the older of equal value.
+    const QVariantList range = {name, period, value, NextBucketStart(value)};
     const qint64 position =
         call.store
             .FirstRow(
-                "SELECT coalesce(sum(count), 0) FROM board_counts WHERE name = ? AND period = ? AND value > "
-                "?",
-                {name, period, value})
+                "SELECT coalesce(sum(count), 0) FROM board_buckets WHERE name = ? AND period = ? AND bucket "
+                "> ?",
+                {name, period, BucketOf(value)})
+            .value()
+            .first()
+            .toLongLong() +
+        call.store
+            .FirstRow(
+                "SELECT count(*) FROM statistics WHERE name = ? AND period = ? AND value > ? AND value < ?",
+                range)
             .value()
             .first()
             .toLongLong() +

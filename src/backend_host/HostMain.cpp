@@ -2,12 +2,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <malloc.h>
 
 #include "backend/BackendHost.h"
 #include "backend/BackendRefusal.h"
 #include "backend/BackendService.h"
 
 namespace {
+
+constexpr int MMAP_THRESHOLD_BYTES = 256 * 1024;
 
 int Fail(const QString& message) {
     QTextStream(stderr) << "starstead-backend: " << message << Qt::endl;
@@ -30,6 +33,9 @@ int Serve(BackendService& service, const QHostAddress& address, quint16 port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Requests and answers of megabytes come and go; each is given back to the system once it is gone, rather
+    // than kept by the allocator for the next.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
     const QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.setApplicationDescription("Hosts Starstead's game service over HTTP.");

@@ -84,16 +84,8 @@ TEST_F(BackendAccounts, LeaderboardsCentreOnThePlayerAndTheWeeklyOneRestarts) {
     const auto rows = [&](const char* statistic, int count) {
         return Call("leaderboard", {{"statistic", statistic}, {"count", count}})["rows"];
     };
-    // Each player has been paid the level-ups of its experience (700 lies in level 4).
-    const auto reachLevelFour = [&](const Player& who) {
-        Call("function", {{"function", "OnPlayerLevelUp"}, {"parameters", {{"NewLevel", 4}, {"Count", 3}}}},
-             who);
-    };
-    reachLevelFour(player);
     for (int xp = 100; xp <= 700; xp += 100) {
-        const Player other = LogIn();
-        reachLevelFour(other);
-        Call("statistics", {{"values", {{"XP", xp}, {"XP_AllPlayers", xp}}}}, other);
+        Call("statistics", {{"values", {{"XP", xp}, {"XP_AllPlayers", xp}}}}, LogIn());
     }
     EXPECT_TRUE(rows("XP", 1).empty());
     EXPECT_EQ(rows("XP", 100).size(), 7U);
@@ -142,4 +134,27 @@ TEST_F(BackendAccounts, ASignInWhoseNameIsRegisteredWhileItsHashIsMadeAsksForAno
     }
     ASSERT_TRUE(std::holds_alternative<BackendReply>(begun));
     EXPECT_TRUE(BackendJson::parse(std::get<BackendReply>(begun).body.toStdString()).contains("token"));
+}
+
+TEST_F(BackendAccounts, APositionCountsThePlayersAheadAcrossRangesOfValues) {
+    // Values in ranges of their own, ranges shared with others, and a tie; the first of a tie is the older.
+    const int values[] = {70'000, 5'000, 5'000, 5'003, 1'000, 301, 300, 255, 100, 0};
+    std::vector<Player> players;
+    for (const int value : values) {
+        players.push_back(LogIn());
+        Call("statistics", {{"values", {{"XP_AllPlayers", value}}}}, players.back());
+    }
+    std::vector<int> ahead(std::size(values));
+    for (size_t player = 0; player < ahead.size(); ++player) {
+        for (size_t other = 0; other < ahead.size(); ++other) {
+            ahead[player] +=
+                values[other] > values[player] || (values[other] == values[player] && other < player);
+        }
+        const BackendJson page =
+            Call("leaderboard", {{"statistic", "XP_AllPlayers"}, {"count", 3}}, players[player]);
+        const auto own = std::ranges::find_if(
+            page["rows"], [&](const BackendJson& row) { return row["playerId"] == players[player].id; });
+        ASSERT_NE(own, page["rows"].end()) << values[player];
+        EXPECT_EQ((*own)["position"], ahead[player]) << values[player];
+    }
 }

@@ -71,8 +71,11 @@ protected:
 
     /// The way to the service and back.
     virtual BackendReply Deliver(const BackendRequest& request) {
-        return m_Service.Handle(request, Device::UtcNow());
+        return m_Service.Handle(request, Device::UtcNow().addSecs(m_ServiceAheadSeconds));
     }
+
+    /// How far the service's clock runs ahead of the device's, as hours of play would move it.
+    qint64 m_ServiceAheadSeconds = 0;
 
 private:
     class Wire : public BackendTransport {

@@ -36,6 +36,9 @@ protected:
 TEST_F(Rewards, EveryItemRewardArrivesAsItsKind) {
     for (const auto reward : {UpgradeKitSmall, UpgradeKitMedium, UpgradeKitLarge, TimeOrb,
                               ResearchBoost_Medium, CashContainer, XPBoost}) {
+        // Each of another sector, finished as long after the last as play takes: a sector pays two kinds.
+        ++SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex;
+        m_ServiceAheadSeconds += 3600;
         const EITemType item = MissionGoals::ConvertRewardTypeToInventoryType(reward);
         const int before = Count(item);
         MissionGoals::AwardRewardDirect(reward, 2, "SectorCompletion");

@@ -29,10 +29,14 @@ struct Settings {
     QString slowSyncLibrary;
     /// What else hits the service meanwhile; see ATTACKS.
     QString attack = "guesses";
+    /// Set in the process that only attacks the service at this address. The attackers have a process of
+    /// their own, so that the players' latencies are the service's and not those of a client that is busy
+    /// attacking.
+    QString attackOnly = {};
 };
 
-constexpr const char* ATTACKS[] = {"none",        "guesses",  "bodies", "unread",
-                                   "connections", "accounts", "backups"};
+constexpr const char* ATTACKS[] = {"none",   "guesses",     "trickle",  "bodies",
+                                   "unread", "connections", "accounts", "backups"};
 
 /// Latencies of one kind of request, in milliseconds.
 struct Timings {
@@ -90,7 +94,13 @@ public:
 
     /// The guessers try the names of players who exist, whose passphrases the service must really check; they
     /// are registered before anything else begins.
-    void Run() { RegisterVictim(0); }
+    void Run() {
+        if (m_Settings.attackOnly.isEmpty()) {
+            return Begin();
+        }
+        m_Url = QUrl(m_Settings.attackOnly);
+        m_Settings.attack == "guesses" ? RegisterVictim(0) : Begin();
+    }
 
 private:
     /// One after another, as one address may have only a few passphrases hashed at once.
@@ -123,17 +133,48 @@ private:
     }
 
     void Begin() {
+        QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
+        QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
+        if (!m_Settings.attackOnly.isEmpty()) {
+            return Attack();
+        }
         for (int player = 0; player < m_Settings.players; ++player) {
             StartPlayer(std::make_shared<Player>(player));
         }
+        if (m_Settings.attack != "none") {
+            m_Attacker.start(
+                QCoreApplication::applicationFilePath(),
+                {"--attack", m_Settings.attack, "--attack-only", m_Url.toString(), "--seconds",
+                 QString::number(m_Settings.seconds), "--guessers", QString::number(m_Settings.guessers),
+                 "--slow", QString::number(m_Settings.slowPeers)});
+        }
+        auto* sampler = new QTimer(this);
+        connect(sampler, &QTimer::timeout, this, [this] {
+            m_PeakMegabytes = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmRSS:"));
+        });
+        sampler->start(250);
+    }
+
+    void Attack() {
         const QString& attack = m_Settings.attack;
         for (int guesser = 0; attack == "guesses" && guesser < m_Settings.guessers; ++guesser) {
             Guess(new QNetworkAccessManager(this));
         }
-        for (int peer = 0; attack == "guesses" && peer < m_Settings.slowPeers; ++peer) {
-            HoldSlowly();
-        }
-        if (attack == "bodies") {
+        if (attack == "guesses") {
+            // A byte every two seconds.
+            WithAttacker([this](const QByteArray& session, const std::string&) {
+                for (int peer = 0; peer < m_Settings.slowPeers; ++peer) {
+                    HoldSlowly(session, 1'000'000, 1, 2000);
+                }
+            });
+        } else if (attack == "trickle") {
+            // 8 MB in some 16 s.
+            WithAttacker([this](const QByteArray& session, const std::string&) {
+                for (int peer = 0; peer < SLOW_LARGE_PEERS; ++peer) {
+                    HoldSlowly(session, LARGE_BYTES, 50'000, 100);
+                }
+            });
+        } else if (attack == "bodies") {
             WithAttacker([this](const QByteArray& session, const std::string&) {
                 for (int attacker = 0; attacker < ATTACKERS; ++attacker) {
                     SendHostileBodies(new QNetworkAccessManager(this), session, attacker);
@@ -162,13 +203,6 @@ private:
                 });
             }
         }
-        auto* sampler = new QTimer(this);
-        connect(sampler, &QTimer::timeout, this, [this] {
-            m_PeakMegabytes = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmRSS:"));
-        });
-        sampler->start(250);
-        QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
-        QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
     }
 
     void Post(QNetworkAccessManager* network, const QByteArray& session, const QString& operation,
@@ -376,6 +410,7 @@ private:
     static constexpr int UNREAD_PEERS = 10;
     static constexpr int UNREAD_ASKS = 40;
     static constexpr int HOARDED_CONNECTIONS = 520;
+    static constexpr int SLOW_LARGE_PEERS = 40;
     static constexpr qint64 LARGE_BYTES = 8'000'000;
 
     /// An account of the attackers', logged in from 127.0.0.1 as they all are.
@@ -525,26 +560,32 @@ private:
     }
 
     /// A connection that sends a request a byte at a time, and opens again when it is hung up on.
-    void HoldSlowly() {
+    /// A connection that sends an upload of `announced` bytes, `piece` bytes every `every` ms, and opens
+    /// again when it is hung up on or answered.
+    void HoldSlowly(const QByteArray& session, qint64 announced, qint64 piece, int every) {
         if (m_IsOver) {
             return;
         }
         auto* socket = new QTcpSocket(this);
         auto* drip = new QTimer(socket);
-        connect(socket, &QTcpSocket::connected, socket, [socket, drip] {
-            socket->write("POST /api/inventory HTTP/1.1\r\nHost: load\r\nContent-Length: 1000000\r\n\r\n");
-            drip->start(2000);
+        connect(socket, &QTcpSocket::connected, socket, [=] {
+            socket->write("PUT /uploads/0 HTTP/1.1\r\nHost: load\r\nAuthorization: Bearer " + session +
+                          "\r\nContent-Length: " + QByteArray::number(announced) + "\r\n\r\n");
+            drip->start(every);
         });
-        connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        connect(drip, &QTimer::timeout, socket, [socket, piece] { socket->write(QByteArray(piece, 'x')); });
+        connect(socket, &QTcpSocket::disconnected, this, [=, this] {
             ++m_SlowHungUp;
             socket->deleteLater();
-            HoldSlowly();
+            HoldSlowly(session, announced, piece, every);
         });
         socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
     }
 
     void Report() {
+        if (!m_Settings.attackOnly.isEmpty()) {
+            return ReportAttack();
+        }
         const double seconds = m_Settings.seconds;
         const qint64 peak = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmHWM:"));
         QFile loadAverage("/proc/loadavg");
@@ -575,11 +616,8 @@ private:
         line("  writes (spends, rewards, stamps, statistics, player data)", m_Writes);
         line("  backups (address, 64 KB upload, end)", m_Backups);
         line("players' own sign-ins", m_OwnSignIns);
-        line("wrong sign-ins (refusals are expected)", m_SignIns);
-        out << QString("slow connections hung up: %1\n").arg(m_SlowHungUp);
-        out << "attack: " << m_Settings.attack << "\n";
-        line("  the attackers' requests (refusals are expected)", m_Attack);
-        out << QString("  the attackers' connections hung up: %1\n").arg(m_AttackHungUp);
+        m_Attacker.waitForFinished(10'000);
+        out << "attack: " << m_Settings.attack << "\n" << m_Attacker.readAllStandardOutput();
         out << QString("service's peak memory: %1 MB, at the end %2 MB\n")
                    .arg(peak)
                    .arg(MemoryOf(m_Host.processId(), "VmRSS:"));
@@ -592,9 +630,33 @@ private:
                                                                                                          : 1);
     }
 
+    /// The attackers' own account of what they sent.
+    void ReportAttack() {
+        QTextStream out(stdout);
+        const auto line = [&](const char* name, Timings& timings) {
+            out << QString("%1: %2 requests, p50 %3 ms, p99 %4 ms, %5 refused\n")
+                       .arg(name)
+                       .arg(timings.milliseconds.size())
+                       .arg(timings.Percentile(0.5), 0, 'f', 1)
+                       .arg(timings.Percentile(0.99), 0, 'f', 1)
+                       .arg(timings.errors);
+            for (const auto& [error, count] : timings.errorsByName) {
+                out << QString("    %1 x %2\n").arg(count).arg(error);
+            }
+        };
+        line("  wrong sign-ins", m_SignIns);
+        line("  the attackers' other requests", m_Attack);
+        out << QString("  slow connections hung up: %1, the attackers' other connections hung up: %2\n")
+                   .arg(m_SlowHungUp)
+                   .arg(m_AttackHungUp);
+        out.flush();
+        QCoreApplication::exit(0);
+    }
+
     Settings m_Settings;
     QTemporaryDir m_Folder;
     QProcess m_Host;
+    QProcess m_Attacker;
     QUrl m_Url;
     QNetworkAccessManager* m_Registrar = new QNetworkAccessManager(this);
     bool m_IsOver = false;
@@ -630,8 +692,10 @@ int main(int argc, char** argv) {
         {"host", "The service's program.", "FILE",
          QCoreApplication::applicationDirPath() + "/starstead-backend"},
         {"attack",
-         "What else hits the service meanwhile: none; guesses (passphrases guessed without pause, and slow "
-         "connections); bodies (log-ins of 300 KB and writes of 6 MB of empty objects); unread (connections "
+         "What else hits the service meanwhile: none; guesses (passphrases guessed without pause, and "
+         "uploads "
+         "sent a byte at a time); trickle (40 uploads of 8 MB, each sent in some 16 s); bodies (log-ins of "
+         "300 KB and writes of 6 MB of empty objects); unread (connections "
          "that "
          "ask for an 8 MB backup again and again and read nothing); connections (one address holding 520 "
          "silent "
@@ -644,6 +708,7 @@ int main(int argc, char** argv) {
          "reports its "
          "take against honest play's.",
          "N", "0"},
+        {"attack-only", "Only attacks the service at this address (the attackers' own process).", "URL"},
         {"economy", "The economy that the cheating client is paid by.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
     });
@@ -661,9 +726,9 @@ int main(int argc, char** argv) {
     Load load({options.value("players").toInt(), options.value("guessers").toInt(),
                options.value("slow").toInt(), options.value("seconds").toInt(),
                options.value("signing").toInt(), options.value("slow-sync").toInt(), options.value("host"),
-               QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so",
-               options.value("attack")});
-    if (!load.StartHost()) {
+               QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so", options.value("attack"),
+               options.value("attack-only")});
+    if (options.value("attack-only").isEmpty() && !load.StartHost()) {
         return EXIT_FAILURE;
     }
     load.Run();
