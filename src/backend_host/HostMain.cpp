@@ -17,12 +17,12 @@ int Fail(const QString& message) {
     return EXIT_FAILURE;
 }
 
-int Serve(BackendService& service, const QHostAddress& address, quint16 port) {
+int Serve(BackendService& service, const QHostAddress& address, quint16 port, bool isShared) {
     BackendHost host(service);
     QString error;
     QUrl url("http:");
     url.setHost(address.toString());
-    url.setPort(host.Listen(address, port, error));
+    url.setPort(host.Listen(address, port, error, isShared));
     if (!error.isEmpty()) {
         return Fail(QString("cannot listen on %1, port %2: %3").arg(address.toString()).arg(port).arg(error));
     }
@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
         {"economy", "The catalog, prices and rewards.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
         {"developer", "Offers the developer functions, which reset an account or grant it anything."},
+        {"share-port",
+         "Lets other processes on the same database listen on the same address and port; the system hands"
+         " each new connection to one of them."},
         {"backup-megabytes", "What all players' backups may take together.", "MB", "10240"},
     });
     options.process(application);
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
                                QRandomGenerator::system()->generate(),
                                {.developerFunctions = options.isSet("developer"),
                                 .mostFileBytes = backupMegabytes * 1024 * 1024});
-        return Serve(service, address, port);
+        return Serve(service, address, port, options.isSet("share-port"));
     } catch (const BackendRefusal& refusal) {
         return Fail(fileInUse + ": " + refusal.what());
     }

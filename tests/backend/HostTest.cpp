@@ -1,3 +1,5 @@
+#include <QTcpServer>
+
 #include "HostFixture.h"
 #include "backend/AccountOperations.h"
 #include "platform/net/HttpClient.h"
@@ -67,4 +69,37 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     });
     // The fixture's own player came from the same address.
     EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
+}
+
+TEST_F(Host, ProcessesSharingAPortServeItWhileOneIsGone) {
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port = probe.serverPort();
+    }
+    std::deque<QProcess> shared(2);
+    for (QProcess& process : shared) {
+        process.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                      {"--database", m_Database, "--port", QString::number(port), "--share-port"});
+        ASSERT_TRUE(process.waitForReadyRead(30000)) << process.readAllStandardError().toStdString();
+    }
+    QUrl url("http://127.0.0.1");
+    url.setPort(port);
+    const auto time = [&] {
+        HttpTransport transport(url);
+        auto reply = transport.Send(Request("time", BackendJson::object()));
+        transport.AwaitAnswers();
+        return reply.get().status;
+    };
+    for (int asked = 0; asked < 10; ++asked) {
+        EXPECT_EQ(time(), BackendReply::STATUS_OK);
+    }
+    shared.front().kill();
+    shared.front().waitForFinished();
+    for (int asked = 0; asked < 10; ++asked) {
+        EXPECT_EQ(time(), BackendReply::STATUS_OK) << "the other takes every connection";
+    }
+    shared.back().kill();
+    shared.back().waitForFinished();
 }
