@@ -1,6 +1,7 @@
 #include "backend/BackendStore.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -293,7 +294,7 @@ qint64 BackendStore::Insert(const char* sql, const QVariantList& arguments) {
 }
 
 QList<BackendStore::Row> BackendStore::Rows(const char* sql, const QVariantList& arguments) {
-    QSqlQuery query = Execute(sql, arguments);
+    QSqlQuery& query = Execute(sql, arguments);
     const int columns = query.record().count();
     QList<Row> rows;
     while (query.next()) {
@@ -305,6 +306,8 @@ QList<BackendStore::Row> BackendStore::Rows(const char* sql, const QVariantList&
     if (query.lastError().isValid()) {
         Fail(query.lastError());
     }
+    // Read to the end, which a file's reader must be so as to see later commits.
+    query.finish();
     return rows;
 }
 
@@ -403,15 +406,29 @@ void BackendStore::CommitGroup() {
     }
 }
 
-QSqlQuery BackendStore::Execute(const char* sql, const QVariantList& arguments) {
+QSqlQuery& BackendStore::Execute(const char* sql, const QVariantList& arguments) {
     return Execute(QString::fromLatin1(sql), arguments);
 }
 
-QSqlQuery BackendStore::Execute(const QString& sql, const QVariantList& arguments) {
-    QSqlQuery query(m_IsReading ? m_Reader.database : m_Connection.database);
-    query.setForwardOnly(true);
+QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& arguments) {
+    QSqlDatabase& database = m_IsReading ? m_Reader.database : m_Connection.database;
+    // On a server, where preparing costs a round trip, each statement is prepared once on each connection. A
+    // server prepares only statements that read or change rows, not those that begin or end.
+    auto& prepared = m_IsReading ? m_PreparedForReading : m_Prepared;
+    const bool isKept = m_IsServer && !arguments.isEmpty();
+    auto found = isKept ? prepared.find(sql) : prepared.end();
+    const bool isPrepared = found != prepared.end();
+    if (isKept && !isPrepared) {
+        found = prepared.emplace(sql, QSqlQuery(database)).first;
+    } else if (!isKept) {
+        m_Transient = QSqlQuery(database);
+    }
+    QSqlQuery& query = isKept ? found->second : m_Transient;
     const auto failed = [&] {
         const QSqlError error = query.lastError();
+        if (isKept && !isPrepared) {
+            prepared.erase(sql);
+        }
         // Given up for a transaction that ran beside it, or caught in a deadlock: it may run again.
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
@@ -419,24 +436,25 @@ QSqlQuery BackendStore::Execute(const QString& sql, const QVariantList& argument
         }
         Fail(error);
     };
+    query.setForwardOnly(true);
     if (arguments.isEmpty()) {
-        // A server prepares only statements that read or change rows, not those that begin or end.
         if (!query.exec(sql)) {
             failed();
         }
         return query;
     }
-    if (!query.prepare(sql)) {
+    if (!isPrepared && !query.prepare(sql)) {
         failed();
     }
-    for (const QVariant& argument : arguments) {
+    for (int index = 0; index < arguments.size(); ++index) {
+        const QVariant& argument = arguments[index];
         // The server keeps no booleans in integer columns, and a null text must stay null.
         if (argument.typeId() == QMetaType::Bool) {
-            query.addBindValue(argument.toInt());
+            query.bindValue(index, argument.toInt());
         } else if (argument.typeId() == QMetaType::QString && argument.toString().isNull()) {
-            query.addBindValue(QVariant(QMetaType(QMetaType::QString)));
+            query.bindValue(index, QVariant(QMetaType(QMetaType::QString)));
         } else {
-            query.addBindValue(argument);
+            query.bindValue(index, argument);
         }
     }
     if (!query.exec()) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariantList>
 #include <functional>
 #include <optional>
-
-class QSqlQuery;
+#include <unordered_map>
 
 /// The service's database: an SQLite file, or a PostgreSQL server that several processes may share.
 /// Statements are literals with '?' placeholders in SQL that both understand; any failure throws a
@@ -68,8 +68,9 @@ private:
     void OpenServer(const QString& address);
     void CreateSchema();
     void RunSchemaStatement(const char* statement);
-    QSqlQuery Execute(const char* sql, const QVariantList& arguments);
-    QSqlQuery Execute(const QString& sql, const QVariantList& arguments);
+    /// The query stays the store's, and is good until the next statement.
+    QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
+    QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
     void TransactOnServer(const std::function<void()>& work);
     /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
     bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
@@ -79,6 +80,11 @@ private:
 
     Connection m_Connection;
     Connection m_Reader;
+    /// The statements prepared on each connection of a server, by their text; declared after the
+    /// connections, so that they are released first.
+    std::unordered_map<QString, QSqlQuery> m_Prepared;
+    std::unordered_map<QString, QSqlQuery> m_PreparedForReading;
+    QSqlQuery m_Transient;  ///< of a statement that is not kept
     bool m_IsServer = false;
     bool m_IsReading = false;
     bool m_IsGrouping = false;
