@@ -142,7 +142,7 @@ void BackendLeaderboardAtScaleOnServer(benchmark::State& state) {
                 .arg(players - 2));
         query.exec(
             QString("INSERT INTO statistics (account, name, period, value) SELECT n, 'XP_AllPlayers', 0,"
-                    " n * 7919 % 500000 FROM generate_series(1000000000, 1000000000 + %1) AS n")
+                    " n::bigint * 7919 % 500000 FROM generate_series(1000000000, 1000000000 + %1) AS n")
                 .arg(players - 2));
         query.exec(
             "INSERT INTO statistics (account, name, period, value) SELECT id, 'XP_AllPlayers', 0, 250000"
