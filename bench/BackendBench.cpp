@@ -1,6 +1,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 
 #include "backend/BackendService.h"
@@ -106,5 +107,64 @@ void BackendLeaderboardAtScale(benchmark::State& state) {
 }
 
 BENCHMARK(BackendLeaderboardAtScale)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// The same on a PostgreSQL server, in the empty database at STARSTEAD_BENCH_DATABASE (a postgresql://
+/// address), whose rows are made by the server itself.
+void BackendLeaderboardAtScaleOnServer(benchmark::State& state) {
+    const QString address = qEnvironmentVariable("STARSTEAD_BENCH_DATABASE");
+    if (!address.startsWith("postgresql://")) {
+        state.SkipWithError("STARSTEAD_BENCH_DATABASE names no postgresql:// database");
+        return;
+    }
+    const Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
+    BackendService service(address, economy, 1);
+    const auto call = [&](const QByteArray& session, const QString& name, const QByteArray& body) {
+        return service.Handle({BackendRequest::EMethod::Post, "api/" + name, session, body},
+                              QDateTime::currentDateTimeUtc());
+    };
+    const BackendJson login = {
+        {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+    const QByteArray session = QByteArray::fromStdString(
+        RequestFields::Parse(call({}, "login/device", ToBytes(login)).body).at("session"));
+    {
+        const QUrl url(address);
+        QSqlDatabase store = QSqlDatabase::addDatabase("QPSQL", "scale");
+        store.setHostName(url.host());
+        store.setPort(url.port(5432));
+        store.setUserName(url.userName());
+        store.setDatabaseName(url.path().mid(1));
+        store.open();
+        QSqlQuery query(store);
+        const qint64 players = state.range(0);
+        query.exec(
+            QString("INSERT INTO accounts (id, player_id, display_name) SELECT n, 'P' || n, 'Player ' || n"
+                    " FROM generate_series(1000000000, 1000000000 + %1) AS n")
+                .arg(players - 2));
+        query.exec(
+            QString("INSERT INTO statistics (account, name, period, value) SELECT n, 'XP_AllPlayers', 0,"
+                    " n::bigint * 7919 % 500000 FROM generate_series(1000000000, 1000000000 + %1) AS n")
+                .arg(players - 2));
+        query.exec(
+            "INSERT INTO statistics (account, name, period, value) SELECT id, 'XP_AllPlayers', 0, 250000"
+            " FROM accounts WHERE id < 1000000000");
+        query.exec("DELETE FROM board_buckets");
+        query.exec("ANALYZE");
+    }
+    QSqlDatabase::removeDatabase("scale");
+    // Counted again when the service opens the database.
+    BackendService counted(address, economy, 1);
+    const QByteArray page = R"({"statistic": "XP_AllPlayers", "count": 100})";
+    for ([[maybe_unused]] auto iteration : state) {
+        if (counted
+                .Handle({BackendRequest::EMethod::Post, "api/leaderboard", session, page},
+                        QDateTime::currentDateTimeUtc())
+                .status != BackendReply::STATUS_OK) {
+            state.SkipWithError("the request was refused");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BackendLeaderboardAtScaleOnServer)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

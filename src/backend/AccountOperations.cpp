@@ -59,7 +59,7 @@ std::optional<qint64> AccountOfDevice(BackendCall& call, const QByteArray& hash)
 }
 
 std::optional<qint64> AccountOfUser(BackendCall& call, qint64 user) {
-    return FindAccount(call, "SELECT account FROM links WHERE user = ?", user);
+    return FindAccount(call, "SELECT account FROM links WHERE \"user\" = ?", user);
 }
 
 QString PlayerId(BackendCall& call) {
@@ -74,9 +74,9 @@ BackendJson OpenSession(BackendCall& call, bool isNewAccount) {
     call.store.Run("INSERT INTO sessions (token_hash, account, used_at) VALUES (?, ?, ?)",
                    {Secrets::HashToken(session), call.account, call.now.toSecsSinceEpoch()});
     call.store.Run(
-        "DELETE FROM sessions WHERE id IN"
-        " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {call.account, SESSIONS_PER_ACCOUNT});
+        "DELETE FROM sessions WHERE account = ? AND id <="
+        " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+        {call.account, call.account, SESSIONS_PER_ACCOUNT});
     const std::string playerId = PlayerId(call).toStdString();
     return {{"session", session.toStdString()},
             {"playerId", playerId},
@@ -133,7 +133,9 @@ BackendJson AccountOperations::LinkDevice(BackendCall& call) {
     if (AccountOfDevice(call, device).value_or(call.account) != call.account && !call.fields.Flag("force")) {
         throw BackendRefusal(EBackendError::LinkedToOtherAccount, "This device belongs to another account");
     }
-    call.store.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {device, call.account});
+    call.store.Run(
+        "INSERT INTO devices VALUES (?, ?) ON CONFLICT (id_hash) DO UPDATE SET account = excluded.account",
+        {device, call.account});
     return BackendJson::object();
 }
 
@@ -143,7 +145,7 @@ BackendJson AccountOperations::SetDisplayName(BackendCall& call) {
     const QString skeleton = PlayerNames::Skeleton(name);
     const bool isTaken = call.store
                              .FirstRow(
-                                 "SELECT 1 FROM users WHERE skeleton = ? AND id NOT IN (SELECT user FROM "
+                                 "SELECT 1 FROM users WHERE skeleton = ? AND id NOT IN (SELECT \"user\" FROM "
                                  "links WHERE account = ?)"
                                  " UNION ALL SELECT 1 FROM accounts WHERE name_skeleton = ? AND id <> ?",
                                  {skeleton, call.account, skeleton, call.account})

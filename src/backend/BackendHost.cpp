@@ -1,5 +1,12 @@
 #include "backend/BackendHost.h"
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/BackendService.h"
 
 namespace {
@@ -43,7 +50,43 @@ BackendHost::~BackendHost() {
     m_Hashers.waitForDone();
 }
 
-quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& error) {
+namespace {
+
+/// A listening socket that other processes may also listen on (SO_REUSEPORT), or -1 with `error` set.
+int SharedListener(const QHostAddress& address, quint16 port, int backlog, QString& error) {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto* inet6 = reinterpret_cast<sockaddr_in6*>(&storage);
+        inet6->sin6_family = AF_INET6;
+        inet6->sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&inet6->sin6_addr, &bytes, sizeof(bytes));
+        length = sizeof(sockaddr_in6);
+    } else {
+        auto* inet = reinterpret_cast<sockaddr_in*>(&storage);
+        inet->sin_family = AF_INET;
+        inet->sin_port = htons(port);
+        inet->sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof(sockaddr_in);
+    }
+    const int socket = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes)) != 0 ||
+        setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof(yes)) != 0 ||
+        bind(socket, reinterpret_cast<sockaddr*>(&storage), length) != 0 || listen(socket, backlog) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        if (socket >= 0) {
+            close(socket);
+        }
+        return -1;
+    }
+    return socket;
+}
+
+}  // namespace
+
+quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& error, bool isShared) {
     auto front =
         std::make_unique<HttpFront>([this](const ServedRequest& head) { return Check(head); },
                                     [this](ServedRequest request, const QPointer<HttpConnection>& to) {
@@ -52,7 +95,17 @@ quint16 BackendHost::Listen(const QHostAddress& address, quint16 port, QString& 
     // Connections that arrive while the thread is busy wait for it in the system's queue; one that found the
     // queue full would try again only a second or three later.
     front->setListenBacklogSize(HttpFront::MAX_CONNECTIONS);
-    if (!front->listen(address, port)) {
+    if (isShared) {
+        const int socket = SharedListener(address, port, HttpFront::MAX_CONNECTIONS, error);
+        if (socket < 0) {
+            return 0;
+        }
+        if (!front->setSocketDescriptor(socket)) {
+            error = front->errorString();
+            close(socket);
+            return 0;
+        }
+    } else if (!front->listen(address, port)) {
         error = front->errorString();
         return 0;
     }

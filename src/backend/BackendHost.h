@@ -21,7 +21,9 @@ public:
     Q_DISABLE_COPY_MOVE(BackendHost)
 
     /// Starts listening and answers the port (port 0 picks a free one), or 0 with the reason in `error`.
-    quint16 Listen(const QHostAddress& address, quint16 port, QString& error);
+    /// `isShared`: other processes may listen on the same address and port, and the system hands each new
+    /// connection to one of them.
+    quint16 Listen(const QHostAddress& address, quint16 port, QString& error, bool isShared = false);
 
     static constexpr int HASHING_THREADS = 2;
     /// Beyond this many sign-ins waiting for their hash, more are refused at once.

@@ -105,9 +105,9 @@ bool IsRead(const BackendRequest& request) {
 
 }  // namespace
 
-BackendService::BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
+BackendService::BackendService(const QString& database, Economy economy, quint32 lootSeed,
                                BackendOptions options)
-    : m_Economy(std::move(economy)), m_Options(options), m_Store(databaseFile), m_Dice(lootSeed) {
+    : m_Economy(std::move(economy)), m_Options(options), m_Store(database), m_Dice(lootSeed) {
     m_Store.Transact([this] {
         SignInOperations::FillSkeletons(m_Store);
         FileOperations::CountBytes(m_Store);
@@ -193,7 +193,11 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
     try {
         BackendReply reply;
         m_RefusalAfterCommit.reset();
-        const auto dispatch = [&] { reply.body = Dispatch(request, now.toUTC()); };
+        // A transaction that a database server gave up runs again from the start.
+        const auto dispatch = [&] {
+            m_RefusalAfterCommit.reset();
+            reply.body = Dispatch(request, now.toUTC());
+        };
         bool isReadApart = false;
         if (mayReadApart && IsRead(request)) {
             try {

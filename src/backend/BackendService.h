@@ -10,12 +10,12 @@
 #include "backend/Economy.h"
 
 /// The game service: accounts, energy cells, items, player data, files and leaderboards in one
-/// SQLite file. The game embeds it, and starstead-backend hosts it over HTTP.
+/// database (see BackendStore). The game embeds it on an SQLite file, and starstead-backend hosts it over
+/// HTTP, on a file or on a PostgreSQL server that several of its processes share.
 class BackendService {
 public:
-    /// Throws a BackendRefusal when the file cannot be used. The seed decides what containers hold.
-    BackendService(const QString& databaseFile, Economy economy, quint32 lootSeed,
-                   BackendOptions options = {});
+    /// Throws a BackendRefusal when the database cannot be used. The seed decides what containers hold.
+    BackendService(const QString& database, Economy economy, quint32 lootSeed, BackendOptions options = {});
 
     /// Checks a request from its head, before its body has arrived: its operation, the size of body that this
     /// takes, and its session. A refusal is the answer; nothing is stored either way.

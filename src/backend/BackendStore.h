@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariantList>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
-class QSqlQuery;
-
-/// The service's SQLite file. Statements are literals with '?' placeholders; any failure throws a
+/// The service's database: an SQLite file, or a PostgreSQL server that several processes may share.
+/// Statements are literals with '?' placeholders in SQL that both understand; any failure throws a
 /// BackendRefusal. Use a store only on the thread that opened it.
 class BackendStore {
 public:
     using Row = QVariantList;
 
-    /// Opens the file, creating it and its tables when they are missing.
-    explicit BackendStore(const QString& file);
+    /// Opens the database, creating it and its tables when they are missing: a `postgresql://` address
+    /// (user, password, host, port, database name, and `?sslmode=` and the like as the server's client
+    /// takes them), or else the name of an SQLite file.
+    explicit BackendStore(const QString& database);
+
+    static bool IsServerAddress(const QString& database);
     Q_DISABLE_COPY_MOVE(BackendStore)
 
     /// Runs a statement and answers how many rows it changed.
@@ -25,7 +30,8 @@ public:
     std::optional<Row> FirstRow(const char* sql, const QVariantList& arguments = {});
 
     /// Commits everything that `work` changes, or nothing when it throws. While a group is open, `work`
-    /// joins it instead and is committed with it.
+    /// joins it instead and is committed with it. On a server, `work` runs serializable, as if no other
+    /// transaction ran beside it, and runs again when the server gave it up for one that did.
     void Transact(const std::function<void()>& work);
 
     /// What Read throws, having changed nothing, when its work would write.
@@ -36,7 +42,8 @@ public:
     void Read(const std::function<void()>& work);
 
     /// Groups the work of the next transactions into one, so that many writes cost one journal sync. The
-    /// group is begun by the first transaction that joins it.
+    /// group is begun by the first transaction that joins it. A server groups its syncs itself, and there
+    /// every transaction is committed on its own.
     void OpenGroup();
     /// How many transactions have joined the group since it was opened; they wait for CommitGroup.
     int GroupedTransactions() const { return m_Grouped; }
@@ -47,13 +54,24 @@ public:
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
     struct Connection {
-        Connection();
+        Connection() = default;
         ~Connection();
+        void Add(const char* driver);
         Q_DISABLE_COPY_MOVE(Connection)
         QSqlDatabase database;
     };
 
-    QSqlQuery Execute(const char* sql, const QVariantList& arguments);
+    /// What Execute throws, on a server, when the transaction was given up for another one.
+    struct Conflict {};
+
+    void OpenFile(const QString& file);
+    void OpenServer(const QString& address);
+    void CreateSchema();
+    void RunSchemaStatement(const char* statement);
+    /// The query stays the store's, and is good until the next statement.
+    QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
+    QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
+    void TransactOnServer(const std::function<void()>& work);
     /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
     bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
@@ -62,6 +80,12 @@ private:
 
     Connection m_Connection;
     Connection m_Reader;
+    /// The statements prepared on each connection of a server, by their text; declared after the
+    /// connections, so that they are released first.
+    std::unordered_map<QString, QSqlQuery> m_Prepared;
+    std::unordered_map<QString, QSqlQuery> m_PreparedForReading;
+    QSqlQuery m_Transient;  ///< of a statement that is not kept
+    bool m_IsServer = false;
     bool m_IsReading = false;
     bool m_IsGrouping = false;
     bool m_IsGroupBegun = false;

@@ -52,8 +52,10 @@ QVariantList RequestedFile(BackendCall& call) {
 }
 
 qint64 BeginUploadOf(BackendCall& call) {
-    const qint64 id = call.store.Insert("INSERT OR REPLACE INTO uploads (account, name) VALUES (?, ?)",
-                                        RequestedFile(call));
+    // A new upload of the name takes the place of one that was begun before, under a new id.
+    call.store.Run("DELETE FROM uploads WHERE account = ? AND name = ?", RequestedFile(call));
+    const qint64 id =
+        call.store.Insert("INSERT INTO uploads (account, name) VALUES (?, ?)", RequestedFile(call));
     const auto names = call.store.Rows(
         "SELECT name FROM files WHERE account = ? UNION SELECT name FROM uploads WHERE account = ?",
         {call.account, call.account});

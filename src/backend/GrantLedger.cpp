@@ -14,8 +14,10 @@ bool GrantLedger::TakeAllowance(BackendCall& call, const Economy::Ceiling& limit
     if (fullAt - now > qint64{limit.every} * (limit.burst - 1)) {
         return false;
     }
-    call.store.Run("INSERT OR REPLACE INTO allowances VALUES (?, ?, ?)",
-                   {call.account, bucket, fullAt + limit.every});
+    call.store.Run(
+        "INSERT INTO allowances VALUES (?, ?, ?)"
+        " ON CONFLICT (account, name) DO UPDATE SET full_at = excluded.full_at",
+        {call.account, bucket, fullAt + limit.every});
     return true;
 }
 
@@ -26,5 +28,5 @@ bool GrantLedger::WasPaid(BackendCall& call, const QString& event) {
 }
 
 void GrantLedger::MarkPaid(BackendCall& call, const QString& event) {
-    call.store.Run("INSERT OR IGNORE INTO paid_events VALUES (?, ?)", {call.account, event});
+    call.store.Run("INSERT INTO paid_events VALUES (?, ?) ON CONFLICT DO NOTHING", {call.account, event});
 }

@@ -88,8 +88,9 @@ std::vector<Holdings::Stack> Holdings::Grant(const Economy::Amounts& items) {
     for (const auto& [itemId, count] : items.asKeyValueRange()) {
         m_Call.store.Run(
             "INSERT INTO stacks (account, item, uses) VALUES (?, ?, ?)"
-            " ON CONFLICT (account, item) DO UPDATE SET uses = min(uses + excluded.uses, ?)",
-            {m_Call.account, itemId, count, MAX_STACK});
+            " ON CONFLICT (account, item) DO UPDATE SET uses = CASE WHEN stacks.uses + excluded.uses < ? "
+            "THEN stacks.uses + excluded.uses ELSE ? END",
+            {m_Call.account, itemId, count, MAX_STACK, MAX_STACK});
         stacks.push_back(FindByItem(itemId).value());
     }
     return stacks;

@@ -15,8 +15,10 @@ std::optional<QString> Value(BackendCall& call, bool readOnly, const QString& ke
 }
 
 void SetValue(BackendCall& call, bool readOnly, const QString& key, const QString& value) {
-    call.store.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?, ?, ifnull(?, ''))",
-                   {call.account, readOnly, key, value});
+    call.store.Run(
+        "INSERT INTO player_data VALUES (?, ?, ?, coalesce(?, ''))"
+        " ON CONFLICT (account, read_only, key) DO UPDATE SET value = excluded.value",
+        {call.account, readOnly, key, value});
 }
 
 BackendJson RequestedValues(BackendCall& call, bool readOnly) {
@@ -52,7 +54,7 @@ BackendJson PlayerDataOperations::ReadProtected(BackendCall& call) {
 BackendJson PlayerDataOperations::Write(BackendCall& call) {
     FileOperations::TakeWriteAllowance(call, "write");
     for (const QString& key : call.fields.TextList("remove")) {
-        call.store.Run("DELETE FROM player_data WHERE account = ? AND NOT read_only AND key = ?",
+        call.store.Run("DELETE FROM player_data WHERE account = ? AND read_only = 0 AND key = ?",
                        {call.account, key});
     }
 
@@ -64,7 +66,7 @@ BackendJson PlayerDataOperations::Write(BackendCall& call) {
         SetValue(call, false, QString::fromStdString(key), values.Text(key.c_str(), 0, MAX_VALUE_LENGTH));
     }
 
-    if (call.store.Rows("SELECT 1 FROM player_data WHERE account = ? AND NOT read_only", {call.account})
+    if (call.store.Rows("SELECT 1 FROM player_data WHERE account = ? AND read_only = 0", {call.account})
             .size() > MAX_KEYS) {
         throw BackendRefusal(EBackendError::TooLarge, "The player has too many keys");
     }

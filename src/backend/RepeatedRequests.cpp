@@ -47,8 +47,8 @@ void RepeatedRequests::Remember(BackendCall& call, const QString& requestId, con
     // Each new answer clears some expired ones, of any account, so that the table stays as large as the
     // answers of the last few months.
     call.store.Run(
-        "DELETE FROM answered_requests WHERE rowid IN"
-        " (SELECT rowid FROM answered_requests WHERE answered_at < ? ORDER BY answered_at LIMIT ?)",
+        "DELETE FROM answered_requests WHERE (account, id) IN"
+        " (SELECT account, id FROM answered_requests WHERE answered_at < ? ORDER BY answered_at LIMIT ?)",
         {OldestKept(call), PRUNED_PER_ANSWER});
     const QByteArray kept = answer.size() <= MAX_KEPT_BYTES ? answer : TOO_LARGE_TO_KEEP;
     call.store.Run(

@@ -17,7 +17,7 @@ QByteArray HashOfField(const BackendCall& call, const char* name) {
 
 BackendJson Welcome(BackendCall& call, qint64 user, const QString& userId, const QString& name) {
     const QByteArray token = Secrets::NewToken();
-    call.store.Run("INSERT INTO user_tokens (token_hash, user, used_at) VALUES (?, ?, ?)",
+    call.store.Run("INSERT INTO user_tokens (token_hash, \"user\", used_at) VALUES (?, ?, ?)",
                    {Secrets::HashToken(token), user, call.now.toSecsSinceEpoch()});
     return {{"token", token.toStdString()}, {"userId", userId.toStdString()}, {"name", name.toStdString()}};
 }
@@ -71,7 +71,7 @@ BackendJson SignInOperations::SignIn(BackendCall& call) {
     const auto user = call.store.FirstRow(
         "SELECT id, user_id, name, salt, rounds, hash FROM users WHERE folded_name = ?", {foldedName});
     const bool isKnownDevice = user && call.account != 0 &&
-                               call.store.FirstRow("SELECT 1 FROM links WHERE user = ? AND account = ?",
+                               call.store.FirstRow("SELECT 1 FROM links WHERE \"user\" = ? AND account = ?",
                                                    {user->at(0), call.account});
     SignInGuard guard(call, foldedName, isKnownDevice);
     guard.Admit();
@@ -99,7 +99,7 @@ BackendJson SignInOperations::IssueCode(BackendCall& call) {
     const qint64 now = call.now.toSecsSinceEpoch();
     const QByteArray token = HashOfField(call, "token");
     const auto user =
-        call.store.FirstRow("SELECT user FROM user_tokens WHERE token_hash = ? AND used_at >= ?",
+        call.store.FirstRow("SELECT \"user\" FROM user_tokens WHERE token_hash = ? AND used_at >= ?",
                             {token, now - TOKEN_IDLE_SECONDS});
     if (!user) {
         throw BackendRefusal(EBackendError::BadCredentials, "This device is not signed in");
@@ -133,7 +133,7 @@ void SignInOperations::FillSkeletons(BackendStore& store) {
 qint64 SignInOperations::RedeemCode(BackendCall& call) {
     const QByteArray hash = HashOfField(call, "code");
     const auto user =
-        call.store.FirstRow("SELECT user FROM user_codes WHERE code_hash = ? AND expires_at >= ?",
+        call.store.FirstRow("SELECT \"user\" FROM user_codes WHERE code_hash = ? AND expires_at >= ?",
                             {hash, call.now.toSecsSinceEpoch()});
     if (!user) {
         throw BackendRefusal(EBackendError::BadCredentials, "The sign-in code is unknown, used or expired");

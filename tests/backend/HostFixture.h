@@ -5,30 +5,68 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "DatabaseServer.h"
 #include "backend/BackendJson.h"
 #include "backend/BackendProtocol.h"
 #include "backend/Secrets.h"
 #include "platform/services/HttpTransport.h"
 
-/// The real starstead-backend program, reached over loopback, with one player logged in to it.
+/// The real starstead-backend program, reached over loopback, with one player logged in to it. Under
+/// STARSTEAD_TEST_STORE it runs on a PostgreSQL server of the tests' own, or as two processes sharing one,
+/// which then take the requests in turn.
 class Host : public testing::Test {
 protected:
     void SetUp() override {
         Start();
-        m_Session = LogIn();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            m_Session = LogIn();
+        }
     }
     void TearDown() override { Kill(); }
 
+    /// Skips the test, or fails it, when it needs a server that there is not.
     void Start(const QStringList& options = {"--developer"}) {
-        m_Process.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
-                        QStringList{"--db", m_Folder.filePath("host.db"), "--port", "0"} + options);
-        ASSERT_TRUE(m_Process.waitForReadyRead());
-        m_Url = QUrl(QString::fromUtf8(m_Process.readLine()).trimmed().section(' ', -1));
+        if (m_Database.isEmpty()) {
+            ChooseDatabase();
+        }
+        if (m_Database.isEmpty()) {
+            return;
+        }
+        m_Urls.clear();
+        for (QProcess* process : {&m_Process, &m_Partner}) {
+            if (process == &m_Partner && TestStore() != ETestStore::SharedServer) {
+                break;
+            }
+            process->start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                           QStringList{"--database", m_Database, "--port", "0"} + options);
+            ASSERT_TRUE(process->waitForReadyRead(30000)) << process->readAllStandardError().toStdString();
+            m_Urls.append(QUrl(QString::fromUtf8(process->readLine()).trimmed().section(' ', -1)));
+        }
+        m_Url = m_Urls.first();
+    }
+    void ChooseDatabase() {
+        if (TestStore() == ETestStore::File) {
+            m_Database = m_Folder.filePath("host.db");
+            return;
+        }
+        DatabaseServer* server = DatabaseServer::Shared();
+        // CI must run these; elsewhere they are skipped, saying why.
+        if (server == nullptr && qgetenv("CI") == "true") {
+            FAIL() << DatabaseServer::WhyMissing().toStdString();
+        }
+        if (server == nullptr) {
+            GTEST_SKIP() << DatabaseServer::WhyMissing().toStdString();
+        }
+        m_Database = server->NewDatabase();
     }
     void Kill() {
-        m_Process.kill();
-        m_Process.waitForFinished();
+        for (QProcess* process : {&m_Process, &m_Partner}) {
+            process->kill();
+            process->waitForFinished();
+        }
     }
+    /// The address of the process that the `index`th request goes to, in turn when there are two.
+    QUrl UrlFor(qsizetype index) const { return m_Urls.isEmpty() ? m_Url : m_Urls[index % m_Urls.size()]; }
     QByteArray LogIn() const {
         const BackendJson login =
             Ask("login/device",
@@ -39,7 +77,7 @@ protected:
         return {BackendRequest::EMethod::Post, "api/" + operation, m_Session, ToBytes(fields)};
     }
     BackendJson Ask(const QString& operation, const BackendJson& fields = BackendJson::object()) const {
-        HttpTransport transport(m_Url);
+        HttpTransport transport(UrlFor(m_Asked++));
         auto reply = transport.Send(Request(operation, fields));
         transport.AwaitAnswers();
         return BackendJson::parse(reply.get().body.toStdString());
@@ -62,7 +100,12 @@ protected:
     }
 
     QTemporaryDir m_Folder;
+    /// The file's name, or the server's address.
+    QString m_Database;
     QProcess m_Process;
+    QProcess m_Partner;  ///< sharing the server with m_Process
+    QList<QUrl> m_Urls;
     QUrl m_Url;
+    mutable qsizetype m_Asked = 0;
     QByteArray m_Session;
 };

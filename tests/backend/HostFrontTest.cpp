@@ -35,6 +35,9 @@ protected:
     }
     void SetUp() override {
         Start();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         const BackendJson login =
             Ask("login/device",
                 {{"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}});

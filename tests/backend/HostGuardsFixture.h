@@ -59,17 +59,22 @@ protected:
         const BackendJson code = {{"code", Ask("user/code", {{"token", token}})["code"]}};
         ASSERT_TRUE(Ask("account/link-user", code).empty());
     }
-    /// Changes the service's file while the host is down.
+    /// Changes the service's database while the host is down.
     void ChangeStore(const std::function<void(QSqlQuery&)>& work) {
         Kill();
         {
-            QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "changed");
-            store.setDatabaseName(m_Folder.filePath("host.db"));
-            ASSERT_TRUE(store.open());
+            QSqlDatabase store;
+            if (TestStore() == ETestStore::File) {
+                store = QSqlDatabase::addDatabase("QSQLITE", "administration");
+                store.setDatabaseName(m_Database);
+                ASSERT_TRUE(store.open());
+            } else {
+                store = DatabaseServer::Shared()->Connect(QUrl(m_Database).path().mid(1));
+            }
             QSqlQuery query(store);
             work(query);
         }
-        QSqlDatabase::removeDatabase("changed");
+        QSqlDatabase::removeDatabase("administration");
         Start();
     }
     /// Waits up to `seconds` for the peer to hang up, and answers how long that took, or nothing.

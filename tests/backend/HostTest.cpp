@@ -1,4 +1,7 @@
+#include <QTcpServer>
+
 #include "HostFixture.h"
+#include "backend/AccountOperations.h"
 #include "platform/net/HttpClient.h"
 
 TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
@@ -9,7 +12,7 @@ TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
         std::deque<HttpTransport> clients;
         std::vector<std::future<BackendReply>> replies;
         for (int client = 0; client < 6; ++client) {
-            clients.emplace_back(m_Url);
+            clients.emplace_back(UrlFor(client));
             for (int purchase = 0; purchase < (client == 0 ? 3 : 25); ++purchase) {
                 replies.push_back(clients.back().Send(Request(
                     "purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}})));
@@ -43,4 +46,60 @@ TEST_F(Host, HangsUpOnAnOversizedRequestAndServesOn) {
                      &loop, [&](const HttpResponse& response) { loop.exit(response.status); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(Ask("time").contains("time"));
+}
+
+TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
+    // Both processes take new devices from one address at once; a count kept by each process would let each
+    // make the whole allowance.
+    constexpr int TRIED = AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE + 10;
+    std::deque<HttpTransport> clients;
+    std::vector<std::future<BackendReply>> replies;
+    for (int client = 0; client < 4; ++client) {
+        clients.emplace_back(UrlFor(client));
+    }
+    for (int tried = 0; tried < TRIED; ++tried) {
+        const BackendJson login = {
+            {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+        replies.push_back(clients[tried % clients.size()].Send(
+            {BackendRequest::EMethod::Post, "api/login/device", {}, ToBytes(login)}));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    const auto made = std::ranges::count_if(replies, [](auto& reply) {
+        return BackendJson::parse(reply.get().body.toStdString()).contains("session");
+    });
+    // The fixture's own player came from the same address.
+    EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
+}
+
+TEST_F(Host, ProcessesSharingAPortServeItWhileOneIsGone) {
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port = probe.serverPort();
+    }
+    std::deque<QProcess> shared(2);
+    for (QProcess& process : shared) {
+        process.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                      {"--database", m_Database, "--port", QString::number(port), "--share-port"});
+        ASSERT_TRUE(process.waitForReadyRead(30000)) << process.readAllStandardError().toStdString();
+    }
+    QUrl url("http://127.0.0.1");
+    url.setPort(port);
+    const auto time = [&] {
+        HttpTransport transport(url);
+        auto reply = transport.Send(Request("time", BackendJson::object()));
+        transport.AwaitAnswers();
+        return reply.get().status;
+    };
+    for (int asked = 0; asked < 10; ++asked) {
+        EXPECT_EQ(time(), BackendReply::STATUS_OK);
+    }
+    shared.front().kill();
+    shared.front().waitForFinished();
+    for (int asked = 0; asked < 10; ++asked) {
+        EXPECT_EQ(time(), BackendReply::STATUS_OK) << "the other takes every connection";
+    }
+    shared.back().kill();
+    shared.back().waitForFinished();
 }

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -33,6 +34,10 @@ struct Settings {
     /// their own, so that the players' latencies are the service's and not those of a client that is busy
     /// attacking.
     QString attackOnly = {};
+    /// The service's database: its own new file when empty, or a server's address.
+    QString database = {};
+    /// Processes of the service, all on the database and listening on one port.
+    int processes = 1;
 };
 
 constexpr const char* ATTACKS[] = {"none",   "guesses",     "trickle",  "bodies",
@@ -76,19 +81,35 @@ public:
     explicit Load(Settings settings) : m_Settings(std::move(settings)) {}
 
     bool StartHost() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (m_Settings.slowSyncMilliseconds > 0) {
             // Each journal sync is held up as on a disk that other work keeps busy.
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("LD_PRELOAD", m_Settings.slowSyncLibrary);
             environment.insert("STARSTEAD_SYNC_DELAY_MS", QString::number(m_Settings.slowSyncMilliseconds));
-            m_Host.setProcessEnvironment(environment);
         }
-        m_Host.start(m_Settings.host, {"--db", m_Folder.filePath("load.db"), "--port", "0", "--developer"});
-        if (!m_Host.waitForReadyRead(10'000)) {
-            QTextStream(stderr) << "the service did not start: " << m_Host.readAllStandardError() << Qt::endl;
-            return false;
+        const QString database =
+            m_Settings.database.isEmpty() ? m_Folder.filePath("load.db") : m_Settings.database;
+        QString port = "0";
+        if (m_Settings.processes > 1) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            port = QString::number(probe.serverPort());
         }
-        m_Url = QUrl(QString::fromUtf8(m_Host.readLine()).trimmed().section(' ', -1));
+        for (int process = 0; process < m_Settings.processes; ++process) {
+            QProcess& host = *m_Hosts.emplace_back(std::make_unique<QProcess>());
+            host.setProcessEnvironment(environment);
+            QStringList arguments = {"--database", database, "--port", port, "--developer"};
+            if (m_Settings.processes > 1) {
+                arguments.append("--share-port");
+            }
+            host.start(m_Settings.host, arguments);
+            if (!host.waitForReadyRead(30'000)) {
+                QTextStream(stderr) << "the service did not start: " << host.readAllStandardError()
+                                    << Qt::endl;
+                return false;
+            }
+            m_Url = QUrl(QString::fromUtf8(host.readLine()).trimmed().section(' ', -1));
+        }
         return true;
     }
 
@@ -149,9 +170,8 @@ private:
                  "--slow", QString::number(m_Settings.slowPeers)});
         }
         auto* sampler = new QTimer(this);
-        connect(sampler, &QTimer::timeout, this, [this] {
-            m_PeakMegabytes = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmRSS:"));
-        });
+        connect(sampler, &QTimer::timeout, this,
+                [this] { m_PeakMegabytes = std::max(m_PeakMegabytes, HostsMemory("VmRSS:")); });
         sampler->start(250);
     }
 
@@ -582,12 +602,21 @@ private:
         socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
     }
 
+    /// Of all the service's processes together.
+    qint64 HostsMemory(const char* field) const {
+        qint64 megabytes = 0;
+        for (const auto& host : m_Hosts) {
+            megabytes += MemoryOf(host->processId(), field);
+        }
+        return megabytes;
+    }
+
     void Report() {
         if (!m_Settings.attackOnly.isEmpty()) {
             return ReportAttack();
         }
         const double seconds = m_Settings.seconds;
-        const qint64 peak = std::max(m_PeakMegabytes, MemoryOf(m_Host.processId(), "VmHWM:"));
+        const qint64 peak = std::max(m_PeakMegabytes, HostsMemory("VmHWM:"));
         QFile loadAverage("/proc/loadavg");
         loadAverage.open(QIODevice::ReadOnly);
         QTextStream out(stdout);
@@ -597,6 +626,9 @@ private:
                    .arg(m_Settings.attack)
                    .arg(seconds)
                    .arg(m_Settings.slowSyncMilliseconds);
+        out << QString("the service: %1 processes on %2\n")
+                   .arg(m_Hosts.size())
+                   .arg(m_Settings.database.isEmpty() ? "a new SQLite file" : "a PostgreSQL server");
         const auto line = [&](const char* name, Timings& timings) {
             out << QString("%1: %2 requests, %3 a second, p50 %4 ms, p99 %5 ms, max %6 ms, %7 errors\n")
                        .arg(name)
@@ -618,14 +650,17 @@ private:
         line("players' own sign-ins", m_OwnSignIns);
         m_Attacker.waitForFinished(10'000);
         out << "attack: " << m_Settings.attack << "\n" << m_Attacker.readAllStandardOutput();
-        out << QString("service's peak memory: %1 MB, at the end %2 MB\n")
+        out << QString("service's peak memory (all %1 of its processes): %2 MB, at the end %3 MB\n")
+                   .arg(m_Hosts.size())
                    .arg(peak)
-                   .arg(MemoryOf(m_Host.processId(), "VmRSS:"));
+                   .arg(HostsMemory("VmRSS:"));
         out << "load average (1, 5, 15 min): " << loadAverage.readAll().split(' ').mid(0, 3).join(' ')
             << "\n";
         out.flush();
-        m_Host.kill();
-        m_Host.waitForFinished();
+        for (const auto& host : m_Hosts) {
+            host->kill();
+            host->waitForFinished();
+        }
         QCoreApplication::exit(m_Ordinary.errors == 0 && m_Setup.errors == 0 && m_OwnSignIns.errors == 0 ? 0
                                                                                                          : 1);
     }
@@ -655,7 +690,7 @@ private:
 
     Settings m_Settings;
     QTemporaryDir m_Folder;
-    QProcess m_Host;
+    std::vector<std::unique_ptr<QProcess>> m_Hosts;
     QProcess m_Attacker;
     QUrl m_Url;
     QNetworkAccessManager* m_Registrar = new QNetworkAccessManager(this);
@@ -708,6 +743,11 @@ int main(int argc, char** argv) {
          "reports its "
          "take against honest play's.",
          "N", "0"},
+        {"database",
+         "The service's database: a postgresql:// address of an empty database on a server, instead of a new "
+         "file.",
+         "ADDRESS"},
+        {"processes", "Processes of the service, sharing the database and one port.", "N", "1"},
         {"attack-only", "Only attacks the service at this address (the attackers' own process).", "URL"},
         {"economy", "The economy that the cheating client is paid by.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
@@ -727,7 +767,8 @@ int main(int argc, char** argv) {
                options.value("slow").toInt(), options.value("seconds").toInt(),
                options.value("signing").toInt(), options.value("slow-sync").toInt(), options.value("host"),
                QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so", options.value("attack"),
-               options.value("attack-only")});
+               options.value("attack-only"), options.value("database"),
+               std::max(1, options.value("processes").toInt())});
     if (options.value("attack-only").isEmpty() && !load.StartHost()) {
         return EXIT_FAILURE;
     }
