@@ -15,7 +15,7 @@ void AccessibleToggle::SetToggleState(bool state) {
 }
 
 QString AccessibleToggle::GetCurrentValueAsText() const {
-    if (m_IsChoice) {
+    if (IsChoice()) {
         return ChoiceText();
     }
     if (!m_UseCustomOnOff) {
@@ -30,26 +30,42 @@ QString AccessibleToggle::GetCurrentValueAsAudio() const {
     return !m_UseCustomOnOff ? QString() : IsChecked() ? m_CustomOnAudio : m_CustomOffAudio;
 }
 
-/// "tab 2 of 3, selected" in a row of tabs, "2 of 11" in a list of choices: its place among the choices
-/// beside it that are shown.
+bool AccessibleToggle::IsChoice() const {
+    if (m_IsChoice || m_IsInList) {
+        return true;
+    }
+    const Toggle* toggle = Control<Toggle>();
+    return !m_UseCustomOnOff && toggle && !toggle->group.isEmpty();
+}
+
+/// "tab 2 of 3, selected" in a row of tabs, "2 of 11" in a list, "choice 2 of 5, chosen" among the other
+/// toggles of its group: its place among those beside it that are shown and read, so not an empty slot.
+/// Toggles of one group exclude each other, so each is one choice of several, never on or off.
 QString AccessibleToggle::ChoiceText() const {
     const SceneObject* self = GetTargetGameObject();
+    const Toggle* own = Control<Toggle>();
+    const QString group = own ? own->group : QString();
     const SceneObject* row = self->Parent();
     int place = 0;
     int count = 0;
     for (const SceneObject* each : row ? row->Children() : std::vector<SceneObject*>{}) {
         const auto* choice = each->GetComponentInChildren<AccessibleToggle>();
-        if (choice && choice->m_IsChoice && each->IsActiveInHierarchy()) {
+        const Toggle* toggle = choice ? choice->Control<Toggle>() : nullptr;
+        const bool sameGroup =
+            group.isEmpty() ? choice && choice->m_IsChoice : toggle && toggle->group == group;
+        if (sameGroup && choice->IsChoice() && choice->IsEnabled() && each->IsActiveInHierarchy()) {
             ++count;
             place = each == self ? count : place;
         }
     }
-    QString text =
-        Ormlyn_AccessibilityManager::Localize_Internal(m_IsInList ? "DropdownItemIndex" : "Tab_Position")
-            .replace("XX", QString::number(place))
-            .replace("YY", QString::number(count));
+    const bool tab = m_IsChoice && !m_IsInList;
+    const char* position = m_IsInList ? "DropdownItemIndex" : tab ? "Tab_Position" : "Choice_Position";
+    QString text = Ormlyn_AccessibilityManager::Localize_Internal(position)
+                       .replace("XX", QString::number(place))
+                       .replace("YY", QString::number(count));
     if (IsChecked()) {
-        text += ", " + Ormlyn_AccessibilityManager::Localize_Internal("Tab_Selected");
+        text += ", " + Ormlyn_AccessibilityManager::Localize_Internal(tab || m_IsInList ? "Tab_Selected"
+                                                                                        : "Choice_Chosen");
     }
     return text;
 }

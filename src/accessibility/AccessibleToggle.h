@@ -27,6 +27,12 @@ public:
 
     QString GetCurrentValueAsText() const override;
     QString GetCurrentValueAsAudio() const override;
+    /// A choice says its place instead of being a toggle.
+    bool ReadsType() const override { return m_ReadType && !IsChoice(); }
+
+    /// A tab, one of a list, or one of a group of toggles of which one is taken: it says its place among
+    /// them rather than on or off. Toggles read with words of their own are left to those words.
+    bool IsChoice() const;
 
 private:
     QString ChoiceText() const;

@@ -100,6 +100,8 @@ public:
     /// Both answer whether the value could move.
     virtual bool Increment() { return false; }
     virtual bool Decrement() { return false; }
+    /// Whether its kind is said after its value.
+    virtual bool ReadsType() const { return m_ReadType; }
     /// Where it is on the screen, in pixels with y upward.
     virtual QRectF ScreenRect() const;
 

@@ -564,6 +564,43 @@ TEST_F(ScreenReader, ATabSaysItsPlaceInItsRowAndWhetherItIsSelectedNotOnOrOff) {
     EXPECT_EQ(Heard(3).split('|').mid(0, 2).join('|'), "Residential|tab 1 of 2") << "a tab is no toggle";
 }
 
+TEST_F(ScreenReader, ToggleOfAGroupIsAChoiceAmongItsGroupNotAnOnOffSwitch) {
+    Start();
+    SceneObject* page = Scene::Create("page", Scene::Root());
+    page->AddComponent<AccessibleUIGroupRoot>();
+    std::vector<Toggle*> items;
+    for (const auto& [name, group] : {std::pair{"Food", "Cargo"},
+                                      {"Gone", "Cargo"},
+                                      {"Ore", "Cargo"},
+                                      {"Empty", "Cargo"},
+                                      {"Gas", "Cargo"},
+                                      {"Other", "Elsewhere"},
+                                      {"Loose", ""}}) {
+        items.push_back(Scene::Instantiate<Toggle>("kit/Toggle", page));
+        items.back()->Object()->SetName(name);
+        items.back()->group = group;
+        items.back()->Object()->GetComponentInChildren<AccessibleToggle>()->SetCustomText(name);
+    }
+    items[1]->Object()->SetActive(false);
+    items[3]->Object()->GetComponentInChildren<AccessibleToggle>()->SetEnabled(false);
+    items[2]->SetChecked(true);
+    RunFrames(4);
+    Heard();
+    const struct {
+        int m_Item;
+        QString m_Heard;
+    } cases[] = {{2, "Ore|choice 2 of 3, chosen"},
+                 {4, "Gas|choice 3 of 3"},
+                 {5, "Other|choice 1 of 1"},
+                 {6, "Loose|off"}};
+    for (const auto& each : cases) {
+        Manager::SelectElement(items[each.m_Item]->Object());
+        const QStringList heard = Heard(3).split('|');
+        EXPECT_EQ(heard.mid(0, 2).join('|'), each.m_Heard);
+        EXPECT_EQ(heard.contains("toggle"), each.m_Item == 6) << heard.join("|").toStdString();
+    }
+}
+
 TEST_F(ReaderWindow, AContainerAsideIsHeardButTheFocusGoesThereOnlyWhenThePlayerMoves) {
     m_Group->m_Aside = true;
     m_Group->m_Priority = 10;

@@ -106,7 +106,7 @@ function claimResearch() {
 
 /// Skills open at level 5, and every level from then on brings a point; the first goes into a colony's starting money.
 function learnSkill() {
-    const [level] = heard(/^LEVEL \d+$/);
+    const [level] = heard(/^LEVEL \d+(,|$)/);
     expect(numberIn(level, /(\d+)/) >= 5, "skills are open at " + level);
     choose(/^LEVEL/);
     choose(/^Skills$/);

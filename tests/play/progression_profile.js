@@ -89,8 +89,19 @@ expectShown("XP Boost");
 close();
 restart(86400);
 continueInSpace();
+toggleReader();
+wait(0.5);
+const waits = text("@A_DailyRewardWaiting");
+expect(readingOrder().some(line => /^LEVEL \d+, /.test(line) && line.endsWith(waits)),
+       "the level button says that a daily reward waits: " + readingOrder().join(" | "));
+toggleReader();
 openStampCard();
 toggleReader();
+const days = readingOrder();
+for (const [day, state] of [[2, "Claimed"], [3, "Today"], [4, "ToCome"]]) {
+    const said = `DAY ${day}, ${text("@A_DailyRewardDay" + state)}, `;
+    expect(days.some(line => line.startsWith(said)), `a day says whether it is claimed: "${said}" in ` + days.join(" | "));
+}
 activate("Day 3,");
 expect(listen().includes(text("@A_DailyRewardClaimed")), "with the reader, selecting today's stamp claims it");
 const sixthDay = contentData("economy.json").DailyRewards[5];
@@ -99,6 +110,10 @@ expect(sixthDay.Amount > 1 && readingOrder().some(line => line.endsWith(sixthSta
        "a stamp names its items in the form of their count");
 toggleReader();
 close();
+toggleReader();
+wait(0.5);
+expect(!readingOrder().some(line => line.endsWith(waits)), "once claimed, no reward waits: " + readingOrder().join(" | "));
+toggleReader();
 
 // Skills open their successors, and the seventieth point opens the paragon skills.
 const levels = [0, 5, 5, 5, 5, 5, 5, 0, 5, 5, 0, 5, 3, 1, 5, 5, 0, 0, 0, 0, 0, 0, 0, 3, 1, 5];

@@ -85,7 +85,7 @@ void ElementReader::QueueElement(Ormlyn_BaseElement& element, Detail detail, EIn
         m_Queue.QueuePause(m_ValueDelay);
         SayAudio(element.GetCurrentValueAsAudio(), element.GetCurrentValueAsText(), EAudioType::Element_Text);
     }
-    if (element.m_ReadType) {
+    if (element.ReadsType()) {
         m_Queue.QueuePause(detail == Detail::Continuous ? m_TypeDelay / 2 : m_TypeDelay);
         if (control) {
             SayAudio(m_Manager.*control->m_Sound, ReaderTexts::Get("Element_" + control->m_Name),

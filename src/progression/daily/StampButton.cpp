@@ -28,7 +28,11 @@ void StampButton::SetState(EStampState newState) {
     m_GenericSprite->SetColor(newState == EStampState::Stamped ? Qt::darkGray : Qt::white);
     m_Checkmark->SetActive(newState == EStampState::Stamped);
     m_GlowSprite->SetActive(newState == EStampState::ReadyToStamp);
-    ReaderOf(this).SetCustomText(UpperText("@A_DailyRewardDay") + " " + day + (isLast ? "+. " : "") +
-                                 Localization::Get("@A_DailyRewardButtonDesc") +
+    // Whether the day is claimed, today's or to come is seen from its mark and its glow, and heard here.
+    const char* stateKey = newState == EStampState::Stamped        ? "@A_DailyRewardDayClaimed"
+                           : newState == EStampState::ReadyToStamp ? "@A_DailyRewardDayToday"
+                                                                   : "@A_DailyRewardDayToCome";
+    ReaderOf(this).SetCustomText(UpperText("@A_DailyRewardDay") + " " + (isLast ? day + "+" : day) + ", " +
+                                 Localization::Get(stateKey) + Localization::Get("@A_DailyRewardButtonDesc") +
                                  Grouped(reward.RewardAmount) + " " + reward.GetRewardNameForAmount());
 }

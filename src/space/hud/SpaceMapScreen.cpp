@@ -1,12 +1,14 @@
 #include "space/hud/SpaceMapScreen.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "online/OnlineServices.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
@@ -229,9 +231,15 @@ void SpaceMapScreen::UpdateShipClassName() {
 void SpaceMapScreen::UpdateIAPAndLvlCount() {
     if (Instance) {
         Instance->m_IAPCount->SetText(Grouped(OnlineServices::GetVirtualCurrencyAmount()));
-        Instance->m_PlayerLevel->SetText(
-            UpperText(Ormlyn_AccessibilityManager::IsEnabled() ? "@G_Level" : "@S_Lvl") + " " +
-            Grouped(GameManager::GetPlayerLevelInfo().m_Level));
+        const QString level = UpperText(Ormlyn_AccessibilityManager::IsEnabled() ? "@G_Level" : "@S_Lvl") +
+                              " " + Grouped(GameManager::GetPlayerLevelInfo().m_Level);
+        Instance->m_PlayerLevel->SetText(level);
+        // The dot on the button is not seen by ear, so its reading says that a daily reward waits.
+        SceneObject::Of(Instance->m_PlayerLevel)
+            ->GetComponent<Ormlyn_BaseElement>()
+            ->SetCustomText(DailyRewards::IsRewardAvailable()
+                                ? level + ", " + Localization::Get("@A_DailyRewardWaiting")
+                                : level);
     }
 }
 
