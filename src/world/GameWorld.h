@@ -196,8 +196,13 @@ public:
     /// A registered building under construction that stands on no region yet; none for a value that is no
     /// kind.
     /// The new building keeps `number` for the screen reader when it is free among its kind; otherwise, and
-    /// for 0, it takes the lowest free one.
+    /// for 0, it takes the lowest free one, or while a planet loads none until `NumberLoadedBuildings`.
     Building* CreateBuildingOfType(EBuildingType type, int number = 0);
+    bool IsBuildingNumberTaken(EBuildingType type, int number) const;
+    int LowestFreeBuildingNumber(EBuildingType type) const;
+    /// Numbers the buildings that a load left without one (a record of an older build holds none, or a
+    /// number that another building kept), in the order of the map, and writes the numbers to their records.
+    void NumberLoadedBuildings();
     void UpgradeTile(LandscapeTile* tile, int newLevel);
     static void CancelConstruction(LandscapeTile* tile);
     static void DestroyBuildingOnTile(LandscapeTile* tile);

@@ -174,6 +174,41 @@ TEST_F(Construction, ABuildingKeepsItsSpokenNumberForItsLife) {
     EXPECT_EQ(name(THIRD), "Warehouse 1");
 }
 
+TEST_F(Construction, ABuildingWithoutAStoredNumberTakesOneThatNoStoredOneKeeps) {
+    // The second lies earlier in the map's order, so it is loaded first.
+    constexpr Cell FIRST{12, 13}, SECOND{12, 11};
+    Start({});
+    const auto name = [](Cell cell) { return GameWorld::Acc_GetBuildingName(&At(cell)); };
+    Build(FIRST, Kind::Storage);
+    Build(SECOND, Kind::Storage);
+    // Left for space, the planet is gone: its regions are found by their indices.
+    const std::map<Cell, int> indices{{FIRST, Region(FIRST).TileIndex()},
+                                      {SECOND, Region(SECOND).TileIndex()}};
+    const auto forgetNumber = [&indices](Cell cell) {
+        PlanetSave::LowFrequency()->GetTileData(indices.at(cell))->n = 0;
+    };
+
+    // Only the second record is an older build's, without a number.
+    Leave();
+    forgetNumber(SECOND);
+    HeadlessPlanet::Load();
+    EXPECT_EQ(name(FIRST), "Warehouse 1") << "a stored number is kept";
+    EXPECT_EQ(name(SECOND), "Warehouse 2");
+
+    // All are an older build's: they are numbered in the map's order, and keep those numbers from then on.
+    Leave();
+    forgetNumber(FIRST);
+    forgetNumber(SECOND);
+    HeadlessPlanet::Load();
+    EXPECT_EQ(name(SECOND), "Warehouse 1");
+    EXPECT_EQ(name(FIRST), "Warehouse 2");
+    Build({13, 12}, Kind::Storage);
+    GameWorld::DestroyBuildingOnTile(&Region(SECOND));
+    Reload();
+    EXPECT_EQ(name(FIRST), "Warehouse 2");
+    EXPECT_EQ(name({13, 12}), "Warehouse 3");
+}
+
 TEST_F(Exploration, ItCostsThePriceOfTheMomentAndOpensTheNeighbours) {
     constexpr Cell NEXT{12, 14}, BEYOND{12, 15};
     Start({});

@@ -178,17 +178,48 @@ Building* GameWorld::CreateBuildingOfType(EBuildingType type, int number) {
     }
     Building* building = behaviour->second(*this, type);
     QList<Building*>& registry = m_Buildings[static_cast<size_t>(type)];
-    // A building is named by its number as long as it stands, so a number is never given to two at once.
-    const auto isTaken = [&registry](int candidate) {
-        return std::ranges::count(registry, candidate, &Building::Acc_GetBuildingNameIndex) > 0;
-    };
-    if (number <= 0 || isTaken(number)) {
-        for (number = 1; isTaken(number); ++number) {
-        }
+    if (number <= 0 || IsBuildingNumberTaken(type, number)) {
+        // While a planet loads, the numbers stored with its buildings are not all known yet: a building
+        // without one is numbered once they are, so that it never takes a number that a later one keeps.
+        number = m_IsLoading ? 0 : LowestFreeBuildingNumber(type);
     }
     registry.append(building);
     building->Acc_SetBuildingNameIndex(number);
     return building;
+}
+
+bool GameWorld::IsBuildingNumberTaken(EBuildingType type, int number) const {
+    // A building is named by its number as long as it stands, so a number is never given to two at once.
+    return std::ranges::count(m_Buildings[static_cast<size_t>(type)], number,
+                              &Building::Acc_GetBuildingNameIndex) > 0;
+}
+
+int GameWorld::LowestFreeBuildingNumber(EBuildingType type) const {
+    int number = 1;
+    while (IsBuildingNumberTaken(type, number)) {
+        ++number;
+    }
+    return number;
+}
+
+void GameWorld::NumberLoadedBuildings() {
+    auto* record = PlanetSave::LowFrequency();
+    for (size_t type = 0; type < m_Buildings.size(); ++type) {
+        for (Building* building : m_Buildings[type]) {
+            if (building->Acc_GetBuildingNameIndex() > 0) {
+                continue;
+            }
+            const int number = LowestFreeBuildingNumber(static_cast<EBuildingType>(type));
+            building->Acc_SetBuildingNameIndex(number);
+            // The number goes into the record at once, so that the next load keeps it.
+            SaveGame::Tile_Data* tile = record && building->m_LandscapeTile
+                                            ? record->GetTileData(building->m_LandscapeTile->TileIndex())
+                                            : nullptr;
+            if (tile) {
+                tile->n = number;
+            }
+        }
+    }
 }
 
 void GameWorld::CreateMainBase() {

@@ -232,6 +232,7 @@ Task GameWorld::LoadGameWorld(QString landscape) {
             co_await NextFrame();
         }
     }
+    NumberLoadedBuildings();
     FinishMapBuilding();
     ForEachBuilding([](Building& building) { building.ConnectSupplyPorts(); });
     if (m_View) {
