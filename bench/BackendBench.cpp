@@ -47,6 +47,20 @@ BENCHMARK_CAPTURE(BackendRequestTime, Leaderboard, "leaderboard", R"({"statistic
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond);
 
+/// Reads the board's first page around the player once an iteration.
+void TimeBoardPages(benchmark::State& state, BackendService& service, const QByteArray& session) {
+    const QByteArray page = R"({"statistic": "XP_AllPlayers", "count": 100})";
+    for ([[maybe_unused]] auto iteration : state) {
+        if (service
+                .Handle({BackendRequest::EMethod::Post, "api/leaderboard", session, page},
+                        QDateTime::currentDateTimeUtc())
+                .status != BackendReply::STATUS_OK) {
+            state.SkipWithError("the request was refused");
+            break;
+        }
+    }
+}
+
 /// A page of 100 rows around a player in the middle of a board of this many ranked players, whose rows are
 /// written straight into the store's file.
 void BackendLeaderboardAtScale(benchmark::State& state) {
@@ -94,16 +108,7 @@ void BackendLeaderboardAtScale(benchmark::State& state) {
     }
     QSqlDatabase::removeDatabase("scale");
     BackendService service(file, economy, 1);
-    const QByteArray page = R"({"statistic": "XP_AllPlayers", "count": 100})";
-    for ([[maybe_unused]] auto iteration : state) {
-        if (service
-                .Handle({BackendRequest::EMethod::Post, "api/leaderboard", session, page},
-                        QDateTime::currentDateTimeUtc())
-                .status != BackendReply::STATUS_OK) {
-            state.SkipWithError("the request was refused");
-            break;
-        }
-    }
+    TimeBoardPages(state, service, session);
 }
 
 BENCHMARK(BackendLeaderboardAtScale)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -153,16 +158,7 @@ void BackendLeaderboardAtScaleOnServer(benchmark::State& state) {
     QSqlDatabase::removeDatabase("scale");
     // Counted again when the service opens the database.
     BackendService counted(address, economy, 1);
-    const QByteArray page = R"({"statistic": "XP_AllPlayers", "count": 100})";
-    for ([[maybe_unused]] auto iteration : state) {
-        if (counted
-                .Handle({BackendRequest::EMethod::Post, "api/leaderboard", session, page},
-                        QDateTime::currentDateTimeUtc())
-                .status != BackendReply::STATUS_OK) {
-            state.SkipWithError("the request was refused");
-            break;
-        }
-    }
+    TimeBoardPages(state, counted, session);
 }
 
 BENCHMARK(BackendLeaderboardAtScaleOnServer)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(50);

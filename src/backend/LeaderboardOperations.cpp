@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "backend/ServerFunctions.h"
 
@@ -197,26 +198,17 @@ BackendJson LeaderboardOperations::AroundPlayer(BackendCall& call) {
     // player's own and those behind.
     const qint64 value = own.first().value;
     const QVariantList tie = {name, period, value, call.account, count};
-    QList<Row> ahead =
-        Read(call,
-             "SELECT display_name, player_id, value FROM statistics JOIN accounts ON id = account"
-             " WHERE name = ? AND period = ? AND value = ? AND account < ?"
-             " ORDER BY account DESC LIMIT ?",
-             tie);
-    ahead += Read(call,
-                  "SELECT display_name, player_id, value FROM statistics JOIN accounts ON id = account"
-                  " WHERE name = ? AND period = ? AND value > ? ORDER BY value, account DESC LIMIT ?",
-                  {name, period, value, count});
-    QList<Row> behind =
-        Read(call,
-             "SELECT display_name, player_id, value FROM statistics JOIN accounts ON id = account"
-             " WHERE name = ? AND period = ? AND value = ? AND account >= ?"
-             " ORDER BY account LIMIT ?",
-             tie);
-    behind += Read(call,
-                   "SELECT display_name, player_id, value FROM statistics JOIN accounts ON id = account"
-                   " WHERE name = ? AND period = ? AND value < ? ORDER BY value DESC, account LIMIT ?",
-                   {name, period, value, count});
+    const auto rows = [&](const char* where, const QVariantList& values) {
+        const std::string sql = std::string(
+                                    "SELECT display_name, player_id, value FROM statistics JOIN accounts"
+                                    " ON id = account WHERE name = ? AND period = ? AND ") +
+                                where;
+        return Read(call, sql.c_str(), values);
+    };
+    QList<Row> ahead = rows("value = ? AND account < ? ORDER BY account DESC LIMIT ?", tie);
+    ahead += rows("value > ? ORDER BY value, account DESC LIMIT ?", {name, period, value, count});
+    QList<Row> behind = rows("value = ? AND account >= ? ORDER BY account LIMIT ?", tie);
+    behind += rows("value < ? ORDER BY value DESC, account LIMIT ?", {name, period, value, count});
 
     // The player in the middle of the page where the board allows.
     qsizetype fromAhead = std::min<qsizetype>(ahead.size(), count / 2);
