@@ -173,6 +173,7 @@ void SaveGame::LoadFromStore() {
     } else if (isDamaged) {
         GameManager::TellPlayer("@G_SaveRecordDamaged");
     }
+    DropColoniesWithoutRecords();
     for (const QString& id : playerData->m_ActivePlanetIDs) {
         SActivePlanetSaveData& planet =
             *m_ActivePlanets.emplace_back(std::make_unique<SActivePlanetSaveData>(id));
@@ -188,6 +189,38 @@ void SaveGame::LoadFromStore() {
                                     {spaceMapData->GetPlanetName(id), NamesOfParts(lostOfPlanet)});
         }
     }
+}
+
+// A colony of which no record at all is stored was never played: a landing cut short before its first save,
+// or an id that a damaged or edited list names. It is no colony and takes no landing pod. Where the id names
+// a planet of the sector other than the one being landed on, its records went with some damage, and the
+// player is told that it was lost.
+void SaveGame::DropColoniesWithoutRecords() {
+    QStringList dropped;
+    playerData->m_ActivePlanetIDs.removeIf([&](const QString& id) {
+        SActivePlanetSaveData planet(id);
+        const auto records = RecordsOf(planet);
+        const bool isStored = std::ranges::any_of(
+            records, [](const SaveGameData* record) { return KeyValueStore::HasKey(record->GetSaveID()); });
+        if (!isStored) {
+            dropped.append(id);
+        }
+        return !isStored;
+    });
+    if (dropped.isEmpty()) {
+        return;
+    }
+    LOG.Warning("The player record lists the colonies " + dropped.join(", ") +
+                ", of which no record is stored. They are no longer colonies.");
+    for (const QString& id : dropped) {
+        const QString name = spaceMapData->GetPlanetName(id);
+        if (id == playerData->m_CurrentPlanetID) {
+            playerData->m_CurrentPlanetID.clear();
+        } else if (name != id) {
+            GameManager::TellPlayer("@G_SavePlanetLost", {name});
+        }
+    }
+    playerData->Save();
 }
 
 bool SaveGame::HasAnyRecord() const {

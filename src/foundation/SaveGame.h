@@ -120,6 +120,7 @@ private:
     /// Adds the planets whose records are there to those of the player record. Answers whether there were
     /// any.
     bool FindStrandedPlanets();
+    void DropColoniesWithoutRecords();
     void ImportSaveFile();
     void LoadFromStore();
 

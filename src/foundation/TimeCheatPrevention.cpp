@@ -17,6 +17,8 @@ const Log LOG("Time Cheat Prevention");
 constexpr const char* ANCHOR_MOMENT_KEY = "OS_UnbiasedTimeStamp";
 constexpr const char* ANCHOR_UP_TIME_KEY = "OS_UnbiasedDeviceUpTime";
 constexpr const char* UNVOUCHED_SINCE_KEY = "OS_ClockUnvouchedSince";
+/// The last moment at which the clock lost track again while it ran unvouched: a reboot after the first.
+constexpr const char* LOST_TRACK_KEY = "OS_ClockLostTrackAt";
 /// With a trustworthy estimate there is less reason to wait for the network.
 constexpr float TIMEOUT_WITH_ANCHOR = 1.5F;
 constexpr float LONGEST_RETRY_WAIT = 10;
@@ -47,6 +49,8 @@ void TimeCheatPrevention::OnCreate() {
     if (Instance == this) {
         m_UnvouchedSince =
             time_stamp::Parse(KeyValueStore::GetString(UNVOUCHED_SINCE_KEY)).value_or(QDateTime());
+        m_LostTrackAt =
+            time_stamp::Parse(KeyValueStore::GetString(LOST_TRACK_KEY)).value_or(m_UnvouchedSince);
         // The service inside the game keeps its days and waits by this clock, not by the device's.
         BackendClient::s_ServiceClock = &TimeCheatPrevention::GetDateTimeUTC;
     }
@@ -171,6 +175,10 @@ void TimeCheatPrevention::BeginUnvouchedRun(const QDateTime& moment) {
         m_UnvouchedSince = moment;
         KeyValueStore::SetString(UNVOUCHED_SINCE_KEY, time_stamp::Format(moment));
     }
+    // A second reboot before network time leaves the run where it began, but whatever was stamped before it
+    // is short by this reboot too.
+    m_LostTrackAt = moment;
+    KeyValueStore::SetString(LOST_TRACK_KEY, time_stamp::Format(moment));
 }
 
 void TimeCheatPrevention::EndUnvouchedRun(const QDateTime& before) {
@@ -180,7 +188,9 @@ void TimeCheatPrevention::EndUnvouchedRun(const QDateTime& before) {
     const ClockCorrection correction{m_UnvouchedSince, before,
                                      static_cast<double>(before.msecsTo(GetDateTimeUTC())) / 1000};
     m_UnvouchedSince = QDateTime();
+    m_LostTrackAt = QDateTime();
     KeyValueStore::DeleteKey(UNVOUCHED_SINCE_KEY);
+    KeyValueStore::DeleteKey(LOST_TRACK_KEY);
     if (std::abs(correction.m_Seconds) >= 1) {
         LOG.Info(QString("Network time differs from the clock by %1 s; moving what was stamped since %2.")
                      .arg(correction.m_Seconds, 0, 'f', 0)
@@ -291,7 +301,7 @@ bool TimeCheatPrevention::IsWaitingToVouch() {
 
 bool TimeCheatPrevention::PredatesUnvouchedRun(const QString& stamp) {
     const std::optional<QDateTime> moment = time_stamp::Parse(stamp);
-    return IsWaitingToVouch() && moment && *moment < Instance->m_UnvouchedSince;
+    return IsWaitingToVouch() && moment && *moment < Instance->m_LostTrackAt;
 }
 
 qint64 TimeCheatPrevention::GetElapsedTimeSinceLastBoot() {

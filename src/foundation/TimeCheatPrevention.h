@@ -63,8 +63,8 @@ public:
     /// Whether the clock runs without knowing how long the device was off (after a reboot, or on a first
     /// start), until network time answers. The time that it cannot vouch for is then not counted yet.
     static bool IsWaitingToVouch();
-    /// A stamp taken before the clock began to run unvouched, whose time since then is short by the time that
-    /// the clock could not vouch for; false when the clock is vouched.
+    /// A stamp taken before the clock last lost track (the run's start, or a reboot during it), whose time
+    /// since then is short by the time that the clock could not vouch for; false when the clock is vouched.
     static bool PredatesUnvouchedRun(const QString& stamp);
     static qint64 GetElapsedTimeSinceLastBoot();
 
@@ -101,6 +101,8 @@ private:
     /// Where the clock began to run unvouched; invalid while it is vouched. Kept in the store, so that a
     /// restart before network time does not forget it.
     QDateTime m_UnvouchedSince;
+    /// The run's start, or its latest reboot; kept in the store beside it.
+    QDateTime m_LostTrackAt;
 
     bool m_CallbackNeedsTriggering = false;
     float m_CallbackTriggerTimeOut = -1;

@@ -283,6 +283,9 @@ public:
     static float GetLoadingProgress();
     static float GetIdleTickRate();
     static void GetMoneyEarnedWhileOffline(QList<quint64>& accounts) { accounts = m_MoneyEarnedOffline; }
+    /// Whether the last absence began before the clock ran unvouched: what it could not vouch for is paid
+    /// once network time answers.
+    static bool IsOfflinePayAwaitingTrustedTime() { return m_OfflinePayAwaitsTrustedTime; }
 
     // A new planet (generation/GameWorldLanding.cpp).
     void CreateNewPlanet();
@@ -398,6 +401,7 @@ private:
 
     static inline bool m_HasFocus = false;
     static inline QList<quint64> m_MoneyEarnedOffline;
+    static inline bool m_OfflinePayAwaitsTrustedTime = false;
 
     PlanetView* m_View = nullptr;
     TaskHandle CatchUpCoroutineHandle;

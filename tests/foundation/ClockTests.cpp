@@ -197,6 +197,13 @@ TEST_F(ClockTest, AMovedClockEarnsNothingEvenAcrossARebootAndNetworkTimeSetsItsS
     const QString meanwhile = Clock::GetTimeStamp();
     EXPECT_FALSE(Clock::PredatesUnvouchedRun(meanwhile));
     EXPECT_TRUE(Clock::PredatesUnvouchedRun(before));
+    // A second reboot before network time: what was stamped after the first is short by this one too.
+    Device::SetInForeground(false);
+    m_Surroundings.Advance(600);
+    m_Surroundings.m_UpTimeAtStart = 50 - m_Surroundings.m_Elapsed;
+    Device::SetInForeground(true);
+    EXPECT_TRUE(Clock::IsWaitingToVouch());
+    EXPECT_TRUE(Clock::PredatesUnvouchedRun(meanwhile));
 
     std::optional<ClockCorrection> correction;
     const QObject listener;

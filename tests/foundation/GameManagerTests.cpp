@@ -1,6 +1,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/SaveGame.h"
+#include "foundation/TimeCheatPrevention.h"
+#include "foundation/clock/TimeStamp.h"
 #include "foundation/save/ExportText.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/KeyValueStore.h"
@@ -239,6 +241,29 @@ TEST_F(GameManagerTest, ADamagedBackupChangesNothing) {
     ASSERT_EQ(SaveGame::saveGame, m_Save);
     EXPECT_EQ(GameManager::GetPlayerXP(), 50);
     EXPECT_FALSE(KeyValueStore::HasKey("CloudSaveWasLoaded"));
+}
+
+TEST_F(GameManagerTest, NetworkTimeMovesEveryWaitThatTheOffClockStamped) {
+    m_Save->AddActivePlanetSave("P", false);
+    SaveGame::SActivePlanetSaveData& planet = *m_Save->GetActivePlanetSave("P");
+    const QDateTime since = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    const QString early = time_stamp::Format(since.addSecs(-60));
+    const QString during = time_stamp::Format(since.addSecs(60));
+    const QList<QString*> stamps = {
+        &m_Save->generalData->m_LastShopAdWatchedTimeStamp, &m_Save->spaceMapData->m_ShipTravelTimestamp,
+        &planet.dataLF.m_LastTradePortQuest, &planet.dataULF.m_TimeStampPlanetStarted};
+    for (QString* stamp : stamps) {
+        *stamp = during;
+    }
+    planet.dataULF.m_TimeStampPlanetStarted = early;
+
+    TimeCheatPrevention::OnClockCorrected.Raise({since, since.addSecs(600), -3600});
+    const QString moved = time_stamp::Format(since.addSecs(60 - 3600));
+    for (QString* stamp : stamps.first(3)) {
+        EXPECT_EQ(*stamp, moved);
+    }
+    EXPECT_EQ(planet.dataULF.m_TimeStampPlanetStarted, early)
+        << "a stamp from before the clock was off stays";
 }
 
 using GameStart = SceneTest;

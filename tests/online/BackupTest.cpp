@@ -151,6 +151,18 @@ TEST_F(Backup, TheOfferTellsWhatTheFileHoldsNotWhatIsStoredBesideIt) {
               SaveGame::saveGame->spaceMapData->m_CurrentSectorIndex);
 }
 
+// A level-up is worth a backup at once, not at the timer's next round minutes later.
+TEST_F(Backup, ALevelUpIsBackedUpWithinTenSeconds) {
+    Add<GameManager>();
+    RunSeconds(20);
+    ASSERT_FALSE(m_SentPaths.contains("api/files/begin")) << "the timer's first backup waits longer";
+    GameManager::AddPlayerXP(100);
+    RunSeconds(10.5F);
+    EXPECT_TRUE(m_SentPaths.contains("api/files/begin"));
+    ASSERT_TRUE(OnlineServices::GetOwnCloudBackupMetaData());
+    EXPECT_EQ(OnlineServices::GetOwnCloudBackupMetaData()->m_PlayerLevel, 2);
+}
+
 TEST_F(Backup, FailedUploadsAreRetriedOnlyWhereThatHelpsAndNeverLeaveItBusy) {
     for (const auto& [error, attempts] : {std::pair{EBackendError::ServiceBusy, 1},
                                           {EBackendError::UploadUnderWay, 1},

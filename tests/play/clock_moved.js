@@ -36,6 +36,30 @@ reboot(60);
 continueInSpace();
 expectNoStampToday("after a reboot with the clock ahead");
 
+// After a reboot the welcome back pays what the up-time vouches for, and says that the rest follows once the time is
+// checked online; an absence that the clock vouches for is paid whole and says nothing of it.
+function welcomeAfter(goAway) {
+    goAway();
+    continuePlanet();
+    wait(3);
+    expectShown("@G_WelcomeBackHeader");
+    const awaiting = shown("@G_WelcomeBackAwaitingTime");
+    tap("@G_NoThanks");
+    return awaiting;
+}
+restart();
+option("data-dir", newFolder());
+setClock(0);
+reachMainMenu();
+startQuietly({ grown: 100 });
+wait(10);
+expect(!welcomeAfter(() => restart(1800)), "a vouched absence waits for nothing");
+expect(welcomeAfter(() => {
+    setClock(DAY);
+    restart(1800);
+    option("booted-at", driver.elapsed() - 1200);
+}), "the welcome back says that the rest follows");
+
 // Research started on a first start whose clock runs a week ahead neither stands still nor leaps once network
 // time comes.
 const TASK = "FFE76F76";
@@ -105,3 +129,4 @@ const desktop = earnedOver(() => {
     restart(600);
 });
 expect(Math.abs(desktop - honest) < honest * 0.3, `a desktop's moved clock pays nothing more: ${desktop} against ${honest}`);
+

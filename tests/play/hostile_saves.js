@@ -169,6 +169,31 @@ for (const hostile of DAMAGED_COLONY_RECORDS) {
     }
 }
 
+// A colony that the list names but of which no record is stored was never played: it is no colony. A planet of
+// the sector is named as lost; an id of no planet, as a damaged or edited list may hold, goes without a word.
+const OTHER_RECORDS = ["HF", "LF", "ULF"].map(kind => `Save_PlanetData_${kind}_${OTHER_COLONY}`);
+const LISTED_WITHOUT_RECORDS = [
+    { name: "a colony listed that names no planet", gone: "NoSuchPlanet",
+      damage: [setValue(PLAYER, `json_remove(json_set(value, '$.m_ActivePlanetIDs[#]', 'NoSuchPlanet'), '$.m_Checksum')`)] },
+    { name: "a colony whose records are all gone", gone: OTHER_COLONY, told: "@G_SavePlanetLostHeader",
+      damage: OTHER_RECORDS.map(key => `DELETE FROM entries WHERE key = '${key}'`) },
+];
+for (const hostile of LISTED_WITHOUT_RECORDS) {
+    print(hostile.name);
+    restart();
+    option("data-dir", newFolder());
+    prepareSave(FIXTURE);
+    storeSql(...hostile.damage);
+    if (hostile.told) {
+        expectTold(hostile.told);
+    }
+    waitFor("Play");
+    expect(!canTap("Dialog OK Button"), "nothing else is told: " + texts().join(" | "));
+    expectColoniesKept([COLONY]);
+    expect(!json(PLAYER).m_ActivePlanetIDs.includes(hostile.gone), `${hostile.gone} is no colony: ${stored(PLAYER)}`);
+    expect(json(PLAYER).m_XP === 14000, "the experience is kept");
+}
+
 for (const hostile of LOST_COLONIES) {
     print(hostile.name);
     restart();

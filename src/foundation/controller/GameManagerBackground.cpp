@@ -28,13 +28,16 @@ void AddNotification(int seconds, const QString& textKey) {
 
 }  // namespace
 
-// The waits that run from a stamp: a planet's trade port and its start, and the shop's advert. Absences are
-// the planet's own to settle, and the running research its manager's.
+// The waits that run from a stamp: a planet's trade port and its start, the shop's advert and the ship's
+// flight since the game went away. Absences are the planet's own to settle, and the running research its
+// manager's.
 void GameManager::OnClockCorrected(const ClockCorrection& correction) {
     SaveGame& save = *SaveGame::saveGame;
     save.generalData->m_LastShopAdWatchedTimeStamp =
         correction.Corrected(save.generalData->m_LastShopAdWatchedTimeStamp);
     save.generalData->Save();
+    save.spaceMapData->m_ShipTravelTimestamp = correction.Corrected(save.spaceMapData->m_ShipTravelTimestamp);
+    save.spaceMapData->Save();
     for (const QString& id : save.GetActivePlanetIDs()) {
         if (SaveGame::SActivePlanetSaveData* planet = save.GetActivePlanetSave(id)) {
             planet->dataLF.m_LastTradePortQuest = correction.Corrected(planet->dataLF.m_LastTradePortQuest);

@@ -24,6 +24,7 @@ constexpr const char* DOUBLED_MARK = "[00FF00] x2[-]";
 void WindowWelcomeBack::Open() {
     GameWorld::GetMoneyEarnedWhileOffline(m_MoneyMade);
     ShowDoubled(false);
+    m_AwaitingTimeLabel->SetActive(GameWorld::IsOfflinePayAwaitingTrustedTime());
     m_UseEC->SetInteractable(OnlineServices::GetVirtualCurrencyAmount() >= PRICE);
     m_WatchVideo->SetInteractable(AdSystem::IsAdAvailable(false));
     GameWindow::Open();

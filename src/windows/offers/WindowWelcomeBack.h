@@ -14,6 +14,9 @@ class WindowWelcomeBack : public GameWindow {
 
 public:
     SCENE_REF(Label, m_MoneyEarnedLabel)
+    /// Says that more is paid once network time answers, where the clock could not vouch for the whole
+    /// absence.
+    SCENE_REF(Label, m_AwaitingTimeLabel)
     SCENE_REF(Button, m_WatchVideo)
     SCENE_REF(Button, m_UseEC)
     SCENE_REF(Button, m_NoThanksButton)

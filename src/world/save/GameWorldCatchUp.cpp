@@ -100,6 +100,7 @@ double GameWorld::BookMissedTicks() {
     }
     record.m_RemainingTicksToCatchUp = std::min(record.m_RemainingTicksToCatchUp + newTicks,
                                                 TruncateToInt<quint64>(longestAbsence / tickLength));
+    m_OfflinePayAwaitsTrustedTime = TimeCheatPrevention::PredatesUnvouchedRun(record.m_LastSaveTimeStamp);
     record.m_LastSaveTimeStamp = TimeCheatPrevention::GetTimeStamp();
     return seconds;
 }

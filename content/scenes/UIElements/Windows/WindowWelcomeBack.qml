@@ -10,6 +10,7 @@ WindowFrame {
     window: WindowWelcomeBack {
         id: welcome
         m_CloseAfterDoubleButton: toColony
+        m_AwaitingTimeLabel: awaiting
         m_MoneyEarnedLabel: earned.label
         m_NoThanksButton: noThanks
         m_UseEC: pay
@@ -40,6 +41,14 @@ WindowFrame {
             label.objectName: "Offline Earnings"
             size: Theme.displaySize
             spokenKey: "@PR_Product_Cash"
+        }
+        Paragraph {
+            id: awaiting
+            align: Text.AlignHCenter
+            ink: Theme.muted
+            key: "@G_WelcomeBackAwaitingTime"
+            objectName: "Awaiting Time"
+            visible: false
         }
         PrimaryButton {
             id: watch
