@@ -122,7 +122,12 @@ lesson(/Build a Mine/, () => build(/^Ore,/, /^Industrial/, "Mine"));
 lesson(/Build a second Warehouse/, () => build(ANY_LAND, /^Commercial$/, "Warehouse"));
 lesson(/Connect the Mine/, () => link(/^Mine/, /^Warehouse 2/));
 lesson(/Build a Commercial Complex/, () => build(ANY_LAND, /^Commercial$/, "Commercial Complex"));
-lesson(/Complex a task/, () => { openNearest(/^Commercial Complex/); choose(/^Choose a contract$/, /5 minutes/); });
+lesson(/Complex a task/, () => {
+    openNearest(/^Commercial Complex/);
+    const chosen = choose(/^Choose a contract$/, /5 minutes/);
+    const left = new RegExp(`^${text("@B_Menu_Task1")}, \\d+ minutes? \\d+ seconds? remaining$`);
+    expect(chosen.some(line => left.test(line)), "the time left names its contract: " + chosen.join(" / "));
+});
 lesson(/Sell the ore/, () => { openNearest(/^Warehouse 2/); choose(/^Sell$/, /^Sell all$/); });
 lesson(/Upgrade a building/, () => { openNearest(/^Habitat/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });
 lesson(/Upgrade a Hydro Farm/, () => { openNearest(/^Hydro Farm/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });
