@@ -101,6 +101,11 @@ wait(2);
 toggleReader();
 hearOut();
 choose(/^Cancel$/, /^Play$/);
+// At the start the wormhole's own reading says that the ship is there; no news says it once more.
+waitToHearSaid(/fly there/);
+const repeated = heardSince.filter(line => /your colony ship is here$/.test(line) &&
+                                           heardSince.some(other => other.endsWith(" " + line)));
+expect(repeated.length === 0, "the ship's place is said once at the start: " + heardSince.join(" / "));
 lesson(/fly there/, () => choose(/^Undiscovered/, /^Travel here/));
 lesson(/colonise it/, () => {
     choose(/Not colonised/, /^Details/);
