@@ -54,6 +54,9 @@ public:
     SCENE_OPTIONAL_REF(SceneObject, m_ReferenceElement)
     SCENE_FIELD(bool, m_UseTargetForOutline, false)
     SCENE_FIELD(bool, m_ForceStartHere, false)
+    /// A control that only some pages of a kind show, such as a region's chips: a page that opens is never
+    /// left on it, so that a page opens on the same control whether it shows one or not.
+    SCENE_FIELD(bool, m_IsIncidental, false)
     /// From 0 up, the element is read at the place of m_ManualPositionParent (its container by default), in
     /// this order among its like.
     SCENE_FIELD(int, m_ManualPositionOrder, -1)

@@ -13,6 +13,7 @@
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
 #include "accessibility/reader/ElementReader.h"
 #include "accessibility/reader/GestureDetectors.h"
+#include "accessibility/reader/ReaderCues.h"
 #include "accessibility/reader/ReaderFocus.h"
 #include "accessibility/reader/ReaderTexts.h"
 #include "accessibility/speech/WAV.h"
@@ -287,6 +288,37 @@ TEST_F(ScreenReader, AControlThatCannotBeUsedSaysSoAndSoundsMayStandInForTheWord
     EXPECT_EQ(played, QStringList({"reader_bounds", "reader_interact"}));
 }
 
+TEST_F(ScreenReader, AKeyThatDoesNothingThereIsAnsweredWithWhereTheFocusIs) {
+    Start();
+    SceneObject* page = AddPage("Title Note");
+    // Without a button behind it, the element cannot be used.
+    Scene::Create("Build", page)->AddComponent<AccessibleButton>()->SetCustomText("Build");
+    RunFrames(4);
+    QStringList played;
+    Audio::OnPlayed.Subscribe(page, [&](const QString& sound) { played.append(sound); });
+    struct Case {
+        const char* m_Focus;
+        Qt::Key m_Key;
+        const char* m_Heard;
+    };
+    // Enter on a text or on a control that cannot be used, and keys that nothing on this page answers.
+    for (const Case& each : {Case{"Title", Qt::Key_Return, "Title"},
+                             {"Build", Qt::Key_Return, "Build|unavailable|button"},
+                             {"Title", Qt::Key_F4, "Title"},
+                             {"Title", Qt::Key_F5, "Title"},
+                             {"Title", Qt::Key_F7, "Title"}}) {
+        const std::string name = each.m_Focus + (" " + QKeySequence(each.m_Key).toString().toStdString());
+        Manager::SelectElement(Scene::Find(each.m_Focus));
+        Heard();
+        played.clear();
+        Input::Observe(QKeyEvent(QEvent::KeyPress, each.m_Key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, each.m_Key, Qt::NoModifier));
+        Input::BeginFrame();
+        EXPECT_TRUE(Heard(3).startsWith(each.m_Heard)) << name;
+        EXPECT_EQ(played, QStringList{ReaderCues::BOUNDS_REACHED}) << name;
+    }
+}
+
 TEST_F(ScreenReader, AKnownHintWaitsARepeatIsSparedAndNewsWaitsForTheReading) {
     Start();
     SceneObject* page = Scene::Create("page", Scene::Root());
@@ -542,6 +574,38 @@ TEST_F(ReaderWindow, APageIsReadWholeFromAnyFocusAndNoReadingChooses) {
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources.back(), Ormlyn_BaseElement::EHighlightSource::Reading)
         << "reading passes over a control without resting on it";
+}
+
+TEST_F(ReaderWindow, APageOpensOnTheSameControlWhetherOrNotItShowsAControlOfOnlySomePages) {
+    // A chip of the kind that only some regions show, above the page's own controls.
+    auto* chip = Scene::Instantiate<Button>("kit/Button", m_Window)->Object();
+    chip->SetName("Chip");
+    chip->GetComponentInChildren<AccessibleButton>()->SetCustomText("Chip");
+    chip->GetComponentInChildren<AccessibleButton>()->m_IsIncidental = true;
+    chip->Item()->setY(60);
+    m_Window->SetActive(true);
+    RunFrames(4);
+    for (const bool isShown : {true, false}) {
+        chip->SetActive(isShown);
+        Manager::SelectElement(Scene::Find("Later"));
+        Heard();
+        Manager::ReadPageWhole(Scene::Find("Title"));
+        const QString heard = Heard(12);
+        EXPECT_EQ(heard.contains("Chip|button"), isShown) << heard.toStdString();
+        EXPECT_EQ(Focused(), "OK") << (isShown ? "with" : "without") << " the chip";
+    }
+}
+
+TEST_F(ReaderWindow, AReadingOfThePagesTopUnderWayGoesOnIntoTheWholeReadingWithoutARepeat) {
+    m_Window->SetActive(true);
+    RunFrames(4);
+    Heard();
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    // As when a menu page replaces another, the focus comes to its header a frame before it is read whole.
+    Manager::SelectElement(Scene::Find("Title"));
+    RunFrames(1);
+    Manager::ReadPageWhole(Scene::Find("Title"));
+    EXPECT_EQ(Heard(12), "Title|Text|Later|button|OK|button|" + hint);
 }
 
 TEST_F(ScreenReader, ATabSaysItsPlaceInItsRowAndWhetherItIsSelectedNotOnOrOff) {

@@ -101,6 +101,11 @@ wait(2);
 toggleReader();
 hearOut();
 choose(/^Cancel$/, /^Play$/);
+// At the start the wormhole's own reading says that the ship is there; no news says it once more.
+waitToHearSaid(/fly there/);
+const repeated = heardSince.filter(line => /your colony ship is here$/.test(line) &&
+                                           heardSince.some(other => other.endsWith(" " + line)));
+expect(repeated.length === 0, "the ship's place is said once at the start: " + heardSince.join(" / "));
 lesson(/fly there/, () => choose(/^Undiscovered/, /^Travel here/));
 lesson(/colonise it/, () => {
     choose(/Not colonised/, /^Details/);
@@ -122,7 +127,12 @@ lesson(/Build a Mine/, () => build(/^Ore,/, /^Industrial/, "Mine"));
 lesson(/Build a second Warehouse/, () => build(ANY_LAND, /^Commercial$/, "Warehouse"));
 lesson(/Connect the Mine/, () => link(/^Mine/, /^Warehouse 2/));
 lesson(/Build a Commercial Complex/, () => build(ANY_LAND, /^Commercial$/, "Commercial Complex"));
-lesson(/Complex a task/, () => { openNearest(/^Commercial Complex/); choose(/^Choose a contract$/, /5 minutes/); });
+lesson(/Complex a task/, () => {
+    openNearest(/^Commercial Complex/);
+    const chosen = choose(/^Choose a contract$/, /5 minutes/);
+    const left = new RegExp(`^${text("@B_Menu_Task1")}, \\d+ minutes? \\d+ seconds? remaining$`);
+    expect(chosen.some(line => left.test(line)), "the time left names its contract: " + chosen.join(" / "));
+});
 lesson(/Sell the ore/, () => { openNearest(/^Warehouse 2/); choose(/^Sell$/, /^Sell all$/); });
 lesson(/Upgrade a building/, () => { openNearest(/^Habitat/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });
 lesson(/Upgrade a Hydro Farm/, () => { openNearest(/^Hydro Farm/); choose(/^Upgrade$/, /Superior/, /^Upgrade to Superior/); });

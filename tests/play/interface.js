@@ -29,6 +29,10 @@ for (const [time, part] of [[1.5, "Logo"], [3, "Logo Text"], [4, "Version"]]) {
     expect(shown(part), `${part} is there after ${time} s`);
 }
 expect(/^\d+\.\d+\.\d+ \(\d+\)$/.test(textOf("Version")), "the version has its code");
+toggleReader();
+expect(readingOrder().includes(text("@A_Version") + " " + textOf("Version")),
+       "the reader says that the number is the version: " + readingOrder().join(" | "));
+toggleReader();
 inspect("main_menu");
 
 // Back asks before quitting, and is taken once in half a second.

@@ -13,6 +13,9 @@ startOnPlanet({
 });
 toggleReader();
 listen();
+// The level says that a daily reward waits, as the dot on the space map's level button shows it.
+expect(readingOrder()[0] === text("@A_Hud_Level") + " 1, " + text("@A_DailyRewardWaiting"),
+       "the level tells of the waiting reward: " + readingOrder()[0]);
 goTo(/^Cargo/);
 expect(focused() === text("@A_Hud_CargoLocked"), "a locked button tells when it opens: " + focused());
 
@@ -26,7 +29,7 @@ for (const arrow of ["Up", "Right", "Down", "Left"]) {
 expect(reached.size >= 3, `the arrows move over the regions: ${[...reached]}`);
 
 sounds();
-goTo(/Warehouse 1, No product selected, Error/);
+goTo(/Warehouse 1, Error: No product selected/);
 expect(sounds().includes("error_01"), "a problem can be heard at once");
 goTo(/^Ore/);
 

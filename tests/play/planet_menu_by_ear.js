@@ -81,10 +81,17 @@ expect(!shown("@A_OutgoingConnections") && !shown("Menu Header"), "choosing clos
 openRegionByEar(text("@B_Farm_Name"));
 goTo("1 of 1");
 expect(regionState(...farm).links.length === 1, "the farm is linked");
+// Its one link can only be undone, and the button says with which building.
+goTo(/^Disconnect/);
+const undo = text("@A_DisconnectFrom").replace("XX", text("@B_Storage_Name") + " 1");
+expect(focused() === undo, `the button says "${undo}", not "${focused()}"`);
 
 // On the first planet the superior level is free; the others want a kit.
 activate("@B_Menu_Upgrade");
 spoken();
+// No figure of the page is a bare number: each says what it counts.
+const bare = readingOrder().filter(line => /^[+-]?[\d.,]+%?$/.test(line));
+expect(bare.length === 0, "every figure of the upgrade page says what it is: " + bare.join(" | "));
 activate("@B_EpicLevel");
 expect(listen().includes(text("@A_MissingUpgradeKit")), "the reader tells of the missing kit");
 goTo("@B_SuperiorLevel");

@@ -59,9 +59,8 @@ listen();
 goTo(/^Mine 2/);
 expect(focused().includes(text("@A_BuildingErrorNoWorkers")), `the region says what is wrong: ${focused()}`);
 key("Return");
-listen();
-goTo(new RegExp("^" + text("@A_BuildingErrorNoWorkers")));
-const heard = spoken().concat(listen()).join(" ");
+// The page is read whole as it opens, its trouble with it.
+const heard = listen().join(" ");
 expect(heard.includes(text("@B_TroubleAdviceNoWorkers")), `the page reads what to do: ${heard}`);
 pressBack();
 goTo(/^Mission/);

@@ -31,6 +31,11 @@ startAsVeteran({ player: { m_XP: xpOfLevel(4) + 100 }, research: { m_CompletedRe
 prepareItems("LevelUpRewardBox");
 openProfile();
 expect(textOf("ProfileLevel") === "4" && shown("25%"), "level and progress are shown");
+toggleReader();
+wait(0.5);
+const share = text("@A_LevelProgress").replace("XX", "25%").replace("YY", "5");
+expect(readingOrder().includes(share), `the share of the level says where it leads, "${share}": ` + readingOrder().join(" | "));
+toggleReader();
 inspect("profile_level");
 
 tap("@G_OpenLevelUpReward");

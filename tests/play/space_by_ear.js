@@ -27,6 +27,11 @@ wait(2);
 const order = readingOrder();
 expect(order.filter(stop => stop.includes("Colonised")).length === 5, "every planet is read: " + order.join(" | "));
 expect(order.filter(stop => stop.includes(text("@A_UndiscoveredSpaceObject"))).length === 3, "and every unknown object");
+// Every object but the ship's says how far and which way it lies from the ship.
+const objects = order.slice(0, order.findIndex(stop => stop.startsWith(text("@S_Sector").toUpperCase())));
+const placeless = objects.filter(stop => !/your colony ship is here$|\d+ lanes? from your ship, (up|down|to the)/.test(stop));
+expect(objects.length > 0, "the objects come first: " + order.join(" | "));
+expect(placeless.length === 0, "every space object says where it lies: " + placeless.join(" | "));
 
 flyByEar("@A_UndiscoveredSpaceObject", "AsteroidFieldSector1");
 expect(listen().includes(text("@S_AsteroidFieldDiscovered")), "the discovery is announced");

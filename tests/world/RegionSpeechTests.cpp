@@ -9,7 +9,8 @@ namespace {
 using RegionSpeaking = WorldTest;
 
 TEST_F(RegionSpeaking, ARegionSaysWhereItLiesFromTheBaseInPressesOfTheArrows) {
-    Start({{.at = {14, 11}, .deposit = Product::Ore}});
+    Start({{.at = {14, 11}, .deposit = Product::Ore}, {.at = {13, 13}, .building = Kind::Storage}});
+    Tick();
     const auto restore = qScopeGuard([] { Localization::SetLanguage("English"); });
     struct Case {
         const char* m_Language;
@@ -19,6 +20,8 @@ TEST_F(RegionSpeaking, ARegionSaysWhereItLiesFromTheBaseInPressesOfTheArrows) {
     for (const Case& each : {Case{"English", {12, 12}, "Colony Base, upgrade level 1"},
                              {"English", {13, 12}, "Empty Region, 1 right"},
                              {"English", {14, 11}, "Ore, 2 right, 1 down"},
+                             // The missing product is said once, as the trouble that it is.
+                             {"English", {13, 13}, "Warehouse 1, Error: No product selected, 1 right, 1 up"},
                              {"English", {11, 14}, "Unexplored Empty Region, 1 left, 2 up"},
                              {"German", {14, 11}, "Erz, 2 rechts, 1 runter"},
                              {"German", {11, 14}, "Unerkundet Freie Region, 1 links, 2 hoch"}}) {

@@ -51,14 +51,17 @@ void ElementReader::ReadWhole(const std::vector<Ormlyn_BaseElement*>& elements, 
     if (elements.empty() || !Ormlyn_AccessibilityManager::IsActive()) {
         return;
     }
+    // A reading of the page's first element that is still under way, as when the focus came to a new page's
+    // header a frame before, goes on into this one rather than being cut off and said again.
+    const bool isTopUnderWay = m_LastRead == elements.front() && *m_IsLastReadingHeard;
     // The game's own requests to read the focus are answered by this reading while it lasts.
     NoteReading(focus, focus.GetTextToRead() + '\n' + focus.GetCurrentValueAsText());
     // The control with the focus comes last, so that the reading ends where the next key acts; a page without
     // controls is read in order, with the focus at its top.
     const bool isFocusLast = ControlOf(focus).has_value();
-    EInterrupt interrupts = EInterrupt::Elements;
+    EInterrupt interrupts = isTopUnderWay ? EInterrupt::None : EInterrupt::Elements;
     for (Ormlyn_BaseElement* element : elements) {
-        if (element != &focus || !isFocusLast) {
+        if ((element != &focus || !isFocusLast) && !(isTopUnderWay && element == elements.front())) {
             QueueElement(*element, Detail::Continuous, std::exchange(interrupts, EInterrupt::None));
         }
     }

@@ -182,14 +182,14 @@ bool ReaderControls::OnCommandKey(Qt::Key key) {
         case Qt::Key_Control: Manager::StopSpeaking(); break;
         case Qt::Key_Home: OnTwoFingerSwipe(ESDirection::EUp); break;
         case Qt::Key_End: OnTwoFingerSwipe(ESDirection::EDown); break;
-        case Qt::Key_F2: Manager::m_OnTwoFingerSingleTapCallbacks.Raise(); break;
-        case Qt::Key_F3: Manager::m_OnPauseToggleCallbacks.Raise(); break;
+        case Qt::Key_F2: Raise(Manager::m_OnTwoFingerSingleTapCallbacks); break;
+        case Qt::Key_F3: Raise(Manager::m_OnPauseToggleCallbacks); break;
         case Qt::Key_F4:
-            (Manager::m_OnCentreKeyCallbacks.HasListeners() ? Manager::m_OnCentreKeyCallbacks
-                                                            : Manager::m_OnThreeFingerSingleTapCallbacks)
-                .Raise();
+            Raise(Manager::m_OnCentreKeyCallbacks.HasListeners()
+                      ? Manager::m_OnCentreKeyCallbacks
+                      : Manager::m_OnThreeFingerSingleTapCallbacks);
             break;
-        case Qt::Key_F5: Manager::m_OnThreeFingerDoubleTapCallbacks.Raise(); break;
+        case Qt::Key_F5: Raise(Manager::m_OnThreeFingerDoubleTapCallbacks); break;
         case Qt::Key_F6: OnTwoFingerSwipe(ESDirection::ELeft); break;
         case Qt::Key_F7: OnTwoFingerSwipe(ESDirection::ERight); break;
         default: return false;
@@ -220,13 +220,29 @@ void ReaderControls::OnTwoFingerSwipe(ESDirection direction) const {
     const std::array handlers{&Manager::m_OnTwoFingerSwipeUpHandler, &Manager::m_OnTwoFingerSwipeDownHandler,
                               &Manager::m_OnTwoFingerSwipeLeftHandler,
                               &Manager::m_OnTwoFingerSwipeRightHandler};
-    if (const Event<>& handler = *handlers[static_cast<size_t>(direction)]; handler.HasListeners()) {
+    if (Event<>& handler = *handlers[static_cast<size_t>(direction)]; handler.HasListeners()) {
         handler.Raise();
     } else if (direction == ESDirection::EUp) {
         m_Manager.Focus().StartReadingFromTop();
     } else if (direction == ESDirection::EDown) {
         m_Manager.Focus().StartReadingFromCurrentElement();
+    } else {
+        SayNothingHappens(m_Manager.Focus().CurrentItem());
     }
+}
+
+void ReaderControls::Raise(Event<>& event) const {
+    if (event.HasListeners()) {
+        event.Raise();
+    } else {
+        SayNothingHappens(m_Manager.Focus().CurrentItem());
+    }
+}
+
+/// A key that does nothing here is answered by the bounds sound and the focus, rather than by silence.
+void ReaderControls::SayNothingHappens(Ormlyn_BaseElement* focus) const {
+    Audio::Play(ReaderCues::BOUNDS_REACHED);
+    m_Manager.Reader().ReadItem(focus, ElementReader::Detail::Full, ElementReader::Asked::ByPlayer);
 }
 
 void ReaderControls::MoveFocus(ESDirection direction) const {
@@ -262,6 +278,9 @@ void ReaderControls::Activate() {
         LeaveFocussedItem();
     } else if (element && element->IsInteractable()) {
         InteractWithElement(*element);
+    } else {
+        // A text, or a control that cannot be used.
+        SayNothingHappens(element);
     }
 }
 

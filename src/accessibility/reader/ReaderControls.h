@@ -26,6 +26,9 @@ private:
     bool OnCommandKey(Qt::Key key);
     void OnSwipe(ESDirection direction, int fingerCount);
     void OnTwoFingerSwipe(ESDirection direction) const;
+    /// Raises the event of a key or gesture; where nothing listens, the player hears that, and the focus.
+    void Raise(Event<>& event) const;
+    void SayNothingHappens(Ormlyn_BaseElement* focus) const;
     void MoveFocus(ESDirection direction) const;
     void StepValue(ESDirection direction) const;
     void Activate();

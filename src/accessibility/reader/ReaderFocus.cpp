@@ -363,7 +363,8 @@ void ReaderFocus::ReadWhole(const Containers& containers) {
         for (const auto& entry : container->GetElements()) {
             if (Ormlyn_BaseElement* element = entry.m_Object; element && element->IsElementActive()) {
                 elements.push_back(element);
-                const bool isControl = element->Type() != EUIElement::ELabel && element->IsInteractable();
+                const bool isControl = element->Type() != EUIElement::ELabel && element->IsInteractable() &&
+                                       !element->m_IsIncidental;
                 if (!focus && isControl) {
                     focus = element;
                     focusContainer = container;

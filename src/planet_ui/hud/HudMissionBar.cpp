@@ -45,7 +45,7 @@ void HudMissionBar::UpdateMissionProgress() {
         if (exists) {
             label.SetText(goals->GetMissionGoalDescription(index));
             label.SetColor(isDone ? Tint::Better : Tint::Normal);
-            const QString progress = goals->GetProgressAsString(index);
+            const QString progress = goals->GetSpokenProgress(index);
             MenuText::ReaderOf(&label).SetCustomText(label.Text() + ", " + progress +
                                                      (stall.isEmpty() ? QString() : ", " + stall));
         }

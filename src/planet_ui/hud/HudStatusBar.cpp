@@ -8,6 +8,7 @@
 #include "platform/scene/Maths.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "progression/daily/DailyRewards.h"
 #include "world/GameWorld.h"
 
 namespace {
@@ -35,7 +36,13 @@ void HudStatusBar::Refresh(bool holdRewards) {
     if (m_UpdateTimeLabelsTimer <= 0) {
         m_UpdateTimeLabelsTimer = TIME_LABEL_INTERVAL;
         ShowTimeOrb();
-        m_PlayerLevel->SetText(QString::number(GameManager::GetPlayerLevelInfo().m_Level));
+        const QString level = QString::number(GameManager::GetPlayerLevelInfo().m_Level);
+        m_PlayerLevel->SetText(level);
+        // The space map's level button shows a waiting daily reward by a dot; here it is heard.
+        const QString spoken = Localization::Get("@A_Hud_Level") + ' ' + level;
+        MenuText::Speak(m_PlayerLevel, DailyRewards::IsRewardAvailable()
+                                           ? spoken + ", " + Localization::Get("@A_DailyRewardWaiting")
+                                           : spoken);
     }
     if (!holdRewards) {
         UpdateVirtualCurrencyDisplay();

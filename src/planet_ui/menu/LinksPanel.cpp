@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
+#include "world/GameWorld.h"
 #include "world/buildings/Building.h"
 #include "world/buildings/Housing.h"
 #include "world/buildings/Storage.h"
@@ -72,9 +73,14 @@ void LinksPanel::ShowLinks(const Building& building) {
     m_OutgoingButtonSprite->SetSpriteName(PlateOf(m_ShowProductionStats));
     const bool offersLinks = !hasReceiver || isStorage;  // else its one link can only be undone
     m_ConnectionButtonLabel->SetKey(offersLinks ? "@G_Connect" : "@G_DisconnectBuilding");
-    // A building may both take and give, so the reader says which way a new link goes.
-    MenuText::Speak(m_ConnectionButton,
-                    Localization::Get(offersLinks ? "@A_ConnectOutgoing" : "@G_DisconnectBuilding"));
+    // A building may both take and give, so the reader says which way a new link goes, and which link is
+    // undone.
+    MenuText::Speak(
+        m_ConnectionButton,
+        offersLinks
+            ? Localization::Get("@A_ConnectOutgoing")
+            : Localization::Get("@A_DisconnectFrom")
+                  .replace("XX", GameWorld::Acc_GetBuildingName(building.GetReceivers().constFirst())));
 
     m_LinkError = DescribeLinkError(building);
     ShowErrors(false);

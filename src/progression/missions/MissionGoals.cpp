@@ -200,6 +200,11 @@ QString MissionGoals::GetProgressAsString(int index) const {
     return NumberFormat::Format(*value, isPlainCount ? "0" : "N0") + ofTarget;
 }
 
+QString MissionGoals::GetSpokenProgress(int index) const {
+    const QString progress = GetProgressAsString(index);
+    return IsMissionGoalReached(index) ? Localization::Get("@A_GoalDone") + ", " + progress : progress;
+}
+
 QString MissionGoals::GetStallReason(int index) const {
     if (!GameWorld::Instance || index < 0 || index >= GetMissionGoalCount() || IsMissionGoalReached(index)) {
         return {};

@@ -32,6 +32,8 @@ public:
     float GetProgressAsFloat(int index) const;
     /// "120 / 200".
     QString GetProgressAsString(int index) const;
+    /// For the screen reader: "done" before the count once the goal is reached, as "1 of 1" does not say it.
+    QString GetSpokenProgress(int index) const;
     /// Why a goal that is not reached makes no headway, as a building in trouble tells it; empty when
     /// nothing stands in its way or the goal is reached.
     QString GetStallReason(int index) const;

@@ -52,6 +52,10 @@ void ProfileLevelPage::ShowLevel() const {
     m_PlayerLevel->SetText(QString::number(info.m_Level));
     m_PlayerXP->SetText(earned + " / " + needed);
     m_PlayerXPPercentage->SetText(NumberFormat::Format(info.GetLevelProgress() * 100, "0") + "%");
+    ReaderOf(m_PlayerXPPercentage)
+        .SetCustomText(Localization::Get("@A_LevelProgress")
+                           .replace("XX", m_PlayerXPPercentage->Text())
+                           .replace("YY", Grouped(info.m_Level + 1)));
     m_LevelBar->SetValue(info.GetLevelProgress());
     ReaderOf(m_PlayerLevel).SetCustomText(LevelText(info.m_Level));
     ReaderOf(m_PlayerXP).SetCustomText(earned + " " + Localization::Get("@A_Of") + " " + needed);

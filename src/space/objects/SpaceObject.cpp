@@ -43,11 +43,13 @@ void SpaceObject::LoadFromSObjData(Sector* sector, const SectorData::SObjData& d
         }
     });
     m_UndiscoveredPrefab = Scene::Instantiate("SpaceMap/Undiscovered_Object", Object());
-    AddReaderElement(m_UndiscoveredPrefab)->SetKey("@A_UndiscoveredSpaceObject");
+    m_UndiscoveredElement = AddReaderElement(m_UndiscoveredPrefab);
     if (!GetSpokenDescription().isEmpty()) {
         m_ReaderElement = AddReaderElement(m_SpaceObjModelRef);
-        ColonyShip::EventDestinationArrival.Subscribe(this, [this](SpaceObject*) { UpdateSpokenText(); });
     }
+    // Every place is said from where the ship is.
+    ColonyShip::EventDestinationArrival.Subscribe(this, [this](SpaceObject*) { UpdateSpokenText(); });
+    UpdateSpokenText();
     m_Selector = Scene::Instantiate<SpaceObjectSelector>("SpaceMap/SpaceObject_Selector",
                                                          SpaceMap::Instance->m_Panels);
     m_Selector->SetSpaceObject(this);
@@ -79,11 +81,37 @@ Ormlyn_BaseElement* SpaceObject::AddReaderElement(SceneObject* model) {
 }
 
 void SpaceObject::UpdateSpokenText() {
+    const bool hasShip = SpaceMap::IsColonyShipAtObject(this);
+    const QString place = SpokenPlace();
+    const QString where = hasShip           ? ", " + Text("@A_YourColonyShipIsHere")
+                          : place.isEmpty() ? QString()
+                                            : ", " + place;
     if (m_ReaderElement) {
-        const bool hasShip = SpaceMap::IsColonyShipAtObject(this);
-        m_ReaderElement->SetCustomText(GetSpokenDescription() +
-                                       (hasShip ? ", " + Text("@A_YourColonyShipIsHere") : QString()));
+        m_ReaderElement->SetCustomText(GetSpokenDescription() + where);
     }
+    if (m_UndiscoveredElement) {
+        m_UndiscoveredElement->SetCustomText(Text("@A_UndiscoveredSpaceObject") + where);
+    }
+}
+
+QString SpaceObject::SpokenPlace() const {
+    ColonyShip* ship = SpaceMap::GetColonyShip();
+    const SpaceObject* from = ship ? ship->m_CurrLocation.get() : nullptr;
+    if (!from || from == this) {
+        return {};
+    }
+    // Eight ways round, from up clockwise, as the map shows them with up at the top.
+    static constexpr std::array<const char*, 8> BEARINGS{
+        "@A_BearingUp",   "@A_BearingUpRight",  "@A_BearingRight", "@A_BearingDownRight",
+        "@A_BearingDown", "@A_BearingDownLeft", "@A_BearingLeft",  "@A_BearingUpLeft"};
+    const QVector3D offset = GetPosition() - from->GetPosition();
+    const double clockwise = std::atan2(offset.x(), offset.y()) * 4 / std::numbers::pi;
+    const auto sector = (static_cast<int>(std::lround(clockwise)) + 8) % 8;
+    QStringList place{Text(BEARINGS[static_cast<size_t>(sector)])};
+    if (const qsizetype lanes = ship->CountLanesTo(const_cast<SpaceObject*>(this)); lanes > 0) {
+        place.prepend(Localization::Plural("@A_LanesFromShip", lanes).replace("XX", QString::number(lanes)));
+    }
+    return place.join(", ");
 }
 
 int SpaceObject::GetReadingOrder() const {

@@ -83,6 +83,9 @@ private:
     void RevealNeighbours();
     Ormlyn_BaseElement* AddReaderElement(SceneObject* model);
     void UpdateSpokenText();
+    /// Where the object lies from the colony ship: which way on the map and how many lanes the flight takes;
+    /// empty where the ship is.
+    QString SpokenPlace() const;
 
     const ESpaceObjectTypes m_ObjectType;
     ESpaceObjectState m_State = ESpaceObjectState::Hidden;
@@ -91,4 +94,5 @@ private:
     SceneRef<SpaceObjectSelector> m_Selector;
     QPointer<SceneObject> m_UndiscoveredPrefab;
     SceneRef<Ormlyn_BaseElement> m_ReaderElement;
+    SceneRef<Ormlyn_BaseElement> m_UndiscoveredElement;
 };

@@ -153,6 +153,10 @@ QList<SpaceObject*> ColonyShip::GetPath(SpaceObject* destination) {
     return route;
 }
 
+qsizetype ColonyShip::CountLanesTo(SpaceObject* destination) const {
+    return m_CurrLocation ? Pathfind(m_CurrLocation.get(), destination).size() : 0;
+}
+
 bool ColonyShip::TravelToPlanet(SpaceObject* destination) {
     if (m_Target == destination) {
         m_CurrPath.clear();
@@ -253,8 +257,14 @@ void ColonyShip::StopTraveling() {
 
 void ColonyShip::TriggerEventDestinationArrival(SpaceObject* object) {
     EventDestinationArrival.Raise(object);
-    Ormlyn_AccessibilityManager::SayInTurn(object->GetSpaceObjectName() + ", " +
-                                           space::Text("@A_YourColonyShipIsHere"));
+    // With the focus on the object, its own reading says that the ship is there, unless it has just said so.
+    SceneObject* focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
+    if (focus && focus->GetComponentInParents<SpaceObject>() == object) {
+        Ormlyn_AccessibilityManager::SelectElement(focus, true);
+    } else {
+        Ormlyn_AccessibilityManager::SayInTurn(object->GetSpaceObjectName() + ", " +
+                                               space::Text("@A_YourColonyShipIsHere"));
+    }
     if (!object->m_ForceTutorialOnArrival.isEmpty()) {
         Pellarin::ForceSetTutorial(object->m_ForceTutorialOnArrival, true, true, true);
     }

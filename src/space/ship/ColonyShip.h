@@ -41,6 +41,8 @@ public:
     /// The objects to fly through, the destination last. A ship on its way plans from the waypoint ahead,
     /// which from then on counts as its location.
     QList<SpaceObject*> GetPath(SpaceObject* destination);
+    /// The lanes that a flight from the ship's location to the destination takes; 0 where none leads there.
+    qsizetype CountLanesTo(SpaceObject* destination) const;
     /// Seconds to the destination; while the ship circles, the same for as long as it circles there.
     float GetEstimatedTravelTimeToSpaceObject(SpaceObject* destination);
     float GetShipSpeed() const;

@@ -20,15 +20,19 @@ bool HasProblem(const LandscapeTile& region) {
 QString DescribeBuilding(const LandscapeTile& region) {
     const Building& building = *region.GetBuilding();
     QStringList parts{GameWorld::Acc_GetBuildingName(&building)};
+    const QString trouble = HasProblem(region) ? BuildingTrouble::Of(building).Title() : QString();
+    const QString noProduct = Localization::Get("@G_NoProductSelected");
     if (building.RequiresValidProduct() && building.GetProductType() != EResourceType::None) {
         parts += Database::GetProductName(building.GetProductType());
-    } else if (building.RequiresValidProduct() && !IsBuildingSite(region)) {
-        parts += Localization::Get("@G_NoProductSelected");
+    } else if (building.RequiresValidProduct() && !IsBuildingSite(region) &&
+               trouble.compare(noProduct, Qt::CaseInsensitive) != 0) {
+        // Where that is the trouble, the trouble says it.
+        parts += noProduct;
     }
     if (IsBuildingSite(region)) {
         parts += Localization::Get("@A_UnderConstruction");
-    } else if (HasProblem(region)) {
-        parts += Localization::Get("@G_Error") + ": " + BuildingTrouble::Of(building).Title();
+    } else if (!trouble.isEmpty()) {
+        parts += Localization::Get("@G_Error") + ": " + trouble;
     } else {
         parts += Localization::Get("@A_UpgradeLevel") + ' ' + QString::number(building.GetUpgradeLevel());
     }

@@ -162,6 +162,7 @@ ScreenFrame {
         id: version
         objectName: "Version"
         align: Text.AlignHCenter
+        reader.m_Prefix: "@A_Version"
         anchors.top: buttons.bottom
         anchors.topMargin: Theme.margin
         visible: false

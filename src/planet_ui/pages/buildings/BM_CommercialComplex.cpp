@@ -42,9 +42,15 @@ void BM_CommercialComplex::UpdateTaskUI() {
     ProductionRing& ring = BottomMenu::Ring();
     ring.SetProductionCircleSprite(
         SpriteManager::GetSpriteName(hasTask ? EResourceType::Cash : EResourceType::None));
-    ring.SetSpokenText(hasTask ? MenuText::SpokenRemaining(complex.GetRemainingTaskDuration() +
-                                                           ProductionRing::TIME_LABEL_LEAD)
-                               : Localization::Get("@G_SelectTask"));
+    if (!hasTask) {
+        ring.SetSpokenText(Localization::Get("@G_SelectTask"));
+        return;
+    }
+    // The time left is said with the contract that it belongs to.
+    const int task = GameWorld::Instance->m_CommercialCenterActiveTaskIndex;
+    ring.SetSpokenText(
+        Localization::Get(QString("@B_Menu_Task%1").arg(task + 1)) + ", " +
+        MenuText::SpokenRemaining(complex.GetRemainingTaskDuration() + ProductionRing::TIME_LABEL_LEAD));
 }
 
 void BM_CommercialComplex::Animate() {

@@ -26,6 +26,7 @@ void BM_MissionProgress::UpdateUIElements() {
             const float progress = goals->GetProgressAsFloat(index);
             row.m_MissionDescription->SetText(goals->GetMissionGoalDescription(index));
             row.m_ProgressDetailsLabel->SetText(goals->GetProgressAsString(index));
+            MenuText::Speak(row.m_ProgressDetailsLabel, goals->GetSpokenProgress(index));
             row.m_CompletionPercentage->SetText(MenuText::Percent(progress, "0.0"));
             row.m_CompletionProgressbar->SetValue(progress);
             const QString stall = goals->GetStallReason(index);

@@ -130,7 +130,7 @@ void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
     const UpgradeBenefit benefit = UpgradeBenefit::Of(*BottomMenu::m_CurrentBuilding, level);
     m_SelectedLevelSprite->SetSpriteName(UpgradeLevels::Of(level).sprite);
     m_SelectedHeaderLabel->SetText(HeaderFor(level));
-    m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite);
+    m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite, benefit.spoken);
     m_PerformUpgradeButton->SetInteractable(KitsFor(level) > 0);
     MenuText::Speak(ButtonOf(level), SpokenOffer(level));
     MenuText::Speak(

@@ -14,5 +14,6 @@ public:
     SCENE_REF(Label, m_ChangeAmountLabel)
     SCENE_REF(Sprite, m_ChangeSprite)
 
-    void UpdateStats(const QString& sAmount, const QString& sSprite);
+    /// `spoken` says what the value is, which the icon shows.
+    void UpdateStats(const QString& sAmount, const QString& sSprite, const QString& spoken);
 };

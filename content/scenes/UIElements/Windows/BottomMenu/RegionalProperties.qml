@@ -10,6 +10,8 @@ Row {
         property alias icon: figure.icon
 
         implicitWidth: Math.max(figure.implicitWidth + Theme.wide, Theme.touch)
+        // Only some regions have them, so a page never opens on one.
+        reader.m_IsIncidental: true
         onClicked: logic.ButtonClicked()
 
         RegionalPropertiesButton {
