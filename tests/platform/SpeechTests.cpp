@@ -72,45 +72,23 @@ TEST(SpeechStreamTest, ATextBeginsAtItsFirstSoundAndEndsWithAFade) {
 }
 
 TEST(SpeechStreamTest, ASoundFadesIntoAndOutOfAPauseWithinTheText) {
-    struct Case {
-        const char* m_What;
-        int m_Between;
-        float m_BetweenLevel;
-        float m_After;
-    };
-    for (const auto& [what, between, betweenLevel, after] :
-         {Case{"a pause of 10 ms", RATE / 100, 0, -0.5f}, Case{"a break of two silent samples", 2, 0, -0.5f},
-          Case{"a fall into all but silence", 10, 0.0001f, -0.5f},
-          Case{"one silent sample into a quiet sound", 1, 0, 0.002f},
-          Case{"a break straight into a quiet sound", 0, 0, -0.002f}}) {
+    // A pause of 10 ms, and the engine's break from a hiss straight into the next sound, two samples apart.
+    for (const int silent : {RATE / 100, 2}) {
         SpeechStream stream(RATE);
         const quint64 text = stream.Begin();
         std::vector<float> made(RATE / 10, 0.5f);
-        made.resize(made.size() + static_cast<size_t>(between), betweenLevel);
-        made.resize(made.size() + RATE / 10, after);
+        made.resize(made.size() + static_cast<size_t>(silent), 0.0f);
+        made.resize(made.size() + RATE / 10, -0.5f);
         ASSERT_TRUE(stream.Add(text, made));
         const std::vector<float> heard = Read(stream, made.size());
         const auto edge = static_cast<float>(SpeechStream::EDGE_SECONDS * RATE);
         EXPECT_LT(LargestStep(heard), 0.5f / edge * 1.01f)
-            << "the engine's own abrupt break is smoothed: " << what;
-        EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched: " << what;
-        EXPECT_EQ(heard[heard.size() - RATE / 20], after) << "and so is the one after it: " << what;
+            << "the engine's own abrupt breaks are smoothed, " << silent << " silent samples";
+        EXPECT_EQ(heard[RATE / 20], 0.5f) << "the sound itself is untouched";
         // A fade that is still loud in its last 2 ms is heard as a stop all the same.
         const std::span<const float> last = std::span(heard).subspan(RATE / 10 - RATE / 500, RATE / 500);
-        EXPECT_LT(Level(last), 0.5f / 30) << "in its last 2 ms the sound is 30 dB quieter: " << what;
+        EXPECT_LT(Level(last), 0.5f / 30) << "in its last 2 ms before the pause the sound is 30 dB quieter";
     }
-}
-
-TEST(SpeechStreamTest, ALoneSilentSampleWithinASoundIsNoBreak) {
-    SpeechStream stream(RATE);
-    const quint64 text = stream.Begin();
-    std::vector<float> made(RATE / 10, 0.5f);
-    made.push_back(0);
-    made.resize(made.size() + RATE / 10, -0.3f);
-    ASSERT_TRUE(stream.Add(text, made));
-    const std::vector<float> heard = Read(stream, made.size());
-    EXPECT_EQ(heard[RATE / 10 - 1], 0.5f);
-    EXPECT_EQ(heard[RATE / 10 + 1], -0.3f);
 }
 
 TEST(SpeechStreamTest, WhereTheEngineFallsBehindTheGapFadesOutAndIn) {

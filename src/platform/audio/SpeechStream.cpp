@@ -16,9 +16,6 @@ quint64 SpeechStream::Begin() {
     m_Added = 0;
     m_SinceSilence = 0;
     m_SilentRun = 0;
-    m_ZeroRun = 0;
-    m_IsPaused = false;
-    ForgetBreakWatch();
     return ++m_Text;
 }
 
@@ -36,6 +33,7 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
         return false;
     }
     const qsizetype edge = Samples(EDGE_SECONDS);
+    const qsizetype pause = PAUSE_SAMPLES;
     for (const float sample : samples) {
         // The silence that the engine begins each text with would only delay it.
         if (m_Added == 0 && std::abs(sample) < LEADING_SILENCE) {
@@ -43,68 +41,23 @@ bool SpeechStream::Add(quint64 text, std::span<const float> samples) {
         }
         ++m_Added;
         // The engine breaks off a sound into a pause and starts one out of it without any fade: that clicks.
-        // Such a pause is silent, or all but silent for a little longer.
-        if (std::abs(sample) < HUSHED) {
-            ++m_SilentRun;
-            m_ZeroRun = sample == 0 ? m_ZeroRun + 1 : 0;
-            if (!m_IsPaused && (m_ZeroRun == PAUSE_SAMPLES || m_SilentRun == HUSHED_PAUSE_SAMPLES)) {
-                FadeOutUnread(PAUSE_FADE_SECONDS, m_SilentRun - 1);
-                ForgetBreakWatch();
-                m_IsPaused = true;
+        if (sample == 0) {
+            if (++m_SilentRun == pause) {
+                FadeOutUnread(PAUSE_FADE_SECONDS, pause - 1);
             }
-            m_Unread.push_back(m_IsPaused ? 0 : sample);
-            WatchForBreak(sample * sample);
+            m_Unread.push_back(0);
             continue;
         }
-        if (m_IsPaused) {
+        if (m_SilentRun >= pause) {
             m_SinceSilence = 0;
         }
-        m_IsPaused = false;
         m_SilentRun = 0;
-        m_ZeroRun = 0;
         const float fadeIn =
             m_SinceSilence < edge ? static_cast<float>(m_SinceSilence) / static_cast<float>(edge) : 1;
         ++m_SinceSilence;
         m_Unread.push_back(sample * fadeIn);
-        WatchForBreak(sample * sample);
     }
     return true;
-}
-
-void SpeechStream::WatchForBreak(float square) {
-    const qsizetype moment = Samples(BREAK_SECONDS);
-    m_Recent.push_back(square);
-    m_Later += square;
-    if (std::ssize(m_Recent) > moment) {
-        const float passed = m_Recent[m_Recent.size() - 1 - static_cast<size_t>(moment)];
-        m_Later -= passed;
-        m_Earlier += passed;
-    }
-    if (std::ssize(m_Recent) > 2 * moment) {
-        m_Earlier -= m_Recent.front();
-        m_Recent.pop_front();
-    }
-    const double audible = static_cast<double>(moment) * BREAK_AUDIBLE * BREAK_AUDIBLE;
-    if (std::ssize(m_Recent) < 2 * moment || m_Earlier < audible ||
-        m_Later >= m_Earlier * BREAK_DROP * BREAK_DROP) {
-        return;
-    }
-    // What was before the quiet moment fades out; the quiet moment itself fades in.
-    FadeOutUnread(PAUSE_FADE_SECONDS, moment);
-    const qsizetype edge = Samples(EDGE_SECONDS);
-    const qsizetype quiet = std::min(moment, static_cast<qsizetype>(m_Unread.size()));
-    for (qsizetype index = 0; index < quiet; ++index) {
-        m_Unread[m_Unread.size() - static_cast<size_t>(quiet - index)] *=
-            static_cast<float>(moment - quiet + index) / static_cast<float>(edge);
-    }
-    m_SinceSilence = moment;
-    ForgetBreakWatch();
-}
-
-void SpeechStream::ForgetBreakWatch() {
-    m_Recent.clear();
-    m_Earlier = 0;
-    m_Later = 0;
 }
 
 void SpeechStream::End(quint64 text) {

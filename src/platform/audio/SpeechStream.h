@@ -26,17 +26,6 @@ public:
     /// breaks a sound off so, even where the next begins straight after, quietly, and the break alone is
     /// heard as a stop.
     static constexpr qsizetype PAUSE_SAMPLES = 2;
-    /// So are this many in a row below this level, where the engine lets a sound die away within a
-    /// millisecond into a near silence before the next: a hard stop all the same.
-    static constexpr float HUSHED = 1.0f / 4096;
-    static constexpr qsizetype HUSHED_PAUSE_SAMPLES = 4;
-    /// The engine also breaks a sound off straight into a far quieter one, with one silent sample between or
-    /// none, and that too is heard as a stop: where a moment this long is this much quieter than the one
-    /// before it, the sound before fades out as into a pause, and the quiet one fades in.
-    static constexpr float BREAK_SECONDS = 0.002f;
-    static constexpr float BREAK_DROP = 0.1f;
-    /// Below this level a sound is too quiet for its break to be heard.
-    static constexpr float BREAK_AUDIBLE = 0.003f;
 
     /// From full to silent over these samples, along a half cosine: the fade of every voice that is cut
     /// short.
@@ -71,9 +60,6 @@ private:
     qsizetype Samples(float seconds) const;
     void ReadLocked(std::span<float> samples);
     void FadeOutUnread(float seconds, qsizetype before = 0);
-    /// Takes note of the square of the sample just added, and smooths a break that ends with it.
-    void WatchForBreak(float square);
-    void ForgetBreakWatch();
 
     const int m_SampleRate;
     mutable std::mutex m_Mutex;
@@ -83,12 +69,5 @@ private:
     /// How many samples of the present text have been added so far, and since its last pause.
     qsizetype m_Added = 0;
     qsizetype m_SinceSilence = 0;
-    /// Samples in a row that were all but silent, and of them silent, and whether they make a pause.
     qsizetype m_SilentRun = 0;
-    qsizetype m_ZeroRun = 0;
-    bool m_IsPaused = false;
-    /// The squares of the last samples added, as made, for the two moments compared, and their sums.
-    std::deque<float> m_Recent;
-    double m_Earlier = 0;
-    double m_Later = 0;
 };
