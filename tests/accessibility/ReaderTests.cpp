@@ -18,6 +18,7 @@
 #include "accessibility/reader/ReaderTexts.h"
 #include "accessibility/speech/WAV.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Voice.h"
 #include "platform/device/Device.h"
 #include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
@@ -217,6 +218,50 @@ TEST_F(ScreenReader, KeysMoveByItemAndByGroup) {
         Input::BeginFrame();
         EXPECT_EQ(Focused(), step.m_Focused) << QKeySequence(step.m_Key).toString().toStdString();
     }
+}
+
+/// A frame takes long on a busy machine: a key's cue sounds the moment the key comes, each key its own, and
+/// what an activated control does waits for the frame, as the game's work does, without its cue again.
+TEST_F(ScreenReader, AKeysCueSoundsAsTheKeyComesAndWhatItDoesWaitsForTheFrame) {
+    Start();
+    SceneObject* page = AddPage("a1 a2");
+    auto* go = Scene::Instantiate<Button>("kit/Button", page);
+    go->Object()->SetName("go");
+    go->Object()->Item()->setY(60);
+    go->Object()->GetComponentInChildren<AccessibleButton>()->SetCustomText("go");
+    int pressed = 0;
+    QObject::connect(go, &Button::clicked, [&pressed] { ++pressed; });
+    RunFrames(4);
+    Heard();
+    Audio::StopEverything();
+    const auto press = [](Qt::Key key) {
+        Input::Observe(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        Input::Observe(QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    };
+    const auto focused = [] { return Manager::GetCurrentFocusObject()->Name(); };
+    const auto cues = [](const char* name) {
+        return std::ranges::count(Audio::Voices(), QString(name), &Voice::m_Name);
+    };
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "go") << "both keys moved the focus before any frame";
+    EXPECT_EQ(cues("reader_navigate"), 2) << "two keys between two frames are two presses";
+    press(Qt::Key_Return);
+    EXPECT_EQ(cues("reader_interact"), 1);
+    EXPECT_EQ(pressed, 0) << "the control acts on the frame";
+    Input::BeginFrame();
+    RunFrames(1);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(cues("reader_interact"), 1) << "its cue was heard once";
+
+    {
+        const Input::Frame frame;
+        press(Qt::Key_Up);
+        EXPECT_EQ(focused(), "go") << "a key that comes while a frame runs waits for the next";
+    }
+    Input::BeginFrame();
+    EXPECT_EQ(focused(), "a2");
 }
 
 TEST_F(ScreenReader, OnAMapTheArrowsGoFromCellToCellAndTheEdgeIsSpokenBeforeItIsLeft) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "Filter.h"
 #include "Measure.h"
@@ -212,6 +213,130 @@ void PrintPresses(const QString& recording, const QStringList& sounds) {
             delays.push_back(double(best.first - frame) / RATE);
             std::printf("  a key at %.3f s: %s heard %.0f ms after (fit %.2f)\n", double(frame) / RATE,
                         which.toUtf8().constData(), 1000 * delays.back(), best.second);
+        } else {
+            ++unheard;
+            std::printf("  a key at %.3f s: no press heard\n", double(frame) / RATE);
+        }
+        frame += size_t(LONGEST_WAIT_SECONDS * RATE);
+    }
+    std::ranges::sort(delays);
+    if (delays.empty()) {
+        std::printf("no press was heard after any of %zu marks\n", unheard);
+        return;
+    }
+    const auto late = std::ranges::count_if(delays, [](double delay) { return delay > LATE_SECONDS; });
+    std::printf(
+        "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
+        "not heard\n",
+        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
+        1000 * LATE_SECONDS, unheard);
+}
+
+namespace {
+
+/// The loudness of each moment of a clip, over all its channels.
+std::vector<double> Envelope(const Clip& clip, size_t window) {
+    std::vector<double> levels;
+    for (size_t frame = 0; frame + window <= clip.samples.size() / clip.channels; frame += window)
+        levels.push_back(Rms(clip, frame, window));
+    return levels;
+}
+
+/// How far the recording lags behind the mix around this moment of it, in moments of the envelopes: where
+/// the two fit best within the given lags.
+long Lag(const std::vector<double>& heard, const std::vector<double>& mix, size_t at, long from, long to,
+         size_t span) {
+    long best = from;
+    double bestFit = -1;
+    for (long lag = from; lag <= to; ++lag) {
+        double product = 0, heardEnergy = 0, mixEnergy = 0;
+        for (size_t i = at > span ? at - span : 0; i < at + span && i < heard.size(); ++i) {
+            const long j = long(i) - lag;
+            if (j < 0 || size_t(j) >= mix.size())
+                continue;
+            product += heard[i] * mix[size_t(j)];
+            heardEnergy += heard[i] * heard[i];
+            mixEnergy += mix[size_t(j)] * mix[size_t(j)];
+        }
+        const double fit =
+            heardEnergy > 0 && mixEnergy > 0 ? product / std::sqrt(heardEnergy * mixEnergy) : 0;
+        if (fit > bestFit) {
+            bestFit = fit;
+            best = lag;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void PrintPressesFromParts(const QString& recording, const QString& folder) {
+    const Clip heard = ReadWav(recording);
+    Clip marks = heard;
+    Filter(marks,
+           {Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5)), Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5))});
+    Clip rest = heard;
+    Filter(rest, {Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5)),
+                  Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5))});
+    const QDir dir(folder);
+    const Clip mix = ReadWav(dir.filePath("mix.wav"));
+    // The mix's own last step holds it a moment behind its parts: the effects are what is left of the mix
+    // without the music and the voice, taken that moment earlier, which is where least is left.
+    Clip others = ReadWav(dir.filePath("music.wav"));
+    const Clip voice = ReadWav(dir.filePath("voice.wav"));
+    for (size_t i = 0; i < std::min(others.samples.size(), voice.samples.size()); ++i)
+        others.samples[i] += voice.samples[i];
+    const size_t compared = std::min({mix.samples.size(), others.samples.size(), size_t(30 * RATE) * 2});
+    const auto left = [&](size_t behind) {
+        double energy = 0;
+        for (size_t i = behind; i < compared; ++i) {
+            const double each = mix.samples[i] - others.samples[i - behind];
+            energy += each * each;
+        }
+        return energy;
+    };
+    size_t behind = 0;
+    for (size_t frames = 1; frames < size_t(0.01 * RATE); ++frames)
+        if (left(frames * mix.channels) < left(behind))
+            behind = frames * mix.channels;
+    Clip effects = mix;
+    for (size_t i = behind; i < std::min(effects.samples.size(), others.samples.size() + behind); ++i)
+        effects.samples[i] -= others.samples[i - behind];
+
+    // The recording and the mix are lined up by their loudness, first roughly over the whole, then around
+    // each key, where the device may have run dry since.
+    constexpr double COARSE_SECONDS = 0.01, FINE_SECONDS = 0.001;
+    const auto coarse = size_t(COARSE_SECONDS * RATE), fine = size_t(FINE_SECONDS * RATE);
+    const std::vector<double> heardCoarse = Envelope(rest, coarse), mixCoarse = Envelope(mix, coarse);
+    const long whole = Lag(heardCoarse, mixCoarse, heardCoarse.size() / 2, -long(mixCoarse.size() / 2),
+                           long(heardCoarse.size()), heardCoarse.size() / 2);
+    const std::vector<double> heardFine = Envelope(rest, fine), mixFine = Envelope(mix, fine);
+
+    const auto window = size_t(PRESS_WINDOW_SECONDS * RATE);
+    const size_t frames = heard.samples.size() / heard.channels;
+    const size_t effectFrames = effects.samples.size() / effects.channels;
+    std::vector<double> delays;
+    size_t unheard = 0;
+    for (size_t frame = 0; frame + window < frames; frame += window) {
+        if (Rms(marks, frame, window) < MARK_RMS)
+            continue;
+        constexpr long SEARCH_MOMENTS = 300;
+        const long around = whole * long(coarse / fine);
+        const long lag = Lag(heardFine, mixFine, frame / fine, around - SEARCH_MOMENTS,
+                             around + SEARCH_MOMENTS, size_t(0.5 / FINE_SECONDS)) *
+                         long(fine);
+        // The key was pressed at the mark; its press is the first effect that the mix holds after it.
+        const long key = long(frame) - lag;
+        std::optional<size_t> onset;
+        for (long at = std::max(0L, key - long(0.05 * RATE));
+             at < key + long(LONGEST_WAIT_SECONDS * RATE) && size_t(at) < effectFrames && !onset; ++at)
+            for (int channel = 0; channel < effects.channels; ++channel)
+                if (std::abs(effects.samples[size_t(at) * effects.channels + channel]) > MARK_RMS / 20)
+                    onset = size_t(at);
+        if (onset) {
+            delays.push_back(double(long(*onset) - key) / RATE);
+            std::printf("  a key at %.3f s: heard %.0f ms after (the mix %.3f s behind)\n",
+                        double(frame) / RATE, 1000 * delays.back(), double(lag) / RATE);
         } else {
             ++unheard;
             std::printf("  a key at %.3f s: no press heard\n", double(frame) / RATE);

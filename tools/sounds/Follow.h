@@ -11,3 +11,7 @@ void PrintFollowing(const QString& folder);
 /// mark above the pitch of every sound of the game: the press is whichever of these rendered sounds fits
 /// the recording best after the mark.
 void PrintPresses(const QString& recording, const QStringList& sounds);
+
+/// The same, from the game's own recording of what it handed the device: the press is the first effect in
+/// the mix after the key, which the recording of play is lined up with by its loudness around each mark.
+void PrintPressesFromParts(const QString& recording, const QString& folder);

@@ -2,6 +2,7 @@
 // what it rendered, and a recording of play, against the targets of the sound guide.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
         }
         if (argc == 3 && arguments[1] == "--follow") {
             PrintFollowing(arguments[2]);
+            return 0;
+        }
+        if (argc == 4 && arguments[1] == "--presses" && QFileInfo(arguments[3]).isDir()) {
+            PrintPressesFromParts(arguments[2], arguments[3]);
             return 0;
         }
         if (argc > 3 && arguments[1] == "--presses") {

@@ -1,5 +1,7 @@
 #include "accessibility/reader/ReaderControls.h"
 
+#include <set>
+
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_BackCloseEventListener.h"
 #include "accessibility/keyboard/Ormlyn_VirtualKeyboard.h"
@@ -30,10 +32,13 @@ void GoBack() {
 }  // namespace
 
 ReaderControls::ReaderControls(Manager& manager) : m_Manager(manager) {
+    Input::OnKeyArrived.Subscribe(this, &ReaderControls::OnKeyArrived);
     Input::OnKeyPressed.Subscribe(this, &ReaderControls::OnKey);
 }
 
 void ReaderControls::Update() {
+    // Every key of this frame has been answered.
+    m_CuesAhead.clear();
     const HandState hand{Input::TouchCount(), std::exchange(m_LastUpdateTouchCount, Input::TouchCount()),
                          Input::PointerPosition(), FrameClock::UnscaledDelta(), FrameClock::UnscaledNow()};
     const bool isShortcutHeld = IsToggleShortcutHeld();
@@ -124,6 +129,32 @@ void ReaderControls::InterruptSpeech(bool everything) const {
     }
 }
 
+/// A key that moves the focus is answered the moment it comes, so that its cue is heard with it even when a
+/// frame takes long. A key that makes an element act, or raises the game's own callbacks, acts on the frame
+/// as every other input does: only its cue is heard at once.
+void ReaderControls::OnKeyArrived(Qt::Key key) {
+    if (!Manager::IsActive() || !m_Manager.TakesInput()) {
+        return;
+    }
+    static const std::set<Qt::Key> MOVES{Qt::Key_Down,   Qt::Key_Up,       Qt::Key_Right,
+                                         Qt::Key_Left,   Qt::Key_Tab,      Qt::Key_Backtab,
+                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Control};
+    const bool isArrow =
+        key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Left;
+    if (MOVES.contains(key) && !(isArrow && IsOperatingElement())) {
+        OnKey(key);
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Ormlyn_VirtualKeyboard::TakesReturnKey()) {
+        const char* cue = ActivationCue();
+        if (cue) {
+            m_Manager.Focus().StopContinuousReading();
+            InterruptSpeech(false);
+            m_Manager.Reader().CutOff();
+            Audio::Play(cue);
+        }
+        m_CuesAhead.push_back(cue);
+    }
+}
+
 void ReaderControls::OnKey(Qt::Key key) {
     if (key == Qt::Key_Escape && Manager::IsEnabled() && m_SoleFocusElement) {
         CancelFocussedItem();
@@ -168,7 +199,12 @@ bool ReaderControls::OnArrowKey(Qt::Key key) {
 bool ReaderControls::OnCommandKey(Qt::Key key) {
     const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (isEnter && !Ormlyn_VirtualKeyboard::TakesReturnKey()) {
+        if (!m_CuesAhead.empty()) {
+            m_CueHeard = m_CuesAhead.front();
+            m_CuesAhead.pop_front();
+        }
         Activate();
+        m_CueHeard = nullptr;
         return true;
     }
     if (IsOperatingElement()) {
@@ -284,11 +320,33 @@ void ReaderControls::Activate() {
     }
 }
 
+const char* ReaderControls::ActivationCue() const {
+    const Ormlyn_BaseElement* element = m_Manager.Focus().CurrentItem();
+    if (IsOperatingElement()) {
+        return ReaderCues::FOCUS_LEAVE;
+    }
+    if (!element || !element->IsInteractable()) {
+        return nullptr;
+    }
+    const EUIElement type = element->Type();
+    return type == EUIElement::EButton || type == EUIElement::EToggle ? ReaderCues::INTERACT
+                                                                      : ReaderCues::FOCUS_ENTER;
+}
+
+/// A cue that was heard when the key came is not heard again when the frame acts on that key.
+void ReaderControls::PlayCue(const char* cue) {
+    if (m_CueHeard && std::string_view(m_CueHeard) == cue) {
+        m_CueHeard = nullptr;
+    } else {
+        Audio::Play(cue);
+    }
+}
+
 void ReaderControls::InteractWithElement(Ormlyn_BaseElement& element) {
     const EUIElement type = element.Type();
     const bool takesSoleFocus = type != EUIElement::EButton && type != EUIElement::EToggle;
     m_Manager.Reader().CutOff();
-    Audio::Play(takesSoleFocus ? ReaderCues::FOCUS_ENTER : ReaderCues::INTERACT);
+    PlayCue(takesSoleFocus ? ReaderCues::FOCUS_ENTER : ReaderCues::INTERACT);
     if (takesSoleFocus) {
         m_SoleFocusElement = &element;
     }
@@ -307,7 +365,7 @@ void ReaderControls::LeaveFocussedItem() {
     if (!element) {
         return;
     }
-    Audio::Play(ReaderCues::FOCUS_LEAVE);
+    PlayCue(ReaderCues::FOCUS_LEAVE);
     m_Manager.Reader().CutOff();
     element->InteractEnd();
     if (element && element->Type() == EUIElement::ETextEdit) {

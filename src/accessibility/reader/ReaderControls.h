@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "accessibility/reader/GestureDetectors.h"
 
 class Ormlyn_AccessibilityManager;
@@ -21,6 +23,7 @@ private:
     void UpdateSoleFocus();
     void InterruptSpeech(bool everything) const;
 
+    void OnKeyArrived(Qt::Key key);
     void OnKey(Qt::Key key);
     bool OnArrowKey(Qt::Key key);
     bool OnCommandKey(Qt::Key key);
@@ -32,6 +35,9 @@ private:
     void MoveFocus(ESDirection direction) const;
     void StepValue(ESDirection direction) const;
     void Activate();
+    /// What activating the focused element sounds like, if anything.
+    const char* ActivationCue() const;
+    void PlayCue(const char* cue);
     void InteractWithElement(Ormlyn_BaseElement& element);
     void CancelFocussedItem();
     /// The reader's keyboard needs the ordinary gestures although its text field has the sole focus.
@@ -45,6 +51,10 @@ private:
     TapCounter m_OneFingerTaps{1, 2};
     TapCounter m_TwoFingerTaps{2, 2};
     TapCounter m_ThreeFingerTaps{3, 3};
+    /// For each Enter answered as it came, the cue then heard, if any, which the frame that acts on that key
+    /// leaves out; and the one of the key being acted on.
+    std::deque<const char*> m_CuesAhead;
+    const char* m_CueHeard = nullptr;
     int m_LastUpdateTouchCount = 0;
     bool m_WasShortcutHeld = false;
 };

@@ -96,7 +96,7 @@ std::optional<Effect> FindEffect(const QString& name) {
 void ShareTheInstant(double start) {
     float peaks = 0;
     const auto isTogether = [start](const Voice& voice) {
-        return voice.m_Category == Audio::Category::SFX &&
+        return voice.m_Category == Audio::Category::SFX && voice.m_Moment == FrameClock::Moment() &&
                std::abs(voice.m_Start - start) < RETRIGGER_SECONDS;
     };
     for (const Voice& voice : s_Voices) {
@@ -167,7 +167,8 @@ void Audio::Play(const QString& name, float volume, float delay) {
     const bool loops = effect->length == FOREVER;
     const bool isDoubled = std::ranges::any_of(LiveVoices(), [&](const Voice& voice) {
         return voice.m_Name == name && !voice.m_IsStopping &&
-               (loops || std::abs(voice.m_Start - asked) < RETRIGGER_SECONDS);
+               (loops || (voice.m_Moment == FrameClock::Moment() &&
+                          std::abs(voice.m_Start - asked) < RETRIGGER_SECONDS));
     });
     const std::optional<double> start = effect->group == CUE_GROUP ? CueStart(asked) : asked;
     if (!isDoubled && start) {
@@ -177,6 +178,7 @@ void Audio::Play(const QString& name, float volume, float delay) {
              .m_Peak = effect->peak,
              .m_Loops = loops,
              .m_Start = *start,
+             .m_Moment = FrameClock::Moment(),
              .m_End = *start + effect->length});
         ShareTheInstant(*start);
     }

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float FULL_SCALE = 32768;
-constexpr float SPEECH_RESERVE_SECONDS = 0.01f;
+constexpr float SPEECH_RESERVE_SECONDS = 0.03f;
 constexpr size_t MOST_ORDERS = 256;
 
 qsizetype Frames(float seconds) {
@@ -298,7 +298,8 @@ void Mixer::MixSpeech(std::span<float> samples, std::span<float> music, const Pa
     const qsizetype frames = static_cast<qsizetype>(samples.size()) / CHANNELS;
     const qint64 rate = m_Speech ? m_Speech->SampleRate() : SAMPLE_RATE;
     const auto needed = static_cast<size_t>((m_SpeechPhase + frames * rate) / SAMPLE_RATE);
-    // The voice is taken a little ahead, so that a moment in which its maker holds the stream costs nothing.
+    // The voice is taken ahead, so that a moment in which its maker holds the stream costs nothing: taken
+    // 10 ms ahead, the voice still ran out now and then on a busy machine and stopped short with a click.
     if (m_Speech) {
         const auto reserve = static_cast<size_t>(SPEECH_RESERVE_SECONDS * static_cast<float>(rate));
         std::vector<float> more(needed + reserve - std::min(needed + reserve, m_SpeechReserve.size()));

@@ -126,15 +126,18 @@ bool SoundDevice::IsOpen() {
 }
 
 void SoundDevice::Open() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        return;
-    }
 #ifdef Q_OS_LINUX
     // A busy machine would otherwise keep this thread waiting longer than the device holds: where the system
-    // allows it, the thread is served first, and it wakes for no more than a moment at a time.
+    // allows it, the thread is served first, and it wakes for no more than a moment at a time. So is the
+    // thread that carries the samples on to the sound server, which the sound system starts from here with
+    // the same standing when it is first asked for a device: started from any other thread, it waited its
+    // turn behind every busy one, and the device ran dry.
     const sched_param realTime{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime);
 #endif
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        return;
+    }
     QAudioFormat format;
     format.setChannelCount(Mixer::CHANNELS);
     format.setSampleRate(Mixer::SAMPLE_RATE);

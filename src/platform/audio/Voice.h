@@ -22,6 +22,8 @@ struct Voice {
     float m_Share = 1;
     bool m_Loops = false;
     double m_Start = 0;
+    /// The moment it was asked for in (FrameClock::Moment): in another, it never starts with another.
+    qint64 m_Moment = 0;
     /// Infinite for a loop that nobody has stopped.
     double m_End = 0;
     float m_FadeInSeconds = 0;

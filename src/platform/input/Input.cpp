@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QSet>
 #include <deque>
+#include <optional>
 
 #include "platform/device/Display.h"
+#include "platform/scene/FrameClock.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ Keys s_ComingKeys;
 Keys s_Keys;
 QSet<int> s_HeldKeys;
 bool s_WasLastInputAKey = false;
+int s_FramesRunning = 0;
+/// The key being heard the moment it arrives, and whether a listener took it.
+std::optional<Qt::Key> s_ArrivingKey;
+bool s_IsArrivingKeyTaken = false;
 
 /// Moves are merged, but each change of the finger count gets a frame, so the shortest tap is still seen.
 void Queue(Hand hand) {
@@ -68,11 +74,27 @@ void ObserveTouch(const QTouchEvent& event) {
     Queue(std::move(hand));
 }
 
+/// Whether a listener answered the key whole as it arrived.
+bool IsTakenOnArrival(Qt::Key key) {
+    if (s_FramesRunning > 0) {
+        return false;
+    }
+    FrameClock::MarkMoment();
+    s_ArrivingKey = key;
+    s_IsArrivingKeyTaken = false;
+    Input::OnKeyArrived.Raise(key);
+    s_ArrivingKey.reset();
+    return s_IsArrivingKeyTaken;
+}
+
 void ObserveKeyPress(const QKeyEvent& event) {
     s_WasLastInputAKey = true;
     s_HeldKeys.insert(event.key());
-    s_ComingKeys.m_Pressed.append(event.key() == Qt::Key_Back ? Qt::Key_Escape
-                                                              : static_cast<Qt::Key>(event.key()));
+    const Qt::Key key = event.key() == Qt::Key_Back ? Qt::Key_Escape : static_cast<Qt::Key>(event.key());
+    if (IsTakenOnArrival(key)) {
+        return;
+    }
+    s_ComingKeys.m_Pressed.append(key);
     if (!event.text().isEmpty() && (event.text().front().isPrint() || event.text().front().isSurrogate())) {
         s_ComingKeys.m_Typed += event.text();
     }
@@ -135,7 +157,11 @@ bool Input::WasLastInputAKey() {
 }
 
 void Input::ConsumeKey(Qt::Key key) {
-    s_Keys.m_Pressed.removeAll(key);
+    if (s_ArrivingKey == key) {
+        s_IsArrivingKeyTaken = true;
+    } else {
+        s_Keys.m_Pressed.removeAll(key);
+    }
 }
 
 void Input::Observe(const QEvent& event) {
@@ -164,6 +190,14 @@ void Input::BeginFrame() {
     for (const Qt::Key key : QList(s_Keys.m_Pressed)) {
         OnKeyPressed.Raise(key);
     }
+}
+
+Input::Frame::Frame() {
+    ++s_FramesRunning;
+}
+
+Input::Frame::~Frame() {
+    --s_FramesRunning;
 }
 
 void Input::ReleaseAll() {

@@ -38,11 +38,24 @@ public:
 
     /// Hears each key press before any component's step, and may hide it from them with ConsumeKey.
     static inline Event<Qt::Key> OnKeyPressed;
+    /// Hears each key press the moment the window has it, between frames, for what must answer sooner than
+    /// the next frame could, however long frames take: the sound of a press. A listener that answers the key
+    /// whole takes it with ConsumeKey, and no frame sees it; any other goes on to OnKeyPressed. A key that
+    /// comes while a frame runs, as from a wait inside one, waits for the next frame.
+    static inline Event<Qt::Key> OnKeyArrived;
     static void ConsumeKey(Qt::Key key);
 
     /// Takes note of a window's event; it shows from the next BeginFrame on.
     static void Observe(const QEvent& event);
     static void BeginFrame();
+    /// Marks the run of a frame, from its first step to its last.
+    class Frame {
+    public:
+        Frame();
+        ~Frame();
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+    };
     /// Lifts all fingers and keys, as when the window loses the keyboard.
     static void ReleaseAll();
 };

@@ -16,6 +16,10 @@ public:
     static double Now() { return s_Now; }
     static double UnscaledNow() { return s_UnscaledNow; }
     static qint64 FrameCount() { return s_FrameCount; }
+    /// A key that comes between frames is a moment of its own, although the clock stands still until the next
+    /// frame: what it starts does not start in the same instant as what came before it.
+    static void MarkMoment() { ++s_Moment; }
+    static qint64 Moment() { return s_Moment; }
 
     static float Scale() { return s_Scale; }
     static void SetScale(float scale) { s_Scale = scale; }
@@ -38,4 +42,5 @@ private:
     static inline double s_Now = 0;
     static inline double s_UnscaledNow = 0;
     static inline qint64 s_FrameCount = 0;
+    static inline qint64 s_Moment = 0;
 };

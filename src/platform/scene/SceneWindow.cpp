@@ -51,6 +51,7 @@ SceneWindow::SceneWindow(QSize size, Drawing drawing) : m_Drawing(drawing) {
 SceneWindow::~SceneWindow() = default;
 
 void SceneWindow::Step(float seconds) {
+    const Input::Frame frame;
     Input::BeginFrame();
     Gestures::BeginFrame();
     Scene::Step(seconds);
