@@ -57,6 +57,11 @@ public:
         return connection;
     }
 
+    /// Stops the server, dropping every connection to it, and starts it again on the same port.
+    bool Restart() {
+        return Control({"restart", "-w", "-t", "60", "-m", "fast", "-l", m_Folder.filePath("log")}) == 0;
+    }
+
     /// Why there is no server, when Shared answers none.
     static QString WhyMissing() { return "PostgreSQL cannot be started here: " + Missing(); }
 
