@@ -286,6 +286,8 @@ void BackendStore::CreateSchema() {
             "CREATE INDEX IF NOT EXISTS accounts_by_name_skeleton ON accounts (name_skeleton)");
         RunSchemaStatement(
             "CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
+        // Each new count clears those of the day before.
+        RunSchemaStatement("CREATE INDEX IF NOT EXISTS sign_in_counts_by_age ON sign_in_counts (since)");
         // Counted again, in slots, from the players' statistics.
         RunSchemaStatement("DROP TABLE IF EXISTS board_buckets");
     });
