@@ -103,7 +103,7 @@ void BackendLeaderboardAtScale(benchmark::State& state) {
         query.exec(
             "INSERT INTO statistics (account, name, period, value) VALUES (1, 'XP_AllPlayers', 0, 250000)");
         // Counted again when the service opens the file.
-        query.exec("DELETE FROM board_buckets");
+        query.exec("DELETE FROM board_counts");
         store.commit();
     }
     QSqlDatabase::removeDatabase("scale");
@@ -152,7 +152,7 @@ void BackendLeaderboardAtScaleOnServer(benchmark::State& state) {
         query.exec(
             "INSERT INTO statistics (account, name, period, value) SELECT id, 'XP_AllPlayers', 0, 250000"
             " FROM accounts WHERE id < 1000000000");
-        query.exec("DELETE FROM board_buckets");
+        query.exec("DELETE FROM board_counts");
         query.exec("ANALYZE");
     }
     QSqlDatabase::removeDatabase("scale");

@@ -31,11 +31,9 @@ void AdmitNewAccount(BackendCall& call) {
         {"new-accounts:" + call.source, MOST_NEW_ACCOUNTS_OF_SOURCE, NEW_ACCOUNTS_WINDOW_SECONDS},
         {"new-accounts", MOST_NEW_ACCOUNTS, NEW_ACCOUNTS_WINDOW_SECONDS},
     };
-    if (std::ranges::any_of(limits, [&](const CountedLimit& limit) { return limit.IsReached(call); })) {
+    // What one took is taken back with the transaction when the other refuses.
+    if (!std::ranges::all_of(limits, [&](const CountedLimit& limit) { return limit.Take(call); })) {
         throw BackendRefusal(EBackendError::ServiceBusy, "Too many new accounts; try again in an hour");
-    }
-    for (const CountedLimit& limit : limits) {
-        limit.Add(call);
     }
 }
 
@@ -69,20 +67,39 @@ QString PlayerId(BackendCall& call) {
         .toString();
 }
 
-BackendJson OpenSession(BackendCall& call, bool isNewAccount) {
+/// `newPlayerId` is the player id of an account that was made just now, and is empty otherwise.
+BackendJson OpenSession(BackendCall& call, const QString& newPlayerId = {}) {
     const QByteArray session = Secrets::NewToken();
     call.store.Run("INSERT INTO sessions (token_hash, account, used_at) VALUES (?, ?, ?)",
                    {Secrets::HashToken(session), call.account, call.now.toSecsSinceEpoch()});
-    call.store.Run(
-        "DELETE FROM sessions WHERE account = ? AND id <="
-        " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
-        {call.account, call.account, SESSIONS_PER_ACCOUNT});
-    const std::string playerId = PlayerId(call).toStdString();
+    const bool isNewAccount = !newPlayerId.isEmpty();
+    if (!isNewAccount) {
+        call.store.Run(
+            "DELETE FROM sessions WHERE account = ? AND id <="
+            " (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+            {call.account, call.account, SESSIONS_PER_ACCOUNT});
+    }
+    const std::string playerId = (isNewAccount ? newPlayerId : PlayerId(call)).toStdString();
     return {{"session", session.toStdString()},
             {"playerId", playerId},
             {"entityId", playerId},
             {"entityType", ENTITY_TYPE},
             {"created", isNewAccount}};
+}
+
+/// Makes an account as a reset leaves one. It only writes: the new rows lie beside those of the other
+/// accounts that are made at the same time, and on a server a transaction that read them would collide with
+/// those.
+QString MakeAccount(BackendCall& call) {
+    const QString playerId = Secrets::NewPublicId();
+    call.account =
+        call.store.Insert("INSERT INTO accounts (player_id, balance, recharged_at) VALUES (?, ?, ?)",
+                          {playerId, call.economy.startingCells, call.now.toSecsSinceEpoch()});
+    for (const auto& [itemId, count] : call.economy.startingItems.asKeyValueRange()) {
+        call.store.Run("INSERT INTO stacks (account, item, uses) VALUES (?, ?, ?)",
+                       {call.account, itemId, std::min<qint64>(count, Holdings::MAX_STACK)});
+    }
+    return playerId;
 }
 
 }  // namespace
@@ -92,17 +109,16 @@ BackendJson AccountOperations::LogInDevice(BackendCall& call) {
     const QByteArray device = DeviceHash(call);
     if (const auto account = AccountOfDevice(call, device)) {
         call.account = *account;
-        return OpenSession(call, false);
+        return OpenSession(call);
     }
     if (!call.fields.Flag("create")) {
         throw BackendRefusal(EBackendError::NoAccount, "This device has no account");
     }
 
     AdmitNewAccount(call);
-    call.account = call.store.Insert("INSERT INTO accounts (player_id) VALUES (?)", {Secrets::NewPublicId()});
+    const QString playerId = MakeAccount(call);
     call.store.Run("INSERT INTO devices VALUES (?, ?)", {device, call.account});
-    Reset(call);
-    return OpenSession(call, true);
+    return OpenSession(call, playerId);
 }
 
 BackendJson AccountOperations::LogInUser(BackendCall& call) {
@@ -112,7 +128,7 @@ BackendJson AccountOperations::LogInUser(BackendCall& call) {
         throw BackendRefusal(EBackendError::NoAccount, "No account is linked to this sign-in");
     }
     call.account = *account;
-    return OpenSession(call, false);
+    return OpenSession(call);
 }
 
 BackendJson AccountOperations::LinkUser(BackendCall& call) {

@@ -53,10 +53,10 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
-    // How many players have values of each range of a board; see LeaderboardOperations.
-    "CREATE TABLE IF NOT EXISTS board_buckets (name TEXT NOT NULL, period INTEGER NOT NULL, bucket INTEGER "
-    "NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (name, period, bucket))",
+    // How many players have values of each range of a board, summed over the slots; see
+    // LeaderboardOperations.
+    "CREATE TABLE IF NOT EXISTS board_counts (name TEXT NOT NULL, period INTEGER NOT NULL, bucket INTEGER "
+    "NOT NULL, slot INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (name, period, bucket, slot))",
     // When the allowance of each kind of unseen event is whole again; see GrantLedger.
     "CREATE TABLE IF NOT EXISTS allowances (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " full_at INTEGER NOT NULL, PRIMARY KEY (account, name))",
@@ -83,6 +83,12 @@ constexpr int MOST_ATTEMPTS = 12;
 /// Held while a process creates or changes the server's tables, so that processes starting together take
 /// turns.
 constexpr qint64 SCHEMA_LOCK = 0x5354535444;
+
+/// Whether a server's connection still answers. In a transaction that has failed it answers with a refusal.
+bool Answers(const QSqlDatabase& database) {
+    QSqlQuery probe(database);
+    return probe.exec("SELECT 1") || !probe.lastError().nativeErrorCode().isEmpty();
+}
 
 /// The schema's SQLite types in the server's words: 64-bit integers, byte strings, and ids numbered by the
 /// server.
@@ -132,7 +138,7 @@ void BackendStore::OpenServer(const QString& address) {
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         options.append(key + "=" + value);
     }
-    for (Connection* connection : {&m_Connection, &m_Reader}) {
+    for (Connection* connection : {&m_Connection, &m_Reader, &m_Beside}) {
         connection->Add("QPSQL");
         QSqlDatabase& database = connection->database;
         database.setHostName(url.host().isEmpty() ? "localhost" : url.host());
@@ -146,12 +152,80 @@ void BackendStore::OpenServer(const QString& address) {
         }
     }
     Execute("SET client_min_messages = warning", {});
+    SetUpBeside();
     CreateSchema();
     // A server that takes no writes says so when it is asked to.
     Transact([this] {
         Run("DELETE FROM totals WHERE name = 'writable'");
         Run("INSERT INTO totals (name, amount) VALUES ('writable', 1)");
     });
+}
+
+BackendStore::Connection& BackendStore::Current() {
+    return m_IsBeside ? m_Beside : (m_IsReading ? m_Reader : m_Connection);
+}
+
+std::unordered_map<QString, QSqlQuery>& BackendStore::PreparedOn(const Connection& connection) {
+    return &connection == &m_Beside ? m_PreparedBeside
+                                    : (&connection == &m_Reader ? m_PreparedForReading : m_Prepared);
+}
+
+void BackendStore::Reconnect(Connection& connection) {
+    if (!connection.isLost) {
+        return;
+    }
+    // The statements prepared on the lost connection go with it.
+    PreparedOn(connection).clear();
+    m_Transient = QSqlQuery();
+    connection.database.close();
+    if (!connection.database.open()) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The service's database cannot be reached: " +
+                                                               connection.database.lastError().text());
+    }
+    connection.isLost = false;
+    const bool wasBeside = std::exchange(m_IsBeside, &connection == &m_Beside);
+    const bool wasReading = std::exchange(m_IsReading, &connection == &m_Reader);
+    try {
+        &connection == &m_Beside ? SetUpBeside() : void(Execute("SET client_min_messages = warning", {}));
+    } catch (...) {
+        m_IsBeside = wasBeside;
+        m_IsReading = wasReading;
+        throw;
+    }
+    m_IsBeside = wasBeside;
+    m_IsReading = wasReading;
+}
+
+void BackendStore::SetUpBeside() {
+    const bool wasBeside = std::exchange(m_IsBeside, true);
+    try {
+        // A statement beside a transaction could wait for a row that this process's own open transaction
+        // holds through another's, which no server sees as a deadlock; it gives up instead.
+        Execute("SET lock_timeout = '2s'", {});
+        // Its commit does not wait for the server's log to reach the disk, so that those who change the same
+        // count do not wait for that either: the commit of the transaction after it takes it to the disk with
+        // its own, and a change whose transaction did not commit is one that is taken back.
+        Execute("SET synchronous_commit = off", {});
+    } catch (...) {
+        m_IsBeside = wasBeside;
+        throw;
+    }
+    m_IsBeside = wasBeside;
+}
+
+template <typename Work>
+auto BackendStore::OnItsOwn(Connection& connection, const Work& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Reconnect(connection);
+            return work();
+        } catch (const Lost&) {
+            if (attempt == 2) {
+                throw BackendRefusal(EBackendError::StorageFailed,
+                                     "The service's database was lost; try again");
+            }
+        }
+    }
 }
 
 void BackendStore::OpenFile(const QString& file) {
@@ -212,6 +286,10 @@ void BackendStore::CreateSchema() {
             "CREATE INDEX IF NOT EXISTS accounts_by_name_skeleton ON accounts (name_skeleton)");
         RunSchemaStatement(
             "CREATE INDEX IF NOT EXISTS answered_requests_by_age ON answered_requests (answered_at)");
+        // Each new count clears those of the day before.
+        RunSchemaStatement("CREATE INDEX IF NOT EXISTS sign_in_counts_by_age ON sign_in_counts (since)");
+        // Counted again, in slots, from the players' statistics.
+        RunSchemaStatement("DROP TABLE IF EXISTS board_buckets");
     });
 }
 
@@ -230,16 +308,14 @@ void BackendStore::RequireSoundAndWritable() {
 
 void BackendStore::Read(const std::function<void()>& work) {
     QSqlDatabase& reader = m_Reader.database;
+    if (m_IsServer) {
+        // What was read on a connection that was lost is read again on a new one.
+        OnItsOwn(m_Reader, [&] { ReadOnServer(work); });
+        return;
+    }
     // One snapshot for all that `work` reads.
     m_IsReading = true;
-    if (m_IsServer) {
-        try {
-            Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {});
-        } catch (...) {
-            m_IsReading = false;
-            throw;
-        }
-    } else if (!reader.transaction()) {
+    if (!reader.transaction()) {
         m_IsReading = false;
         Fail(reader.lastError());
     }
@@ -254,6 +330,22 @@ void BackendStore::Read(const std::function<void()>& work) {
         throw;
     }
     end();
+}
+
+void BackendStore::ReadOnServer(const std::function<void()>& work) {
+    m_IsReading = true;
+    try {
+        Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {});
+        work();
+    } catch (...) {
+        m_IsReading = false;
+        if (!m_Reader.isLost) {
+            m_Reader.database.rollback();
+        }
+        throw;
+    }
+    m_IsReading = false;
+    m_Reader.database.rollback();
 }
 
 bool BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
@@ -358,26 +450,115 @@ void BackendStore::Transact(const std::function<void()>& work) {
     }
 }
 
+bool BackendStore::Tally(const char* sql, const QVariantList& arguments, const char* undo,
+                         const QVariantList& undoArguments) {
+    if (m_IsReading) {
+        throw NeedsWriting();
+    }
+    if (!m_IsServer) {
+        return Run(sql, arguments) > 0;
+    }
+    QString statement = QString::fromLatin1(sql);
+    for (const QVariant& argument : arguments) {
+        statement += QChar(0) + argument.toString();
+    }
+    if (std::ranges::any_of(m_Tallied,
+                            [&](const Tallied& tallied) { return tallied.statement == statement; })) {
+        return true;
+    }
+    if (RunBeside(sql, arguments) == 0) {
+        return false;
+    }
+    m_Tallied.push_back({std::move(statement), undo, undoArguments});
+    return true;
+}
+
+void BackendStore::Tidy(const char* sql, const QVariantList& arguments) {
+    if (m_IsReading) {
+        throw NeedsWriting();
+    }
+    if (!m_IsServer) {
+        Run(sql, arguments);
+        return;
+    }
+    // What is left is cleared by a later request.
+    try {
+        RunBeside(sql, arguments);
+    } catch (const BackendRefusal&) {
+    }
+}
+
+int BackendStore::RunBeside(const char* sql, const QVariantList& arguments) {
+    return OnItsOwn(m_Beside, [&] {
+        m_IsBeside = true;
+        try {
+            const int changed = Execute(sql, arguments).numRowsAffected();
+            m_IsBeside = false;
+            return changed;
+        } catch (...) {
+            m_IsBeside = false;
+            throw;
+        }
+    });
+}
+
+void BackendStore::UndoTallies() {
+    // Each undoes a change that was committed on its own; one that fails leaves its count high, which
+    // refuses early rather than late.
+    for (const Tallied& tallied : std::exchange(m_Tallied, {})) {
+        if (tallied.undo == nullptr) {
+            continue;
+        }
+        try {
+            RunBeside(tallied.undo, tallied.undoArguments);
+        } catch (const BackendRefusal&) {
+        }
+    }
+}
+
 void BackendStore::TransactOnServer(const std::function<void()>& work) {
+    m_Tallied.clear();
     // Serializable, because what a request checks before it writes (a balance, an allowance, a count of
     // sign-ins, whether an event was paid) must still hold when it commits, whichever process wrote beside
     // it.
     for (int attempt = 1;; ++attempt) {
-        Execute("BEGIN ISOLATION LEVEL SERIALIZABLE", {});
+        bool isCommitting = false;
         try {
+            Reconnect(m_Connection);
+            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE", {});
             work();
+            isCommitting = true;
             Execute("COMMIT", {});
+            m_Tallied.clear();
             return;
         } catch (const Conflict&) {
             m_Connection.database.rollback();
             if (attempt == MOST_ATTEMPTS) {
+                UndoTallies();
                 throw BackendRefusal(EBackendError::StorageFailed,
                                      "The service's database is busy; try again");
             }
             // Those that collided start again at different times.
             QThread::usleep(QRandomGenerator::global()->bounded(1000U << std::min(attempt, 6)));
+        } catch (const Lost&) {
+            // The server kept nothing of a transaction whose connection it lost before the commit, which then
+            // runs again on a new connection; of one lost in its commit, nobody can tell.
+            if (isCommitting) {
+                m_Tallied.clear();
+                throw BackendRefusal(EBackendError::StorageFailed,
+                                     "The service lost its database as it committed the request, which may "
+                                     "have taken effect");
+            }
+            if (attempt == MOST_ATTEMPTS) {
+                UndoTallies();
+                throw BackendRefusal(EBackendError::StorageFailed,
+                                     "The service's database was lost; try again");
+            }
         } catch (...) {
-            m_Connection.database.rollback();
+            if (!m_Connection.isLost) {
+                m_Connection.database.rollback();
+            }
+            UndoTallies();
             throw;
         }
     }
@@ -411,10 +592,11 @@ QSqlQuery& BackendStore::Execute(const char* sql, const QVariantList& arguments)
 }
 
 QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& arguments) {
-    QSqlDatabase& database = m_IsReading ? m_Reader.database : m_Connection.database;
+    Connection& connection = Current();
+    QSqlDatabase& database = connection.database;
     // On a server, where preparing costs a round trip, each statement is prepared once on each connection. A
     // server prepares only statements that read or change rows, not those that begin or end.
-    auto& prepared = m_IsReading ? m_PreparedForReading : m_Prepared;
+    auto& prepared = PreparedOn(connection);
     const bool isKept = m_IsServer && !arguments.isEmpty();
     auto found = isKept ? prepared.find(sql) : prepared.end();
     const bool isPrepared = found != prepared.end();
@@ -433,6 +615,13 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
             throw Conflict();
+        }
+        // The server shut the connection (57P0x), or the connection failed (08xxx); a failure without a state
+        // is the driver's own, and a lost connection when the connection cannot even answer a probe.
+        if (m_IsServer &&
+            (state.startsWith("57P0") || state.startsWith("08") || (state.isEmpty() && !Answers(database)))) {
+            connection.isLost = true;
+            throw Lost();
         }
         Fail(error);
     };

@@ -34,6 +34,19 @@ public:
     /// transaction ran beside it, and runs again when the server gave it up for one that did.
     void Transact(const std::function<void()>& work);
 
+    /// Changes a count that many requests change at once (new accounts, the bytes of all backups) by `sql`, a
+    /// statement that holds its own condition (a limit), and answers whether it changed a row. On a server it
+    /// runs beside the transaction and is committed at once, so that requests that change the same count wait
+    /// for each other's statement instead of giving each other up; when the transaction is given up for good,
+    /// `undo` (unless null) takes the change back, and when it runs again, the count is not changed twice. A
+    /// row that this changes must never be written inside a transaction. On a file it is part of the
+    /// transaction.
+    bool Tally(const char* sql, const QVariantList& arguments, const char* undo,
+               const QVariantList& undoArguments);
+    /// Clears rows that have expired, of any account, beside the transaction on a server, where reading over
+    /// rows that other requests write would make them collide. On a file it is part of the transaction.
+    void Tidy(const char* sql, const QVariantList& arguments);
+
     /// What Read throws, having changed nothing, when its work would write.
     struct NeedsWriting {};
     /// Runs `work`, which may only read, on a second connection. That one sees only what was committed
@@ -59,19 +72,38 @@ private:
         void Add(const char* driver);
         Q_DISABLE_COPY_MOVE(Connection)
         QSqlDatabase database;
+        bool isLost = false;
     };
 
     /// What Execute throws, on a server, when the transaction was given up for another one.
     struct Conflict {};
+    /// What Execute throws when a server's connection was lost (the server restarted, or the network failed),
+    /// having marked the connection to be opened again.
+    struct Lost {};
 
     void OpenFile(const QString& file);
     void OpenServer(const QString& address);
+    /// Opens again a server's connection that was lost, or throws a BackendRefusal while the server is away.
+    void Reconnect(Connection& connection);
+    /// The connection that statements run on now, and the statements prepared on it.
+    Connection& Current();
+    std::unordered_map<QString, QSqlQuery>& PreparedOn(const Connection& connection);
+    /// Runs `work` on the connection beside the transactions or the reader's, once more when the connection
+    /// was lost before.
+    template <typename Work>
+    auto OnItsOwn(Connection& connection, const Work& work);
     void CreateSchema();
     void RunSchemaStatement(const char* statement);
     /// The query stays the store's, and is good until the next statement.
     QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
     QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
     void TransactOnServer(const std::function<void()>& work);
+    void ReadOnServer(const std::function<void()>& work);
+    /// Runs `sql` on the connection beside the transactions, committed at once.
+    int RunBeside(const char* sql, const QVariantList& arguments);
+    void SetUpBeside();
+    /// Takes back the tallies of a transaction that was given up.
+    void UndoTallies();
     /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
     bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
@@ -80,13 +112,23 @@ private:
 
     Connection m_Connection;
     Connection m_Reader;
+    Connection m_Beside;  ///< on a server, of Tally and Tidy
     /// The statements prepared on each connection of a server, by their text; declared after the
     /// connections, so that they are released first.
     std::unordered_map<QString, QSqlQuery> m_Prepared;
     std::unordered_map<QString, QSqlQuery> m_PreparedForReading;
+    std::unordered_map<QString, QSqlQuery> m_PreparedBeside;
     QSqlQuery m_Transient;  ///< of a statement that is not kept
     bool m_IsServer = false;
     bool m_IsReading = false;
+    bool m_IsBeside = false;
+    struct Tallied {
+        QString statement;  ///< the tally's statement and arguments, which a run again finds
+        const char* undo;
+        QVariantList undoArguments;
+    };
+    /// The tallies of the transaction on a server.
+    std::vector<Tallied> m_Tallied;
     bool m_IsGrouping = false;
     bool m_IsGroupBegun = false;
     int m_Grouped = 0;

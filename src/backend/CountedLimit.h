@@ -14,6 +14,12 @@ struct CountedLimit {
 
     int Count(BackendCall& call) const;
     bool IsReached(BackendCall& call) const { return Count(call) >= most; }
+    /// Counts one attempt, unless the limit is reached; answers whether it counted it. Requests that take
+    /// the same count at once never pass the limit together, whichever process answers them.
+    bool Take(BackendCall& call) const;
     void Add(BackendCall& call) const;
     void Clear(BackendCall& call) const;
+
+private:
+    bool Tally(BackendCall& call, int below) const;
 };

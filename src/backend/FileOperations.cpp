@@ -152,8 +152,16 @@ void FileOperations::TrackBytes(BackendCall& call, const std::function<void()>& 
     if (after == before) {
         return;
     }
-    RequireRoom(call, after, after - before);
-    call.store.Run("UPDATE totals SET amount = amount + ? WHERE name = ?", {after - before, TOTAL_NAME});
+    const qint64 growth = after - before;
+    RequireRoom(call, after, growth);
+    // The total of all accounts, which every backup changes, grows only while it stays within the service's
+    // room, whatever other requests change it at once.
+    if (!call.store.Tally(
+            "UPDATE totals SET amount = amount + ? WHERE name = ? AND (? <= 0 OR amount + ? <= ?)",
+            {growth, TOTAL_NAME, growth, growth, call.options.mostFileBytes},
+            "UPDATE totals SET amount = amount - ? WHERE name = ?", {growth, TOTAL_NAME})) {
+        throw BackendRefusal(EBackendError::TooLarge, "The service has no room for more backups now");
+    }
 }
 
 void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth) {

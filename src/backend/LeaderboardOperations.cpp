@@ -1,5 +1,6 @@
 #include "backend/LeaderboardOperations.h"
 
+#include <QRandomGenerator>
 #include <bit>
 #include <limits>
 #include <map>
@@ -82,17 +83,23 @@ qint64 NextBucketStart(qint64 value) {
     return next;
 }
 
+/// A board's count of each range is kept in this many rows, each request changing one of them at random, so
+/// that requests of players whose values lie in one range seldom change the same row at once.
+constexpr int SLOTS = 8;
+
 /// Keeps the number of players with values of each range of a board, from which a rank is summed without
-/// reading the board.
+/// reading the board. A slot's count may be below zero; the sum of a range's slots is not.
 void Count(BackendCall& call, const QString& name, const QVariant& period, const QVariant& value,
            int change) {
-    const qint64 bucket = BucketOf(value.toLongLong());
+    const QVariantList slot = {name, period, BucketOf(value.toLongLong()),
+                               QRandomGenerator::global()->bounded(SLOTS)};
     call.store.Run(
-        "INSERT INTO board_buckets (name, period, bucket, count) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT (name, period, bucket) DO UPDATE SET count = board_buckets.count + excluded.count",
-        {name, period, bucket, change});
-    call.store.Run("DELETE FROM board_buckets WHERE name = ? AND period = ? AND bucket = ? AND count <= 0",
-                   {name, period, bucket});
+        "INSERT INTO board_counts (name, period, bucket, slot, count) VALUES (?, ?, ?, ?, ?)"
+        " ON CONFLICT (name, period, bucket, slot) DO UPDATE SET count = board_counts.count + excluded.count",
+        slot + QVariantList{change});
+    call.store.Run(
+        "DELETE FROM board_counts WHERE name = ? AND period = ? AND bucket = ? AND slot = ? AND count = 0",
+        slot);
 }
 
 struct Row {
@@ -155,7 +162,7 @@ void LeaderboardOperations::Forget(BackendCall& call) {
 }
 
 void LeaderboardOperations::CountBoards(BackendStore& store) {
-    if (store.FirstRow("SELECT 1 FROM board_buckets") || !store.FirstRow("SELECT 1 FROM statistics")) {
+    if (store.FirstRow("SELECT 1 FROM board_counts") || !store.FirstRow("SELECT 1 FROM statistics")) {
         return;
     }
     std::map<std::tuple<QString, qint64, qint64>, qint64> counts;
@@ -164,10 +171,16 @@ void LeaderboardOperations::CountBoards(BackendStore& store) {
         counts[{row[0].toString(), row[1].toLongLong(), BucketOf(row[2].toLongLong())}] +=
             row[3].toLongLong();
     }
+    // Spread over the slots, as requests leave them.
     for (const auto& [key, count] : counts) {
         const auto& [name, period, bucket] = key;
-        store.Run("INSERT INTO board_buckets (name, period, bucket, count) VALUES (?, ?, ?, ?)",
-                  {name, period, bucket, count});
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            if (const qint64 share = count / SLOTS + (slot < count % SLOTS ? 1 : 0); share > 0) {
+                store.Run(
+                    "INSERT INTO board_counts (name, period, bucket, slot, count) VALUES (?, ?, ?, ?, ?)",
+                    {name, period, bucket, slot, share});
+            }
+        }
     }
 }
 
@@ -225,8 +238,8 @@ BackendJson LeaderboardOperations::AroundPlayer(BackendCall& call) {
     const qint64 position =
         call.store
             .FirstRow(
-                "SELECT coalesce(sum(count), 0) FROM board_buckets WHERE name = ? AND period = ? AND bucket "
-                "> ?",
+                "SELECT coalesce(sum(count), 0) FROM board_counts WHERE name = ? AND period = ? AND bucket > "
+                "?",
                 {name, period, BucketOf(value)})
             .value()
             .first()

@@ -46,7 +46,7 @@ void RepeatedRequests::Remember(BackendCall& call, const QString& requestId, con
     }
     // Each new answer clears some expired ones, of any account, so that the table stays as large as the
     // answers of the last few months.
-    call.store.Run(
+    call.store.Tidy(
         "DELETE FROM answered_requests WHERE (account, id) IN"
         " (SELECT account, id FROM answered_requests WHERE answered_at < ? ORDER BY answered_at LIMIT ?)",
         {OldestKept(call), PRUNED_PER_ANSWER});

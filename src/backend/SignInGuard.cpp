@@ -17,10 +17,9 @@ void SignInGuard::Admit() {
             "Too many wrong passphrases for this name; try again in 15 minutes, or from a device that has "
             "signed in with it before");
     }
-    if (m_Source.IsReached(m_Call)) {
+    if (!m_Source.Take(m_Call)) {
         refuse("Too many sign-ins from this address; try again in 15 minutes");
     }
-    m_Source.Add(m_Call);
 }
 
 void SignInGuard::Failed() {

@@ -107,7 +107,7 @@ BackendJson SignInOperations::IssueCode(BackendCall& call) {
     call.store.Run("UPDATE user_tokens SET used_at = ? WHERE token_hash = ?", {now, token});
 
     const QByteArray code = Secrets::NewToken();
-    call.store.Run("DELETE FROM user_codes WHERE expires_at < ?", {now});
+    call.store.Tidy("DELETE FROM user_codes WHERE expires_at < ?", {now});
     call.store.Run("INSERT INTO user_codes VALUES (?, ?, ?)",
                    {Secrets::HashToken(code), user->first(), now + CODE_LIFETIME_SECONDS});
     return {{"code", code.toStdString()}};

@@ -57,6 +57,11 @@ public:
         return connection;
     }
 
+    /// Stops the server, dropping every connection to it, and starts it again on the same port.
+    bool Restart() {
+        return Control({"restart", "-w", "-t", "60", "-m", "fast", "-l", m_Folder.filePath("log")}) == 0;
+    }
+
     /// Why there is no server, when Shared answers none.
     static QString WhyMissing() { return "PostgreSQL cannot be started here: " + Missing(); }
 
@@ -90,11 +95,6 @@ private:
             Missing() = "Qt's driver for it is not installed; install libqt6sql6-psql";
             return false;
         }
-        {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost);
-            m_Port = probe.serverPort();
-        }
         m_Data = m_Folder.filePath("data");
         if (geteuid() == 0 && QProcess::execute("chown", {"nobody", m_Folder.path()}) != 0) {
             Missing() = "its folder could not be given to the user nobody";
@@ -104,17 +104,30 @@ private:
             Missing() = "initdb failed";
             return false;
         }
-        const QString options = QString("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c fsync=off")
-                                    .arg(m_Folder.path())
-                                    .arg(m_Port);
-        if (Control({"start", "-w", "-t", "60", "-l", m_Folder.filePath("log"), "-o", options}) != 0) {
+        // A free port may be taken by another program before the server listens on it; then another is tried.
+        for (int attempt = 1;; ++attempt) {
+            {
+                QTcpServer probe;
+                probe.listen(QHostAddress::LocalHost);
+                m_Port = probe.serverPort();
+            }
+            const QString options = QString("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c fsync=off")
+                                        .arg(m_Folder.path())
+                                        .arg(m_Port);
+            if (Control({"start", "-w", "-t", "60", "-l", m_Folder.filePath("log"), "-o", options}) == 0) {
+                m_IsRunning = true;
+                return true;
+            }
             QFile log(m_Folder.filePath("log"));
             log.open(QIODevice::ReadOnly);
-            Missing() = "the server did not start: " + QString::fromUtf8(log.readAll().right(2000));
-            return false;
+            const QString told = QString::fromUtf8(log.readAll().right(2000));
+            if (attempt == 5 || !told.contains("Address already in use")) {
+                Missing() = "the server did not start: " + told;
+                return false;
+            }
+            log.close();
+            log.remove();
         }
-        m_IsRunning = true;
-        return true;
     }
 
     int Control(const QStringList& arguments) {

@@ -71,6 +71,59 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
 }
 
+TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
+    // Room for three of these backups; eight players store theirs at once, sent to both processes.
+    constexpr qsizetype BYTES = 300 * 1024;
+    constexpr int PLAYERS = 8;
+    Kill();
+    Start({"--developer", "--backup-megabytes", "1"});
+    std::deque<HttpTransport> clients;
+    std::vector<BackendRequest> uploads;
+    for (int player = 0; player < PLAYERS; ++player) {
+        const BackendJson login =
+            Ask("login/device",
+                {{"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}});
+        m_Session = QByteArray::fromStdString(login.at("session"));
+        const BackendJson begun = Ask(
+            "files/begin",
+            {{"entityId", login.at("playerId")}, {"entityType", "title_player_account"}, {"name", "save"}});
+        uploads.push_back({BackendRequest::EMethod::Put, QString::fromStdString(begun.at("address")),
+                           m_Session, QByteArray(BYTES, 'b')});
+        clients.emplace_back(UrlFor(player));
+    }
+    std::vector<std::future<BackendReply>> replies;
+    for (int player = 0; player < PLAYERS; ++player) {
+        replies.push_back(clients[player].Send(uploads[player]));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    int stored = 0;
+    for (auto& reply : replies) {
+        const BackendReply answer = reply.get();
+        if (answer.status == BackendReply::STATUS_OK) {
+            ++stored;
+        } else {
+            EXPECT_EQ(ErrorOf(BackendJson::parse(answer.body.toStdString())), EBackendError::TooLarge);
+        }
+    }
+    EXPECT_EQ(stored, 1024 * 1024 / BYTES);
+}
+
+TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "a file has no server";
+    }
+    Function("DEBUG_Grant", {{"Amount", 7}});
+    const qint64 cells = Cells();
+    ASSERT_TRUE(DatabaseServer::Shared()->Restart());
+    // Each process finds its connections lost, reads and writes on new ones, and keeps what was committed.
+    for (int asked = 0; asked < 4; ++asked) {
+        EXPECT_EQ(Cells(), cells) << asked;
+    }
+    EXPECT_FALSE(LogIn().isEmpty());
+    Function("DEBUG_Grant", {{"Amount", 3}});
+    EXPECT_EQ(Cells(), cells + 3);
+}
+
 TEST_F(Host, ProcessesSharingAPortServeItWhileOneIsGone) {
     quint16 port = 0;
     {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <array>
+#include <deque>
 #include <memory>
 
 #include "CheatingClient.h"
@@ -38,7 +40,21 @@ struct Settings {
     QString database = {};
     /// Processes of the service, all on the database and listening on one port.
     int processes = 1;
+    /// When above 0, the requests are sent at a rate that rises step by step, each step this many seconds,
+    /// until the p99 of a step's ordinary requests passes `mostP99` or one of them fails; the service's limit
+    /// is the rate of the last step that held.
+    int stepSeconds = 0;
+    double mostP99 = 100;
+    /// The requests a second of the first step.
+    double firstRate = 20;
 };
+
+/// How much faster each step of a search for the limit sends than the one before.
+constexpr double RATE_STEP = 1.2;
+/// The search ends after this many steps running that did not hold.
+constexpr int STEPS_OVER = 2;
+/// How often the requests of a step of a search for the limit are sent, in milliseconds.
+constexpr int SEND_EVERY = 5;
 
 constexpr const char* ATTACKS[] = {"none",   "guesses",     "trickle",  "bodies",
                                    "unread", "connections", "accounts", "backups"};
@@ -139,6 +155,7 @@ private:
         QByteArray session;
         std::string entityId;
         int requests = 0;
+        bool isPlaying = false;
         /// A player who has signed in with a name signs in again now and then, from its own address.
         std::string signInName;
     };
@@ -154,6 +171,9 @@ private:
     }
 
     void Begin() {
+        if (m_Settings.stepSeconds > 0 && m_Settings.attackOnly.isEmpty()) {
+            return BeginSteps();
+        }
         QTimer::singleShot(m_Settings.seconds * 1000, this, [this] { m_IsOver = true; });
         QTimer::singleShot((m_Settings.seconds + 5) * 1000, this, &Load::Report);
         if (!m_Settings.attackOnly.isEmpty()) {
@@ -173,6 +193,131 @@ private:
         connect(sampler, &QTimer::timeout, this,
                 [this] { m_PeakMegabytes = std::max(m_PeakMegabytes, HostsMemory("VmRSS:")); });
         sampler->start(250);
+    }
+
+    /// The players start a few at a time, so that the service's connections are not all taken by log-ins at
+    /// once. Then each request goes to a player who waits for none, at the step's rate whatever the service's
+    /// answers take, so that a step's rate is what the service was offered.
+    void BeginSteps() {
+        m_Ordinary.whole = &m_Step;
+        m_Rate = m_Settings.firstRate;
+        for (int player = 0; player < m_Settings.players; ++player) {
+            QTimer::singleShot(player * 20, this,
+                               [this, player] { StartPlayer(std::make_shared<Player>(player)); });
+        }
+        // The steps begin once every player plays, or has given up.
+        auto* setup = new QTimer(this);
+        connect(setup, &QTimer::timeout, this, [this, setup] {
+            if (m_Playing + m_Lost < m_Settings.players) {
+                return;
+            }
+            setup->stop();
+            m_Step = {};
+            m_Sent.start();
+            auto* sender = new QTimer(this);
+            connect(sender, &QTimer::timeout, this, [this, sender] {
+                if (m_IsOver) {
+                    return sender->stop();
+                }
+                m_Owed += m_Rate * static_cast<double>(m_Sent.restart()) / 1000;
+                for (; m_Owed >= 1; m_Owed -= 1) {
+                    if (m_Idle.empty()) {
+                        // Every player waits for an answer: the service holds no more.
+                        ++m_Unsent;
+                        continue;
+                    }
+                    const std::shared_ptr<Player> player = m_Idle.front();
+                    m_Idle.pop_front();
+                    Act(player);
+                }
+            });
+            sender->start(SEND_EVERY);
+            auto* steps = new QTimer(this);
+            connect(steps, &QTimer::timeout, this, [this, steps] {
+                if (!EndStep()) {
+                    steps->stop();
+                    m_IsOver = true;
+                    QTimer::singleShot(5000, this, &Load::ReportSteps);
+                }
+            });
+            steps->start(m_Settings.stepSeconds * 1000);
+        });
+        setup->start(500);
+        auto* sampler = new QTimer(this);
+        connect(sampler, &QTimer::timeout, this,
+                [this] { m_PeakMegabytes = std::max(m_PeakMegabytes, HostsMemory("VmRSS:")); });
+        sampler->start(250);
+    }
+
+    /// Records the step that ended and answers whether the next one is played, faster.
+    bool EndStep() {
+        const double seconds = m_Settings.stepSeconds;
+        QFile loadAverage("/proc/loadavg");
+        loadAverage.open(QIODevice::ReadOnly);
+        const double p99 = m_Step.Percentile(0.99);
+        const bool holds = m_Step.errors == 0 && m_Unsent == 0 && p99 <= m_Settings.mostP99;
+        m_Steps.append(QString("offered %1 a second: answered %2 a second, p50 %3 ms, p99 %4 ms, %5 errors, "
+                               "%6 not sent, load %7%8")
+                           .arg(m_Rate, 0, 'f', 0)
+                           .arg(static_cast<double>(m_Step.milliseconds.size()) / seconds, 0, 'f', 0)
+                           .arg(m_Step.Percentile(0.5), 0, 'f', 1)
+                           .arg(p99, 0, 'f', 1)
+                           .arg(m_Step.errors)
+                           .arg(std::exchange(m_Unsent, 0))
+                           .arg(QString::fromLatin1(loadAverage.readAll().split(' ').first()))
+                           .arg(holds ? "" : " (over)"));
+        for (const auto& [error, count] : m_Step.errorsByName) {
+            m_Steps.append(QString("    %1 x %2").arg(count).arg(error));
+        }
+        // A step that a stall of the machine spoilt is told from the service's limit by the step after it.
+        m_Over = holds ? 0 : m_Over + 1;
+        if (holds) {
+            m_Held = {static_cast<double>(m_Step.milliseconds.size()) / seconds, m_Step.Percentile(0.5), p99};
+        }
+        m_Step = {};
+        m_Rate *= RATE_STEP;
+        return m_Over < STEPS_OVER;
+    }
+
+    void ReportSteps() {
+        QTextStream out(stdout);
+        out << QString("%1 players, %2 processes on %3, steps of %4 s, p99 at most %5 ms\n")
+                   .arg(m_Settings.players)
+                   .arg(m_Hosts.size())
+                   .arg(m_Settings.database.isEmpty() ? "a new SQLite file" : "a PostgreSQL server")
+                   .arg(m_Settings.stepSeconds)
+                   .arg(m_Settings.mostP99);
+        line("setup", m_Setup, out, m_Settings.seconds);
+        for (const QString& step : m_Steps) {
+            out << step << "\n";
+        }
+        out << QString("limit: %1 a second, p50 %2 ms, p99 %3 ms\n")
+                   .arg(m_Held[0], 0, 'f', 0)
+                   .arg(m_Held[1], 0, 'f', 1)
+                   .arg(m_Held[2], 0, 'f', 1);
+        out << QString("service's peak memory (all %1 of its processes): %2 MB\n")
+                   .arg(m_Hosts.size())
+                   .arg(std::max(m_PeakMegabytes, HostsMemory("VmHWM:")));
+        out.flush();
+        for (const auto& host : m_Hosts) {
+            host->kill();
+            host->waitForFinished();
+        }
+        QCoreApplication::exit(m_Held[0] > 0 ? 0 : 1);
+    }
+
+    static void line(const char* name, Timings& timings, QTextStream& out, double seconds) {
+        out << QString("%1: %2 requests, %3 a second, p50 %4 ms, p99 %5 ms, max %6 ms, %7 errors\n")
+                   .arg(name)
+                   .arg(timings.milliseconds.size())
+                   .arg(static_cast<double>(timings.milliseconds.size()) / seconds, 0, 'f', 0)
+                   .arg(timings.Percentile(0.5), 0, 'f', 1)
+                   .arg(timings.Percentile(0.99), 0, 'f', 1)
+                   .arg(timings.Percentile(1), 0, 'f', 1)
+                   .arg(timings.errors);
+        for (const auto& [error, count] : timings.errorsByName) {
+            out << QString("    %1 x %2\n").arg(count).arg(error);
+        }
     }
 
     void Attack() {
@@ -243,8 +388,7 @@ private:
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const QByteArray body = reply->readAll();
             Record(timings, started, status, body, reply->errorString());
-            done(status,
-                 status == 200 ? BackendJson::parse(body.toStdString(), nullptr, false) : BackendJson());
+            done(status, AnswerOf(status, body));
         });
     }
 
@@ -285,8 +429,7 @@ private:
             const int status = received->startsWith("HTTP/1.1 ") ? received->mid(9, 3).toInt() : 0;
             const QByteArray answer = end < 0 ? QByteArray() : received->mid(end + 4);
             Record(timings, started, status, answer, "no answer");
-            done(status,
-                 status == 200 ? BackendJson::parse(answer.toStdString(), nullptr, false) : BackendJson());
+            done(status, AnswerOf(status, answer));
         };
         connect(socket, &QTcpSocket::connected, this,
                 [socket, request = head + body] { socket->write(request); });
@@ -303,6 +446,13 @@ private:
                                 << socket->errorString() << Qt::endl;
         }
         socket->connectToHost(m_Url.host(), static_cast<quint16>(m_Url.port()));
+    }
+
+    /// The fields of an answer, none unless it succeeded.
+    static BackendJson AnswerOf(int status, const QByteArray& body) {
+        BackendJson answer =
+            status == 200 ? BackendJson::parse(body.toStdString(), nullptr, false) : BackendJson();
+        return answer.is_object() ? answer : BackendJson::object();
     }
 
     static void Record(Timings* timings, const QElapsedTimer& started, int status, const QByteArray& body,
@@ -347,6 +497,7 @@ private:
         PostFrom(player, "login/device", login, &m_Setup,
                  [this, player](int status, const BackendJson& answer) {
                      if (status != 200) {
+                         ++m_Lost;
                          return;
                      }
                      player->session = QByteArray::fromStdString(answer.value("session", std::string()));
@@ -362,13 +513,25 @@ private:
                  });
     }
 
-    /// One of the requests that the game makes, at a pace some ten times a person's.
+    /// Waits a person's thought, a tenth of a real one, before the next request; or, in a search for the
+    /// limit, until the sender calls.
     void Play(const std::shared_ptr<Player>& player) {
         if (m_IsOver) {
             return;
         }
-        const int think = QRandomGenerator::global()->bounded(500, 1500);
-        QTimer::singleShot(think, this, [this, player] {
+        if (!std::exchange(player->isPlaying, true)) {
+            ++m_Playing;
+        }
+        if (m_Settings.stepSeconds > 0) {
+            m_Idle.push_back(player);
+            return;
+        }
+        QTimer::singleShot(QRandomGenerator::global()->bounded(500, 1500), this,
+                           [this, player] { Act(player); });
+    }
+
+    void Act(const std::shared_ptr<Player>& player) {
+        {
             const int roll = QRandomGenerator::global()->bounded(100);
             const auto next = [this, player](int, const BackendJson&) { Play(player); };
             const std::string id = std::to_string(++player->requests);
@@ -408,7 +571,7 @@ private:
             } else {
                 PostFrom(player, roll < 95 ? "time" : "catalog", BackendJson::object(), &m_Reads, next);
             }
-        });
+        }
     }
 
     /// A backup of 64 KB: the address, the bytes, and the end of the upload.
@@ -629,25 +792,15 @@ private:
         out << QString("the service: %1 processes on %2\n")
                    .arg(m_Hosts.size())
                    .arg(m_Settings.database.isEmpty() ? "a new SQLite file" : "a PostgreSQL server");
-        const auto line = [&](const char* name, Timings& timings) {
-            out << QString("%1: %2 requests, %3 a second, p50 %4 ms, p99 %5 ms, max %6 ms, %7 errors\n")
-                       .arg(name)
-                       .arg(timings.milliseconds.size())
-                       .arg(static_cast<double>(timings.milliseconds.size()) / seconds, 0, 'f', 0)
-                       .arg(timings.Percentile(0.5), 0, 'f', 1)
-                       .arg(timings.Percentile(0.99), 0, 'f', 1)
-                       .arg(timings.Percentile(1), 0, 'f', 1)
-                       .arg(timings.errors);
-            for (const auto& [error, count] : timings.errorsByName) {
-                out << QString("    %1 x %2\n").arg(count).arg(error);
-            }
-        };
-        line("setup", m_Setup);
-        line("ordinary", m_Ordinary);
-        line("  reads (inventory, leaderboards, time, catalog)", m_Reads);
-        line("  writes (spends, rewards, stamps, statistics, player data)", m_Writes);
-        line("  backups (address, 64 KB upload, end)", m_Backups);
-        line("players' own sign-ins", m_OwnSignIns);
+        for (const auto& [name, timings] :
+             {std::pair<const char*, Timings*>{"setup", &m_Setup},
+              {"ordinary", &m_Ordinary},
+              {"  reads (inventory, leaderboards, time, catalog)", &m_Reads},
+              {"  writes (spends, rewards, stamps, statistics, player data)", &m_Writes},
+              {"  backups (address, 64 KB upload, end)", &m_Backups},
+              {"players' own sign-ins", &m_OwnSignIns}}) {
+            line(name, *timings, out, seconds);
+        }
         m_Attacker.waitForFinished(10'000);
         out << "attack: " << m_Settings.attack << "\n" << m_Attacker.readAllStandardOutput();
         out << QString("service's peak memory (all %1 of its processes): %2 MB, at the end %3 MB\n")
@@ -696,6 +849,22 @@ private:
     QNetworkAccessManager* m_Registrar = new QNetworkAccessManager(this);
     bool m_IsOver = false;
     Timings m_Setup;
+    /// The ordinary requests of the step of the search for the limit that is being played.
+    Timings m_Step;
+    double m_Rate = 0;
+    /// Requests that the step's rate asked for, since the last were sent.
+    double m_Owed = 0;
+    QElapsedTimer m_Sent;
+    /// Requests of the step that had no player to send them, who all waited for answers.
+    int m_Unsent = 0;
+    int m_Over = 0;  ///< steps running that did not hold
+    /// The players who wait for no answer.
+    std::deque<std::shared_ptr<Player>> m_Idle;
+    int m_Playing = 0;
+    int m_Lost = 0;  ///< players whose log-in failed
+    QStringList m_Steps;
+    /// The rate, p50 and p99 of the fastest step that held.
+    std::array<double, 3> m_Held = {};
     Timings m_Ordinary;
     Timings m_Reads{.whole = &m_Ordinary};
     Timings m_Writes{.whole = &m_Ordinary};
@@ -748,6 +917,13 @@ int main(int argc, char** argv) {
          "file.",
          "ADDRESS"},
         {"processes", "Processes of the service, sharing the database and one port.", "N", "1"},
+        {"find-limit",
+         "Instead of players at a fixed pace, sends requests at a rate that rises in steps of this many "
+         "seconds, each 1.2 times the one before, until two steps running have passed --most-p99, failed a "
+         "request or found every player waiting for an answer, and reports the fastest step that held.",
+         "SECONDS", "0"},
+        {"most-p99", "The p99 in milliseconds that a step of --find-limit may reach.", "MS", "100"},
+        {"first-rate", "The requests a second of the first step of --find-limit.", "N", "20"},
         {"attack-only", "Only attacks the service at this address (the attackers' own process).", "URL"},
         {"economy", "The economy that the cheating client is paid by.", "FILE",
          QCoreApplication::applicationDirPath() + "/content/data/economy.json"},
@@ -768,7 +944,8 @@ int main(int argc, char** argv) {
                options.value("signing").toInt(), options.value("slow-sync").toInt(), options.value("host"),
                QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so", options.value("attack"),
                options.value("attack-only"), options.value("database"),
-               std::max(1, options.value("processes").toInt())});
+               std::max(1, options.value("processes").toInt()), options.value("find-limit").toInt(),
+               options.value("most-p99").toDouble(), options.value("first-rate").toDouble()});
     if (options.value("attack-only").isEmpty() && !load.StartHost()) {
         return EXIT_FAILURE;
     }
