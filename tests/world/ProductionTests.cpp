@@ -306,7 +306,7 @@ QList<ColonyPlan::Region> PlaceToWork(const BuildingKind& kind) {
         case ESite::BySea:
         case ESite::Anywhere: break;
     }
-    const bool eats = kind.holds.isEmpty() && kind.behaviour == "Housing";
+    const bool eats = kind.holds.isEmpty() && kind.behaviour == EBehaviour::Housing;
     QList<ColonyPlan::Region> regions{FED_HOUSE,
                                       {PANTRY, Kind::Storage, 4, 200, Product::Food, {HOME}},
                                       {{10, 4}, Kind::Farm, 1, 25, {}, {PANTRY}}};

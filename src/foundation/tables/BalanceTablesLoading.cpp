@@ -136,8 +136,8 @@ private:
     }
 
     void CheckUniqueBuildings() {
-        for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
-            const auto type = static_cast<EBuildingType>(index);
+        for (const auto& entry : BuildingKinds().Entries()) {
+            const EBuildingType type = entry.kind;
             const auto entries =
                 std::ranges::count(m_Tables.m_UniqueBuildingsDataTable.m_BuildingInfo, type,
                                    &UniqueBuildingsDataTable::ConstructionData::BuildingType);
@@ -201,6 +201,8 @@ private:
 }  // namespace
 
 BalanceTables BalanceTables::Load() {
+    // The tables name kinds that the records may add, which are known by name once the records are read.
+    BuildingKinds();
     BalanceTables tables{
         .m_BuildTimeDataTable = {.m_Lists = Content::Load<QMap<QString, QList<int>>>(BUILD_TIMES)},
         .m_LevelTable = Content::Load<LevelTable>(LEVELS),

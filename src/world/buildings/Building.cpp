@@ -196,7 +196,9 @@ BuildingErrorStatus Building::FindError() const {
     if (m_Product == EResourceType::None && RequiresValidProduct()) {
         return BuildingErrorStatus::NoProductSelected;
     }
-    if (CanSupply(EBuildingType::Storage)) {
+    if (std::ranges::any_of(Kind().supplies, [](EBuildingType receiver) {
+            return ::IsRunBy(receiver, EBehaviour::Storage);
+        })) {
         if (m_Receivers.isEmpty()) {
             return BuildingErrorStatus::NotConnectedOutgoing;
         }

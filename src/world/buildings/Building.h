@@ -3,10 +3,10 @@
 #include <QList>
 #include <QObject>
 
+#include "foundation/types/BuildingKinds.h"
 #include "foundation/types/BuildingTypes.h"
 
 class Boost;
-struct BuildingKind;
 class GameWorld;
 class LandscapeTile;
 namespace save_records {
@@ -29,6 +29,8 @@ public:
     EBuildingType GetBuildingType() const { return m_BuildingType; }
     /// The record of its kind.
     const BuildingKind& Kind() const;
+    /// Whether its kind's record names that class: what holds for the class holds for each kind it runs.
+    bool IsRunBy(EBehaviour behaviour) const { return Kind().behaviour == behaviour; }
     virtual bool IsBuildingUnique() const { return false; }
     void SetLandscapeTile(LandscapeTile* tile) { m_LandscapeTile = tile; }
     int Acc_GetBuildingNameIndex() const { return m_Acc_NameIndex; }

@@ -24,25 +24,25 @@ Building* Make(GameWorld& world, EBuildingType type) {
     return new Class(world, type);
 }
 
-/// The classes that run the buildings, by the name that a record gives as its behaviour.
-const std::map<QString, Building* (*)(GameWorld&, EBuildingType)>& Behaviours() {
-    static const std::map<QString, Building* (*)(GameWorld&, EBuildingType)> MAKERS = {
-        {"Housing", Make<Housing>},
-        {"CommunityPark", Make<CommunityPark>},
-        {"Hospital", Make<Hospital>},
-        {"SensorArray", Make<SensorArray>},
-        {"AtmosphericProcessor", Make<AtmosphericProcessor>},
-        {"Storage", Make<Storage>},
-        {"CommercialComplex", Make<CommercialComplex>},
-        {"TradePort", Make<TradePort>},
-        {"GalacticRevenueService", Make<GalacticRevenueService>},
-        {"Farm", Make<Farm>},
-        {"Mine", Make<Mine>},
-        {"Factory", Make<Factory>},
-        {"CrystalExtractor", Make<CrystalExtractor>},
-        {"GasHarvester", Make<GasHarvester>},
-        {"RoboticsCenter", Make<RoboticsCenter>},
-        {"SalineFiltrationPlant", Make<SalineFiltrationPlant>},
+/// The classes that run the buildings, by the behaviour that a record names.
+const std::map<EBehaviour, Building* (*)(GameWorld&, EBuildingType)>& Behaviours() {
+    static const std::map<EBehaviour, Building* (*)(GameWorld&, EBuildingType)> MAKERS = {
+        {EBehaviour::Housing, Make<Housing>},
+        {EBehaviour::CommunityPark, Make<CommunityPark>},
+        {EBehaviour::Hospital, Make<Hospital>},
+        {EBehaviour::SensorArray, Make<SensorArray>},
+        {EBehaviour::AtmosphericProcessor, Make<AtmosphericProcessor>},
+        {EBehaviour::Storage, Make<Storage>},
+        {EBehaviour::CommercialComplex, Make<CommercialComplex>},
+        {EBehaviour::TradePort, Make<TradePort>},
+        {EBehaviour::GalacticRevenueService, Make<GalacticRevenueService>},
+        {EBehaviour::Farm, Make<Farm>},
+        {EBehaviour::Mine, Make<Mine>},
+        {EBehaviour::Factory, Make<Factory>},
+        {EBehaviour::CrystalExtractor, Make<CrystalExtractor>},
+        {EBehaviour::GasHarvester, Make<GasHarvester>},
+        {EBehaviour::RoboticsCenter, Make<RoboticsCenter>},
+        {EBehaviour::SalineFiltrationPlant, Make<SalineFiltrationPlant>},
     };
     return MAKERS;
 }

@@ -139,7 +139,7 @@ bool LandscapeTile::IsInProgress() const {
 }
 
 bool LandscapeTile::HasTimer() const {
-    return IsInProgress() || GetBuildingType() == EBuildingType::TradePort;
+    return IsInProgress() || IsRunBy(GetBuildingType(), EBehaviour::TradePort);
 }
 
 float LandscapeTile::GetRemainingTimer() const {
