@@ -254,10 +254,12 @@ TEST_F(Production, SellingWorksFromTheLiveStockAndEndsOnFractions) {
 }
 
 TEST_F(Production, ATradePortTakesWhatFitsAndItsWaitFollowsTheClockNotTheOrb) {
-    Start({{GOODS, Kind::Storage, 2, 80, Product::Ore, {PORT}}, {PORT, Kind::TradePort, 1, 7480}});
+    const int capacity = Database::GetTradePortCapacity();
+    Start({{GOODS, Kind::Storage, 2, 80, Product::Ore, {PORT}},
+           {PORT, Kind::TradePort, 1, static_cast<float>(capacity - 20)}});
     Tick();
     auto& port = At<TradePort>(PORT);
-    EXPECT_EQ(port.GetProductAmountInInternalStorage(Product::Ore), 7500);
+    EXPECT_EQ(port.GetProductAmountInInternalStorage(Product::Ore), capacity);
     EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), 60);
 
     PlanetSave::LowFrequency()->m_LastTradePortQuest = PlanetSave::LowFrequency()->m_LastSaveTimeStamp;
