@@ -3,41 +3,7 @@
 // They are played in the real game, saved and loaded, and an old save loads beside them undamaged.
 include("lib/colony.js");
 include("lib/menu.js");
-
-const content = copyContent();
-const write = (file, value) => writeFile(content + "/" + file, typeof value === "string" ? value : JSON.stringify(value, null, 4));
-const times = contentData("balance/build_times.json");
-const uniques = contentData("balance/unique_buildings.json");
-const icons = contentData("model_icons.json");
-const textRows = ["Key,English"];
-
-// A kind that runs as the class `behaviour`, with the pages, links and looks of a shipped kind of that class.
-function addKind(record, description) {
-    const name = record.kind;
-    write(`data/buildings/${name}.json`, Object.assign({ number: 0, alwaysOffered: true, boosts: ["CheaperConstruction"],
-        icon: name, textName: name, helpName: name, model: name, preview: `${name}_L1` }, record));
-    if (record.unique)
-        uniques.m_BuildingInfo.push({ BuildingType: name, ConstructionCost: 500, ConstructionTimeInSec: 20 });
-    else {
-        times[`${name}_Time`] = [10, 20, 40];
-        times[`${name}_Cost`] = [100, 150, 220];
-    }
-    textRows.push(`@B_${name}_Name,${name}`, `@H_${name}_GeneralInfo,${description}`);
-    write(`models/planet/${name.toLowerCase()}.model`, [
-        "set climate Jungle Desert Ice Volcano",
-        "set level 1 2 3",
-        `model ${name}Hall`,
-        "  box 6 3 6 stone bevel .3",
-        `model BakedTiles/{climate}_${name}_L{level} palette {climate} facing`,
-        "  use Plot",
-        `  use ${name}Hall`,
-        `model BakedTiles/Meshes/Jungle_${name}_L1-mesh palette Jungle facing`,
-        `  use ${name}Hall`,
-        `model Icons/${name} palette Jungle facing`,
-        `  use ${name}Hall`,
-        ""].join("\n"));
-    icons[`buildingicon_${name}`] = `Icons/${name}`;
-}
+include("lib/kinds.js");
 
 const GREENHOUSE = { kind: "Greenhouse", number: 40, category: "Industrial", behaviour: "Farm", buildOrder: 20,
     workers: 20, products: ["Food"], supplies: ["Storage"], outgoingLinks: 1, tickOrder: 20,
@@ -55,18 +21,9 @@ addKind({ kind: "Bazaar", number: 43, category: "Commercial", behaviour: "Commer
 addKind({ kind: "SpacePort", number: 44, category: "Commercial", behaviour: "TradePort", buildOrder: 23,
     unique: true, upgradeBenefit: "TradeWait", pages: ["TradePort"] }, "Trades with the stars.");
 // Those who deliver to a new kind, or are supplied by it, name it in their records.
-const farm = contentData("buildings/Farm.json");
-farm.supplies.push("ColdStore");
-write("data/buildings/Farm.json", farm);
-const storage = contentData("buildings/Storage.json");
-storage.supplies.push("Foundry", "SpacePort");
-write("data/buildings/Storage.json", storage);
-write("data/balance/build_times.json", times);
-write("data/balance/unique_buildings.json", uniques);
-write("data/model_icons.json", icons);
-write("texts/new_kinds.csv", textRows.join("\n") + "\n");
-option("content", content);
-restart();
+supplyFrom("Farm", ["ColdStore"]);
+supplyFrom("Storage", ["Foundry", "SpacePort"]);
+useKinds();
 
 const HOUSE = [12, 11], PANTRY = [13, 11], FIELD = [14, 11], GLASS = [12, 14], STORE = [13, 14];
 const COLD = [11, 14], FARM = [10, 14], HUT = [10, 13], SHELF = [11, 15];
