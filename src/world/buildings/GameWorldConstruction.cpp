@@ -75,17 +75,6 @@ EReason RefusalOfSite(ESite site) {
     return EReason::None;
 }
 
-bool SuitsSite(const LandscapeTile& tile, ESite site) {
-    switch (site) {
-        case ESite::Ore: return tile.GetResourceType() == EResourceType::Ore;
-        case ESite::Crystals: return tile.GetResourceType() == EResourceType::Crystals;
-        case ESite::Gas: return tile.GetResourceType() == EResourceType::Gas;
-        case ESite::BySea: return tile.IsTileAdjacentToOcean();
-        case ESite::Anywhere: break;
-    }
-    return true;
-}
-
 bool IsUnlocked(const BuildingKind& kind) {
     // From the second version of the tutorials on, the first planet already has some buildings built.
     const bool isTaughtFromTheStart =
@@ -105,7 +94,7 @@ EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const Bui
     if (!IsUnlocked(kind)) {
         return EReason::NotUnlocked;
     }
-    return SuitsSite(tile, kind.site) ? EReason::None : RefusalOfSite(kind.site);
+    return tile.SuitsSite(kind.site) ? EReason::None : RefusalOfSite(kind.site);
 }
 
 }  // namespace
@@ -118,7 +107,7 @@ QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForTi
     }
     for (const BuildingKind* kind : Offered()) {
         const bool isListed =
-            !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind->site);
+            !ignoreUnavailable || GameManager::FastAndCheapMode || tile->SuitsSite(kind->site);
         if (isListed && kind->category == category) {
             const EReason refusal = FindRefusal(*this, *tile, *kind);
             offers.append({kind->kind, refusal == EReason::None, refusal});
