@@ -1,7 +1,7 @@
 #include "foundation/types/BuildingKinds.h"
 
+#include <QMetaEnum>
 #include <QSet>
-#include <map>
 
 #include "foundation/save/GlobalRecords.h"
 #include "platform/text/Content.h"
@@ -139,16 +139,17 @@ const KindTable<EBuildingType, BuildingKind>& BuildingKinds() {
 }
 
 const QList<EBuildingType>& KindsRunBy(EBehaviour behaviour) {
+    // By the number of the class: the tick asks for some of them.
     static const auto BY_CLASS = [] {
-        std::map<EBehaviour, QList<EBuildingType>> kinds;
+        std::vector<QList<EBuildingType>> kinds(QMetaEnum::fromType<EBehaviour>().keyCount());
         for (const auto& entry : BuildingKinds().Entries()) {
-            kinds[entry.row.behaviour].append(entry.kind);
+            kinds[static_cast<size_t>(entry.row.behaviour)].append(entry.kind);
         }
         return kinds;
     }();
     static const QList<EBuildingType> NONE;
-    const auto found = BY_CLASS.find(behaviour);
-    return found != BY_CLASS.end() ? found->second : NONE;
+    const auto index = static_cast<size_t>(behaviour);
+    return index < BY_CLASS.size() ? BY_CLASS[index] : NONE;
 }
 
 bool IsRunBy(EBuildingType type, EBehaviour behaviour) {

@@ -46,7 +46,11 @@ Task UpgradeBuildingToNextLevel(const GameWorld* world, Building* building, int 
 }  // namespace
 
 Building::Building(GameWorld& world, EBuildingType type, EResourceType product)
-    : QObject(&world), m_World(world), m_Product(product), m_BuildingType(type) {}
+    : QObject(&world),
+      m_World(world),
+      m_Product(product),
+      m_BuildingType(type),
+      m_Behaviour(Kind().behaviour) {}
 
 const BuildingKind& Building::Kind() const {
     static const BuildingKind NONE;
