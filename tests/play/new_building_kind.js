@@ -23,6 +23,11 @@ addKind({ kind: "SpacePort", number: 44, category: "Commercial", behaviour: "Tra
 // Those who deliver to a new kind, or are supplied by it, name it in their records.
 supplyFrom("Farm", ["ColdStore"]);
 supplyFrom("Storage", ["Foundry", "SpacePort"]);
+// The commercial tasks are the content's too: the first pays a third more here.
+const commerce = contentData("balance/commerce.json");
+commerce.m_CommercialTasks[0].m_CashPerTick *= 4 / 3;
+writeContent("data/balance/commerce.json", commerce);
+const TASK_PAY = `${Math.round(commerce.m_CommercialTasks[0].m_CashPerTick * 30)} / min`;
 useKinds();
 
 const HOUSE = [12, 11], PANTRY = [13, 11], FIELD = [14, 11], GLASS = [12, 14], STORE = [13, 14];
@@ -76,7 +81,7 @@ expect(regionState(...ORE).stock < 0.01 && gathered > 0, "the foundry holds the 
 const bazaar = regionState(...BAZAAR);
 expect(bazaar.workers === 25 && bazaar.status === "NoError", "the bazaar is staffed and trading: " + JSON.stringify(bazaar));
 openRegion(...BAZAAR);
-expectText("Commercial Income", "450 / min");
+expectText("Commercial Income", TASK_PAY);
 const port = regionState(...PORT);
 expect(port.held.Gas === 150 && regionState(...GAS).stock === 0, "the port takes in the gas: " + JSON.stringify(port));
 
@@ -89,7 +94,7 @@ expect(regionState(...COLD).links.length === 1 && regionState(...COLD).stock > 0
 expect(Math.abs(regionState(...FOUNDRY).ingredients.Ore - gathered) < 0.01, "the foundry keeps its ore: " + JSON.stringify(regionState(...FOUNDRY)));
 expect(regionState(...PORT).held.Gas === 150, "the port keeps its goods: " + JSON.stringify(regionState(...PORT)));
 openRegion(...BAZAAR);
-expectText("Commercial Income", "450 / min");
+expectText("Commercial Income", TASK_PAY);
 
 restart();
 option("data-dir", newFolder());
