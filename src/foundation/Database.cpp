@@ -208,17 +208,22 @@ float Database::GetColonistSpawnRatePerTick() {
 }
 
 float Database::GetColonyBaseProductionPerTick(EResourceType product) {
-    constexpr float TAX_PER_MINUTE = 0.5F;
     constexpr float TICKS_PER_MINUTE = 30;
     if (product != EResourceType::Cash) {
         return 0;
     }
-    return (BoostManagement::GetFlatModifier(Effect::ColonyTaxGeneration, 0) + TAX_PER_MINUTE) /
+    return (BoostManagement::GetFlatModifier(Effect::ColonyTaxGeneration, 0) +
+            Tables().m_CommerceTable.m_TaxPerColonistPerMinute) /
            TICKS_PER_MINUTE;
 }
 
 float Database::GetTradePortWaitTimeBetweenDealsInMinutes() {
-    return 120 - BoostManagement::GetFlatModifier(Effect::TradePortTimer, int(TradePort));
+    return Tables().m_CommerceTable.m_TradePortWaitInMinutes -
+           BoostManagement::GetFlatModifier(Effect::TradePortTimer, int(TradePort));
+}
+
+int Database::GetTradePortCapacity() {
+    return Tables().m_CommerceTable.m_TradePortCapacity;
 }
 
 float Database::GetTradePortQuestTaskAmountForProduct(EResourceType product, int sectorIndex) {
@@ -227,8 +232,11 @@ float Database::GetTradePortQuestTaskAmountForProduct(EResourceType product, int
 }
 
 std::optional<Database::CommercialTaskInfo> Database::GetCommercialTaskInfo(int taskIndex) {
-    constexpr std::array<CommercialTaskInfo, 3> TASKS = {{{15, 300}, {2.5F, 7200}, {1.8F, 21600}}};
-    return taskIndex >= 0 && taskIndex < std::ssize(TASKS) ? std::optional(TASKS[taskIndex]) : std::nullopt;
+    const QList<CommerceTable::Task>& tasks = Tables().m_CommerceTable.m_CommercialTasks;
+    if (taskIndex < 0 || taskIndex >= tasks.size()) {
+        return std::nullopt;
+    }
+    return CommercialTaskInfo{tasks[taskIndex].m_CashPerTick, tasks[taskIndex].m_DurationInSeconds};
 }
 
 quint32 Database::GetSectorBaseXP() {

@@ -80,6 +80,8 @@ public:
     static float GetColonistSpawnRatePerTick();
     static float GetColonyBaseProductionPerTick(EResourceType product);
     static float GetTradePortWaitTimeBetweenDealsInMinutes();
+    /// What a trade port holds of each product.
+    static int GetTradePortCapacity();
     static float GetTradePortQuestTaskAmountForProduct(EResourceType product, int sectorIndex);
     static std::optional<CommercialTaskInfo> GetCommercialTaskInfo(int taskIndex);
     static int GetBoostDurationInSec() { return BOOST_BASE_DURATION * 60; }

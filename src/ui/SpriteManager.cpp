@@ -55,10 +55,11 @@ const SpriteTable<ETerrainType> TERRAIN_EFFECTS = {
     {ETerrainType::Mountain, "effect_mountains"},
 };
 
-const std::set<EBuildingType> POLLUTERS = {
-    EBuildingType::CrystalExtractor, EBuildingType::Factory,        EBuildingType::OreExtractor,
-    EBuildingType::GasHarvester,     EBuildingType::RoboticsCenter, EBuildingType::SalineFiltrationPlant,
-};
+/// The industry but its farms, whose penalties on their neighbours are their fumes.
+bool IsPolluter(EBuildingType type) {
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    return kind && kind->category == EBuildingCategory::Industrial && kind->behaviour != EBehaviour::Farm;
+}
 
 template <class Kind, class Value>
 Value Find(const std::map<Kind, Value>& table, Kind kind, const Value& fallback = {}) {
@@ -140,7 +141,7 @@ QString SpriteManager::GetSpriteName(const LandscapeTile::SModifierEffectInfo& e
         const ModifierEffectManager* effects = ModifierEffectManager::instance;
         const bool isPenalty =
             effects && !effects->GetModifierEffectByID(effect.m_ModifierEffectID).m_IsBonus;
-        return isPenalty && POLLUTERS.contains(buildingType) ? "icon_pollution" : "icon_residential";
+        return isPenalty && IsPolluter(buildingType) ? "icon_pollution" : "icon_residential";
     }
     if (origin == Origin::Terrain && TERRAIN_EFFECTS.contains(terrain)) {
         return TERRAIN_EFFECTS.at(terrain);

@@ -291,26 +291,25 @@ void GameWorld::TickBuildingsOfType(EBuildingType type) {
 }
 
 void GameWorld::TickHousing() {
-    const QList<Building*>& houses = GetBuildingsOfType(EBuildingType::Residential);
     const float foodPerColonist = Housing::GetColonyFoodPerColonist(*this);
     quint32 departures = 0;
-    for (Building* house : houses) {
-        departures += static_cast<Housing*>(house)->FeedExistingColonists(foodPerColonist) ? 1 : 0;
-    }
+    ForEachBuildingRunBy(EBehaviour::Housing, [&](Building& house) {
+        departures += static_cast<Housing&>(house).FeedExistingColonists(foodPerColonist) ? 1 : 0;
+    });
     RemoveColonists(departures);
 
     const float growthRate = Housing::GetColonyGrowthRate(*this);
     quint32 arrivals = 0;
-    for (Building* house : houses) {
-        arrivals += static_cast<Housing*>(house)->SpawnNewColonists(growthRate);
-    }
+    ForEachBuildingRunBy(EBehaviour::Housing, [&](Building& house) {
+        arrivals += static_cast<Housing&>(house).SpawnNewColonists(growthRate);
+    });
     AddColonists(arrivals);
 }
 
 void GameWorld::TickStorages() {
-    for (Building* storage : GetBuildingsOfType(EBuildingType::Storage)) {
+    ForEachBuildingRunBy(EBehaviour::Storage, [](Building& storage) {
         // A storage makes nothing, so of the usual step only the status is left.
-        storage->UpdateErrorState();
-        static_cast<Storage*>(storage)->DiscardOverhead();
-    }
+        storage.UpdateErrorState();
+        static_cast<Storage&>(storage).DiscardOverhead();
+    });
 }

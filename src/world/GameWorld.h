@@ -183,6 +183,14 @@ public:
             for (Building* building : kind)
                 visit(*building);
     }
+    /// Every building of the kinds that the class runs, kind by kind and in order of creation within a kind.
+    template <class Visit>
+    void ForEachBuildingRunBy(EBehaviour behaviour, Visit visit) const {
+        for (const EBuildingType kind : KindsRunBy(behaviour))
+            for (Building* building : GetBuildingsOfType(kind))
+                visit(*building);
+    }
+    QList<Building*> GetBuildingsRunBy(EBehaviour behaviour) const;
 
     // Construction (buildings/GameWorldConstruction.cpp). Nothing here takes or refunds money.
     QList<SConstructionInformation> GetAvailableBuildingsForTileOfCategory(const LandscapeTile* tile,
@@ -371,8 +379,9 @@ private:
     void CreateMainBase();
     void RemoveBuilding(Building* building);
     void BuildingConstructionFinished(const LandscapeTile& region);
-    /// The one finished building of a kind that a planet can have only once.
-    const Building* GetFinishedUniqueBuilding(EBuildingType type) const;
+    /// The finished building of a class whose kinds a planet holds only once; the first kind's if several
+    /// kinds of the class stand.
+    const Building* GetFinishedUniqueBuilding(EBehaviour behaviour) const;
 
     void UpdatePopulationDisplay() const;
     float GetStock(EResourceType product) const;

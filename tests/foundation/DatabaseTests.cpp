@@ -15,9 +15,17 @@ TEST_F(DatabaseTest, TheShippedTablesAreSoundAndFaultsAreNamed) {
     tables.m_BuildTimeDataTable.m_Lists["Farm_Cost"] = {100};
     tables.m_ProductionDataTable.m_ProductionDetails.last().AddIngredient(EResourceType::Gas, 1);
     tables.m_PlanetGenerationTable.SetTerrainTypeAmountForRing(ETerrainType::Lake, 0, 0, 1, 6);
+    CommerceTable& commerce = tables.m_CommerceTable;
+    commerce.m_TaxPerColonistPerMinute = 0;
+    commerce.m_CommercialTasks.removeLast();
+    commerce.m_CommercialTasks.first().m_DurationInSeconds = 0;
+    // Every quest must fit into the port.
+    commerce.m_TradePortCapacity = 1000;
     const QString faults = tables.VerifyDataIntegrity().join('\n');
     for (const char* place : {"build_times.json: Farm_Cost", "production.json: FusionEngines",
-                              "planet_generation.json: ring 1"}) {
+                              "planet_generation.json: ring 1", "commerce.json: m_TaxPerColonistPerMinute",
+                              "commerce.json: m_CommercialTasks:", "commerce.json: m_CommercialTasks 1",
+                              "trade_port.json: Food"}) {
         EXPECT_TRUE(faults.contains(place)) << place;
     }
 }

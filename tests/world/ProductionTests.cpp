@@ -254,10 +254,12 @@ TEST_F(Production, SellingWorksFromTheLiveStockAndEndsOnFractions) {
 }
 
 TEST_F(Production, ATradePortTakesWhatFitsAndItsWaitFollowsTheClockNotTheOrb) {
-    Start({{GOODS, Kind::Storage, 2, 80, Product::Ore, {PORT}}, {PORT, Kind::TradePort, 1, 7480}});
+    const int capacity = Database::GetTradePortCapacity();
+    Start({{GOODS, Kind::Storage, 2, 80, Product::Ore, {PORT}},
+           {PORT, Kind::TradePort, 1, static_cast<float>(capacity - 20)}});
     Tick();
     auto& port = At<TradePort>(PORT);
-    EXPECT_EQ(port.GetProductAmountInInternalStorage(Product::Ore), 7500);
+    EXPECT_EQ(port.GetProductAmountInInternalStorage(Product::Ore), capacity);
     EXPECT_EQ(At<Storage>(GOODS).GetProductCount(), 60);
 
     PlanetSave::LowFrequency()->m_LastTradePortQuest = PlanetSave::LowFrequency()->m_LastSaveTimeStamp;
@@ -306,7 +308,7 @@ QList<ColonyPlan::Region> PlaceToWork(const BuildingKind& kind) {
         case ESite::BySea:
         case ESite::Anywhere: break;
     }
-    const bool eats = kind.holds.isEmpty() && kind.behaviour == "Housing";
+    const bool eats = kind.holds.isEmpty() && kind.behaviour == EBehaviour::Housing;
     QList<ColonyPlan::Region> regions{FED_HOUSE,
                                       {PANTRY, Kind::Storage, 4, 200, Product::Food, {HOME}},
                                       {{10, 4}, Kind::Farm, 1, 25, {}, {PANTRY}}};

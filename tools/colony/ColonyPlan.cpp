@@ -3,6 +3,7 @@
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/TimeCheatPrevention.h"
+#include "foundation/types/BuildingKinds.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/scene/Maths.h"
 #include "world/PlanetSave.h"
@@ -151,14 +152,15 @@ Product DepositOf(const Region& region) {
 void WriteBuilding(const Map& map, const Region& region) {
     SaveGame::Building_Data data;
     data.UpgradeLevel = region.level;
-    data.ContentCount = RoundToInt(region.building == Storage ? region.content * 100 : region.content);
+    data.ContentCount =
+        RoundToInt(IsRunBy(region.building, EBehaviour::Storage) ? region.content * 100 : region.content);
     data.product = region.product;
     for (const Cell link : region.links) {
         if (map.at(IndexOf(link)).building != None) {
             data.OutgoingTiles.append(IndexOf(link));
         }
     }
-    if (region.building == TradePort) {
+    if (IsRunBy(region.building, EBehaviour::TradePort)) {
         data.InternalStorage = QList<float>(RESOURCE_TYPE_COUNT, region.content);
     }
     PlanetSave::HighFrequency()->SaveBuildingData(data, IndexOf(region.at), region.building);

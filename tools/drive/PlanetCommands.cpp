@@ -1,5 +1,6 @@
 #include <QJsonDocument>
 
+#include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
 #include "platform/device/Display.h"
@@ -13,7 +14,9 @@
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/buildings/Housing.h"
+#include "world/buildings/ProcessingBuilding.h"
 #include "world/buildings/Storage.h"
+#include "world/buildings/TradePort.h"
 
 namespace {
 
@@ -126,6 +129,23 @@ QVariant RegionState(DrivenGame& /*game*/, const QVariantList& arguments) {
     if (const auto* house = qobject_cast<const Housing*>(building)) {
         state["colonists"] = house->GetColonistsLivingHereCount();
     }
+    if (const auto* port = qobject_cast<const TradePort*>(building)) {
+        QVariantMap held;
+        for (int product = 0; product < RESOURCE_TYPE_COUNT; ++product) {
+            if (const int amount = port->GetProductAmountInInternalStorage(EResourceType(product))) {
+                held[EnumName(EResourceType(product))] = amount;
+            }
+        }
+        state["held"] = held;
+    }
+    if (qobject_cast<const ProcessingBuilding*>(building)) {
+        QVariantMap ingredients;
+        for (const EResourceType ingredient :
+             Database::GetIngredientsForProduct(building->GetProductType())) {
+            ingredients[EnumName(ingredient)] = building->GetIngredientAmountInInternalStorage(ingredient);
+        }
+        state["ingredients"] = ingredients;
+    }
     return state;
 }
 
@@ -137,7 +157,14 @@ QVariant PlanetState(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     const bool isBusy =
         GameWorld::IsLoading() || GameWorld::IsCatchingUp() || ScreenSystem::IsLoadingWindowOpen();
     const SceneCamera* camera = GameWorld::GetGameCamera();
+    QVariantMap stored;
+    for (int product = 0; product < RESOURCE_TYPE_COUNT; ++product) {
+        if (const quint32 count = world->GetProductCountInStorage(EResourceType(product))) {
+            stored[EnumName(EResourceType(product))] = count;
+        }
+    }
     return QVariantMap{{"playing", world->IsTicking() && !isBusy},
+                       {"stored", stored},
                        {"loading", GameWorld::IsLoading()},
                        {"catchingUp", GameWorld::IsCatchingUp()},
                        {"id", GameManager::ActivePlanetID()},

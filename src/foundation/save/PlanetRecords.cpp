@@ -43,17 +43,13 @@ void ReadBase(const Building_DataCompressed& record, Building_Data& data) {
     data.UpgradeLevel = record.u;
 }
 
-bool HasRuns(EBuildingType type) {
-    return type == EBuildingType::Factory || type == EBuildingType::RoboticsCenter;
-}
-
 void WriteExtended(ProductionBuilding_Compressed& record, const Building_Data& data, EBuildingType type) {
-    const bool commercial = type == EBuildingType::CommercialComplex;
+    const bool commercial = IsRunBy(type, EBehaviour::CommercialComplex);
     record.wt = SaveGame::FromFloat(data.WorkerTarget);
     record.o = data.OutgoingTiles;
     record.f = commercial ? data.RemainingTimer : data.ProducedFraction;
     record.p = commercial ? data.IntValue : static_cast<int>(data.product);
-    if (HasRuns(type)) {
+    if (IsProcessing(type)) {
         record.ins = data.IngredientStorage;
         record.t = data.IntValue;
     }
@@ -63,7 +59,7 @@ void ReadExtended(const ProductionBuilding_Compressed& record, Building_Data& da
     ReadBase(record, data);
     data.WorkerTarget = SaveGame::ToFloat(record.wt);
     data.OutgoingTiles = record.o;
-    if (type == EBuildingType::CommercialComplex) {
+    if (IsRunBy(type, EBehaviour::CommercialComplex)) {
         data.RemainingTimer = record.f;
         data.IntValue = record.p;
         return;
@@ -71,7 +67,7 @@ void ReadExtended(const ProductionBuilding_Compressed& record, Building_Data& da
     data.ProducedFraction = record.f;
     data.product = record.p >= 0 && record.p < RESOURCE_TYPE_COUNT ? static_cast<EResourceType>(record.p)
                                                                    : EResourceType::None;
-    if (HasRuns(type)) {
+    if (IsProcessing(type)) {
         data.IngredientStorage = record.ins;
         data.IntValue = record.t;
     }
@@ -126,12 +122,12 @@ TradePortData_Compressed* PlanetData_HighFrequency::GetTradePortData(int tileInd
 bool PlanetData_HighFrequency::NeedsExtendedData(const Building_Data& buildingData,
                                                  EBuildingType buildingType) {
     return buildingData.product != EResourceType::None || buildingData.WorkerTarget < 1 ||
-           !buildingData.OutgoingTiles.isEmpty() || buildingType == EBuildingType::CommercialComplex;
+           !buildingData.OutgoingTiles.isEmpty() || IsRunBy(buildingType, EBehaviour::CommercialComplex);
 }
 
 void PlanetData_HighFrequency::SaveBuildingData(const Building_Data& buildingData, int tileIndex,
                                                 EBuildingType buildingType) {
-    if (buildingType == EBuildingType::TradePort && buildingData.InternalStorage) {
+    if (IsRunBy(buildingType, EBehaviour::TradePort) && buildingData.InternalStorage) {
         WriteTradePort(WriteBase(tD, tileIndex, buildingData), buildingData, *buildingData.InternalStorage);
     } else if (NeedsExtendedData(buildingData, buildingType)) {
         RemoveBuilding(bD, tileIndex);
@@ -144,7 +140,7 @@ void PlanetData_HighFrequency::SaveBuildingData(const Building_Data& buildingDat
 
 void PlanetData_HighFrequency::GetBuildingData(int tileIndex, Building_Data& buildingData,
                                                EBuildingType buildingType) {
-    if (buildingType == EBuildingType::TradePort) {
+    if (IsRunBy(buildingType, EBehaviour::TradePort)) {
         if (const auto* port = GetTradePortData(tileIndex)) {
             ReadTradePort(*port, buildingData);
         }

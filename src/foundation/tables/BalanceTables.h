@@ -88,6 +88,28 @@ struct TradePortDataTable {
     QList<TaskAmounts> m_QuestTaskAmounts;
 };
 
+/// The planet's money: the colonists' tax, the tasks of the commercial complexes and the trade port's terms.
+struct CommerceTable {
+    /// What the task page offers, in its order; a save keeps the running task by its place here.
+    struct Task {
+        /// Cash in each tick from a fully staffed complex at level 1.
+        float m_CashPerTick = 0;
+        int m_DurationInSeconds = 0;
+
+        JSON_FIELDS(m_CashPerTick, m_DurationInSeconds)
+    };
+
+    /// Cash that a colonist pays in a minute, before skills, research and the revenue service.
+    float m_TaxPerColonistPerMinute = 0;
+    QList<Task> m_CommercialTasks;
+    /// Between a completed deal and the next quest, before research shortens it.
+    float m_TradePortWaitInMinutes = 0;
+    /// What a trade port holds of each product.
+    int m_TradePortCapacity = 0;
+
+    JSON_FIELDS(m_TaxPerColonistPerMinute, m_CommercialTasks, m_TradePortWaitInMinutes, m_TradePortCapacity)
+};
+
 /// The revenue service's factor on taxes. A level past the end gives twice the last one.
 struct GRSDataTable {
     float GetTaxModifierForLevel(int level) const;
@@ -206,4 +228,5 @@ struct BalanceTables {
     HospitalDataTable m_HospitalDataTable;
     PlanetGenerationTable m_PlanetGenerationTable;
     ProductionDataTable m_ProductionDataTable;
+    CommerceTable m_CommerceTable;
 };

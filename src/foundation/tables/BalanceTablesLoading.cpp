@@ -15,10 +15,11 @@ constexpr const char* HOSPITAL = "data/balance/hospital.json";
 constexpr const char* PLANET_GENERATION = "data/balance/planet_generation.json";
 constexpr const char* PRODUCTION = "data/balance/production.json";
 constexpr const char* LEVELS = "data/balance/levels.json";
+constexpr const char* COMMERCE = "data/balance/commerce.json";
 
 constexpr int LEVEL_COUNT = 4;
-/// What a trade port holds of one product.
-constexpr int LARGEST_QUEST = 7500;
+/// The task page has a slot for each task.
+constexpr int COMMERCIAL_TASKS = 3;
 
 struct QuestRow {
     EResourceType product = EResourceType::None;
@@ -72,6 +73,7 @@ public:
         CheckLevels();
         CheckUniqueBuildings();
         CheckRings();
+        CheckCommerce();
         for (int product = int(EResourceType::Food); product <= int(EResourceType::FusionEngines);
              ++product) {
             CheckProduction(static_cast<EResourceType>(product));
@@ -136,8 +138,8 @@ private:
     }
 
     void CheckUniqueBuildings() {
-        for (int index = 0; index < BUILDING_TYPE_COUNT; ++index) {
-            const auto type = static_cast<EBuildingType>(index);
+        for (const auto& entry : BuildingKinds().Entries()) {
+            const EBuildingType type = entry.kind;
             const auto entries =
                 std::ranges::count(m_Tables.m_UniqueBuildingsDataTable.m_BuildingInfo, type,
                                    &UniqueBuildingsDataTable::ConstructionData::BuildingType);
@@ -186,12 +188,30 @@ private:
         }
     }
 
+    void CheckCommerce() {
+        const CommerceTable& commerce = m_Tables.m_CommerceTable;
+        Require(commerce.m_TaxPerColonistPerMinute > 0, COMMERCE, "m_TaxPerColonistPerMinute",
+                "must be above 0");
+        Require(commerce.m_CommercialTasks.size() == COMMERCIAL_TASKS, COMMERCE, "m_CommercialTasks",
+                "needs three tasks, one for each slot of the task page");
+        for (qsizetype index = 0; index < commerce.m_CommercialTasks.size(); ++index) {
+            const CommerceTable::Task& task = commerce.m_CommercialTasks[index];
+            Require(task.m_CashPerTick > 0 && task.m_DurationInSeconds > 0, COMMERCE,
+                    QString("m_CommercialTasks %1").arg(index + 1),
+                    "m_CashPerTick and m_DurationInSeconds must be above 0");
+        }
+        Require(commerce.m_TradePortWaitInMinutes > 0, COMMERCE, "m_TradePortWaitInMinutes",
+                "must be above 0");
+        Require(commerce.m_TradePortCapacity > 0, COMMERCE, "m_TradePortCapacity", "must be above 0");
+    }
+
     void CheckQuest(EResourceType product) {
         const QList<int> amounts =
             m_Tables.m_TradePortDataTable.m_QuestTaskAmounts.value(int(product)).m_Amounts;
-        const auto fits = [](int amount) { return amount > 0 && amount <= LARGEST_QUEST; };
+        const int capacity = m_Tables.m_CommerceTable.m_TradePortCapacity;
+        const auto fits = [capacity](int amount) { return amount > 0 && amount <= capacity; };
         Require(!amounts.isEmpty() && std::ranges::all_of(amounts, fits), TRADE_PORT, EnumName(product),
-                "needs amounts from 1 to 7500");
+                "needs amounts from 1 to the trade port's capacity (commerce.json)");
     }
 
     const BalanceTables& m_Tables;
@@ -201,6 +221,8 @@ private:
 }  // namespace
 
 BalanceTables BalanceTables::Load() {
+    // The tables name kinds that the records may add, which are known by name once the records are read.
+    BuildingKinds();
     BalanceTables tables{
         .m_BuildTimeDataTable = {.m_Lists = Content::Load<QMap<QString, QList<int>>>(BUILD_TIMES)},
         .m_LevelTable = Content::Load<LevelTable>(LEVELS),
@@ -211,6 +233,7 @@ BalanceTables BalanceTables::Load() {
         .m_HospitalDataTable = Content::Load<HospitalDataTable>(HOSPITAL),
         .m_PlanetGenerationTable = LoadPlanetGeneration(),
         .m_ProductionDataTable = Content::Load<ProductionDataTable>(PRODUCTION),
+        .m_CommerceTable = Content::Load<CommerceTable>(COMMERCE),
     };
     for (const QString& fault : tables.VerifyDataIntegrity()) {
         Log("Database").Error(fault);

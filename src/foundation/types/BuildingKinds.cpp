@@ -1,5 +1,6 @@
 #include "foundation/types/BuildingKinds.h"
 
+#include <QMetaEnum>
 #include <QSet>
 
 #include "foundation/save/GlobalRecords.h"
@@ -120,7 +121,7 @@ QStringList CheckRecord(const BuildingKind& kind, const QSet<EBuildingType>& kno
     }
     require(kind.buildOrder == 0 || kind.category != EBuildingCategory::None, "buildOrder",
             "a building on the build page needs a category");
-    require(!kind.behaviour.isEmpty(), "behaviour", "names the class that runs the building");
+    require(kind.behaviour != EBehaviour::None, "behaviour", "names the class that runs the building");
     for (const auto& [field, value] : {std::pair{"icon", kind.icon}, std::pair{"textName", kind.textName},
                                        std::pair{"helpName", kind.helpName}, std::pair{"model", kind.model},
                                        std::pair{"preview", kind.preview}}) {
@@ -135,6 +136,29 @@ const KindTable<EBuildingType, BuildingKind>& BuildingKinds() {
     static const KindTable<EBuildingType, BuildingKind> KINDS = {{EBuildingType::None, EBuildingType::MAX},
                                                                  Records().entries};
     return KINDS;
+}
+
+const QList<EBuildingType>& KindsRunBy(EBehaviour behaviour) {
+    // By the number of the class: the tick asks for some of them.
+    static const auto BY_CLASS = [] {
+        std::vector<QList<EBuildingType>> kinds(QMetaEnum::fromType<EBehaviour>().keyCount());
+        for (const auto& entry : BuildingKinds().Entries()) {
+            kinds[static_cast<size_t>(entry.row.behaviour)].append(entry.kind);
+        }
+        return kinds;
+    }();
+    static const QList<EBuildingType> NONE;
+    const auto index = static_cast<size_t>(behaviour);
+    return index < BY_CLASS.size() ? BY_CLASS[index] : NONE;
+}
+
+bool IsRunBy(EBuildingType type, EBehaviour behaviour) {
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    return kind && kind->behaviour == behaviour;
+}
+
+bool IsProcessing(EBuildingType type) {
+    return IsRunBy(type, EBehaviour::Factory) || IsRunBy(type, EBehaviour::RoboticsCenter);
 }
 
 int BuildingKindCount() {

@@ -12,6 +12,30 @@ Q_NAMESPACE
 enum class ESite { Anywhere, Ore, Crystals, Gas, BySea };
 Q_ENUM_NS(ESite)
 
+/// The class that runs a building in the world. Whatever a rule says of a class holds for every kind that it
+/// runs, so a kind that content adds to a class is stored, supplied, counted and checked as that class's own.
+enum class EBehaviour {
+    None,
+    MainBase,
+    Housing,
+    CommunityPark,
+    Hospital,
+    SensorArray,
+    AtmosphericProcessor,
+    Storage,
+    CommercialComplex,
+    TradePort,
+    GalacticRevenueService,
+    Farm,
+    Mine,
+    Factory,
+    CrystalExtractor,
+    GasHarvester,
+    RoboticsCenter,
+    SalineFiltrationPlant
+};
+Q_ENUM_NS(EBehaviour)
+
 /// What a level brings, as the upgrade page and the profile's statistics show it.
 enum class EUpgradeBenefit {
     None,
@@ -31,6 +55,7 @@ Q_ENUM_NS(EUpgradeBenefit)
 
 }  // namespace building_kinds
 
+using building_kinds::EBehaviour;
 using building_kinds::ESite;
 using building_kinds::EUpgradeBenefit;
 
@@ -54,7 +79,7 @@ struct BuildingKind {
     /// A planet holds at most one.
     bool unique = false;
     /// The class that runs it in the world.
-    QString behaviour;
+    EBehaviour behaviour = EBehaviour::None;
     ESite site = ESite::Anywhere;
     /// Its place among its category on the build page; a kind with none is never offered.
     int buildOrder = 0;
@@ -100,6 +125,15 @@ struct BuildingKind {
 
 /// The records of content/data/buildings/, in the order of their numbers.
 const KindTable<EBuildingType, BuildingKind>& BuildingKinds();
+
+/// The kinds that the class runs, in the order of their numbers.
+const QList<EBuildingType>& KindsRunBy(EBehaviour behaviour);
+
+/// Whether the kind's record names that class; false for a value that is no kind.
+bool IsRunBy(EBuildingType type, EBehaviour behaviour);
+
+/// Whether the class turns ingredients into products in runs, and so stores its ingredients and run.
+bool IsProcessing(EBuildingType type);
 
 /// One more than the largest number of a kind, of the enumeration or of a record: the size of a list by kind.
 int BuildingKindCount();

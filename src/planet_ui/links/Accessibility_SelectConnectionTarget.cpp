@@ -21,8 +21,7 @@ bool TakesAnotherSupplier(const Building& building) {
 
 QString DescribeTarget(const Building& target) {
     QString text = GameWorld::Acc_GetBuildingName(&target);
-    if (target.GetBuildingType() == EBuildingType::Storage ||
-        qobject_cast<const ProcessingBuilding*>(&target)) {
+    if (target.IsRunBy(EBehaviour::Storage) || qobject_cast<const ProcessingBuilding*>(&target)) {
         const EResourceType product = target.GetProductType();
         text += ", " + (product == EResourceType::None ? Localization::Get("@G_NoProductSelected")
                                                        : Database::GetProductName(product));

@@ -26,7 +26,7 @@ Building* SelectedBuilding() {
 }
 
 bool IsStorage(const Building& building) {
-    return building.GetBuildingType() == EBuildingType::Storage;
+    return building.IsRunBy(EBehaviour::Storage);
 }
 
 LinkTargetState StateOfTarget(const Building& supplier, const Building& receiver) {

@@ -59,9 +59,8 @@ void TileConnectionArrow::OnFrame() {
 }
 
 TileConnectionArrow::Look TileConnectionArrow::CurrentLook() const {
-    const bool isRunning = m_From->GetBuildingType() == EBuildingType::Storage
-                               ? m_From->IsValidReceiver(m_To, true, true)
-                               : m_From->m_IsActivelyProducing;
+    const bool isRunning = m_From->IsRunBy(EBehaviour::Storage) ? m_From->IsValidReceiver(m_To, true, true)
+                                                                : m_From->m_IsActivelyProducing;
     if (!isRunning) {
         return Look::Idle;
     }

@@ -30,10 +30,10 @@ QString Flow(float perTick, const QString& pattern) {
 /// Empty when nothing is wrong.
 QString DescribeLinkError(const Building& building) {
     const EResourceType product = building.GetProductType();
-    switch (building.GetBuildingType()) {
-        case EBuildingType::Storage:
+    switch (building.Kind().behaviour) {
+        case EBehaviour::Storage:
             return product == EResourceType::None ? Localization::Get("@PR_NoProductSelected") : QString();
-        case EBuildingType::Residential:
+        case EBehaviour::Housing:
             return building.GetSupplierCount() == 0 ? Localization::Get("@B_BuildingNotConnected")
                                                     : QString();
         default: break;
@@ -60,7 +60,7 @@ void LinksPanel::ShowSides(bool incoming, bool outgoing) {
 }
 
 void LinksPanel::ShowLinks(const Building& building) {
-    const bool isStorage = building.GetBuildingType() == EBuildingType::Storage;
+    const bool isStorage = building.IsRunBy(EBehaviour::Storage);
     const bool hasReceiver = building.GetReceiverCount() > 0;
     m_ShowProductionStats = isStorage || (hasReceiver && building.HasValidReceivers(true, true));
 

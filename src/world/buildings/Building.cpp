@@ -46,7 +46,11 @@ Task UpgradeBuildingToNextLevel(const GameWorld* world, Building* building, int 
 }  // namespace
 
 Building::Building(GameWorld& world, EBuildingType type, EResourceType product)
-    : QObject(&world), m_World(world), m_Product(product), m_BuildingType(type) {}
+    : QObject(&world),
+      m_World(world),
+      m_Product(product),
+      m_BuildingType(type),
+      m_Behaviour(Kind().behaviour) {}
 
 const BuildingKind& Building::Kind() const {
     static const BuildingKind NONE;
@@ -196,7 +200,9 @@ BuildingErrorStatus Building::FindError() const {
     if (m_Product == EResourceType::None && RequiresValidProduct()) {
         return BuildingErrorStatus::NoProductSelected;
     }
-    if (CanSupply(EBuildingType::Storage)) {
+    if (std::ranges::any_of(Kind().supplies, [](EBuildingType receiver) {
+            return ::IsRunBy(receiver, EBehaviour::Storage);
+        })) {
         if (m_Receivers.isEmpty()) {
             return BuildingErrorStatus::NotConnectedOutgoing;
         }

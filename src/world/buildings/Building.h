@@ -3,10 +3,10 @@
 #include <QList>
 #include <QObject>
 
+#include "foundation/types/BuildingKinds.h"
 #include "foundation/types/BuildingTypes.h"
 
 class Boost;
-struct BuildingKind;
 class GameWorld;
 class LandscapeTile;
 namespace save_records {
@@ -29,6 +29,8 @@ public:
     EBuildingType GetBuildingType() const { return m_BuildingType; }
     /// The record of its kind.
     const BuildingKind& Kind() const;
+    /// Whether its kind's record names that class: what holds for the class holds for each kind it runs.
+    bool IsRunBy(EBehaviour behaviour) const { return m_Behaviour == behaviour; }
     virtual bool IsBuildingUnique() const { return false; }
     void SetLandscapeTile(LandscapeTile* tile) { m_LandscapeTile = tile; }
     int Acc_GetBuildingNameIndex() const { return m_Acc_NameIndex; }
@@ -213,6 +215,8 @@ private:
     void SetStatusIndicator(BuildingErrorStatus status);
 
     const EBuildingType m_BuildingType;
+    /// Its record's, kept since the tick asks it of every link.
+    const EBehaviour m_Behaviour;
     /// The name of the `BuildingTrouble` that the view last showed.
     QString m_ShownTrouble;
     int m_WorkerTargetCount = 0;

@@ -43,7 +43,7 @@ bool Building::Accepts(const Building& receiver, bool countBuildingsInConstructi
 
 bool Building::HasValidReceivers(bool countBuildingsInConstruction, bool allowFullStorage) const {
     for (const Building* receiver : m_Receivers) {
-        const bool takesProduct = receiver->m_BuildingType == EBuildingType::TradePort ||
+        const bool takesProduct = receiver->IsRunBy(EBehaviour::TradePort) ||
                                   (receiver->m_Product == m_Product && m_Product != EResourceType::None);
         if (takesProduct && Accepts(*receiver, countBuildingsInConstruction, allowFullStorage)) {
             return true;
@@ -56,7 +56,7 @@ bool Building::IsValidReceiver(const Building* target, bool countBuildingsInCons
                                bool allowFullStorage) const {
     return target && target->HasSupplier(this) &&
            Accepts(*target, countBuildingsInConstruction, allowFullStorage) &&
-           (target->m_BuildingType != EBuildingType::Storage || target->m_Product == m_Product);
+           (!target->IsRunBy(EBehaviour::Storage) || target->m_Product == m_Product);
 }
 
 void Building::AddOutgoingPort(Building* receiver, bool setAsFirst) {
@@ -71,7 +71,7 @@ void Building::AddOutgoingPort(Building* receiver, bool setAsFirst) {
 void Building::AddIncomingPort(Building* supplier) {
     m_ReevaluateProducing = true;
     m_DetermineErrorStatus = true;
-    if (m_BuildingType == EBuildingType::Storage && m_Product == EResourceType::None) {
+    if (IsRunBy(EBehaviour::Storage) && m_Product == EResourceType::None) {
         SetProductType(supplier->m_Product);
     }
     m_Suppliers.append(supplier);
@@ -108,7 +108,7 @@ void Building::ConnectSupplyPorts() {
 float Building::GetProductCountAvailableThisTick(EResourceType product) const {
     float available = 0;
     for (const Building* supplier : m_Suppliers) {
-        if (supplier->m_Product == product && supplier->m_BuildingType == EBuildingType::Storage) {
+        if (supplier->m_Product == product && supplier->IsRunBy(EBehaviour::Storage)) {
             available += static_cast<const Storage*>(supplier)->m_StorageAmount;
         }
     }
@@ -119,7 +119,7 @@ bool Building::ConsumeProduct(EResourceType product, float amount, float& amount
     amountAvailable = 0;
     Storage* lastSeen = nullptr;
     for (Building* supplier : GetSuppliers()) {
-        if (supplier->m_Product != product || supplier->m_BuildingType != EBuildingType::Storage) {
+        if (supplier->m_Product != product || !supplier->IsRunBy(EBehaviour::Storage)) {
             continue;
         }
         lastSeen = static_cast<Storage*>(supplier);
@@ -147,10 +147,10 @@ void Building::PushProducedProductToReceivers(float amountProducedThisTick) {
         return;
     }
     Building* receiver = GetReceivers().first();
-    if (receiver->m_BuildingType == EBuildingType::Storage) {
+    if (receiver->IsRunBy(EBehaviour::Storage)) {
         static_cast<Storage*>(receiver)->AddToStorage(m_ProductAmountPushedLastTick);
         static_cast<Storage*>(receiver)->AddToStorageStats(amountProducedThisTick);
-    } else if (receiver->m_BuildingType == EBuildingType::TradePort) {
+    } else if (receiver->IsRunBy(EBehaviour::TradePort)) {
         static_cast<TradePort*>(receiver)->TryToStoreProduct(m_Product, m_ProductAmountPushedLastTick);
     } else {
         WORLD_LOG.Warning(

@@ -30,8 +30,7 @@ bool RaisesOutput(const ModifierEffectData& data, EBuildingType building, EResou
 }  // namespace
 
 bool Building::RequiresValidProduct() const {
-    return m_BuildingType == EBuildingType::Factory || m_BuildingType == EBuildingType::Storage ||
-           m_BuildingType == EBuildingType::RoboticsCenter;
+    return IsProcessing(m_BuildingType) || IsRunBy(EBehaviour::Storage);
 }
 
 bool Building::CanHandleProduct(EResourceType product) const {
@@ -113,7 +112,7 @@ float Building::GetProductionModifier() const {
     modifier += BoostManagement::GetFlatModifier(EModifierBoostEffect::BuildingProductionEfficiency,
                                                  static_cast<int>(m_BuildingType)) /
                 100;
-    if (IsMined(m_Product) && m_BuildingType != EBuildingType::Storage) {
+    if (IsMined(m_Product) && !IsRunBy(EBehaviour::Storage)) {
         modifier += SkillSystem::GetSkillEffectValue(SkillSystem::ESkillID::ParagonIndustrial) - 1;
     }
     return modifier;

@@ -14,13 +14,13 @@ namespace {
 /// A warehouse that nothing more can enter.
 bool IsFullStorage(const Building& building) {
     const EResourceType product = building.GetProductType();
-    return building.GetBuildingType() == EBuildingType::Storage && product != EResourceType::None &&
+    return building.IsRunBy(EBehaviour::Storage) && product != EResourceType::None &&
            !building.HasFreeStorageForProduct(product);
 }
 
 /// Its goods would reach a warehouse, but every one that takes them is full.
 bool AreReceiversFull(const Building& building) {
-    return building.GetBuildingType() != EBuildingType::Storage && building.GetReceiverCount() > 0 &&
+    return !building.IsRunBy(EBehaviour::Storage) && building.GetReceiverCount() > 0 &&
            building.HasValidReceivers(true, true) && !building.HasValidReceivers(true, false);
 }
 
@@ -53,8 +53,7 @@ QString StuckFoodSupplier(const Building& house) {
         return trouble.IsSigned() ? trouble.InBuilding(building) : QString();
     };
     for (const Building* store : house.GetSuppliers()) {
-        if (store->GetBuildingType() != EBuildingType::Storage ||
-            store->GetProductType() != EResourceType::Food) {
+        if (!store->IsRunBy(EBehaviour::Storage) || store->GetProductType() != EResourceType::Food) {
             continue;
         }
         if (QString found = stuck(*store); !found.isEmpty()) {
@@ -76,8 +75,7 @@ bool DoesFoodComeIn(const Housing& house) {
         return true;
     }
     return std::ranges::any_of(house.GetSuppliers(), [](const Building* store) {
-        return store->GetBuildingType() == EBuildingType::Storage &&
-               store->GetProductType() == EResourceType::Food &&
+        return store->IsRunBy(EBehaviour::Storage) && store->GetProductType() == EResourceType::Food &&
                std::ranges::any_of(store->GetSuppliers(), [](const Building* farm) {
                    return farm->GetProductDeliveredLastTick() > 0;
                });
@@ -101,7 +99,7 @@ bool AreAllHabitatsFull(const GameWorld& world) {
     int habitats = 0;
     bool isAnyRoom = false;
     world.ForEachBuilding([&](const Building& building) {
-        if (building.GetBuildingType() == EBuildingType::Residential && !building.IsUnderConstruction()) {
+        if (building.IsRunBy(EBehaviour::Housing) && !building.IsUnderConstruction()) {
             ++habitats;
             isAnyRoom = isAnyRoom || !static_cast<const Housing&>(building).IsHouseFull();
         }
@@ -110,10 +108,10 @@ bool AreAllHabitatsFull(const GameWorld& world) {
 }
 
 EResourceType MadeBy(const Building& building) {
-    switch (building.GetBuildingType()) {
-        case EBuildingType::Residential: return EResourceType::Population;
-        case EBuildingType::CommercialComplex: return EResourceType::Cash;
-        case EBuildingType::Storage: return EResourceType::None;
+    switch (building.Kind().behaviour) {
+        case EBehaviour::Housing: return EResourceType::Population;
+        case EBehaviour::CommercialComplex: return EResourceType::Cash;
+        case EBehaviour::Storage: return EResourceType::None;
         default: return building.GetProductType();
     }
 }
@@ -121,13 +119,13 @@ EResourceType MadeBy(const Building& building) {
 }  // namespace
 
 BuildingTrouble BuildingTrouble::Of(const Building& building) {
-    if (building.GetBuildingType() == EBuildingType::Residential) {
+    if (building.IsRunBy(EBehaviour::Housing)) {
         if (BuildingTrouble food = FoodTrouble(static_cast<const Housing&>(building)); !food.IsNone()) {
             return food;
         }
     }
     if (building.GetErrorStatus() != BuildingErrorStatus::NoError) {
-        const bool isStore = building.GetBuildingType() == EBuildingType::Storage;
+        const bool isStore = building.IsRunBy(EBehaviour::Storage);
         return {.name = NameOf(building.GetErrorStatus()),
                 .adviceFor = isStore ? QStringLiteral("Storage") : QString()};
     }
@@ -191,8 +189,7 @@ QString BuildingTrouble::WhyStalled(const GameWorld& world, EResourceType produc
         }
         if (MadeBy(building) == product) {
             maker = &building;
-        } else if (!keeper && building.GetBuildingType() == EBuildingType::Storage &&
-                   building.GetProductType() == product) {
+        } else if (!keeper && building.IsRunBy(EBehaviour::Storage) && building.GetProductType() == product) {
             keeper = &building;
         }
     });

@@ -37,6 +37,12 @@ const QList<Building*>& GameWorld::GetBuildingsOfType(EBuildingType type) const 
     return m_Buildings[index < m_Buildings.size() ? index : 0];
 }
 
+QList<Building*> GameWorld::GetBuildingsRunBy(EBehaviour behaviour) const {
+    QList<Building*> buildings;
+    ForEachBuildingRunBy(behaviour, [&buildings](Building& building) { buildings.append(&building); });
+    return buildings;
+}
+
 QList<Building*> GameWorld::GetConstructedBuildingsOfType(EBuildingType type) const {
     QList<Building*> buildings = GetBuildingsOfType(type);
     buildings.removeIf([](const Building* building) { return building->IsUnderConstruction(); });
@@ -49,9 +55,14 @@ Building* GameWorld::GetBuildingOfType(EBuildingType type) {
     return buildings.isEmpty() ? nullptr : buildings.last();
 }
 
-const Building* GameWorld::GetFinishedUniqueBuilding(EBuildingType type) const {
-    const QList<Building*>& buildings = GetBuildingsOfType(type);
-    return buildings.isEmpty() || buildings.last()->IsUnderConstruction() ? nullptr : buildings.last();
+const Building* GameWorld::GetFinishedUniqueBuilding(EBehaviour behaviour) const {
+    for (const EBuildingType type : KindsRunBy(behaviour)) {
+        const QList<Building*>& buildings = GetBuildingsOfType(type);
+        if (!buildings.isEmpty() && !buildings.last()->IsUnderConstruction()) {
+            return buildings.last();
+        }
+    }
+    return nullptr;
 }
 
 int GameWorld::GetBuildingCount(EBuildingType type, bool ignoreUnderConstruction) const {

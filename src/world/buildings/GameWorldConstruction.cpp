@@ -24,25 +24,25 @@ Building* Make(GameWorld& world, EBuildingType type) {
     return new Class(world, type);
 }
 
-/// The classes that run the buildings, by the name that a record gives as its behaviour.
-const std::map<QString, Building* (*)(GameWorld&, EBuildingType)>& Behaviours() {
-    static const std::map<QString, Building* (*)(GameWorld&, EBuildingType)> MAKERS = {
-        {"Housing", Make<Housing>},
-        {"CommunityPark", Make<CommunityPark>},
-        {"Hospital", Make<Hospital>},
-        {"SensorArray", Make<SensorArray>},
-        {"AtmosphericProcessor", Make<AtmosphericProcessor>},
-        {"Storage", Make<Storage>},
-        {"CommercialComplex", Make<CommercialComplex>},
-        {"TradePort", Make<TradePort>},
-        {"GalacticRevenueService", Make<GalacticRevenueService>},
-        {"Farm", Make<Farm>},
-        {"Mine", Make<Mine>},
-        {"Factory", Make<Factory>},
-        {"CrystalExtractor", Make<CrystalExtractor>},
-        {"GasHarvester", Make<GasHarvester>},
-        {"RoboticsCenter", Make<RoboticsCenter>},
-        {"SalineFiltrationPlant", Make<SalineFiltrationPlant>},
+/// The classes that run the buildings, by the behaviour that a record names.
+const std::map<EBehaviour, Building* (*)(GameWorld&, EBuildingType)>& Behaviours() {
+    static const std::map<EBehaviour, Building* (*)(GameWorld&, EBuildingType)> MAKERS = {
+        {EBehaviour::Housing, Make<Housing>},
+        {EBehaviour::CommunityPark, Make<CommunityPark>},
+        {EBehaviour::Hospital, Make<Hospital>},
+        {EBehaviour::SensorArray, Make<SensorArray>},
+        {EBehaviour::AtmosphericProcessor, Make<AtmosphericProcessor>},
+        {EBehaviour::Storage, Make<Storage>},
+        {EBehaviour::CommercialComplex, Make<CommercialComplex>},
+        {EBehaviour::TradePort, Make<TradePort>},
+        {EBehaviour::GalacticRevenueService, Make<GalacticRevenueService>},
+        {EBehaviour::Farm, Make<Farm>},
+        {EBehaviour::Mine, Make<Mine>},
+        {EBehaviour::Factory, Make<Factory>},
+        {EBehaviour::CrystalExtractor, Make<CrystalExtractor>},
+        {EBehaviour::GasHarvester, Make<GasHarvester>},
+        {EBehaviour::RoboticsCenter, Make<RoboticsCenter>},
+        {EBehaviour::SalineFiltrationPlant, Make<SalineFiltrationPlant>},
     };
     return MAKERS;
 }
@@ -75,17 +75,6 @@ EReason RefusalOfSite(ESite site) {
     return EReason::None;
 }
 
-bool SuitsSite(const LandscapeTile& tile, ESite site) {
-    switch (site) {
-        case ESite::Ore: return tile.GetResourceType() == EResourceType::Ore;
-        case ESite::Crystals: return tile.GetResourceType() == EResourceType::Crystals;
-        case ESite::Gas: return tile.GetResourceType() == EResourceType::Gas;
-        case ESite::BySea: return tile.IsTileAdjacentToOcean();
-        case ESite::Anywhere: break;
-    }
-    return true;
-}
-
 bool IsUnlocked(const BuildingKind& kind) {
     // From the second version of the tutorials on, the first planet already has some buildings built.
     const bool isTaughtFromTheStart =
@@ -105,7 +94,7 @@ EReason FindRefusal(const GameWorld& world, const LandscapeTile& tile, const Bui
     if (!IsUnlocked(kind)) {
         return EReason::NotUnlocked;
     }
-    return SuitsSite(tile, kind.site) ? EReason::None : RefusalOfSite(kind.site);
+    return tile.SuitsSite(kind.site) ? EReason::None : RefusalOfSite(kind.site);
 }
 
 }  // namespace
@@ -118,7 +107,7 @@ QList<GameWorld::SConstructionInformation> GameWorld::GetAvailableBuildingsForTi
     }
     for (const BuildingKind* kind : Offered()) {
         const bool isListed =
-            !ignoreUnavailable || GameManager::FastAndCheapMode || SuitsSite(*tile, kind->site);
+            !ignoreUnavailable || GameManager::FastAndCheapMode || tile->SuitsSite(kind->site);
         if (isListed && kind->category == category) {
             const EReason refusal = FindRefusal(*this, *tile, *kind);
             offers.append({kind->kind, refusal == EReason::None, refusal});

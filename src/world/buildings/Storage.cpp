@@ -41,7 +41,7 @@ QString Storage::GetOutgoingAdjacencyEffectID() const {
 
 void Storage::DiscardOverhead() {
     for (Building* receiver : GetReceivers()) {
-        if (receiver->GetBuildingType() == EBuildingType::TradePort && m_StorageAmount > 0) {
+        if (receiver->IsRunBy(EBehaviour::TradePort) && m_StorageAmount > 0) {
             m_StorageAmount =
                 static_cast<TradePort*>(receiver)->TryToStoreProduct(m_Product, m_StorageAmount);
         }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr auto CAPACITY = static_cast<float>(TradePort::CAPACITY_PER_PRODUCT);
 /// Skipping the wait costs one energy cell, and one more from each of these minutes on.
 constexpr std::array SKIP_PRICE_STEPS{15, 30, 60, 90};
 
@@ -27,9 +26,10 @@ float TradePort::TryToStoreProduct(EResourceType product, float amount) {
     if (m_UnderConstruction) {
         return amount;
     }
+    const auto capacity = static_cast<float>(Database::GetTradePortCapacity());
     float& held = m_InternalStorage[static_cast<size_t>(product)];
-    const float room = CAPACITY - held;
-    held = std::min(held + amount, CAPACITY);
+    const float room = capacity - held;
+    held = std::min(held + amount, capacity);
     return std::max(0.0f, amount - room);
 }
 
@@ -39,8 +39,12 @@ int TradePort::GetProductAmountInInternalStorage(EResourceType product) const {
                                                                     : 0;
 }
 
+int TradePort::GetTotalStorageCapacityForProduct(EResourceType /*product*/) const {
+    return Database::GetTradePortCapacity();
+}
+
 bool TradePort::HasFreeStorageForProduct(EResourceType product) const {
-    return GetProductAmountInInternalStorage(product) < CAPACITY_PER_PRODUCT;
+    return GetProductAmountInInternalStorage(product) < Database::GetTradePortCapacity();
 }
 
 const TradePortQuest* TradePort::GetCurrentQuest() {
@@ -148,8 +152,9 @@ void TradePort::OnConstructionFinished() {
 
 void TradePort::OnLoad(const Building_Data& data) {
     const QList<float> saved = data.InternalStorage.value_or(QList<float>());
+    const auto capacity = static_cast<float>(Database::GetTradePortCapacity());
     for (int index = 0; index < RESOURCE_TYPE_COUNT; ++index) {
-        m_InternalStorage[index] = std::clamp(saved.value(index), 0.0f, CAPACITY);
+        m_InternalStorage[index] = std::clamp(saved.value(index), 0.0f, capacity);
     }
 }
 

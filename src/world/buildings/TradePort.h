@@ -13,8 +13,6 @@ public:
     using TradePortQuest = ::TradePortQuest;
     using onResultCallback = std::function<void(bool success)>;
 
-    static constexpr int CAPACITY_PER_PRODUCT = 7500;
-
     explicit TradePort(GameWorld& world, EBuildingType type = EBuildingType::TradePort)
         : Building(world, type) {}
 
@@ -23,7 +21,7 @@ public:
     /// Answers the part that did not fit.
     float TryToStoreProduct(EResourceType product, float amount);
     int GetProductAmountInInternalStorage(EResourceType product) const;
-    int GetTotalStorageCapacityForProduct(EResourceType /*product*/) const { return CAPACITY_PER_PRODUCT; }
+    int GetTotalStorageCapacityForProduct(EResourceType product) const;
     bool HasFreeStorageForProduct(EResourceType product) const override;
 
     /// None while the port waits. Asking is what brings the next quest once the wait is over.

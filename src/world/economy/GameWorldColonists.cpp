@@ -14,11 +14,11 @@ void GameWorld::UpdatePopulationDisplay() const {
 void GameWorld::CalculateColonistCapacity() {
     quint32 capacity = 0;
     quint32 count = 0;
-    for (Building* building : GetBuildingsOfType(EBuildingType::Residential)) {
-        auto* house = static_cast<Housing*>(building);
-        capacity += house->GetHousingCapacity();
-        count += house->GetColonistsLivingHereCount();
-    }
+    ForEachBuildingRunBy(EBehaviour::Housing, [&](Building& building) {
+        auto& house = static_cast<Housing&>(building);
+        capacity += house.GetHousingCapacity();
+        count += house.GetColonistsLivingHereCount();
+    });
     quint32 employed = 0;
     ForEachBuilding([&](const Building& building) { employed += building.GetCurrentWorkerCount(); });
     if (employed > count) {
@@ -98,6 +98,6 @@ void GameWorld::SetCurrentWorkerDistribution(EWorkerDistributionPriority priorit
 }
 
 float GameWorld::GetHospitalGrowthBonus() const {
-    const Building* hospital = GetFinishedUniqueBuilding(EBuildingType::Hospital);
+    const Building* hospital = GetFinishedUniqueBuilding(EBehaviour::Hospital);
     return hospital ? static_cast<const Hospital*>(hospital)->GetHospitalGrowthModifier() : 1;
 }

@@ -12,11 +12,11 @@ namespace {
 
 std::vector<Storage*> StoragesOf(const GameWorld& world, EResourceType product) {
     std::vector<Storage*> storages;
-    for (Building* building : world.GetBuildingsOfType(EBuildingType::Storage)) {
-        if (building->GetProductType() == product) {
-            storages.push_back(static_cast<Storage*>(building));
+    world.ForEachBuildingRunBy(EBehaviour::Storage, [&](Building& building) {
+        if (building.GetProductType() == product) {
+            storages.push_back(static_cast<Storage*>(&building));
         }
-    }
+    });
     return storages;
 }
 
@@ -80,7 +80,7 @@ void GameWorld::DEBUG_SetMoney(quint32 value) {
 }
 
 float GameWorld::GetPerColonistTaxRate() const {
-    const Building* service = GetFinishedUniqueBuilding(EBuildingType::GRS);
+    const Building* service = GetFinishedUniqueBuilding(EBehaviour::GalacticRevenueService);
     const float serviceBonus =
         service ? static_cast<const GalacticRevenueService*>(service)->GetGRSTaxBonusModifier() : 1;
     return GameManager::GetGlobalTaxRateModifier() * serviceBonus *
@@ -115,11 +115,11 @@ float GameWorld::GetProductionLastTick(EResourceType product) const {
 
 float GameWorld::GetStock(EResourceType product) const {
     float stock = 0;
-    for (const Building* building : GetBuildingsOfType(EBuildingType::Storage)) {
-        if (building->GetProductType() == product) {
-            stock += static_cast<const Storage*>(building)->GetProductCount();
+    ForEachBuildingRunBy(EBehaviour::Storage, [&](const Building& building) {
+        if (building.GetProductType() == product) {
+            stock += static_cast<const Storage&>(building).GetProductCount();
         }
-    }
+    });
     return stock;
 }
 
@@ -129,9 +129,9 @@ quint32 GameWorld::GetProductCountInStorage(EResourceType product) const {
 
 quint32 GameWorld::GetNumberOfAllProductsInStorage() const {
     quint32 count = 0;
-    for (const Building* building : GetBuildingsOfType(EBuildingType::Storage)) {
-        count += FloorToInt<quint32>(static_cast<const Storage*>(building)->GetProductCount());
-    }
+    ForEachBuildingRunBy(EBehaviour::Storage, [&](const Building& building) {
+        count += FloorToInt<quint32>(static_cast<const Storage&>(building).GetProductCount());
+    });
     return count;
 }
 
@@ -144,9 +144,8 @@ quint32 GameWorld::GetStorageCapacityForProduct(EResourceType product) const {
 }
 
 void GameWorld::ReCalculateAllStorage() {
-    for (Building* storage : GetBuildingsOfType(EBuildingType::Storage)) {
-        storage->TileModifierEffectsChanged();
-    }
+    ForEachBuildingRunBy(EBehaviour::Storage,
+                         [](Building& storage) { storage.TileModifierEffectsChanged(); });
 }
 
 bool GameWorld::CanAffordRescource(EResourceType type, int cost) const {
@@ -187,7 +186,7 @@ quint64 GameWorld::GetSoldProductCount(EResourceType product) const {
 }
 
 int GameWorld::GetAtmosphericProcessorFlatBonus() const {
-    const Building* processor = GetFinishedUniqueBuilding(EBuildingType::AtmosphericProcessor);
+    const Building* processor = GetFinishedUniqueBuilding(EBehaviour::AtmosphericProcessor);
     return processor ? Database::GetAtmosphericProcessorFlatBonusPercent(processor->GetUpgradeLevel()) : 0;
 }
 
@@ -195,10 +194,10 @@ void GameWorld::ActivateCommercialCenterTask(int taskIndex) {
     const auto task = Database::GetCommercialTaskInfo(taskIndex);
     m_CommercialCenterActiveTaskIndex = task ? taskIndex : -1;
     m_CommercialCenterActiveTaskRemainingDuration = task ? task->DurationInSeconds : 0;
-    for (Building* complex : GetBuildingsOfType(EBuildingType::CommercialComplex)) {
-        complex->ReCalculateTickProductionData();
-        complex->DetermineErrorStatus();
-    }
+    ForEachBuildingRunBy(EBehaviour::CommercialComplex, [](Building& complex) {
+        complex.ReCalculateTickProductionData();
+        complex.DetermineErrorStatus();
+    });
 }
 
 void GameWorld::EndActiveCommercialCenterTask() {

@@ -22,7 +22,7 @@ const QList<EBuildingType>& Workplaces() {
 }
 
 bool IsFarm(const Building& building) {
-    return building.GetBuildingType() == EBuildingType::Farm;
+    return building.IsRunBy(EBehaviour::Farm);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ quint32 GameWorld::GetExplorationPrice() const {
 }
 
 float GameWorld::GetSharedExplorationModifier() const {
-    const Building* sensors = GetFinishedUniqueBuilding(EBuildingType::SensorArray);
+    const Building* sensors = GetFinishedUniqueBuilding(EBehaviour::SensorArray);
     return (sensors ? SensorArray::GetExplorationModifier(sensors->GetUpgradeLevel()) : 1) *
            MainBase::GetTotalExplorationCostAndTimeModifier();
 }

@@ -46,9 +46,19 @@ bool LandscapeTile::CanBuildBuilding() const {
 }
 
 bool LandscapeTile::CanBuildBuilding(EBuildingType type) const {
-    return CanBuildBuilding() &&
-           (type != EBuildingType::GasHarvester || m_TerrainResource == EResourceType::Gas) &&
-           (type != EBuildingType::OreExtractor || m_TerrainResource == EResourceType::Ore);
+    const BuildingKind* kind = BuildingKinds().Find(type);
+    return CanBuildBuilding() && kind && SuitsSite(kind->site);
+}
+
+bool LandscapeTile::SuitsSite(ESite site) const {
+    switch (site) {
+        case ESite::Ore: return m_TerrainResource == EResourceType::Ore;
+        case ESite::Crystals: return m_TerrainResource == EResourceType::Crystals;
+        case ESite::Gas: return m_TerrainResource == EResourceType::Gas;
+        case ESite::BySea: return IsTileAdjacentToOcean();
+        case ESite::Anywhere: break;
+    }
+    return true;
 }
 
 int LandscapeTile::GetUpgradeLevel() const {
@@ -139,7 +149,7 @@ bool LandscapeTile::IsInProgress() const {
 }
 
 bool LandscapeTile::HasTimer() const {
-    return IsInProgress() || GetBuildingType() == EBuildingType::TradePort;
+    return IsInProgress() || IsRunBy(GetBuildingType(), EBehaviour::TradePort);
 }
 
 float LandscapeTile::GetRemainingTimer() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/types/BuildingKinds.h"
 #include "foundation/types/BuildingTypes.h"
 #include "foundation/types/PlanetTypes.h"
 
@@ -65,7 +66,9 @@ public:
     bool HasBuilding() const { return m_LandscapeState == ELandscapeState::Explored && m_Building; }
     bool IsMainBase() const { return GetBuildingType() == EBuildingType::BaseStation; }
     bool CanBuildBuilding() const;
+    /// Free, and holding what the kind's record says that it stands on.
     bool CanBuildBuilding(EBuildingType type) const;
+    bool SuitsSite(ESite site) const;
     int GetUpgradeLevel() const;
     bool IsMaxedUpgraded() const;
     int SupportedOutgoingConnections() const;

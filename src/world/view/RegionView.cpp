@@ -194,7 +194,7 @@ void RegionView::RefreshDecoration() {
 void RegionView::RefreshBuilding(const Building* building) {
     const EBuildingType type = building ? building->GetBuildingType() : EBuildingType::None;
     if (m_DynamicObjects.Show(RegionModels::Extras(type), *this) &&
-        type == EBuildingType::SalineFiltrationPlant) {
+        IsRunBy(type, EBehaviour::SalineFiltrationPlant)) {
         RotateDynamicObjects();
     }
     const BuildingTrouble found = building ? BuildingTrouble::Of(*building) : BuildingTrouble();

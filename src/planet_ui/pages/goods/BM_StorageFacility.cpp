@@ -18,7 +18,8 @@ void BM_StorageFacility::Open() {
     const QString name =
         hasProduct ? Database::GetProductName(product) : Localization::Get("@G_NoProductSelected");
     if (hasProduct && MenuText::IsSpoken()) {
-        BottomMenu::SetHeader(Database::GetBuildingName(EBuildingType::Storage) + ' ' + name);
+        BottomMenu::SetHeader(Database::GetBuildingName(BottomMenu::m_CurrentBuilding->GetBuildingType()) +
+                              ' ' + name);
     }
     m_CurrentProduct->SetSpriteName(SpriteManager::GetSpriteName(product));
     m_StorageCountLabel->SetActive(hasProduct);

@@ -38,9 +38,9 @@ QString DescribeDuration(int seconds) {
 void BM_SelectCommercialTask::Open() {
     BottomMenuPage::Open();
     const Building& complex = *BottomMenu::m_CurrentBuilding;
-    const float scale = Database::GetProductionScaleFromBuildingLevel(complex.m_UpgradeLevel,
-                                                                      EBuildingType::CommercialComplex) *
-                        complex.GetOutputScale();
+    const float scale =
+        Database::GetProductionScaleFromBuildingLevel(complex.m_UpgradeLevel, complex.GetBuildingType()) *
+        complex.GetOutputScale();
     for (int index = 0; index < std::ssize(m_TaskSlots); ++index) {
         const auto task = Database::GetCommercialTaskInfo(index).value_or(Database::CommercialTaskInfo());
         const QString income = MenuText::Money(Ormlyn_AccessibilityManager::FormatNumberToCurrentLocale(
