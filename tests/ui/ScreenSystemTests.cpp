@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "platform/device/Display.h"
@@ -5,6 +7,7 @@
 #include "platform/text/Localization.h"
 #include "platform/widgets/AnimatedText.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Curtain.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
@@ -314,6 +317,29 @@ TEST_F(ScreenSystemTest, TheBlurIsAStillTakenAgainWhenTheScreenChangesSize) {
     ScreenSystem::BlurScreen(false);
     Display::SetSize({540, 960});
     EXPECT_FALSE(isLive() || IsBlurred());
+}
+
+TEST_F(ScreenSystemTest, OnceTheBlurIsAStillTheViewsBeneathItDrawNothing) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    RunFrames(1);
+    EXPECT_FALSE(Curtain::IsDrawn(&window));
+    ScreenSystem::BlurScreen(true);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the still is taken from what the views draw in this frame";
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    window.resize(960, 540);
+    Display::SetSize({960, 540});
+    RunFrames(1);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "a still of the new size";
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    ScreenSystem::BlurScreen(false);
+    RunFrames(1);
+    EXPECT_FALSE(Curtain::IsDrawn(&window));
+    Display::SetSize({540, 960});
+    Scene::Root()->Item()->setParentItem(nullptr);
 }
 
 TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {
