@@ -202,6 +202,28 @@ TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
     EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
 }
 
+TEST_F(ScreenSystemTest, WhatLiesBeneathTheLoadingOverlayCatchesUpWhileItIsStillWholeAndThenItFades) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
+    const auto opacity = [&] { return loading.m_FullscreenContainer->Item()->opacity(); };
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    RunSeconds(2);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    ScreenSystem::ShowLoadingWindow(false);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the views beneath draw in this frame";
+    EXPECT_EQ(opacity(), 1) << "and nobody sees them yet";
+    RunFrames(2);
+    EXPECT_LT(opacity(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen());
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window)) << "opened again, it hides what lies beneath";
+    Scene::Root()->Item()->setParentItem(nullptr);
+}
+
 TEST_F(ScreenSystemTest, AReloadUnderTheLoadingOverlayEndsOnAMenuThatReportsTheRestoredSave) {
     ScreenSystem::ShowLoadingWindow(true);
     KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
