@@ -152,8 +152,7 @@ void DrawList::End() {
     for (auto& [key, batch] : m_Batches) {
         // A picture that nobody sees is there to hand the rasteriser its new meshes: the rest would be
         // drawn for nothing.
-        const bool isShown =
-            batch->isDrawable && !batch->instances.empty() && (m_IsSeen || batch->isNew);
+        const bool isShown = batch->isDrawable && !batch->instances.empty() && (m_IsSeen || batch->isNew);
         batch->isNew = false;
         batch->model->setVisible(isShown);
         if (isShown) {
