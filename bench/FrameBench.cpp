@@ -167,7 +167,8 @@ bool HasDisplay(benchmark::State& state) {
 
 /// Frames at the default zoom, wherever `prepare` takes the game. They are drawn with smooth edges however
 /// slowly they draw, so that they compare with the bare scene's like for like.
-void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
+void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare,
+                   const std::function<void()>& settled = {}) {
     if (draws && !HasDisplay(state)) {
         return;
     }
@@ -181,6 +182,9 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     };
     prepare();
     game.Step(SETTLING_FRAMES);
+    if (settled) {
+        settled();
+    }
     for (int count = 0; count < WARM_UP_FRAMES; ++count) {
         frame();
     }
@@ -446,12 +450,26 @@ void SpaceMapFrame(benchmark::State& state) {
     MeasureFrames(state, true, GoToSpace);
 }
 
+/// The planet's frames with a window open over its blurred picture, as the welcome back after a day away.
+void WindowFrame(benchmark::State& state) {
+    MeasureFrames(
+        state, true, [&state] { GoToColony(state); },
+        [] { ScreenSystem::ShowWindow(GameWindow::WindowId::Settings, true, true); });
+}
+
 }  // namespace
 
 BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)
+    ->Name("Frame/Window")
+    ->Arg(100)
     ->Iterations(120)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
