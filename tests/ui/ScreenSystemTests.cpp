@@ -347,14 +347,21 @@ TEST_F(ScreenSystemTest, OnceTheBlurIsAStillTheViewsBeneathItDrawNothing) {
     Scene::Root()->Item()->setParentItem(window.contentItem());
     RunFrames(1);
     EXPECT_FALSE(Curtain::IsDrawn(&window));
+    // As a window that draws on demand: a picture is drawn only when asked for.
+    const auto drawPicture = [&] { Q_EMIT window.beforeSynchronizing(); };
     ScreenSystem::BlurScreen(true);
-    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the still is taken from what the views draw in this frame";
+    RunFrames(3);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the still is taken from the next picture that the views draw";
+    drawPicture();
     RunFrames(1);
     EXPECT_TRUE(Curtain::IsDrawn(&window));
     window.resize(960, 540);
     Display::SetSize({960, 540});
-    RunFrames(1);
-    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "a still of the new size";
+    drawPicture();
+    RunFrames(3);
+    EXPECT_FALSE(Curtain::IsDrawn(&window))
+        << "a still of the new size is taken once the screens have followed it, not from a picture before";
+    drawPicture();
     RunFrames(1);
     EXPECT_TRUE(Curtain::IsDrawn(&window));
     ScreenSystem::BlurScreen(false);
