@@ -123,6 +123,14 @@ double MainThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// All threads' time, the rasteriser's among them: the whole work of a frame, which the machine's load
+/// stretches on the clock but hardly changes.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 constexpr double MEBIBYTE = 1024.0 * 1024.0;
 
 double HeapMegabytes() {
@@ -159,7 +167,8 @@ bool HasDisplay(benchmark::State& state) {
 
 /// Frames at the default zoom, wherever `prepare` takes the game. They are drawn with smooth edges however
 /// slowly they draw, so that they compare with the bare scene's like for like.
-void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare) {
+void MeasureFrames(benchmark::State& state, bool draws, const std::function<void()>& prepare,
+                   const std::function<void()>& settled = {}) {
     if (draws && !HasDisplay(state)) {
         return;
     }
@@ -173,6 +182,9 @@ void MeasureFrames(benchmark::State& state, bool draws, const std::function<void
     };
     prepare();
     game.Step(SETTLING_FRAMES);
+    if (settled) {
+        settled();
+    }
     for (int count = 0; count < WARM_UP_FRAMES; ++count) {
         frame();
     }
@@ -231,6 +243,7 @@ void ReturnAfterADay(benchmark::State& state) {
         game.BeAway(SECONDS_PER_DAY);
         QElapsedTimer sincePlay;
         sincePlay.start();
+        const double processBefore = ProcessSeconds();
         PressPlay();
         double work = 0;
         double longestFrame = 0;
@@ -257,6 +270,7 @@ void ReturnAfterADay(benchmark::State& state) {
         }
         state.SetIterationTime(work);
         state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
+        state.counters["processor ms"] = (ProcessSeconds() - processBefore) * 1e3;
         state.counters["frames"] = frames;
         state.counters["ticking frames"] = tickingFrames;
         state.counters["ticking ms"] = tickingWork * 1e3;
@@ -279,6 +293,8 @@ void ReturnAfterADay(benchmark::State& state) {
 constexpr int SETTLED_TRIP = 20;
 /// Time to arrive and look round before leaving again.
 constexpr int VISIT_FRAMES = 30;
+/// Frames drawn and timed at a visit to the planet in the first and the last trips.
+constexpr int TIMED_VISIT_FRAMES = 3;
 constexpr int MOST_ARRIVAL_FRAMES = 1000;
 
 bool IsSpaceMapPlayable() {
@@ -287,8 +303,26 @@ bool IsSpaceMapPlayable() {
            !ScreenSystem::WasFadedToBlack();
 }
 
+/// The planet's frames at the visits of some trips: on the clock, on the main thread and of all threads, in
+/// ms.
+struct VisitFrames {
+    double clock = 0;
+    double main = 0;
+    double process = 0;
+    int count = 0;
+
+    void Report(benchmark::State& state, const std::string& trip) const {
+        const double frames = std::max(count, 1);
+        state.counters["frame_ms_" + trip] = clock / frames;
+        state.counters["main_ms_" + trip] = main / frames;
+        state.counters["processor_ms_" + trip] = process / frames;
+    }
+};
+
 /// Planet and space map in turn, as a player goes between them, with a picture drawn at each visit. The live
-/// heap after the first twenty trips and after the last, and the resident memory then, in MiB.
+/// heap after the first twenty trips and after the last, and the resident memory then, in MiB; and the
+/// planet's drawn frame in the first twenty trips and in the last twenty, so that a long game is seen not to
+/// slow down.
 void RoundTrips(benchmark::State& state) {
     if (!HasDisplay(state)) {
         return;
@@ -301,12 +335,28 @@ void RoundTrips(benchmark::State& state) {
         record.SetSpaceObjectData(planet, static_cast<int>(ESpaceObjectState::Discovered));
         SaveGame::saveGame->generalData->m_InitialShipJumpedIn = 1;
         ColonyPlan{.grown = 100}.Write();
+        VisitFrames first;
+        VisitFrames last;
+        VisitFrames* timed = nullptr;
         const auto arrive = [&](const std::function<bool()>& isPlayable) {
             for (int frame = 0; !isPlayable() && frame < MOST_ARRIVAL_FRAMES; ++frame) {
                 game.Step();
             }
             game.Step(VISIT_FRAMES);
             game.Draw();
+            // The first picture of a visit makes the stage's buffers; those after it are the frames of play.
+            for (int frame = 0; timed && frame < TIMED_VISIT_FRAMES; ++frame) {
+                QElapsedTimer clock;
+                clock.start();
+                const double mainBefore = MainThreadSeconds();
+                const double processBefore = ProcessSeconds();
+                game.Step();
+                game.Draw();
+                timed->clock += static_cast<double>(clock.nsecsElapsed()) * 1e-6;
+                timed->main += (MainThreadSeconds() - mainBefore) * 1e3;
+                timed->process += (ProcessSeconds() - processBefore) * 1e3;
+                ++timed->count;
+            }
             return isPlayable();
         };
         PressPlay();
@@ -316,7 +366,11 @@ void RoundTrips(benchmark::State& state) {
             arrived = arrive(IsSpaceMapPlayable);
             if (arrived) {
                 SpaceMapScreen::Instance->OnGoToPlanet(SpaceMap::GetSpaceObjectByID(planet));
+                timed = trip <= SETTLED_TRIP                   ? &first
+                        : trip > state.range(0) - SETTLED_TRIP ? &last
+                                                               : nullptr;
                 arrived = arrive(IsPlanetPlayable);
+                timed = nullptr;
             }
             if (trip == SETTLED_TRIP) {
                 state.counters["heap_mb_20"] = HeapMegabytes();
@@ -327,6 +381,8 @@ void RoundTrips(benchmark::State& state) {
         state.counters["rss_mb_" + std::to_string(state.range(0))] = ResidentMegabytes();
         state.counters["textures_" + std::to_string(state.range(0))] =
             static_cast<double>(game.PictureTextureCount());
+        first.Report(state, std::to_string(SETTLED_TRIP));
+        last.Report(state, std::to_string(state.range(0)));
         if (!arrived) {
             state.SkipWithError("a trip did not arrive");
         }
@@ -394,12 +450,26 @@ void SpaceMapFrame(benchmark::State& state) {
     MeasureFrames(state, true, GoToSpace);
 }
 
+/// The planet's frames with a window open over its blurred picture, as the welcome back after a day away.
+void WindowFrame(benchmark::State& state) {
+    MeasureFrames(
+        state, true, [&state] { GoToColony(state); },
+        [] { ScreenSystem::ShowWindow(GameWindow::WindowId::Settings, true, true); });
+}
+
 }  // namespace
 
 BENCHMARK(Frame)->Arg(100)->Arg(500)->Iterations(120)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(SpaceMapFrame)
     ->Name("Frame/SpaceMap")
+    ->Iterations(120)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)
+    ->Name("Frame/Window")
+    ->Arg(100)
     ->Iterations(120)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

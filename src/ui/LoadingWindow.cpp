@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/widgets/Curtain.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
@@ -38,9 +39,13 @@ void LoadingWindow::Open(bool instant, bool manuallyMoveProgresBar) {
     m_ManuallyMoveProgresBar = manuallyMoveProgresBar;
     m_IsOpen = true;
     m_IsClosing = false;
+    m_Fade.Stop();
     m_MinimumStayTime = MINIMUM_STAY;
     Object()->SetActive(true);
     m_Blocker->SetActive(true);
+    if (auto* curtain = m_FullscreenContainer->GetComponent<Curtain>()) {
+        curtain->SetLifted(false);
+    }
     Scene::ReleaseUnusedAssets();
     OnOrientationChanged();
     ShowProgress(0);
@@ -121,6 +126,16 @@ void LoadingWindow::Close() {
         return;
     }
     m_Blocker->SetActive(false);
+    // What lies beneath catches up in this frame, while the picture still covers it, and the fade begins in
+    // the next: both in one frame made the longest frame of a return.
+    if (auto* curtain = m_FullscreenContainer->GetComponent<Curtain>()) {
+        curtain->SetLifted(true);
+    }
+    m_Fade = StartTask(FadeOut());
+}
+
+Task LoadingWindow::FadeOut() {
+    co_await NextFrame();
     m_FullscreenFadeIn->Stop();
     m_FullscreenFadeOut->Restart();
 }

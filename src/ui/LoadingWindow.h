@@ -42,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// From the frame after the closing began, once what lies beneath has caught up.
+    Task FadeOut();
     /// Answers the tip's text.
     QString SetTipOfTheDay();
     /// Shows how far the planet has loaded.
@@ -56,4 +58,5 @@ private:
     float m_TargetProgress = 0;
     float m_ShownProgress = 0;
     float m_MinimumStayTime = 0;
+    TaskHandle m_Fade;
 };

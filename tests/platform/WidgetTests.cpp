@@ -47,6 +47,7 @@ TEST_F(Widgets, ACurtainHidesTheWindowOnlyWhileItIsShownWholeOpaqueAndOverAllOfI
         {"fading", [&](bool undo) { holder->Item()->setOpacity(undo ? 1 : 0.99); }},
         {"hidden", [&](bool undo) { picture->SetActive(undo); }},
         {"switched off", [&](bool undo) { curtain->SetEnabled(undo); }},
+        {"lifted", [&](bool undo) { curtain->SetLifted(!undo); }},
         {"short of the edge",
          [&](bool undo) { picture->Item()->setHeight(whole.height() * (undo ? 1 : 0.95)); }},
         {"moved aside",

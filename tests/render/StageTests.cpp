@@ -189,7 +189,7 @@ TEST_F(StageTest, FogIsDrawnWhereverThereIsCloudInViewAndNowhereElse) {
     EXPECT_GT(DrawnFog(*fog, *m_Camera).size(), pieces.size());
 }
 
-TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewForTheFirstTime) {
+TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewThatItHasNotDrawnBefore) {
     const QString unbuilt = Models::Library().Names().filter("BakedTiles/Volcano_").first();
     ASSERT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr);
     QStringList meshes = Models::Library().Names().filter("BakedTiles/Ice_").mid(0, 10);
@@ -215,7 +215,9 @@ TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewForTheFirs
     EXPECT_EQ(drawnMeshes(unseen, false), 6);
     EXPECT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr) << "a builder has it; nobody waited";
     EXPECT_TRUE(unseen.LeftReadyMeshesOut()) << "so that another picture follows";
-    EXPECT_GE(drawnMeshes(unseen, false), 10) << "the first six were drawn before";
+    const auto second = drawnMeshes(unseen, false);
+    EXPECT_GE(second, 4) << "the rest that are built";
+    EXPECT_LE(second, 5) << "the first six were drawn before, and need not be again";
     EXPECT_EQ(drawnMeshes(seen, true), 11) << "a picture that is seen waits for them all";
 }
 

@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "foundation/GameManager.h"
 #include "foundation/SaveGame.h"
 #include "platform/device/Display.h"
@@ -5,6 +7,7 @@
 #include "platform/text/Localization.h"
 #include "platform/widgets/AnimatedText.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Curtain.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
@@ -199,6 +202,28 @@ TEST_F(ScreenSystemTest, TheLoadingOverlayKeepsItsMinimumStayAndSwallowsBack) {
     EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen() || IsBlurred());
 }
 
+TEST_F(ScreenSystemTest, WhatLiesBeneathTheLoadingOverlayCatchesUpWhileItIsStillWholeAndThenItFades) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    const LoadingWindow& loading = *ScreenSystem::Instance->m_LoadingWindow;
+    const auto opacity = [&] { return loading.m_FullscreenContainer->Item()->opacity(); };
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    RunSeconds(2);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    ScreenSystem::ShowLoadingWindow(false);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the views beneath draw in this frame";
+    EXPECT_EQ(opacity(), 1) << "and nobody sees them yet";
+    RunFrames(2);
+    EXPECT_LT(opacity(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(ScreenSystem::IsLoadingWindowOpen());
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window)) << "opened again, it hides what lies beneath";
+    Scene::Root()->Item()->setParentItem(nullptr);
+}
+
 TEST_F(ScreenSystemTest, AReloadUnderTheLoadingOverlayEndsOnAMenuThatReportsTheRestoredSave) {
     ScreenSystem::ShowLoadingWindow(true);
     KeyValueStore::SetInt("CloudSaveWasLoaded", 1);
@@ -314,6 +339,36 @@ TEST_F(ScreenSystemTest, TheBlurIsAStillTakenAgainWhenTheScreenChangesSize) {
     ScreenSystem::BlurScreen(false);
     Display::SetSize({540, 960});
     EXPECT_FALSE(isLive() || IsBlurred());
+}
+
+TEST_F(ScreenSystemTest, OnceTheBlurIsAStillTheViewsBeneathItDrawNothing) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    RunFrames(1);
+    EXPECT_FALSE(Curtain::IsDrawn(&window));
+    // As a window that draws on demand: a picture is drawn only when asked for.
+    const auto drawPicture = [&] { Q_EMIT window.beforeSynchronizing(); };
+    ScreenSystem::BlurScreen(true);
+    RunFrames(3);
+    EXPECT_FALSE(Curtain::IsDrawn(&window)) << "the still is taken from the next picture that the views draw";
+    drawPicture();
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    window.resize(960, 540);
+    Display::SetSize({960, 540});
+    drawPicture();
+    RunFrames(3);
+    EXPECT_FALSE(Curtain::IsDrawn(&window))
+        << "a still of the new size is taken once the screens have followed it, not from a picture before";
+    drawPicture();
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window));
+    ScreenSystem::BlurScreen(false);
+    RunFrames(1);
+    EXPECT_FALSE(Curtain::IsDrawn(&window));
+    Display::SetSize({540, 960});
+    Scene::Root()->Item()->setParentItem(nullptr);
 }
 
 TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {

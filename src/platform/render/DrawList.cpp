@@ -80,6 +80,8 @@ struct DrawList::Batch {
     QQuick3DModel* model = nullptr;
     InstanceTable* table = nullptr;
     bool isDrawable = false;
+    /// Made in this picture.
+    bool isNew = true;
     std::vector<Instance> instances;
     MeshData ribbons;
 };
@@ -148,7 +150,10 @@ void DrawList::AddRibbon(const QString& material, std::span<const RibbonPoint> p
 
 void DrawList::End() {
     for (auto& [key, batch] : m_Batches) {
-        const bool isShown = batch->isDrawable && !batch->instances.empty();
+        // A picture that nobody sees is there to hand the rasteriser its new meshes: the rest would be
+        // drawn for nothing.
+        const bool isShown = batch->isDrawable && !batch->instances.empty() && (m_IsSeen || batch->isNew);
+        batch->isNew = false;
         batch->model->setVisible(isShown);
         if (isShown) {
             batch->table->Set(batch->instances);

@@ -35,8 +35,9 @@ public:
     explicit DrawList(QQuick3DNode* holder);
     ~DrawList();
 
-    /// A picture that nobody sees need not wait for meshes: it leaves out those still being built, and takes
-    /// only a few new ones, so that their first drawing is spread over several pictures.
+    /// A picture that nobody sees need not wait for meshes: it leaves out those still being built, and draws
+    /// only a few new ones and nothing that it has drawn before, so that the first drawing of each mesh is
+    /// spread over several pictures and costs little else.
     void Begin(const ViewVolume& view, bool isSeen = true);
     /// Whether the last picture left out a mesh that is ready to be drawn, or that it asked the builders for.
     bool LeftReadyMeshesOut() const { return m_LeftReadyMeshesOut; }

@@ -23,6 +23,7 @@ void Curtain::AfterLifted(QQuickItem* owner, std::function<void()> call) {
 }
 
 void Curtain::OnEnable() {
+    m_IsLifted = false;
     s_Curtains.append(this);
 }
 
@@ -68,7 +69,7 @@ void Curtain::CallThoseLifted() {
 
 bool Curtain::Hides(const QQuickWindow* window) const {
     const QQuickItem* item = Object()->Item();
-    if (!item || item->window() != window || !item->isVisible()) {
+    if (m_IsLifted || !item || item->window() != window || !item->isVisible()) {
         return false;
     }
     // A fading curtain lets the picture beneath it through.

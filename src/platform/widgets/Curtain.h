@@ -24,6 +24,9 @@ public:
     /// Calls `call` once no curtain hides the window of `owner` any more, before that frame is drawn; the
     /// call goes with its owner.
     static void AfterLifted(QQuickItem* owner, std::function<void()> call);
+    /// A lifted curtain hides nothing though it is still drawn whole, so that what lies beneath can catch up
+    /// in the frame before the curtain begins to fade. Showing it again lowers it.
+    void SetLifted(bool lifted) { m_IsLifted = lifted; }
 
 protected:
     void OnEnable() override;
@@ -39,6 +42,7 @@ private:
     bool Hides(const QQuickWindow* window) const;
     static void CallThoseLifted();
 
+    bool m_IsLifted = false;
     static inline QList<QPointer<Curtain>> s_Curtains;
     static inline std::vector<Waiting> s_Waiting;
 };

@@ -1,5 +1,8 @@
 #include "ui/overlays/OverlayPieces.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/device/Display.h"
 #include "platform/text/Localization.h"
@@ -60,10 +63,25 @@ void OverlayPieces::RefreshBlur() {
     }
 }
 
+/// The still is the picture that the window draws after those frames, and a window that draws on demand may
+/// not draw for many frames more. Until it has drawn, the blur stays live, and what lies beneath it goes on
+/// drawing.
 Task OverlayPieces::FreezeBlur(int frames) {
+    disconnect(m_StillDrawn);
     for (int frame = 0; frame < frames; ++frame) {
         co_await NextFrame();
     }
+    QQuickWindow* window = m_BlurEffectFast->Item() ? m_BlurEffectFast->Item()->window() : nullptr;
+    m_HasDrawnStill = !window;
+    if (window) {
+        m_StillDrawn = connect(
+            window, &QQuickWindow::beforeSynchronizing, this, [this] { m_HasDrawnStill = true; },
+            Qt::DirectConnection);
+    }
+    while (!m_HasDrawnStill) {
+        co_await NextFrame();
+    }
+    disconnect(m_StillDrawn);
     m_BlurEffectFast->GetHost()->setProperty("live", false);
 }
 

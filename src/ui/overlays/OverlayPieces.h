@@ -47,4 +47,7 @@ private:
     static Task PlayAfter(AnimatedText* label, QString text, float delay);
 
     TaskHandle m_BlurTask;
+    QMetaObject::Connection m_StillDrawn;
+    /// Whether the window has drawn since the blur began to follow the scene.
+    bool m_HasDrawnStill = false;
 };

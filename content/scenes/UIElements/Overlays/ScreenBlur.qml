@@ -24,6 +24,11 @@ Rectangle {
     visible: false
     onVisibleChanged: visible ? collectSources() : sources = []
 
+    // Once the still is taken, nothing beneath it can be seen: the stages leave out their pictures.
+    Curtain {
+        enabled: !blur.live
+    }
+
     Repeater {
         model: blur.sources
 
