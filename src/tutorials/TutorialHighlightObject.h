@@ -22,8 +22,10 @@ public:
 
     Event<TutorialHighlightObject_Base*> OnObjectSelected;
     Event<TutorialHighlightObject_Base*> OnObjectDeSelected;
-    /// Raised when the arrow comes to the target, with whether that is near or beyond the screen's edge. The
-    /// blocker keeps the player from panning, so whoever owns a world object should bring it into view.
+    /// Raised when the arrow comes to the target, with whether that is out of sight: near or beyond the
+    /// screen's edge, or under the open menu of a region. The blocker keeps the player from panning, so
+    /// whoever owns a world object should then bring it into view; one in sight stays where the player aims
+    /// at it.
     Event<bool> OnPointedAt;
 
     explicit TutorialHighlightObject_Base(const QString& name = {}) : m_UniqueObjectName(name) {}

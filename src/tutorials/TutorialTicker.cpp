@@ -1,7 +1,6 @@
 #include "tutorials/TutorialTicker.h"
 
 #include <QQuickItem>
-#include <optional>
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "platform/audio/Audio.h"
@@ -21,7 +20,6 @@ constexpr qreal WORLD_OBJECT_LINES = 1.5;
 /// The line keeps its place while that is clear and this near to the best one, so that it does not follow
 /// every bob of an arrow.
 constexpr qreal STEADY_LINES = 0.5;
-constexpr qreal GAP = 8;
 
 /// The new task is news: it is read after whatever the player is hearing, and the focus stays where the
 /// player has it. A reader that is paused while a screen comes up is waited for.
@@ -55,38 +53,9 @@ void TutorialTicker::OnLateFrame() {
     }
 }
 
-// Below its home the line takes the first place that leaves the screen's buttons, the arrows and what they
-// point at in view. Where there is none in the upper half of the screen it stays at home.
 void TutorialTicker::StepAside() {
-    QQuickItem* line = m_MainContainer->Item();
-    const QQuickItem* space = line ? line->parentItem() : nullptr;
-    if (!space) {
-        return;
-    }
-    const qreal shift = line->property("shift").toReal();
-    const QRectF home(line->position() - QPointF(0, shift), line->size());
-    const std::vector<QRectF> keepClear = PlacesToKeepClear(*space, WORLD_OBJECT_LINES * home.height());
-    const auto lowestInTheWay = [&](qreal by) {
-        const QRectF place = home.translated(0, by);
-        std::optional<qreal> lowest;
-        for (const QRectF& area : keepClear) {
-            if (area.intersects(place)) {
-                lowest = std::max(lowest.value_or(area.bottom()), area.bottom());
-            }
-        }
-        return lowest;
-    };
-    qreal wanted = 0;
-    while (const std::optional<qreal> bottom = lowestInTheWay(wanted)) {
-        wanted = *bottom + GAP - home.top();
-        if (home.bottom() + wanted > space->height() / 2) {
-            wanted = 0;
-            break;
-        }
-    }
-    const bool isSteady = !lowestInTheWay(shift) && std::abs(shift - wanted) < STEADY_LINES * home.height();
-    if (!isSteady && shift != wanted) {
-        line->setProperty("shift", wanted);
+    if (QQuickItem* line = m_MainContainer->Item()) {
+        ::StepAside(*line, WORLD_OBJECT_LINES * line->height(), STEADY_LINES * line->height());
     }
 }
 

@@ -1,13 +1,26 @@
 #include "tutorials/TutorialWindow.h"
 
+#include <QQuickItem>
+
 #include "accessibility/AccessibleUIGroupRoot.h"
 #include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Tween.h"
 #include "tutorials/dialog/TutorialData.h"
+#include "ui/ScreenSystem.h"
+
+namespace {
+
+/// A window or a dialog that the player opened. The menu of a region is none: it is not one of the windows.
+bool IsPlayersWindowOpen() {
+    return ScreenSystem::IsAnyWindowOpen() || ScreenSystem::IsConfimartionWindowOpen();
+}
+
+}  // namespace
 
 void TutorialWindow::OnCreate() {
     Instance = this;
@@ -28,10 +41,25 @@ void TutorialWindow::Enqueue(Speech speech) {
     if (!speech.pages.isEmpty()) {
         m_Speeches.append(std::move(speech));
         if (m_Speeches.size() == 1) {
-            StartWindow();
+            StartWindowWhenClear();
         }
     } else if (speech.onClose) {
         speech.onClose();
+    }
+}
+
+void TutorialWindow::StartWindowWhenClear() {
+    if (!m_Waiting.IsRunning()) {
+        m_Waiting = StartTask(ShowWhenClear());
+    }
+}
+
+Task TutorialWindow::ShowWhenClear() {
+    while (IsPlayersWindowOpen()) {
+        co_await NextFrame();
+    }
+    if (!m_Speeches.isEmpty() && !Object()->IsActiveSelf()) {
+        StartWindow();
     }
 }
 
@@ -86,6 +114,17 @@ void TutorialWindow::OnFrame() {
     Ormlyn_AccessibilityManager::SayInTurn(message.join(' '));
 }
 
+void TutorialWindow::OnLateFrame() {
+    QQuickItem* window = Object()->Item();
+    const SceneObject* sheet = Scene::Find("Menu Sheet");
+    const QQuickItem* menu = sheet ? sheet->Item() : nullptr;
+    const QRectF opened =
+        menu && menu->isVisible() ? menu->mapRectToItem(window, menu->boundingRect()) : QRectF();
+    if (window && window->property("opened").toRectF() != opened) {
+        window->setProperty("opened", opened);
+    }
+}
+
 void TutorialWindow::OnButtonClick() {
     if (!m_Speeches.isEmpty() && m_PageIndex + 1 < m_Speeches.first().pages.size()) {
         ++m_PageIndex;
@@ -109,7 +148,7 @@ void TutorialWindow::Close() {
     if (m_Speeches.isEmpty()) {
         Audio::Play("window_closing");
     } else {
-        StartWindow();
+        StartWindowWhenClear();
     }
     if (onClose) {
         onClose();

@@ -12,7 +12,8 @@ struct TutorialData;
 
 /// The window in which the guide speaks: one or more pages, a counter and a Next or Close button. Both
 /// tutorial systems share it; pages that arrive while it is open wait their turn, so that neither system
-/// loses its callback.
+/// loses its callback. They wait too while a window or a dialog that the player opened is open, so that her
+/// card never stands over it.
 class TutorialWindow : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -52,8 +53,13 @@ private:
     };
 
     void Enqueue(Speech speech);
+    /// Shows the first speech at once, or once what the player opened has closed.
+    void StartWindowWhenClear();
+    Task ShowWhenClear();
     void StartWindow();
     void OnFrame() override;
+    /// Tells the card where the open menu of a region stands, so that it can stand beside it.
+    void OnLateFrame() override;
     void SetPage();
     void ReadPage();
 
@@ -62,4 +68,5 @@ private:
     int m_PageIndex = -1;
     /// Her message waits for the reader, which is paused while a screen comes up.
     bool m_IsMessagePending = false;
+    TaskHandle m_Waiting;
 };

@@ -1,9 +1,17 @@
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/audio/SpeechStream.h"
 #include "platform/services/RenderedSpeech.h"
+#include "platform/services/Speech.h"
 
 namespace {
 
@@ -116,4 +124,29 @@ TEST(RenderedSpeechTest, TheEngineKeepsThePaceOfTheSpeechService) {
     for (const auto& [rate, wordsPerMinute] : cases) {
         EXPECT_EQ(RenderedSpeech::WordsPerMinute(rate), wordsPerMinute) << "at rate " << rate;
     }
+}
+
+TEST(SystemSpeechTest, AServiceThatNeverAnswersHoldsUpNeitherSpeakingNorClosing) {
+    // A speech service that takes the connection and never says a word, as one without a sound device can.
+    const QTemporaryDir folder;
+    const QByteArray path = folder.filePath("speech.sock").toUtf8();
+    const int service = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(service, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(service, 4), 0);
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + path);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Speech> voice = Speech::StartSystemService();
+    voice->Speak("Welcome to the colony");
+    EXPECT_TRUE(voice->IsSpeaking()) << "the text counts as spoken until it must be over";
+    voice->Speak("Play");
+    QThread::msleep(200);
+    voice.reset();
+    EXPECT_LT(clock.elapsed(), 2000);
+    qunsetenv("SPEECHD_ADDRESS");
+    close(service);
 }

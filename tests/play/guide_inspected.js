@@ -1,7 +1,8 @@
-// Everything that the first planet's guide points at, seen at each size that screens are made for: its arrow and
-// task line lie over no text and no control but the target, and the task line over neither the arrow nor what it
-// points at.
-include("lib/guide.js");
+// Everything that the guide points at on the first two planets, seen at each size that screens are made for: its
+// arrow and task line lie over no text and no control but the target, the task line over neither the arrow nor
+// what it points at, the hint that asks for a building to supply over nothing that the player must tap, and her
+// card over no window or menu that the player opened.
+include("lib/second_planet.js");
 
 const SIZES = [[360, 780], [540, 960], [1280, 720]];
 const faults = [];
@@ -25,6 +26,12 @@ function followAndLook(isDone) {
     let lastLooked = "";
     let patience = 0;
     while (!isDone()) {
+        // Her card, over whatever the player has open.
+        const page = canTap("Tutorial Button") ? textOf("Tutorial Text") : "";
+        if (page && page !== lastLooked) {
+            lookAt(`her page "${page.slice(0, 30)}"`);
+            lastLooked = page;
+        }
         const target = read("TutorialHighlightArrow", "targetName");
         const aim = arrow();
         if (aim && target && target !== lastLooked) {
@@ -42,5 +49,9 @@ function followAndLook(isDone) {
 pressPlay();
 followAndLook(() => completedPlanets() === 1 && shown("Sector Name"));
 followAndLook(() => taskLine() === text("@T_Onward_Task"));
+// On the second planet she sets tasks and points only at what is new; the script builds the rest.
+followAndLook(() => tutorialProgress() === "3.1");
+playSecondPlanetLessons(words => followAndLook(() => taskLine().includes(words)),
+                        { onPicking: () => lookAt("the building to supply") });
 print(`${looked} targets looked at`);
 expect(faults.length === 0, `the guide covers nothing:\n    ${faults.join("\n    ")}`);

@@ -46,11 +46,12 @@ expect(sounds().includes("planet_selected") && !shown("Info"), "an unknown objec
 inspect("space/unknown");
 tap([40, 200]);
 expect(!shown("Travel"), "a tap on nothing deselects");
-// The card rides along while the map centres on its object, and a finger that it slides under still presses it.
+// The card rides along while the map centres on its object, and a finger held on it holds the map still.
 drag([300, 300], [100, 500]);
 tap(spaceObject(FIRST));
 wait(0.2);
-hold("Travel", 0.3);
+const slid = hold("Travel", 0.3);
+expect(slid < 1, `the card stays under the finger, but slid ${slid} px`);
 wait(2.5);
 expect(/^00:0[3-7]$/.test(textOf("Travel Countdown")), "the countdown runs: " + textOf("Travel Countdown"));
 expect(sounds().includes("ship_engine_loop"), "the engines are heard");

@@ -1,8 +1,6 @@
 // What the first planet's plain run does not show: the blocker, the pause under windows, the later lessons and the
 // dialog tutorials with their pointer.
-include("lib/space.js");
-include("lib/colony.js");
-include("lib/menu.js");
+include("lib/second_planet.js");
 include("lib/governor.js");
 
 pressPlay();
@@ -37,78 +35,37 @@ followGuide(() => tutorialProgress() === "3.1");
 expect(planet().money < 1510 && planet().money >= 1500, "the second planet starts with 1,500");
 
 // On the second planet the guide sets tasks, and points only at what is new.
-function regionsWhere(test) {
-    const near = [10, 11, 12, 13, 14];
-    const fromBase = ([x, y]) => Math.hypot(x - 12, y - 12);
-    return near.reduce((all, x) => all.concat(near.map(y => [x, y])), []).filter(at => test(regionState(...at)))
-        .sort((one, other) => fromBase(one) - fromBase(other));
-}
-
-function pay(button) {
-    waitFor(button, 300);
-    press(button);
-    wait(6);
-}
-
-function freeRegion(deposit = "None") {
-    const isFree = state => state.state === "Explored" && state.building === "None" && state.terrain === "Normal" && state.deposit === deposit;
-    while (regionsWhere(isFree).length === 0) {
-        openRegion(...regionsWhere(state => state.explorable)[0]);
-        pay("Explore Button");
-    }
-    return regionsWhere(isFree)[0];
-}
-
-function buildOnFreeLand(category, type, deposit) {
-    const at = freeRegion(deposit);
-    openRegion(...at);
-    press(`Category ${category} Button`);
-    press(`Build ${type} Button`);
-    pay("Construct Button");
-    return at;
-}
-
-function connect(from, to) {
-    openRegion(...from);
-    press("Connect Button");
-    tapRegion(...to);
-}
-
-function settle() {
-    const pantry = buildOnFreeLand("Commercial", "Storage");
-    connect(buildOnFreeLand("Industrial", "Farm"), pantry);
-    connect(pantry, buildOnFreeLand("Residential", "Residential"));
-}
-
 function awaitTask(words) {
     followGuide(() => taskLine().includes(words));
 }
 
 const landedAt = now();
-awaitTask("Feed 10 colonists");
-settle();
-awaitTask("Commercial Complex");
-openRegion(...buildOnFreeLand("Commercial", "CommercialComplex"));
-press("Commercial Task Button");
-press("Commercial Task 0");
-awaitTask("Build a Mine");
-settle();
-const mine = buildOnFreeLand("Industrial", "OreExtractor", "Ore");
-const ores = buildOnFreeLand("Commercial", "Storage");
-// In landscape this task takes two lines, and the hint to pick a warehouse stays clear of them.
-const [width, height] = screenSize();
-resize(1280, 720);
-openRegion(...mine);
-press("Connect Button");
-expect(read("Hint", "y") - 12 > read("Task Line", "y") + read("Task Line", "height"), "the hint lies under the task");
-tapRegion(...ores);
-resize(width, height);
-awaitTask("Build a Factory");
-freeRegion();
-awaitTask("Build another Warehouse");
-connect(regionsWhere(state => state.building === "Factory")[0], buildOnFreeLand("Commercial", "Storage"));
-awaitTask("Time Orb");
-awaitTask("mission's goals");
+playSecondPlanetLessons(awaitTask, {
+    // Her next page comes once the colony has grown; while the player has the settings open, it waits for them.
+    onSettled: () => {
+        if (shown("Menu Close Button"))
+            press("Menu Close Button");
+        key("Escape");
+        wait(1);
+        for (const end = now() + 600; tutorialProgress() === "3.1"; wait(1))
+            expect(now() < end, "the colony grows to ten under the settings");
+        wait(3);
+        expect(!shown("Tutorial Card"), "her card waits while the settings are open");
+        pressBack();
+        wait(1);
+        expect(canTap("Tutorial Button"), "and comes once they are closed");
+    },
+    // In landscape the Mine's task takes two lines, and the hint to pick a warehouse stays clear of them.
+    linkMine: (mine, ores) => {
+        const [width, height] = screenSize();
+        resize(1280, 720);
+        openRegion(...mine);
+        press("Connect Button");
+        expect(read("Hint", "y") - 12 > read("Task Line", "y") + read("Task Line", "height"), "the hint lies under the task");
+        tapRegion(...ores);
+        resize(width, height);
+    },
+});
 // The rest of the mission is the player's own, and the planner plays it.
 governPlanet(60 * 60);
 print(`The second planet took ${Math.round(now() - landedAt)} s.`);

@@ -8,12 +8,14 @@
 #include "platform/widgets/AnimatedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Curtain.h"
+#include "platform/widgets/PaintOrder.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Tween.h"
 #include "space/map/SpaceMap.h"
 #include "space/windows/WindowSpaceObject.h"
 #include "tests/support/SceneTest.h"
+#include "tutorials/TutorialWindow.h"
 #include "ui/GameScreen.h"
 #include "ui/LoadingWindow.h"
 #include "ui/dialogs/DialogContent.h"
@@ -103,10 +105,8 @@ TEST_F(ScreenSystemTest, AWindowReopenedWhileItSlidesOutStaysAndHearsTheBackKey)
 TEST_F(ScreenSystemTest, BackTakesOneLayerAtATimeFromTheTop) {
     bool wasAnswered = false;
     const auto answer = [&] { wasAnswered = true; };
-    ScreenSystem::ShowWindow(Window::Settings, true, true);
-    ScreenSystem::OpenConfirmationWindow(Dialog::None, answer, answer, "Header", "Text");
     ScreenSystem::ShowTutorialWindow(true, QString("Page"));
-
+    ScreenSystem::OpenConfirmationWindow(Dialog::None, answer, answer, "Header", "Text");
     ScreenSystem::OnAccessibilityBack();
     RunFrames(1);
     EXPECT_FALSE(ScreenSystem::IsTutorialWindowOpen());
@@ -116,10 +116,22 @@ TEST_F(ScreenSystemTest, BackTakesOneLayerAtATimeFromTheTop) {
     RunSeconds(0.8f);
     EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen()) << "a gesture made during the wait is kept";
     EXPECT_FALSE(wasAnswered);
-    EXPECT_TRUE(IsBlurred() && !GameWorld::sAllowUserInput) << "the settings are still open";
 
+    // Her page waits for a window or a dialog that the player opened, and comes once they are closed.
+    ScreenSystem::ShowWindow(Window::Settings, true, true);
+    ScreenSystem::OpenConfirmationWindow(Dialog::None, answer, answer, "Header", "Text");
+    ScreenSystem::ShowTutorialWindow(true, QString("Page"));
+    RunSeconds(1);
+    EXPECT_FALSE(ScreenSystem::IsTutorialWindowOpen());
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsConfimartionWindowOpen());
+    EXPECT_TRUE(IsBlurred() && !GameWorld::sAllowUserInput) << "the settings are still open";
+    EXPECT_FALSE(ScreenSystem::IsTutorialWindowOpen());
     GoBack();
     EXPECT_FALSE(ScreenSystem::IsAnyWindowOpen());
+    EXPECT_TRUE(ScreenSystem::IsTutorialWindowOpen());
+    GoBack();
+    EXPECT_FALSE(ScreenSystem::IsTutorialWindowOpen());
     GoBack();
     EXPECT_EQ(Confirmation().m_HeaderText->Text(), Localization::Get("@G_QuitGame"));
 }
@@ -312,6 +324,29 @@ TEST_F(ScreenSystemTest, EachFloatingTextComesAtItsOwnMoment) {
     ScreenSystem::ShowPopUpText(false, "Ignored");
     EXPECT_FALSE(Pieces().m_TextLabel->IsActive());
     EXPECT_EQ(Pieces().m_TextLabel->Text(), "Hello");
+}
+
+TEST_F(ScreenSystemTest, ANoticeIsReadAboveEveryWindowAndTheGuidesPage) {
+    const std::vector<std::pair<std::function<void()>, std::function<const Component*()>>> openers = {
+        {[] { ScreenSystem::ShowWindow(Window::Settings, true, true); },
+         []() -> const Component* { return ScreenSystem::GetWindow(Window::Settings); }},
+        {[] { ScreenSystem::ShowWindow(Window::Help, true, true); },
+         []() -> const Component* { return ScreenSystem::GetWindow(Window::Help); }},
+        {[] { ScreenSystem::ShowTutorialWindow(true, QString("Page")); },
+         []() -> const Component* { return ScreenSystem::Instance->m_TutorialWindow.get(); }},
+    };
+    for (const auto& [open, opened] : openers) {
+        open();
+        RunSeconds(1);
+        ScreenSystem::ShowNoticeText("The orb has run out");
+        RunSeconds(1);
+        ASSERT_TRUE(opened() && opened()->Object()->IsActiveInHierarchy());
+        EXPECT_TRUE(IsPaintedOver(Pieces().m_NoticePopupText.get(), opened()->Object()->Item()))
+            << opened()->Object()->Path().toStdString();
+        ScreenSystem::AbortDialog();
+        ScreenSystem::CloseAllOpenWindows();
+        RunSeconds(6);
+    }
 }
 
 TEST_F(ScreenSystemTest, TheLastOfTwoBlursInAFrameWins) {

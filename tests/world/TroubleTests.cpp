@@ -62,6 +62,22 @@ TEST_F(Trouble, WhatStopsABuildingIsNamedAlsoWhereItsStatusSeesNothing) {
     }
 }
 
+TEST_F(Trouble, ABuildingWithNoWarehouseAndNoOneToWorkInItIsToldBoth) {
+    const QString noWorkers = Localization::Get("@B_TroubleAdviceNoWorkers");
+    Start({{ORE, Kind::OreExtractor, 1, 0}});
+    Tick(2);
+    const BuildingTrouble alone = BuildingTrouble::Of(At(ORE));
+    EXPECT_NE(alone.name, "NoWorkers") << "the missing link comes first";
+    EXPECT_TRUE(alone.Advice().contains(noWorkers)) << alone.Advice().toStdString();
+    Leave();
+
+    Start({FED_HOUSE, FULL_PANTRY, {ORE, Kind::OreExtractor, 1, 0}});
+    Tick(2);
+    const BuildingTrouble staffed = BuildingTrouble::Of(At(ORE));
+    EXPECT_EQ(staffed.name, alone.name);
+    EXPECT_FALSE(staffed.Advice().contains(noWorkers)) << "free colonists come to work";
+}
+
 TEST_F(Trouble, AStalledProductIsTracedToTheBuildingThatMakesItAndATaskWaitingForItSaysSo) {
     Start({{ORE, Kind::OreExtractor, 1, 0, {}, {ORES}}, ORE_FOR});
     Tick(2);
@@ -149,7 +165,8 @@ TEST_F(Trouble, ABuildingWithoutAProductIsToldWhatToChooseInTheWordsOfItsKind) {
                                        std::pair(Kind::Factory, "@B_TroubleAdviceNoProductSelected")}) {
         Start({{ORE, kind}});
         Tick();
-        EXPECT_EQ(BuildingTrouble::Of(At(ORE)).Advice(), Localization::Get(advice)) << advice;
+        // No colonist is free to work in it either, which the advice adds.
+        EXPECT_TRUE(BuildingTrouble::Of(At(ORE)).Advice().startsWith(Localization::Get(advice))) << advice;
         Leave();
     }
 }

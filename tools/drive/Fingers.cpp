@@ -42,6 +42,14 @@ void Fingers::Stroke(const QList<Pose>& poses, double secondsPerPose, double res
     Put(poses.back(), QEventPoint::Released);
 }
 
+void Fingers::Hold(QPointF point, double seconds, const std::function<void()>& whileDown) {
+    Put({point}, QEventPoint::Pressed);
+    whileDown();
+    m_Game.Step(RoundToInt(seconds / DrivenGame::FRAME));
+    whileDown();
+    Put({point}, QEventPoint::Released);
+}
+
 /// One finger is the mouse; several need the touch screen.
 void Fingers::Put(const Pose& pose, QEventPoint::State state) {
     QWindow* window = &m_Game.Window();

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QPointingDevice>
+#include <functional>
 
 class DrivenGame;
 
@@ -19,6 +20,9 @@ public:
     void Drag(QPointF from, QPointF to, double seconds = 0.3);
     /// Lands on the first pose, passes through the others taking this long for each, rests and lifts.
     void Stroke(const QList<Pose>& poses, double secondsPerPose, double restSeconds = 0);
+    /// One finger that rests on the point. `whileDown` runs at the first and at the last frame that it is
+    /// down.
+    void Hold(QPointF point, double seconds, const std::function<void()>& whileDown);
 
     void Press(QKeyCombination key, const QString& text = {});
     void SetKeyDown(QKeyCombination key, bool isDown, const QString& text = {});

@@ -29,8 +29,20 @@ void Tap(DrivenGame& game, const QVariantList& arguments) {
     game.Step(2);
 }
 
-void Hold(DrivenGame& game, const QVariantList& arguments) {
-    game.Hand().Stroke({{Targets::TouchPoint(arguments.value(0))}}, 0, arguments.value(1).toDouble());
+/// Answers how far a named target moved under the finger while it was held.
+QVariant Hold(DrivenGame& game, const QVariantList& arguments) {
+    const QPointF point = Targets::TouchPoint(arguments.value(0));
+    const QPointer<QQuickItem> item = arguments.value(0).typeId() == QMetaType::QString
+                                          ? Targets::Find(arguments.value(0).toString()).value(0)
+                                          : nullptr;
+    std::optional<QPointF> start;
+    qreal moved = 0;
+    game.Hand().Hold(point, arguments.value(1).toDouble(), [&] {
+        const QPointF now = item ? Targets::CenterOf(item) : point;
+        moved = QLineF(now, start.value_or(now)).length();
+        start = start.value_or(now);
+    });
+    return moved;
 }
 
 void Drag(DrivenGame& game, const QVariantList& arguments) {
@@ -133,7 +145,7 @@ void Wheel(DrivenGame& game, const QVariantList& arguments) {
 
 const DriverCommands COMMANDS{
     {"tap", DriverCommands::Do(Tap)},
-    {"hold", DriverCommands::Do(Hold)},
+    {"hold", Hold},
     {"drag", DriverCommands::Do(Drag)},
     {"slide", DriverCommands::Do(Slide)},
     {"pinch", DriverCommands::Do(Pinch)},

@@ -201,12 +201,39 @@ qreal CoveredShare(const QPolygonF& shape, const QRectF& area) {
     return whole > 0 ? std::abs(twiceArea) / 2 / whole : 0;
 }
 
-/// A piece of the guide as it lies on the window, and the object that it may touch: the arrow's target.
+/// What a piece that lies over the game may not cover.
+enum class Covers {
+    /// No text and no control but its target.
+    Anything,
+    /// No control and nothing that an arrow points at: a hint, which lies over the map.
+    WhatIsTapped,
+    /// Nothing of what the player opened, a window or the menu of a region: the guide's card.
+    WhatIsOpened,
+};
+
+/// A piece of the guide or of the game as it lies on the window, and the object that it may touch: the
+/// arrow's target.
 struct GuidePiece {
     QString name;
     QPolygonF shape;
     const SceneObject* target = nullptr;
+    Covers covers = Covers::Anything;
 };
+
+QPolygonF ShapeOf(const QQuickItem& item) {
+    return QPolygonF(item.mapRectToScene({QPointF(), item.size()}));
+}
+
+/// Whether the widget lies in a window or the menu of a region.
+bool IsOpened(const Widget& widget) {
+    for (const char* name : {"Menu Sheet", "Overlay Root"}) {
+        if (const SceneObject* opened = Scene::Find(name);
+            opened && widget.Object()->IsSelfOrChildOf(opened)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// The arrow graphic's shaft and head, as its picture draws them on a square of 48.
 QPolygonF ArrowShape(const QQuickItem& arrow) {
@@ -227,8 +254,14 @@ std::vector<GuidePiece> GuidePieces() {
     std::vector<GuidePiece> pieces;
     if (const TutorialTicker* line = TutorialTicker::Instance;
         line && line->m_MainContainer->IsActiveInHierarchy()) {
-        const QQuickItem* item = line->m_MainContainer->Item();
-        pieces.push_back({"the task line", QPolygonF(item->mapRectToScene({QPointF(), item->size()}))});
+        pieces.push_back({"the task line", ShapeOf(*line->m_MainContainer->Item())});
+    }
+    if (const SceneObject* hint = Scene::Find("Hint");
+        hint && hint->IsActiveInHierarchy() && hint->Item()->opacity() > 0) {
+        pieces.push_back({"the hint", ShapeOf(*hint->Item()), nullptr, Covers::WhatIsTapped});
+    }
+    if (const SceneObject* card = Scene::Find("Tutorial Card"); card && card->IsActiveInHierarchy()) {
+        pieces.push_back({"the guide's card", ShapeOf(*card->Item()), nullptr, Covers::WhatIsOpened});
     }
     if (const TutorialHighlightArrow* arrow = TutorialHighlightArrow::Instance;
         arrow && arrow->m_Arrow->isVisible()) {
@@ -246,24 +279,27 @@ std::vector<GuidePiece> GuidePieces() {
 QStringList LineFaults() {
     constexpr qreal ROOM = 24;
     const std::vector<GuidePiece> pieces = GuidePieces();
-    const auto line = std::ranges::find(pieces, QString("the task line"), &GuidePiece::name);
-    if (line == pieces.end()) {
-        return {};
-    }
-    const QRectF lineArea = line->shape.boundingRect();
+    const QQuickItem* scene = Scene::Root()->Item();
+    scene = scene && scene->window() ? scene->window()->contentItem() : scene;
     QStringList faults;
-    for (const GuidePiece& arrow : pieces) {
-        if (&arrow == &*line) {
+    for (const GuidePiece& line : pieces) {
+        if (line.name != "the task line" && line.name != "the hint") {
             continue;
         }
-        if (CoveredShare(line->shape, arrow.shape.boundingRect()) > 0) {
-            faults.append("the task line covers " + arrow.name);
-        }
-        const QQuickItem* scene = TutorialTicker::Instance->m_MainContainer->Item()->window()->contentItem();
-        const std::optional<QRectF> aim = PlaceOfTarget(arrow.target, scene);
-        if (aim && aim->isEmpty() && lineArea.adjusted(-ROOM, -ROOM, ROOM, ROOM).contains(aim->center())) {
-            faults.append(
-                QString("the task line covers %1's target %2").arg(arrow.name, arrow.target->Name()));
+        const QRectF lineArea = line.shape.boundingRect();
+        for (const GuidePiece& arrow : pieces) {
+            if (arrow.name != "the arrow" && arrow.name != "the pointer") {
+                continue;
+            }
+            if (CoveredShare(line.shape, arrow.shape.boundingRect()) > 0) {
+                faults.append(QString("%1 covers %2").arg(line.name, arrow.name));
+            }
+            const std::optional<QRectF> aim = PlaceOfTarget(arrow.target, scene);
+            if (aim && aim->isEmpty() &&
+                lineArea.adjusted(-ROOM, -ROOM, ROOM, ROOM).contains(aim->center())) {
+                faults.append(
+                    QString("%1 covers %2's target %3").arg(line.name, arrow.name, arrow.target->Name()));
+            }
         }
     }
     return faults;
@@ -282,11 +318,17 @@ QVariant GuideFaults(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
     QStringList faults;
     for (const GuidePiece& piece : GuidePieces()) {
         for (const Label* label : Targets::VisibleLabels()) {
+            const bool matters = piece.covers == Covers::Anything ||
+                                 (piece.covers == Covers::WhatIsOpened && IsOpened(*label));
             // The guide's own blocker, which lies over all but the target, hides nothing from the eye.
-            if (!isGuides(*label) && !IsCovered(*label, guideLayer ? guideLayer->Item() : nullptr) &&
+            if (matters && !isGuides(*label) &&
+                !IsCovered(*label, guideLayer ? guideLayer->Item() : nullptr) &&
                 CoveredShare(piece.shape, InkOf(*label)) > MOST_TEXT_COVERED) {
                 faults.append(QString("%1 covers %2").arg(piece.name, Describe(*label)));
             }
+        }
+        if (piece.covers == Covers::WhatIsOpened) {
+            continue;
         }
         for (const Widget* control : UsableControls()) {
             const bool isTarget = piece.target && control->Object()->IsSelfOrChildOf(piece.target);

@@ -73,10 +73,6 @@ Item {
             objectName: "Overlay Root"
             anchors.fill: parent
         }
-        FloatingTexts {
-            id: texts
-            clearance: taskLine.clearance
-        }
     }
     Layer {
         id: tutorialLayer
@@ -86,6 +82,15 @@ Item {
         }
         TaskLine {
             id: taskLine
+        }
+    }
+    // The announcements and the hint are read above every window and above the guide's page.
+    Layer {
+        objectName: "Notice Layer"
+
+        FloatingTexts {
+            id: texts
+            clearance: taskLine.clearance
         }
     }
     WaitingPanel {

@@ -2,12 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Starstead
 
-// The guide's pages: a card low on the screen, so that what she talks about stays in view.
+// The guide's pages: a card low on the screen, so that what she talks about stays in view. Beside the open menu
+// of a region in landscape, above it in portrait.
 Item {
+    id: root
     objectName: "Tutorial Window"
     anchors.fill: parent
     visible: false
     z: 10
+
+    /// Where the open menu of a region stands; empty while none is open. Set by the window.
+    property rect opened
+    readonly property bool isBesideMenu: root.opened.width > 0
 
     TutorialWindow {
         id: window
@@ -33,10 +39,11 @@ Item {
     }
     Panel {
         id: card
+        objectName: "Tutorial Card"
         fill: Qt.alpha(Theme.panel, 1)
-        x: Display.portrait ? (parent.width - width) / 2 : Theme.gap
+        x: Display.portrait ? (parent.width - width) / 2 : root.isBesideMenu && root.opened.x < parent.width / 2 ? parent.width - width - Theme.gap : Theme.gap
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Display.portrait ? 2 * Theme.touch + Theme.gap : Theme.gap
+        anchors.bottomMargin: !Display.portrait ? Theme.gap : root.isBesideMenu ? Math.min(parent.height - height - Theme.hugeIcon, Math.max(2 * Theme.touch + Theme.gap, parent.height - root.opened.y + Theme.gap)) : 2 * Theme.touch + Theme.gap
         width: Math.min(parent.width - 2 * Theme.margin, (Display.portrait ? 12 : 8) * Theme.touch)
         height: column.implicitHeight + 2 * Theme.margin
 

@@ -32,6 +32,8 @@ public:
 
     /// Ends any glide: the view is at once where it is heading.
     void Snap() { Approach(1, 1); }
+    /// The point in the middle of the view now, which trails the target while it glides.
+    QVector3D Focus() const { return m_Focus; }
 
 protected:
     void OnStart() override { Snap(); }

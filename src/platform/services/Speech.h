@@ -14,6 +14,9 @@ public:
     static Speech& Voice();
     /// None shuts the present voice down.
     static void Install(std::unique_ptr<Speech> voice);
+    /// The system's speech service, which speaks where the game has no sound device of its own. Neither
+    /// speaking nor closing waits for the service.
+    static std::unique_ptr<Speech> StartSystemService();
 
     /// Whether the system's own screen reader is running.
     virtual bool IsSystemReaderOn() const = 0;

@@ -54,6 +54,10 @@ void SpaceMapCamera::OnFrame() {
         StepTowards(ship.GetPosition() + FOLLOW_OFFSET);
     } else if (!m_PanToTarget) {
         LimitFollowHelperToBounds();
+    } else if (Input::IsPointerHeld() && Widget::At(Input::PointerPosition())) {
+        // A finger held on a control, such as the card of the object that the map glides to, holds the view
+        // still under it; the glide goes on once it is lifted.
+        Transform(m_FollowHelper).SetPosition(m_RTSCamera->Focus() - m_RTSCamera->lookOffset);
     } else if (StepTowards(m_PanToTarget->GetPosition() + m_SpaceObjectOffset)) {
         m_PanToTarget = nullptr;
     }

@@ -9,6 +9,7 @@
 
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -189,8 +190,16 @@ bool BelongsToTarget(const QQuickItem* item, const QQuickItem* target) {
 std::vector<QRectF> SeenAround(const QQuickItem& space, const QQuickItem* target) {
     std::vector<QRectF> seen;
     const QList<const QQuickItem*> popUps = PopUps();
+    // The open menu of a region is opaque: the bars under it are not seen.
+    const SceneObject* sheet = Scene::Find("Menu Sheet");
+    const QQuickItem* menu = sheet && sheet->Item() && sheet->Item()->isVisible() ? sheet->Item() : nullptr;
+    const QRectF menuArea = menu ? menu->mapRectToItem(&space, menu->boundingRect()) : QRectF();
+    const auto isUnderMenu = [&](const QQuickItem* item) {
+        return menu && menuArea.contains(item->mapRectToItem(&space, item->boundingRect()).center()) &&
+               IsPaintedOver(menu, item);
+    };
     const auto isShown = [&](const QQuickItem* item) {
-        return item->isVisible() && !IsFadedOut(item) &&
+        return item->isVisible() && !IsFadedOut(item) && !isUnderMenu(item) &&
                std::ranges::none_of(popUps,
                                     [item](const QQuickItem* popUp) { return IsPaintedOver(popUp, item); });
     };
@@ -265,6 +274,10 @@ struct Choice {
     double preferred = 0;
     QRectF targetArea;
     QSizeF screen;
+    /// What it covered when it was chosen, and when that was last checked: a page may change beside a target
+    /// that stays where it is.
+    double cost = 0;
+    qint64 checkedAtFrame = 0;
 };
 
 QHash<const QQuickItem*, Choice>& Choices() {
@@ -278,6 +291,7 @@ void PlaceArrowClear(QQuickItem& arrow, const QRectF& targetArea, const SceneObj
                      double preferredDegrees) {
     constexpr double MOVED = 8;
     constexpr double NOTHING = 1;
+    constexpr qint64 FRAMES_BETWEEN_CHECKS = 15;
     // Shorter arrows, for a target that is boxed in: the full length first.
     constexpr std::array<double, 3> SCALES = {1, 0.75, 0.55};
     const QQuickItem* space = arrow.parentItem();
@@ -288,12 +302,28 @@ void PlaceArrowClear(QQuickItem& arrow, const QRectF& targetArea, const SceneObj
         return;
     }
     Choice& choice = Choices()[&arrow];
-    const bool isSame = choice.preferred == preferredDegrees && choice.screen == space->size() &&
-                        (choice.targetArea.center() - targetArea.center()).manhattanLength() < MOVED &&
-                        std::abs((choice.targetArea.size() - targetArea.size()).width()) < MOVED &&
-                        std::abs((choice.targetArea.size() - targetArea.size()).height()) < MOVED;
+    bool isSame = choice.preferred == preferredDegrees && choice.screen == space->size() &&
+                  (choice.targetArea.center() - targetArea.center()).manhattanLength() < MOVED &&
+                  std::abs((choice.targetArea.size() - targetArea.size()).width()) < MOVED &&
+                  std::abs((choice.targetArea.size() - targetArea.size()).height()) < MOVED;
+    std::optional<std::vector<QRectF>> seen;
+    if (isSame && FrameClock::FrameCount() - choice.checkedAtFrame >= FRAMES_BETWEEN_CHECKS) {
+        choice.checkedAtFrame = FrameClock::FrameCount();
+        seen = SeenAround(*space, target ? target->Item() : nullptr);
+        const QPointF aim = targetArea.center();
+        const double size = picture->width() * choice.scale;
+        const double bob =
+            std::max(0.0, arrow.property("length").toDouble() - picture->width()) * choice.scale;
+        isSame =
+            Cost(ArrowBody(aim, choice.degrees, size, choice.clearance), *seen, space->size()) +
+                Cost(ArrowBody(aim, choice.degrees, size, choice.clearance + bob), *seen, space->size()) <
+            choice.cost + NOTHING;
+    }
     if (!isSame) {
-        const std::vector<QRectF> seen = SeenAround(*space, target ? target->Item() : nullptr);
+        if (!seen) {
+            seen = SeenAround(*space, target ? target->Item() : nullptr);
+        }
+        choice.checkedAtFrame = FrameClock::FrameCount();
         // Slanting in first, as the guide's arrow usually does, then straight.
         std::vector<double> turns{preferredDegrees};
         for (const double turn : {120.0, 60.0, -120.0, -60.0, 90.0, -90.0, 180.0, 0.0}) {
@@ -306,10 +336,11 @@ void PlaceArrowClear(QQuickItem& arrow, const QRectF& targetArea, const SceneObj
         const auto consider = [&](double turn, double scale, double clearance) {
             const double size = picture->width() * scale;
             const double bob = std::max(0.0, arrow.property("length").toDouble() - picture->width()) * scale;
-            const double cost = Cost(ArrowBody(aim, turn, size, clearance), seen, space->size()) +
-                                Cost(ArrowBody(aim, turn, size, clearance + bob), seen, space->size());
+            const double cost = Cost(ArrowBody(aim, turn, size, clearance), *seen, space->size()) +
+                                Cost(ArrowBody(aim, turn, size, clearance + bob), *seen, space->size());
             if (cost < best - NOTHING) {
                 best = cost;
+                choice.cost = cost;
                 choice.degrees = turn;
                 choice.scale = scale;
                 choice.clearance = clearance;
@@ -359,9 +390,10 @@ void AddArrow(std::vector<QRectF>& places, const QQuickItem& space, const QQuick
         places.push_back(picture->mapRectToItem(&space, picture->boundingRect()));
     }
     if (const std::optional<QRectF> area = PlaceOfTarget(target, &space)) {
-        places.push_back(area->isEmpty()
-                             ? QRectF(area->center() - QPointF(reach, reach) / 2, QSizeF(reach, reach))
-                             : *area);
+        // A building's sign stands above its point.
+        places.push_back(area->isEmpty() ? QRectF(area->center() - QPointF(reach / 2, 1.5 * reach),
+                                                  QSizeF(reach, 2 * reach))
+                                         : *area);
     }
 }
 
@@ -384,4 +416,38 @@ std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach) {
         AddArrow(places, space, *pointer->m_Widget, pointer->Target(), reach);
     }
     return places;
+}
+
+bool StepAside(QQuickItem& item, qreal reach, qreal steady) {
+    constexpr qreal GAP = 8;
+    const QQuickItem* space = item.parentItem();
+    if (!space) {
+        return true;
+    }
+    const qreal shift = item.property("shift").toReal();
+    const QRectF home(item.position() - QPointF(0, shift), item.size());
+    const std::vector<QRectF> keepClear = PlacesToKeepClear(*space, reach);
+    const auto lowestInTheWay = [&](qreal by) {
+        const QRectF place = home.translated(0, by);
+        std::optional<qreal> lowest;
+        for (const QRectF& area : keepClear) {
+            if (area.intersects(place)) {
+                lowest = std::max(lowest.value_or(area.bottom()), area.bottom());
+            }
+        }
+        return lowest;
+    };
+    qreal wanted = 0;
+    while (const std::optional<qreal> bottom = lowestInTheWay(wanted)) {
+        wanted = *bottom + GAP - home.top();
+        if (home.bottom() + wanted > space->height() / 2) {
+            wanted = 0;
+            break;
+        }
+    }
+    const bool isSteady = !lowestInTheWay(shift) && std::abs(shift - wanted) < steady;
+    if (!isSteady && shift != wanted) {
+        item.setProperty("shift", wanted);
+    }
+    return isSteady || !lowestInTheWay(wanted);
 }

@@ -15,8 +15,16 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
                                     const SceneCamera* camera = nullptr);
 
 /// What the guide's texts must leave in view, in the coordinates of `space`: the buttons of the screen, both
-/// arrows and what they point at. An object of the world, which is seen at a point, counts as `reach` across.
+/// arrows and what they point at. An object of the world, which is seen at a point, counts as `reach` across,
+/// and reaches as far again above the point, where a building's sign stands.
 std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach);
+
+/// Moves a line of text down from its home, as far as the middle of `item`'s parent, to the first place that
+/// leaves `PlacesToKeepClear` in view; where there is none in the upper half it stays at home. The item's
+/// `shift` property holds how far below its home it stands; the place is kept while it is clear and within
+/// `steady` of the best one, so that the text does not follow every bob of an arrow. Answers whether its
+/// place is clear.
+bool StepAside(QQuickItem& item, qreal reach, qreal steady);
 
 /// Whether a window, a dialog or a showpiece stands over the whole screen and keeps every touch from what
 /// lies below.

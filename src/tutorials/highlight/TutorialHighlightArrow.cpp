@@ -3,6 +3,9 @@
 #include <QMap>
 #include <QQuickItem>
 
+#include "platform/device/Display.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Widget.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "tutorials/highlight/TargetPlace.h"
 #include "tutorials/highlight/TutorialHighlightingManager.h"
@@ -27,10 +30,17 @@ EArrowRotation AutomaticDirection(QPointF target, QSizeF screen) {
     return isHigh ? UpLeft : DownLeft;
 }
 
-/// The bars and the task line lie along the edges.
-bool IsAtEdge(QPointF target, QSizeF screen) {
-    const QRectF clearMiddle(0.15, 0.25, 0.7, 0.55);
-    return !clearMiddle.contains(target.x() / screen.width(), target.y() / screen.height());
+/// Near or beyond the screen's edge, or under a bar, a button or the open menu of a region. A target in sight
+/// stays where the player is aiming at it.
+bool IsOutOfSight(QPointF target, const QQuickItem& space) {
+    constexpr double EDGE = 0.06;
+    const QRectF inside(EDGE, EDGE, 1 - 2 * EDGE, 1 - 2 * EDGE);
+    if (!inside.contains(target.x() / space.width(), target.y() / space.height())) {
+        return true;
+    }
+    const SceneObject* guide = Scene::Find("Tutorial Layer");
+    return Widget::At(Display::ToScreen(space.mapToScene(target)), Widget::Probe::Tap,
+                      guide ? guide->Item() : nullptr) != nullptr;
 }
 
 }  // namespace
@@ -82,13 +92,27 @@ void TutorialHighlightArrow::OnLateFrame() {
     const bool mayShow = m_CurrentTarget && !m_HighlightingPaused && !TutorialUIBlocker::IsDialogInTheWay();
     const std::optional<QRectF> area =
         mayShow ? m_CurrentTarget->PlaceIn(m_Arrow->parentItem()) : std::nullopt;
+    // A target out of sight is brought into view first, for two seconds at most; a control needs no wait.
+    constexpr int FEWEST_FRAMES = 3;
+    constexpr int MOST_FRAMES = 120;
+    constexpr double AT_REST = 0.5;
     if (area) {
         Place(*area);
-        if (!m_Arrow->isVisible()) {
-            m_CurrentTarget->OnPointedAt.Raise(IsAtEdge(area->center(), m_Arrow->parentItem()->size()));
+        const bool isMoving = (area->center() - m_LastAim).manhattanLength() >= AT_REST;
+        if (!m_Arrow->isVisible() && m_FramesBringingIntoView == 0) {
+            const bool isOutOfSight = IsOutOfSight(area->center(), *m_Arrow->parentItem());
+            m_CurrentTarget->OnPointedAt.Raise(isOutOfSight);
+            m_FramesBringingIntoView = isOutOfSight && area->isEmpty() ? 1 : 0;
+        } else if (m_FramesBringingIntoView > 0 &&
+                   ((++m_FramesBringingIntoView > FEWEST_FRAMES && !isMoving) ||
+                    m_FramesBringingIntoView > MOST_FRAMES)) {
+            m_FramesBringingIntoView = 0;
         }
+        m_LastAim = area->center();
+    } else {
+        m_FramesBringingIntoView = 0;
     }
-    m_Arrow->setVisible(area.has_value());
+    m_Arrow->setVisible(area.has_value() && m_FramesBringingIntoView == 0);
 }
 
 void TutorialHighlightArrow::Place(const QRectF& targetArea) {

@@ -46,4 +46,8 @@ private:
     std::function<void()> m_OnObjectSelectedCallback;
     EArrowRotation m_ArrowDirection = EArrowRotation::Auto;
     bool m_HighlightingPaused = false;
+    /// While the view brings a target into sight, the arrow waits for it to come to rest, so that the player
+    /// does not aim at a map that is moving.
+    int m_FramesBringingIntoView = 0;
+    QPointF m_LastAim;
 };

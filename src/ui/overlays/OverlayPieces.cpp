@@ -7,10 +7,16 @@
 #include "platform/device/Display.h"
 #include "platform/text/Localization.h"
 #include "platform/widgets/AnimatedText.h"
+#include "platform/widgets/Label.h"
+#include "tutorials/highlight/TargetPlace.h"
 
 namespace {
 
 constexpr float LEVEL_LINE_DELAY = 0.5f;
+/// How wide an object of the world is taken to be, as wide as the task line takes it, and how near the best
+/// place for the hint is near enough.
+constexpr qreal WORLD_OBJECT_WIDTH = 72;
+constexpr qreal STEADY = 12;
 
 struct LevelLine {
     const char* m_Key;
@@ -44,6 +50,16 @@ Task PlayUpgrade(AnimatedText* headLabel, AnimatedText* levelLabel, int level) {
 
 void OverlayPieces::OnCreate() {
     Display::OnResized.Subscribe(this, &OverlayPieces::RefreshBlur);
+}
+
+/// Where no place leaves them in view, the hint gives way: the guide's arrow and task line say what to tap.
+void OverlayPieces::OnLateFrame() {
+    if (Label* hint = m_TextLabel.get(); hint && hint->IsActive()) {
+        const bool isClear = StepAside(*hint, WORLD_OBJECT_WIDTH, STEADY);
+        if (hint->property("givesWay").toBool() == isClear) {
+            hint->setProperty("givesWay", !isClear);
+        }
+    }
 }
 
 void OverlayPieces::Blur(bool show) {

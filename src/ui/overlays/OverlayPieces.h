@@ -39,6 +39,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The hint steps aside from what the guide points at and from the screen's buttons, as the task line
+    /// does, and gives way where it cannot.
+    void OnLateFrame() override;
 
 private:
     /// Takes a new still once the screens have been laid out for a new size.

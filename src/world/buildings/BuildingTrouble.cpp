@@ -127,7 +127,8 @@ BuildingTrouble BuildingTrouble::Of(const Building& building) {
     if (building.GetErrorStatus() != BuildingErrorStatus::NoError) {
         const bool isStore = building.IsRunBy(EBehaviour::Storage);
         return {.name = NameOf(building.GetErrorStatus()),
-                .adviceFor = isStore ? QStringLiteral("Storage") : QString()};
+                .adviceFor = isStore ? QStringLiteral("Storage") : QString(),
+                .lacksWorkersToo = !building.IsUnderConstruction() && LacksWorkers(building)};
     }
     if (building.IsUnderConstruction()) {
         return {};
@@ -167,6 +168,10 @@ QString BuildingTrouble::Advice() const {
     }
     const QString worded = "@B_TroubleAdvice" + name + adviceFor;
     const QString advice = Localization::Get(Localization::Has(worded) ? worded : "@B_TroubleAdvice" + name);
+    if (lacksWorkersToo) {
+        return advice + "\n" + Localization::Get("@A_BuildingErrorNoWorkers") + ": " +
+               Localization::Get("@B_TroubleAdviceNoWorkers");
+    }
     return name == "TooLittleFood"
                ? QString(advice).replace("XX", QString::number(std::max(1, qCeil(moreFoodPerMinute))))
                : advice;

@@ -23,6 +23,8 @@ struct BuildingTrouble {
     /// Where the advice is worded for the kind of building, that kind, as "Storage" for a Warehouse, which
     /// keeps what others make.
     QString adviceFor;
+    /// A building that has another trouble and no colonist free to work in it: the advice says both.
+    bool lacksWorkersToo = false;
 
     static BuildingTrouble Of(const Building& building);
 
@@ -32,7 +34,7 @@ struct BuildingTrouble {
     bool IsSigned() const;
     /// The amount changes with every tick, and is no news.
     bool operator==(const BuildingTrouble& other) const {
-        return name == other.name && supplier == other.supplier;
+        return name == other.name && supplier == other.supplier && lacksWorkersToo == other.lacksWorkersToo;
     }
     /// A few words that name it.
     QString Title() const;

@@ -13,8 +13,10 @@
 
 namespace {
 
-void BringIntoView(const LandscapeTile& region, bool isAtEdge) {
-    if (isAtEdge || BottomMenu::IsOpen()) {
+/// Only a region out of sight is brought into view: a map that moves while the player aims would put the
+/// finger on another region.
+void BringIntoView(const LandscapeTile& region, bool isOutOfSight) {
+    if (isOutOfSight) {
         GameWorld::Instance->CenterCameraOnTile(region.xPos, region.yPos, BottomMenu::IsOpen());
     }
 }
@@ -33,8 +35,8 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
     }
     target.tile = region;
     target.helper->OnPointedAt.Clear();
-    target.helper->OnPointedAt.Subscribe(region,
-                                         [region](bool isAtEdge) { BringIntoView(*region, isAtEdge); });
+    target.helper->OnPointedAt.Subscribe(
+        region, [region](bool isOutOfSight) { BringIntoView(*region, isOutOfSight); });
     Transform(target.helper).SetPosition(region->GetWorldPosition());
 }
 

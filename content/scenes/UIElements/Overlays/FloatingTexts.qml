@@ -79,7 +79,14 @@ Item {
         // It stays clear of the columns of buttons down both sides of a portrait screen.
         width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
         wrap: true
-        y: Math.max(0.22 * texts.height, texts.clearance + Theme.radius + Theme.gap)
+        // How far below its home the hint has moved to leave what the player must tap in view, and whether it
+        // gives way because no place does.
+        property real shift: 0
+        property bool givesWay: false
+
+        opacity: givesWay ? 0 : 1
+
+        y: Math.max(0.22 * texts.height, texts.clearance + Theme.radius + Theme.gap) + shift
 
         Rectangle {
             anchors.fill: parent

@@ -54,6 +54,7 @@ Item {
         }
         Panel {
             id: sheet
+            objectName: "Menu Sheet"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gap
             // Opaque, because the mission bar lies behind it.
