@@ -257,14 +257,7 @@ void ColonyShip::StopTraveling() {
 
 void ColonyShip::TriggerEventDestinationArrival(SpaceObject* object) {
     EventDestinationArrival.Raise(object);
-    // With the focus on the object, its own reading says that the ship is there, unless it has just said so.
-    SceneObject* focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
-    if (focus && focus->GetComponentInParents<SpaceObject>() == object) {
-        Ormlyn_AccessibilityManager::SelectElement(focus, true);
-    } else {
-        Ormlyn_AccessibilityManager::SayInTurn(object->GetSpaceObjectName() + ", " +
-                                               space::Text("@A_YourColonyShipIsHere"));
-    }
+    StartTask(TellArrival(object));
     if (!object->m_ForceTutorialOnArrival.isEmpty()) {
         Pellarin::ForceSetTutorial(object->m_ForceTutorialOnArrival, true, true, true);
     }
@@ -276,6 +269,27 @@ void ColonyShip::TriggerEventDestinationArrival(SpaceObject* object) {
         default: SpaceMapScreen::TriggerResearchReminders();
     }
     SpaceMap::Instance->SavePlayerData();
+}
+
+Task ColonyShip::TellArrival(QPointer<SpaceObject> object) {
+    // A screen that has just opened, or a reader that has just been resumed, places its focus within a few
+    // frames; the reading of that focus may say the arrival itself.
+    constexpr int MOST_FRAMES = 30;
+    for (int frame = 0; frame < MOST_FRAMES && !Ormlyn_AccessibilityManager::GetCurrentFocusObject();
+         ++frame) {
+        co_await NextFrame();
+    }
+    if (!object) {
+        co_return;
+    }
+    // With the focus on the object, its own reading says that the ship is there, unless it has just said so.
+    SceneObject* focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
+    if (focus && focus->GetComponentInParents<SpaceObject>() == object) {
+        Ormlyn_AccessibilityManager::SelectElement(focus, true);
+    } else {
+        Ormlyn_AccessibilityManager::SayInTurn(object->GetSpaceObjectName() + ", " +
+                                               space::Text("@A_YourColonyShipIsHere"));
+    }
 }
 
 void ColonyShip::StartOrbiting() {

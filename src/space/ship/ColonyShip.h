@@ -107,6 +107,8 @@ private:
     ShipPose WarpPose(bool isLeaving) const;
     void FrameSector();
     Task JumpIn();
+    /// Says where the ship has arrived, once the screen that shows it has placed the reader's focus.
+    Task TellArrival(QPointer<SpaceObject> object);
     Task JumpOut();
     Task Glide(ShipPose end, float seconds);
 
