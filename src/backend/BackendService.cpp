@@ -135,7 +135,8 @@ std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qi
             if (!account) {
                 refusal = BackendReply::Failure(EBackendError::NoSession, "Not logged in");
             } else if (head.method == BackendRequest::EMethod::Put) {
-                FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes);
+                FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes,
+                                            now.toUTC());
             }
         });
         return refusal;
