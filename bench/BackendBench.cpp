@@ -13,8 +13,7 @@ namespace {
 /// One request to a service on disk that has this many ranked players.
 void BackendRequestTime(benchmark::State& state, const char* operation, const char* fields) {
     const QTemporaryDir folder;
-    BackendService service(folder.filePath("bench.db"),
-                           Economy::Parse(Content::ReadText("data/economy.json").toUtf8()), 1,
+    BackendService service(folder.filePath("bench.db"), Economy::Read(Content::Path("data/economy.json")), 1,
                            {.developerFunctions = true});
     QByteArray session;
     const auto call = [&](const QString& name, const QByteArray& body) {
@@ -66,7 +65,7 @@ void TimeBoardPages(benchmark::State& state, BackendService& service, const QByt
 void BackendLeaderboardAtScale(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("bench.db");
-    const Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
+    const Economy economy = Economy::Read(Content::Path("data/economy.json"));
     const qint64 players = state.range(0);
     QByteArray session;
     {
@@ -121,7 +120,7 @@ void BackendLeaderboardAtScaleOnServer(benchmark::State& state) {
         state.SkipWithError("STARSTEAD_BENCH_DATABASE names no postgresql:// database");
         return;
     }
-    const Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
+    const Economy economy = Economy::Read(Content::Path("data/economy.json"));
     BackendService service(address, economy, 1);
     const auto call = [&](const QByteArray& session, const QString& name, const QByteArray& body) {
         return service.Handle({BackendRequest::EMethod::Post, "api/" + name, session, body},

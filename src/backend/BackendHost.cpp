@@ -42,12 +42,16 @@ ServedAnswer AnswerOf(const BackendReply& reply) {
 BackendHost::BackendHost(BackendService& service) : m_Service(service) {
     m_Hashers.setMaxThreadCount(HASHING_THREADS);
     m_Parsers.setMaxThreadCount(PARSING_THREADS);
+    m_Syncer.setMaxThreadCount(1);
+    m_Checkpointer.setMaxThreadCount(1);
 }
 
 BackendHost::~BackendHost() {
     // Work on other threads reports back to m_Context, which goes first; what is under way is waited for.
     m_Parsers.waitForDone();
     m_Hashers.waitForDone();
+    m_Syncer.waitForDone();
+    m_Checkpointer.waitForDone();
 }
 
 namespace {
@@ -243,8 +247,43 @@ void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply
 }
 
 void BackendHost::CommitGroup() {
-    const std::optional<BackendReply> failure = m_Service.CommitGroup();
-    for (const Unsynced& unsynced : std::exchange(m_Unsynced, {})) {
+    // The group gathers on while the last one's journal is synced, and is committed after it.
+    if (m_IsSyncing) {
+        return;
+    }
+    bool needsSync = false;
+    const std::optional<BackendReply> failure = m_Service.CommitGroup(needsSync);
+    std::vector<Unsynced> group = std::exchange(m_Unsynced, {});
+    if (failure || !needsSync) {
+        return SendGroup(group, failure);
+    }
+    m_IsSyncing = true;
+    m_Syncer.start([this, group = std::move(group)]() mutable {
+        std::optional<BackendReply> failure = m_Service.SyncJournal();
+        QMetaObject::invokeMethod(&m_Context, [this, group = std::move(group), failure = std::move(failure)] {
+            m_Service.Synced();
+            m_IsSyncing = false;
+            SendGroup(group, failure);
+            if (!m_Unsynced.empty()) {
+                CommitGroup();
+            }
+            Checkpoint();
+        });
+    });
+}
+
+void BackendHost::Checkpoint() {
+    if (std::exchange(m_IsCheckpointing, true)) {
+        return;
+    }
+    m_Checkpointer.start([this] {
+        m_Service.Checkpoint();
+        QMetaObject::invokeMethod(&m_Context, [this] { m_IsCheckpointing = false; });
+    });
+}
+
+void BackendHost::SendGroup(const std::vector<Unsynced>& group, const std::optional<BackendReply>& failure) {
+    for (const Unsynced& unsynced : group) {
         Send(unsynced.answering,
              failure && unsynced.reply.status == BackendReply::STATUS_OK ? *failure : unsynced.reply, false);
     }

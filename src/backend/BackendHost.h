@@ -79,11 +79,19 @@ private:
     bool Grouped(const std::function<void()>& work);
     /// Sends the reply now, or after the group's commit when it is `grouped`.
     void Send(const std::shared_ptr<Answering>& answering, BackendReply reply, bool grouped);
+    /// Commits the group and has its journal synced on a thread of its own, then sends its answers.
     void CommitGroup();
+    void SendGroup(const std::vector<Unsynced>& group, const std::optional<BackendReply>& failure);
+    /// Has the journal copied into the file on a thread of its own, once it has grown.
+    void Checkpoint();
 
     BackendService& m_Service;
     QThreadPool m_Hashers;
     QThreadPool m_Parsers;
+    QThreadPool m_Syncer;
+    QThreadPool m_Checkpointer;
+    bool m_IsSyncing = false;
+    bool m_IsCheckpointing = false;
     Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
     Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
     std::vector<Unsynced> m_Unsynced;

@@ -135,7 +135,8 @@ std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qi
             if (!account) {
                 refusal = BackendReply::Failure(EBackendError::NoSession, "Not logged in");
             } else if (head.method == BackendRequest::EMethod::Put) {
-                FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes);
+                FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes,
+                                            now.toUTC());
             }
         });
         return refusal;
@@ -221,13 +222,21 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
     }
 }
 
-std::optional<BackendReply> BackendService::CommitGroup() {
+std::optional<BackendReply> BackendService::CommitGroup(bool& needsSync) {
+    needsSync = false;
     try {
-        m_Store.CommitGroup();
+        needsSync = m_Store.CommitGroup();
         return std::nullopt;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
     }
+}
+
+std::optional<BackendReply> BackendService::SyncJournal() const {
+    if (m_Store.SyncJournal()) {
+        return std::nullopt;
+    }
+    return BackendReply::Failure(EBackendError::StorageFailed, "The service's journal could not be synced");
 }
 
 QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTime& now) {
@@ -244,6 +253,7 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
                      m_Options, *m_Hashing,     now,
                      account,   request.source, RequestFields(NO_FIELDS)};
     FileOperations::Upload(call, request.path, request.body);
+    m_RefusalAfterCommit = std::move(call.refusalAfterCommit);
     return "{}";
 }
 
@@ -271,7 +281,10 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
             return *answer;
         }
         QByteArray answer = Run(operation.run, call);
-        RepeatedRequests::Remember(call, *requestId, answer);
+        // A request that is refused after all is no answer to repeat.
+        if (!m_RefusalAfterCommit) {
+            RepeatedRequests::Remember(call, *requestId, answer);
+        }
         return answer;
     }
     throw BackendRefusal(EBackendError::NotFound, "No such operation");

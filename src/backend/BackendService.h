@@ -40,8 +40,14 @@ public:
     /// nothing stored, or only read what had reached the disk, and its answer may be sent at once.
     void OpenGroup() { m_Store.OpenGroup(); }
     int GroupedTransactions() const { return m_Store.GroupedTransactions(); }
-    /// Commits the group; on failure nothing of it was kept, and the error says why.
-    std::optional<BackendReply> CommitGroup();
+    /// Commits the group; on failure nothing of it was kept, and the error says why. Then, when `needsSync`
+    /// is set, the group has reached the disk only once SyncJournal is done and Synced told so; meanwhile
+    /// reads tell what was there before it.
+    std::optional<BackendReply> CommitGroup(bool& needsSync);
+    /// May run on another thread, while this one answers what needs no commit and gathers the next group.
+    std::optional<BackendReply> SyncJournal() const;
+    void Checkpoint() const { m_Store.Checkpoint(); }
+    void Synced() { m_Store.Synced(); }
 
 private:
     /// `mayReadApart`: a request that only reads is answered from what has reached the disk, outside the

@@ -1,8 +1,10 @@
 #include "backend/BackendStore.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,6 +13,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 #include <utility>
 
 #include "backend/BackendRefusal.h"
@@ -236,9 +241,31 @@ void BackendStore::OpenFile(const QString& file) {
         Fail(database.lastError());
     }
 
-    // With the journal synced at every commit, an answered write survives a power cut, not only a kill.
+    // The journal is synced after every commit (SyncJournal), so that an answered write survives a power
+    // cut, not only a kill; a group's sync may so be made on another thread while the next group gathers.
+    // SQLite itself syncs only around its checkpoints.
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = FULL");
+    Run("PRAGMA synchronous = NORMAL");
+    // The journal is copied into the file by Checkpoint, on a connection of its own, and each commit tells
+    // how long it has grown.
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The SQLite driver gives no handle");
+    }
+    sqlite3_wal_hook(
+        *static_cast<sqlite3* const*>(handle.constData()),
+        [](void* store, sqlite3*, const char*, int frames) {
+            static_cast<BackendStore*>(store)->m_JournalFrames = frames;
+            return SQLITE_OK;
+        },
+        this);
+    m_JournalPath = file + "-wal";
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_Checkpointer, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK) {
+        throw BackendRefusal(
+            EBackendError::StorageFailed,
+            QString("The service's database cannot be opened twice: ") + sqlite3_errmsg(m_Checkpointer));
+    }
     Run("PRAGMA foreign_keys = ON");
     CreateSchema();
     RequireSoundAndWritable();
@@ -313,8 +340,18 @@ void BackendStore::Read(const std::function<void()>& work) {
         OnItsOwn(m_Reader, [&] { ReadOnServer(work); });
         return;
     }
-    // One snapshot for all that `work` reads.
+    // One snapshot for all that `work` reads: while a commit waits for its sync, the one from before it.
     m_IsReading = true;
+    if (m_IsPinned) {
+        try {
+            work();
+        } catch (...) {
+            m_IsReading = false;
+            throw;
+        }
+        m_IsReading = false;
+        return;
+    }
     if (!reader.transaction()) {
         m_IsReading = false;
         Fail(reader.lastError());
@@ -448,6 +485,13 @@ void BackendStore::Transact(const std::function<void()>& work) {
         m_Connection.database.rollback();
         throw;
     }
+    OpenJournal();
+    if (!SyncJournal()) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The service's journal could not be synced");
+    }
+    if (m_JournalFrames > COPIED_FRAMES) {
+        Checkpoint();
+    }
 }
 
 bool BackendStore::Tally(const char* sql, const QVariantList& arguments, const char* undo,
@@ -568,23 +612,91 @@ void BackendStore::OpenGroup() {
     m_IsGrouping = !m_IsServer;
 }
 
-void BackendStore::CommitGroup() {
+bool BackendStore::CommitGroup() {
     const bool wasBegun = std::exchange(m_IsGroupBegun, false);
     const bool wasLost = std::exchange(m_IsGroupLost, false);
     m_IsGrouping = false;
     m_Grouped = 0;
     if (!wasBegun) {
-        return;
+        return false;
     }
+    // The journal starts again from its beginning only once all of it is copied into the file while no
+    // reader holds a part of it, which a pinned reader always does under a steady load: when it has grown,
+    // this group is synced and copied here, with nothing pinned.
+    const bool catchUp = m_JournalFrames > MOST_JOURNAL_FRAMES;
     try {
         if (wasLost) {
             throw BackendRefusal(EBackendError::StorageFailed, "The service's database failed");
         }
+        // Reads go on from what has reached the disk until the group's sync is done.
+        if (!catchUp) {
+            PinReader();
+        }
         Run("COMMIT");
     } catch (...) {
         m_Connection.database.rollback();
+        Synced();
         throw;
     }
+    OpenJournal();
+    if (!catchUp) {
+        return true;
+    }
+    if (!SyncJournal()) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The service's journal could not be synced");
+    }
+    Checkpoint();
+    return false;
+}
+
+void BackendStore::PinReader() {
+    if (m_IsPinned) {
+        return;
+    }
+    QSqlDatabase& reader = m_Reader.database;
+    if (!reader.transaction()) {
+        Fail(reader.lastError());
+    }
+    // A transaction of SQLite takes its snapshot at its first read.
+    QSqlQuery first(reader);
+    if (!first.exec("SELECT count(*) FROM totals")) {
+        reader.rollback();
+        Fail(first.lastError());
+    }
+    first.finish();
+    m_IsPinned = true;
+}
+
+void BackendStore::OpenJournal() {
+    if (m_JournalFile < 0 && !m_JournalPath.isEmpty()) {
+        m_JournalFile = ::open(QFile::encodeName(m_JournalPath).constData(), O_RDWR | O_CLOEXEC);
+    }
+}
+
+bool BackendStore::SyncJournal() const {
+    return m_JournalFile < 0 || ::fdatasync(m_JournalFile) == 0;
+}
+
+void BackendStore::Checkpoint() const {
+    if (m_Checkpointer == nullptr) {
+        return;
+    }
+    // Copies what no reader still needs, and waits for nobody. (As a statement, which first reads the schema
+    // and so learns that the file keeps a journal.)
+    sqlite3_exec(m_Checkpointer, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+}
+
+void BackendStore::Synced() {
+    if (std::exchange(m_IsPinned, false)) {
+        m_Reader.database.rollback();
+    }
+}
+
+BackendStore::~BackendStore() {
+    if (m_JournalFile >= 0) {
+        ::close(m_JournalFile);
+    }
+    sqlite3_close(m_Checkpointer);
 }
 
 QSqlQuery& BackendStore::Execute(const char* sql, const QVariantList& arguments) {

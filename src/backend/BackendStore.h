@@ -7,9 +7,11 @@
 #include <optional>
 #include <unordered_map>
 
+struct sqlite3;
+
 /// The service's database: an SQLite file, or a PostgreSQL server that several processes may share.
 /// Statements are literals with '?' placeholders in SQL that both understand; any failure throws a
-/// BackendRefusal. Use a store only on the thread that opened it.
+/// BackendRefusal. Use a store only on the thread that opened it (but for SyncJournal).
 class BackendStore {
 public:
     using Row = QVariantList;
@@ -18,6 +20,7 @@ public:
     /// (user, password, host, port, database name, and `?sslmode=` and the like as the server's client
     /// takes them), or else the name of an SQLite file.
     explicit BackendStore(const QString& database);
+    ~BackendStore();
 
     static bool IsServerAddress(const QString& database);
     Q_DISABLE_COPY_MOVE(BackendStore)
@@ -60,9 +63,18 @@ public:
     void OpenGroup();
     /// How many transactions have joined the group since it was opened; they wait for CommitGroup.
     int GroupedTransactions() const { return m_Grouped; }
-    /// Commits the group's work, which has then reached the disk, and closes the group; throws a
-    /// BackendRefusal, and keeps nothing of the group, when that fails.
-    void CommitGroup();
+    /// Commits the group's work and closes the group; throws a BackendRefusal, and keeps nothing of the
+    /// group, when that fails. Answers whether the journal must then be synced (SyncJournal) before the
+    /// group's work has reached the disk; until Synced is told so, Read reads what was there before.
+    bool CommitGroup();
+    /// Syncs the journal of a file, and answers whether that worked. It touches nothing else of the store,
+    /// so it may run on another thread, while the next group gathers on this one.
+    bool SyncJournal() const;
+    /// Copies what it can of a file's journal into it, on a connection of its own; like SyncJournal, it may
+    /// run on another thread.
+    void Checkpoint() const;
+    /// Tells the store that the journal was synced after the last CommitGroup.
+    void Synced();
 
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
@@ -109,6 +121,10 @@ private:
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
     /// start on it only to fail every change.
     void RequireSoundAndWritable();
+    /// Opens the reader's transaction on what has reached the disk, to keep it while a commit is synced.
+    void PinReader();
+    /// Opens the file's journal to sync it, once it exists.
+    void OpenJournal();
 
     Connection m_Connection;
     Connection m_Reader;
@@ -134,4 +150,15 @@ private:
     int m_Grouped = 0;
     /// A transaction of the group failed so that the group could not go on (SQLite gave the whole of it up).
     bool m_IsGroupLost = false;
+    /// The reader keeps its snapshot from before the last commit, whose sync is not done yet.
+    bool m_IsPinned = false;
+    QString m_JournalPath;  ///< of a file; none on a server
+    int m_JournalFile = -1;
+    /// Of 4 KB each: a store that commits alone copies its journal past 4 MB, as SQLite would; a host that
+    /// groups, which copies on another thread, past 32 MB.
+    static constexpr int COPIED_FRAMES = 1000;
+    static constexpr int MOST_JOURNAL_FRAMES = 8192;
+    sqlite3* m_Checkpointer = nullptr;
+    /// In the journal after the last commit.
+    int m_JournalFrames = 0;
 };

@@ -1,5 +1,8 @@
 #include "backend/Economy.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "backend/BackendRefusal.h"
 
 namespace {
@@ -73,7 +76,6 @@ void CheckCeilings(const Economy& economy) {
     if (!economy.grantSources.contains(economy.unnamedGrantSource)) {
         throw BackendRefusal(EBackendError::Malformed, "UnnamedGrantSource: no such source in Grants");
     }
-    RequireCeiling(economy, economy.levelUps.ceiling, "LevelUps");
     RequireCeiling(economy, economy.refundCeiling, "RefundCeiling");
     for (const Economy::Item& item : economy.items) {
         if (!item.ceiling.isEmpty()) {
@@ -129,14 +131,23 @@ Economy Economy::Parse(const QByteArray& text) {
     for (const std::string& name : grants.Names()) {
         const RequestFields source = grants.Object(name.c_str());
         source.Text("Why", 1, 1000);
-        economy.grantSources.insert(QString::fromStdString(name),
-                                    {source.Text("Ceiling"), ReadAmounts(source.Object("Most"))});
+        const QString event = source.Text("Event");
+        if (event != "Planet" && event != "Sector") {
+            throw BackendRefusal(EBackendError::Malformed,
+                                 QString("Grants.%1.Event: 'Planet' or 'Sector'").arg(name.c_str()));
+        }
+        economy.grantSources.insert(
+            QString::fromStdString(name),
+            {source.Text("Ceiling"), ReadAmounts(source.Object("Most")),
+             event == "Planet" ? GrantSource::EEvent::Planet : GrantSource::EEvent::Sector});
     }
     economy.unnamedGrantSource = fields.Text("UnnamedGrantSource");
     economy.refundCeiling = fields.Text("RefundCeiling");
     const RequestFields levelUps = fields.Object("LevelUps");
     levelUps.Text("Why", 1, 1000);
-    economy.levelUps = {levelUps.Text("Ceiling"), ReadAmount(levelUps, "HighestLevel", 2)};
+    economy.levelUps = {.highestLevel = ReadAmount(levelUps, "HighestLevel", 2),
+                        .experiencePerHour = ReadAmount(levelUps, "ExperiencePerHour", 1),
+                        .experienceAtOnce = ReadAmount(levelUps, "ExperienceAtOnce", 1)};
     economy.levelUpItem = fields.Text("LevelUpItem");
 
     const RequestFields aliases = fields.Object("RewardAliases");
@@ -154,6 +165,29 @@ Economy Economy::Parse(const QByteArray& text) {
     CheckCeilings(economy);
     // The last listed day stands for the rest of the month, as the last stamp of the card does.
     economy.dailyRewards.resize(DAILY_REWARD_DAYS, DailyReward(economy.dailyRewards.back()));
+    return economy;
+}
+
+Economy Economy::Read(const QString& file) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        throw BackendRefusal(EBackendError::Malformed, file + ": " + source.errorString());
+    }
+    Economy economy;
+    try {
+        economy = Parse(source.readAll());
+    } catch (const BackendRefusal& refusal) {
+        throw BackendRefusal(refusal.Error(), file + ": " + refusal.what());
+    }
+    economy.sectors = SectorRewards::Read(QFileInfo(file).dir().filePath("SpaceMap"),
+                                          [&economy](const QString& reward) -> QString {
+                                              if (reward == "VirtualCurrency") {
+                                                  return CURRENCY;
+                                              }
+                                              const Item* item = economy.FindReward(reward);
+                                              RequireGrantable(item, reward, "SpaceMap");
+                                              return item->id;
+                                          });
     return economy;
 }
 

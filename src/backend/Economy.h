@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/BackendJson.h"
+#include "backend/SectorRewards.h"
 
 /// What the service sells, grants and charges, read from content/data/economy.json.
 struct Economy {
@@ -48,19 +49,32 @@ struct Economy {
     };
 
     /// What one rewarded event of a kind (a planet's mission, a sector's completion) may pay at most, by
-    /// item id or CURRENCY. The game names the event, and each event pays each of these once.
+    /// item id or CURRENCY. The game names the event, and each event pays each of these once, and no more
+    /// than the sector records give that planet or sector.
     struct GrantSource {
+        enum class EEvent { Planet, Sector };
+
         QString ceiling;
         Amounts most;
+        EEvent event = EEvent::Planet;
     };
 
+    /// Each level pays once, in order, at the pace at which the quickest honest play gains experience: a
+    /// level costs the experience from the start of the level before it to its own start.
     struct LevelUps {
-        QString ceiling;
         int highestLevel = 1;
+        int experiencePerHour = 1;
+        int experienceAtOnce = 1;
+
+        /// The experience at which `level` begins: 50 L (L - 1).
+        static qint64 StartOf(int level) { return qint64{50} * level * (level - 1); }
     };
 
     /// Throws a BackendRefusal that names the faulty field.
     static Economy Parse(const QByteArray& text);
+    /// Reads `file` and the sector files of the game's content beside it (`SpaceMap/`). Throws a
+    /// BackendRefusal that names the file and the faulty field.
+    static Economy Read(const QString& file);
 
     const Item* FindItem(const QString& id) const;
     /// The item that the game means by a reward's name, which is an item id or an alias.
@@ -82,4 +96,7 @@ struct Economy {
     QMap<QString, QString> rewardAliases;
     std::vector<Item> items;
     std::vector<DailyReward> dailyRewards;
+    /// Filled by Read; then every planet's mission and sector's completion is checked against it, and
+    /// otherwise bounded by `grantSources` alone.
+    std::optional<SectorRewards> sectors;
 };

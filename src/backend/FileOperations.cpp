@@ -9,6 +9,7 @@ constexpr int MAX_FILES = 4;
 constexpr Economy::Ceiling WRITES{.every = FileOperations::WRITE_SECONDS,
                                   .burst = FileOperations::WRITES_AT_ONCE};
 constexpr Economy::Ceiling UPLOADS{.every = 10, .burst = 10};
+const QString UPLOADS_BUCKET = "writes:upload";
 constexpr const char* TOTAL_NAME = "file_bytes";
 
 qint64 BytesOfAccount(BackendStore& store, qint64 account) {
@@ -90,15 +91,17 @@ BackendJson FileOperations::List(BackendCall& call) {
 }
 
 BackendJson FileOperations::BeginUpload(BackendCall& call) {
-    TakeWriteAllowance(call, "write");
-    qint64 id = 0;
-    TrackBytes(call, [&] { id = BeginUploadOf(call); });
-    return Entry(call.fields.Text("name"), UPLOAD_PREFIX, id);
+    BackendJson entry;
+    Paced(call, "write", [&] {
+        qint64 id = 0;
+        TrackBytes(call, [&] { id = BeginUploadOf(call); });
+        entry = Entry(call.fields.Text("name"), UPLOAD_PREFIX, id);
+    });
+    return entry;
 }
 
 BackendJson FileOperations::FinishUpload(BackendCall& call) {
-    TakeWriteAllowance(call, "write");
-    TrackBytes(call, [&] { FinishUploadOf(call); });
+    Paced(call, "write", [&] { TrackBytes(call, [&] { FinishUploadOf(call); }); });
     return BackendJson::object();
 }
 
@@ -126,23 +129,38 @@ QByteArray FileOperations::Download(BackendStore& store, qint64 account, const Q
 }
 
 void FileOperations::Upload(BackendCall& call, const QString& address, const QByteArray& content) {
-    if (content.isEmpty()) {
-        throw BackendRefusal(EBackendError::Malformed, "The file is empty");
-    }
-    TakeWriteAllowance(call, "upload");
-    const QVariantList upload = {IdOf(address, UPLOAD_PREFIX), call.account};
-    const auto earlier = call.store.FirstRow(
-        "SELECT coalesce(length(content), 0) FROM uploads WHERE id = ? AND account = ?", upload);
-    if (!earlier) {
-        throw BackendRefusal(EBackendError::NotFound, "No such upload");
-    }
-    // Refused before anything is written, so that a refusal costs no write either.
-    const qint64 growth = content.size() - earlier->first().toLongLong();
-    RequireRoom(call, BytesOfAccount(call) + growth, growth);
-    TrackBytes(call, [&] {
-        call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
-                       {content, upload[0], upload[1]});
+    Paced(call, "upload", [&] {
+        if (content.isEmpty()) {
+            throw BackendRefusal(EBackendError::Malformed, "The file is empty");
+        }
+        const QVariantList upload = {IdOf(address, UPLOAD_PREFIX), call.account};
+        const auto earlier = call.store.FirstRow(
+            "SELECT coalesce(length(content), 0) FROM uploads WHERE id = ? AND account = ?", upload);
+        if (!earlier) {
+            throw BackendRefusal(EBackendError::NotFound, "No such upload");
+        }
+        // Refused before anything is written.
+        const qint64 growth = content.size() - earlier->first().toLongLong();
+        RequireRoom(call, BytesOfAccount(call) + growth, growth);
+        TrackBytes(call, [&] {
+            call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
+                           {content, upload[0], upload[1]});
+        });
     });
+}
+
+void FileOperations::Paced(BackendCall& call, const char* kind, const std::function<void()>& work) {
+    TakeWriteAllowance(call, kind);
+    // A refused write counts toward the pace as a taken one does, so that refusals are no free flood: what
+    // `work` changed is undone, the count stays, and the refusal is answered once that is committed.
+    call.store.Run("SAVEPOINT paced");
+    try {
+        work();
+    } catch (const BackendRefusal& refusal) {
+        call.store.Run("ROLLBACK TO paced");
+        call.refusalAfterCommit = refusal;
+    }
+    call.store.Run("RELEASE paced");
 }
 
 void FileOperations::TrackBytes(BackendCall& call, const std::function<void()>& change) {
@@ -182,7 +200,11 @@ void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 gro
     }
 }
 
-void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes) {
+void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes,
+                                 const QDateTime& now) {
+    if (GrantLedger::IsSpent(store, account, UPLOADS, UPLOADS_BUCKET, now)) {
+        throw BackendRefusal(EBackendError::TooManyUpdates, "Too many writes for now; try again in a minute");
+    }
     if (BytesOfAccount(store, account) + bytes > MOST_BYTES_OF_ACCOUNT ||
         TotalBytes(store) + bytes > mostFileBytes) {
         throw BackendRefusal(EBackendError::TooLarge, "There is no room for this upload");
@@ -199,8 +221,8 @@ void FileOperations::CountBytes(BackendStore& store) {
 }
 
 void FileOperations::TakeWriteAllowance(BackendCall& call, const char* kind) {
-    const bool isUpload = QLatin1StringView(kind) == "upload";
-    if (!GrantLedger::TakeAllowance(call, isUpload ? UPLOADS : WRITES, QString("writes:") + kind)) {
+    const QString bucket = QString("writes:") + kind;
+    if (!GrantLedger::TakeAllowance(call, bucket == UPLOADS_BUCKET ? UPLOADS : WRITES, bucket)) {
         throw BackendRefusal(EBackendError::TooManyUpdates, "Too many writes for now; try again in a minute");
     }
 }

@@ -27,8 +27,9 @@ void Upload(BackendCall& call, const QString& address, const QByteArray& content
 /// Runs `change`, which may change the account's files, and keeps the count of what all files take.
 void TrackBytes(BackendCall& call, const std::function<void()>& change);
 /// Refuses, from its head, an upload of `bytes` that could not fit however much of the account's files it
-/// replaced; it only reads.
-void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes);
+/// replaced, or that the account's pace of uploads has no room for; it only reads.
+void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes,
+                 const QDateTime& now);
 /// Counts what the files take, in a store that has no count yet.
 void CountBytes(BackendStore& store);
 /// Refuses a change that would have the account's files take `ofAccount` bytes, `growth` more than now, when
@@ -36,5 +37,8 @@ void CountBytes(BackendStore& store);
 void RequireRoom(BackendCall& call, qint64 ofAccount, qint64 growth);
 /// Refuses a write of player data or files beyond the account's allowance.
 void TakeWriteAllowance(BackendCall& call, const char* kind);
+/// Runs `work`, a write of the kind, once the account's pace allows it. A refusal of `work` changes nothing
+/// but still counts toward the pace; it is answered after the request's commit (`refusalAfterCommit`).
+void Paced(BackendCall& call, const char* kind, const std::function<void()>& work);
 
 }  // namespace FileOperations

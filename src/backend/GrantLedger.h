@@ -11,6 +11,12 @@ namespace GrantLedger {
 /// allowance is used up for now. Each bucket refills on its own.
 bool TakeAllowance(BackendCall& call, const QString& ceiling, const QString& bucket);
 bool TakeAllowance(BackendCall& call, const Economy::Ceiling& limit, const QString& bucket);
+/// Takes a share that refills in `costSeconds` from the allowance `bucket`, which holds at most
+/// `mostSeconds`; answers false when the allowance has too little left for it.
+bool TakeShare(BackendCall& call, const QString& bucket, qint64 costSeconds, qint64 mostSeconds);
+/// Whether the allowance is used up for now, without taking from it.
+bool IsSpent(BackendStore& store, qint64 account, const Economy::Ceiling& limit, const QString& bucket,
+             const QDateTime& now);
 /// Answers whether the event was paid before.
 bool WasPaid(BackendCall& call, const QString& event);
 void MarkPaid(BackendCall& call, const QString& event);

@@ -52,24 +52,25 @@ BackendJson PlayerDataOperations::ReadProtected(BackendCall& call) {
 }
 
 BackendJson PlayerDataOperations::Write(BackendCall& call) {
-    FileOperations::TakeWriteAllowance(call, "write");
-    for (const QString& key : call.fields.TextList("remove")) {
-        call.store.Run("DELETE FROM player_data WHERE account = ? AND read_only = 0 AND key = ?",
-                       {call.account, key});
-    }
-
-    const RequestFields values = call.fields.Object("values");
-    for (const std::string& key : values.Names()) {
-        if (key.empty() || key.size() > RequestFields::MAX_NAME_LENGTH) {
-            throw BackendRefusal(EBackendError::Malformed, "A key is empty or too long");
+    FileOperations::Paced(call, "write", [&] {
+        for (const QString& key : call.fields.TextList("remove")) {
+            call.store.Run("DELETE FROM player_data WHERE account = ? AND read_only = 0 AND key = ?",
+                           {call.account, key});
         }
-        SetValue(call, false, QString::fromStdString(key), values.Text(key.c_str(), 0, MAX_VALUE_LENGTH));
-    }
 
-    if (call.store.Rows("SELECT 1 FROM player_data WHERE account = ? AND read_only = 0", {call.account})
-            .size() > MAX_KEYS) {
-        throw BackendRefusal(EBackendError::TooLarge, "The player has too many keys");
-    }
+        const RequestFields values = call.fields.Object("values");
+        for (const std::string& key : values.Names()) {
+            if (key.empty() || key.size() > RequestFields::MAX_NAME_LENGTH) {
+                throw BackendRefusal(EBackendError::Malformed, "A key is empty or too long");
+            }
+            SetValue(call, false, QString::fromStdString(key), values.Text(key.c_str(), 0, MAX_VALUE_LENGTH));
+        }
+
+        if (call.store.Rows("SELECT 1 FROM player_data WHERE account = ? AND read_only = 0", {call.account})
+                .size() > MAX_KEYS) {
+            throw BackendRefusal(EBackendError::TooLarge, "The player has too many keys");
+        }
+    });
     return BackendJson::object();
 }
 

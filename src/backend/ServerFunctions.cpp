@@ -10,6 +10,8 @@ namespace {
 constexpr const char* PUNCH_CARD_KEY = "daily_punchcard";
 /// The levels that the game has reported, "lowest-highest".
 constexpr const char* LEVELS_KEY = "levels_claimed";
+/// The allowance of experience from which level-ups are paid.
+const QString EXPERIENCE_BUCKET = "experience";
 /// The amount with which the game leaves the price to the service.
 constexpr int SERVICE_PRICE = -1;
 
@@ -88,8 +90,9 @@ BackendJson Paid(qint64 count) {
     return {{"success", true}, {"granted", count}};
 }
 
-/// Each level pays once, and no faster than the ceiling allows. The levels claimed so far are kept as one
-/// range, so that a level which the ceiling held back is paid with a later level-up.
+/// Each level pays once, and no faster than honest play gains the experience that it takes. The levels
+/// claimed so far are kept as one range, so that a level which the pace held back is paid with a later
+/// level-up.
 BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters) {
     const Economy::LevelUps& levels = call.economy.levelUps;
     const int newLevel = static_cast<int>(parameters.Integer("NewLevel", 2, levels.highestLevel));
@@ -106,13 +109,19 @@ BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters
     }
     PlayerDataOperations::SetProtectedValue(call, LEVELS_KEY, QString("%1-%2").arg(lowest).arg(highest));
 
+    // The allowance is kept in seconds of the quickest honest play.
+    const auto secondsOf = [&](qint64 experience) {
+        return (experience * 3600 + levels.experiencePerHour - 1) / levels.experiencePerHour;
+    };
     int boxes = 0;
     for (int level = std::max(lowest, 2); level <= highest; ++level) {
         const QString event = QString("level:%1").arg(level);
         if (GrantLedger::WasPaid(call, event)) {
             continue;
         }
-        if (!GrantLedger::TakeAllowance(call, levels.ceiling, levels.ceiling)) {
+        const qint64 step = Economy::LevelUps::StartOf(level) - Economy::LevelUps::StartOf(level - 1);
+        if (!GrantLedger::TakeShare(call, EXPERIENCE_BUCKET, secondsOf(step),
+                                    secondsOf(levels.experienceAtOnce))) {
             break;
         }
         GrantLedger::MarkPaid(call, event);
@@ -122,9 +131,58 @@ BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters
     return Paid(boxes);
 }
 
+/// What the event may pay by the sector records: a sector's completion names its sector's index, a planet's
+/// mission "index:planet id". Nothing for an event that its sector does not hold. A generated sector's
+/// planets are all objects of one template, which the first of them that was paid fixes.
+std::optional<Economy::Amounts> RecordedFor(BackendCall& call, const Economy::GrantSource& source,
+                                            const QString& event) {
+    if (!call.economy.sectors) {
+        return source.most;
+    }
+    const SectorRewards& sectors = *call.economy.sectors;
+    bool isIndex = false;
+    const int index = event.section(':', 0, 0).toInt(&isIndex);
+    // Written as the game writes it, so that one planet or sector is never two events ("3" and "03").
+    if (!isIndex || index < 0 || QString::number(index) != event.section(':', 0, 0)) {
+        return std::nullopt;
+    }
+    if (source.event == Economy::GrantSource::EEvent::Sector) {
+        return event.contains(':') ? std::nullopt : std::optional(sectors.OfSector(index));
+    }
+    const QString planet = event.section(':', 1);
+    const std::optional<Economy::Amounts> most = sectors.OfPlanet(index, planet);
+    const int layout = sectors.TemplateOf(index, planet);
+    if (!most || layout < 0) {
+        return most;
+    }
+    const QString prefix = QString("layout:%1:").arg(index);
+    const auto fixed = call.store.FirstRow("SELECT event FROM paid_events WHERE account = ? AND event LIKE ?",
+                                           {call.account, prefix + '%'});
+    if (!fixed) {
+        GrantLedger::MarkPaid(call, prefix + QString::number(layout));
+    } else if (fixed->first().toString() != prefix + QString::number(layout)) {
+        return std::nullopt;
+    }
+    return most;
+}
+
+/// A grant that names no event (one that a game kept from before it named them) pays at most what the most
+/// generous planet or completion of the sector that it names may pay.
+std::optional<Economy::Amounts> RecordedForSector(BackendCall& call, const Economy::GrantSource& source,
+                                                  int sectorIndex) {
+    if (!call.economy.sectors) {
+        return source.most;
+    }
+    const SectorRewards& sectors = *call.economy.sectors;
+    return source.event == Economy::GrantSource::EEvent::Sector ? sectors.OfSector(sectorIndex)
+                                                                : sectors.MostOfAnyPlanet(sectorIndex);
+}
+
 /// A mission's or a sector's reward: the game names its source and the event, and the service pays what
-/// the source's table allows, once for each event and kind. An event pays at most two kinds, as a planet's
-/// mission and a sector's completion do, and the source's ceiling holds back events, not kinds.
+/// the source's table and the sector records allow, once for each event and kind. An event pays at most two
+/// kinds, as a planet's mission and a sector's completion do, and the source's ceiling holds back events,
+/// not kinds. A claim of what the records do not hold is answered as paid with nothing, so that the game
+/// does not send it again.
 BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, const QString& itemId,
                           qint64 asked) {
     constexpr int MOST_KINDS_OF_EVENT = 2;
@@ -136,6 +194,18 @@ BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, co
         return HeldBack(QString("%1 pays no %2").arg(sourceName, itemId));
     }
     const QString eventName = parameters.Has("Event") ? parameters.Text("Event", 0) : QString();
+    const std::optional<Economy::Amounts> recorded =
+        eventName.isEmpty()
+            ? RecordedForSector(call, *source,
+                                parameters.Has("SectorIndex") ? static_cast<int>(parameters.Integer(
+                                                                    "SectorIndex", 0, Economy::MAX_AMOUNT))
+                                                              : 0)
+            : RecordedFor(call, *source, eventName);
+    if (!recorded || !recorded->contains(itemId)) {
+        return {{"success", true},
+                {"granted", 0},
+                {"reason", QString("%1 %2 pays no %3").arg(sourceName, eventName, itemId).toStdString()}};
+    }
     const QString event =
         eventName.isEmpty() ? QString() : QString("%1:%2:%3").arg(sourceName, eventName, itemId);
     if (!event.isEmpty() && GrantLedger::WasPaid(call, event)) {
@@ -157,7 +227,7 @@ BackendJson GrantForEvent(BackendCall& call, const RequestFields& parameters, co
         GrantLedger::MarkPaid(call, event);
         GrantLedger::MarkPaid(call, QString("event%1:%2:%3").arg(kind).arg(sourceName, eventName));
     }
-    const qint64 count = std::min<qint64>(asked, source->most.value(itemId));
+    const qint64 count = std::min<qint64>({asked, source->most.value(itemId), recorded->value(itemId)});
     if (itemId == Economy::CURRENCY) {
         Holdings(call).Credit(count);
     } else if (count > 0) {

@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
     bool isPort = false;
     const quint16 port = options.value("port").toUShort(&isPort);
     const QHostAddress address(options.value("listen"));
-    QFile economyFile(options.value("economy"));
     if (!options.positionalArguments().isEmpty()) {
         return Fail("unexpected argument " + options.positionalArguments().first());
     }
@@ -79,13 +78,15 @@ int main(int argc, char** argv) {
     if (address.isNull()) {
         return Fail("--listen needs an IP address");
     }
-    if (!economyFile.open(QIODevice::ReadOnly)) {
-        return Fail(economyFile.fileName() + ": " + economyFile.errorString());
-    }
 
-    QString fileInUse = economyFile.fileName();
+    Economy economy;
     try {
-        Economy economy = Economy::Parse(economyFile.readAll());
+        economy = Economy::Read(options.value("economy"));
+    } catch (const BackendRefusal& refusal) {
+        return Fail(refusal.what());
+    }
+    QString fileInUse;
+    try {
         // The address without its password, which is not for the log.
         QUrl database(options.value("database"));
         database.setPassword({});

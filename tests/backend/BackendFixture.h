@@ -55,7 +55,7 @@ protected:
 
     QTemporaryDir folder;
     QDateTime now = QDateTime::fromString("2031-03-20T12:00:00Z", Qt::ISODate);
-    Economy economy = Economy::Parse(Content::ReadText("data/economy.json").toUtf8());
+    Economy economy = Economy::Read(Content::Path("data/economy.json"));
     BackendService service{folder.filePath("backend.db"), economy, 1, {.developerFunctions = true}};
     QByteArray playerDevice = Secrets::NewToken();
     Player player = LogIn(playerDevice);

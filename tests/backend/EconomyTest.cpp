@@ -93,9 +93,9 @@ TEST_F(BackendEconomy, EveryMissionItemRewardIsKnown) {
                              "ResearchBoost_Medium", "CashContainer", "XPBoost"}) {
         // One planet's mission after another, at the pace of play.
         now = now.addSecs(economy.ceilings["PlanetMission"].every);
-        EXPECT_EQ(
-            Function("ItemGainOnPlanetComplete", {{"ItemType", kind}, {"Amount", 2}})["value"]["success"],
-            true)
+        EXPECT_EQ(Function("ItemGainOnPlanetComplete",
+                           {{"ItemType", kind}, {"Amount", 2}, {"SectorIndex", 20}})["value"]["success"],
+                  true)
             << kind;
     }
     EXPECT_EQ(Count("UpgradeKit_Large"), 2);
@@ -189,16 +189,33 @@ TEST_F(BackendEconomy, AllowancesRefillWithTimeAndAHeldBackLevelIsPaidLater) {
     EXPECT_FALSE(shopAdvert());
     now = now.addSecs(1);
     EXPECT_TRUE(shopAdvert());
+}
 
+TEST_F(BackendEconomy, LevelsArePaidAtThePaceOfTheExperienceTheyTakeAndAHeldBackOneLater) {
+    const Economy::LevelUps& levels = economy.levelUps;
+    const auto reachable = [&](qint64 experience) {
+        int level = 1;
+        while (level < levels.highestLevel && Economy::LevelUps::StartOf(level + 1) <= experience) {
+            ++level;
+        }
+        return level;
+    };
     const auto boxes = [&] { return Count("LevelUpRewardBox"); };
-    Function("OnPlayerLevelUp", {{"Count", 7}, {"NewLevel", 8}});
-    EXPECT_EQ(boxes(), 5) << "the ceiling's burst";
-    now = now.addSecs(600);
-    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 9}});
-    EXPECT_EQ(boxes(), 7) << "levels 7 and 8 had been held back, and level 9 waits";
-    now = now.addDays(1);
-    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 9}});
-    EXPECT_EQ(boxes(), 8);
+    // A client that claims the next level every minute of a day.
+    int level = 1;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        now = now.addSecs(60);
+        level = std::min(level + 1, levels.highestLevel);
+        Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", level}});
+    }
+    const int honest = reachable(qint64{levels.experiencePerHour} * 24 + levels.experienceAtOnce);
+    EXPECT_NEAR(boxes(), honest - 1, 1) << "the levels that a day of the quickest play reaches";
+    EXPECT_LT(boxes(), levels.highestLevel - 1) << "not every box in a day";
+
+    const int paid = boxes();
+    Return(now.addDays(30));
+    Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", level}});
+    EXPECT_GT(boxes(), paid) << "the levels held back are paid with a later level-up";
 }
 
 TEST_F(BackendEconomy, OnlyASpendOfTheLastDaysIsRefunded) {

@@ -1,4 +1,6 @@
 #include "HostFixture.h"
+#include "SectorFiles.h"
+#include "backend/Economy.h"
 
 /// A hostile client on loopback: it claims rewards that it did not earn, and as often as it likes.
 class Grants : public Host {
@@ -13,8 +15,19 @@ protected:
 };
 
 TEST_F(Grants, AnEventPaysWhatTheTablesAllowAndOnlyOnce) {
+    const SectorFiles::Planet paying = SectorFiles::PayingCellsAndOrbs();
+    ASSERT_GT(paying.cells, 0) << "a hand-made planet that pays cells and time orbs";
+    const Economy economy = Economy::Read(Content::Path("data/economy.json"));
+    // The levels whose experience the allowance holds at once.
+    int levelsAtOnce = 0;
+    while (Economy::LevelUps::StartOf(levelsAtOnce + 2) <= economy.levelUps.experienceAtOnce) {
+        ++levelsAtOnce;
+    }
+    ASSERT_LT(levelsAtOnce, 99);
+
     const qint64 start = Cells();
-    const BackendJson planet = {{"Info", "PlanetMission"}, {"Event", "2:FirstPlanetSector2"}};
+    const BackendJson planet = {{"Info", "PlanetMission"},
+                                {"Event", std::to_string(paying.sector) + ":" + paying.id}};
     const struct {
         const char* function;
         BackendJson parameters;
@@ -22,16 +35,16 @@ TEST_F(Grants, AnEventPaysWhatTheTablesAllowAndOnlyOnce) {
         int orbs;
         int boxes;
     } claims[] = {
-        // A million is asked for; the table's most for one planet is paid.
-        {"EnergyCellGainOnPlanetComplete", {{"Amount", 1'000'000}, {"SectorIndex", 2}}, 30, 0, 0},
-        {"EnergyCellGainOnPlanetComplete", {{"Amount", 1'000'000}, {"SectorIndex", 2}}, 0, 0, 0},
-        {"ItemGainOnPlanetComplete", {{"ItemType", "TimeOrb"}, {"Amount", 1'000'000}}, 0, 4, 0},
+        // A million is asked for; what the planet gives, doubled by the advert, is paid.
+        {"EnergyCellGainOnPlanetComplete", {{"Amount", 1'000'000}}, 2 * paying.cells, 0, 0},
+        {"EnergyCellGainOnPlanetComplete", {{"Amount", 1'000'000}}, 0, 0, 0},
+        {"ItemGainOnPlanetComplete", {{"ItemType", "TimeOrb"}, {"Amount", 1'000'000}}, 0, 2 * paying.orbs, 0},
         {"ItemGainOnPlanetComplete", {{"ItemType", "TimeOrb"}, {"Amount", 1}}, 0, 0, 0},
         // A source that pays no such thing, and one that does not exist.
         {"ItemGainOnPlanetComplete", {{"ItemType", "EnergyCells"}, {"Amount", 5}}, 0, 0, 0},
         {"EnergyCellGainOnPlanetComplete", {{"Amount", 5}, {"Info", "Cheat"}}, 0, 0, 0},
-        // Every level once: a leap to the highest pays what the ceiling allows at once...
-        {"OnPlayerLevelUp", {{"Count", 99}, {"NewLevel", 100}}, 0, 0, 5},
+        // Every level once: a leap to the highest pays the levels whose experience the allowance holds...
+        {"OnPlayerLevelUp", {{"Count", 99}, {"NewLevel", 100}}, 0, 0, levelsAtOnce},
         // ... and a level that was paid pays no more.
         {"OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 2}}, 0, 0, 0},
         {"OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", 1'000'000}}, 0, 0, 0},
@@ -55,6 +68,66 @@ TEST_F(Grants, AnEventPaysWhatTheTablesAllowAndOnlyOnce) {
     }
 }
 
+/// Each claim on an account of its own, so that no ceiling holds any back.
+TEST_F(Grants, AClaimPaysOnlyWhatTheSectorFilesGiveItsPlanetOrSector) {
+    const SectorFiles::Planet paying = SectorFiles::PayingCellsAndOrbs();
+    const std::vector<BackendJson> handMade = SectorFiles::HandMade();
+    const BackendJson& completion = handMade.at(0)["m_Requirements"]["m_SectorRewards"][0];
+    ASSERT_EQ(completion["m_Reward"], SectorFiles::CELLS) << "the first sector's completion pays cells first";
+    const int generated = static_cast<int>(handMade.size()) + 20;
+    const std::string ahead = std::to_string(generated) + ":";
+    const std::vector<std::string> layout = SectorFiles::TemplatePlanets(0);
+    const std::vector<std::string> otherLayout = SectorFiles::TemplatePlanets(1);
+    const std::string there = std::to_string(paying.sector) + ":";
+    const std::string next = std::to_string(paying.sector + 1) + ":";
+
+    const struct Claim {
+        const char* source;
+        std::string event;
+        const char* kind;  ///< the cells when none
+        qint64 paid;
+    } accounts[][2] = {
+        // Once, however its sector's index is written.
+        {{"PlanetMission", there + paying.id, nullptr, 2 * paying.cells},
+         {"PlanetMission", "0" + there + paying.id, nullptr, 0}},
+        {{"PlanetMission", there + paying.id, "UpgradeKitLarge", 0}},  // a kind that the planet does not pay
+        {{"PlanetMission", next + paying.id, nullptr, 0}},             // the planet of another sector
+        {{"PlanetMission", there + "Invented", nullptr, 0}},
+        {{"PlanetMission", there, nullptr, 0}},
+        {{"PlanetMission", ahead + paying.id, nullptr, 0}},  // a hand-made planet in a generated sector
+        // A generated sector's planet pays one more cell for each tenth of the way, and one of any item.
+        {{"PlanetMission", ahead + layout.at(0), nullptr, 2 * (generated / 10 + 1)},
+         {"PlanetMission", ahead + layout.at(1), "XPBoost", 2}},
+        // Its planets are all of one template.
+        {{"PlanetMission", ahead + layout.at(0), "TimeOrb", 2},
+         {"PlanetMission", ahead + otherLayout.at(0), "TimeOrb", 0}},
+        {{"SectorCompletion", "0", nullptr, completion["m_Amount"]}, {"SectorCompletion", " 0", nullptr, 0}},
+        {{"SectorCompletion", "0", "XPBoost", 0}},
+        {{"SectorCompletion", "0:" + paying.id, nullptr, 0}},
+        {{"SectorCompletion", "the last", nullptr, 0}},
+    };
+    for (const auto& claims : accounts) {
+        m_Session = LogIn();
+        for (const Claim& claim : claims) {
+            if (claim.source == nullptr) {
+                continue;
+            }
+            const qint64 cells = Cells();
+            const int items = claim.kind ? Count(claim.kind) : 0;
+            BackendJson parameters = {
+                {"Amount", 1'000'000}, {"Info", claim.source}, {"Event", claim.event}, {"SectorIndex", 0}};
+            if (claim.kind) {
+                parameters["ItemType"] = claim.kind;
+            }
+            const BackendJson answer = Function(
+                claim.kind ? "ItemGainOnPlanetComplete" : "EnergyCellGainOnPlanetComplete", parameters);
+            EXPECT_EQ(claim.kind ? Count(claim.kind) - items : Cells() - cells, claim.paid) << parameters;
+            EXPECT_EQ(answer["value"]["success"], true)
+                << "answered, so that the game does not send it again";
+        }
+    }
+}
+
 TEST_F(Grants, WhatTheServiceCannotSeePaysNoFasterThanPlay) {
     const auto paidTimes = [&](int tries, const std::function<void(int)>& claim,
                                const std::function<qint64()>& held) {
@@ -67,6 +140,7 @@ TEST_F(Grants, WhatTheServiceCannotSeePaysNoFasterThanPlay) {
         return paid;
     };
     const auto cells = [&] { return Cells(); };
+    const std::vector<std::string> layout = SectorFiles::TemplatePlanets(0);
     EXPECT_EQ(paidTimes(
                   3, [&](int) { Function("WatchedShopAdForEnergyCells"); }, cells),
               1)
@@ -83,7 +157,9 @@ TEST_F(Grants, WhatTheServiceCannotSeePaysNoFasterThanPlay) {
                   8,
                   [&](int planet) {
                       Function("EnergyCellGainOnPlanetComplete",
-                               {{"Amount", 1}, {"Info", "PlanetMission"}, {"Event", std::to_string(planet)}});
+                               {{"Amount", 1},
+                                {"Info", "PlanetMission"},
+                                {"Event", std::to_string(100 + planet) + ":" + layout.at(0)}});
                   },
                   cells),
               4)

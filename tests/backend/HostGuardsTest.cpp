@@ -262,21 +262,28 @@ TEST_F(HostGuards, AReadTellsOnlyWhatHasReachedTheDiskAndWaitsForNoSync) {
         return Connect(
             Post("function", {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", cells}}}}, writer));
     };
+    const auto cellsOf = [](const QByteArray& answer) {
+        return BackendJson::parse(answer.mid(answer.indexOf("\r\n\r\n") + 4).toStdString())["balances"]["EC"];
+    };
+    const auto read = [&] { return Connect(Post("inventory", BackendJson::object(), reader)); };
+
     const auto first = grant(1000);
-    // Both come while the first grant's sync holds the service up, and so reach it together.
+    // Both come while the first grant's journal is synced, which holds up no answer but its own.
     QThread::msleep(300);
     const auto second = grant(100);
-    const auto read = Connect(Post("inventory", BackendJson::object(), reader));
+    const QByteArray duringFirst = AnswerOf(*read());
+    first->waitForReadyRead(0);
+    EXPECT_TRUE(first->peek(1).isEmpty()) << "the read waited for the first grant's sync";
+    EXPECT_EQ(cellsOf(duringFirst), before) << "the first grant had not reached the disk yet";
 
-    const QByteArray answer = AnswerOf(*read);
+    EXPECT_TRUE(AnswerOf(*first).startsWith("HTTP/1.1 200"));
+    const QByteArray duringSecond = AnswerOf(*read());
     second->waitForReadyRead(0);
     EXPECT_TRUE(second->peek(1).isEmpty()) << "the read waited for the second grant's sync";
-    EXPECT_TRUE(AnswerOf(*first).startsWith("HTTP/1.1 200"));
-    const BackendJson inventory =
-        BackendJson::parse(answer.mid(answer.indexOf("\r\n\r\n") + 4).toStdString());
-    EXPECT_EQ(inventory["balances"]["EC"], before + 1000)
+    EXPECT_EQ(cellsOf(duringSecond), before + 1000)
         << "the first grant, which had reached the disk, and not the second, which had not";
     EXPECT_TRUE(AnswerOf(*second).startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(cellsOf(AnswerOf(*read())), before + 1100);
 }
 
 TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {

@@ -1,4 +1,5 @@
 #include "HostGuardsFixture.h"
+#include "SectorFiles.h"
 #include "backend/AccountOperations.h"
 #include "backend/FileOperations.h"
 #include "backend/RepeatedRequests.h"
@@ -203,31 +204,36 @@ TEST_F(HostLimits, AScoreIsHeldToWhatTheServiceHasPaid) {
     EXPECT_EQ(own("XP"), 99) << "below level 2, which nothing has paid";
     EXPECT_EQ(own("PlanetCount"), 0);
 
+    const SectorFiles::Planet planet = SectorFiles::PayingCellsAndOrbs();
     Function("OnPlayerLevelUp", {{"NewLevel", 4}, {"Count", 3}});
-    Function("EnergyCellGainOnPlanetComplete",
-             {{"Amount", 10}, {"Info", "PlanetMission"}, {"Event", "1:FirstPlanetSector1"}});
+    Function("EnergyCellGainOnPlanetComplete", {{"Amount", 10},
+                                                {"Info", "PlanetMission"},
+                                                {"Event", std::to_string(planet.sector) + ":" + planet.id}});
     post();
     EXPECT_EQ(own("XP_AllPlayers"), 999) << "below level 5";
     EXPECT_EQ(own("PlanetCount"), 1);
 }
 
-TEST_F(HostLimits, AnInventedEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
+TEST_F(HostLimits, AnEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
     const auto grant = [&](const std::string& event, const char* kind) {
         return Function(
             "ItemGainOnPlanetComplete",
             {{"ItemType", kind}, {"Amount", 100}, {"Info", "PlanetMission"}, {"Event", event}})["value"];
     };
+    // Planets of generated sectors, each of which may pay any of these.
+    const std::string planet = SectorFiles::TemplatePlanets(0).at(0);
+    const auto event = [&](int sector) { return std::to_string(100 + sector) + ":" + planet; };
     const char* kinds[] = {"TimeOrb", "XPBoost", "CashContainer", "UpgradeKitSmall"};
     int paid = 0;
     for (const char* kind : kinds) {
-        paid += grant("1:Invented", kind)["granted"].get<int>() > 0 ? 1 : 0;
+        paid += grant(event(0), kind)["granted"].get<int>() > 0 ? 1 : 0;
     }
     EXPECT_EQ(paid, 2) << "an event pays the two kinds of a planet";
 
     // The ceiling holds back planets, not kinds: two kinds of each planet, until the burst is spent.
     int planets = 1;
-    while (planets < 20 && grant("1:Invented" + std::to_string(planets), "TimeOrb")["success"] == true &&
-           grant("1:Invented" + std::to_string(planets), "XPBoost")["success"] == true) {
+    while (planets < 20 && grant(event(planets), "TimeOrb")["success"] == true &&
+           grant(event(planets), "XPBoost")["success"] == true) {
         ++planets;
     }
     EXPECT_LT(planets, 20);
@@ -236,4 +242,39 @@ TEST_F(HostLimits, AnInventedEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
     EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 100}, {"Count", 1}})["value"]["success"], false)
         << "level 100 straight from level 1";
     EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 2}, {"Count", 1}})["value"]["granted"], 1);
+}
+
+TEST_F(HostLimits, RefusedWritesCountTowardTheAccountsPace) {
+    HttpTransport transport(m_Url);
+    const auto put = [&](const Device& device, const QByteArray& body) {
+        auto answer = transport.Send({BackendRequest::EMethod::Put, "uploads/999999", device.session, body});
+        transport.AwaitAnswers();
+        return ErrorOf(BackendJson::parse(answer.get().body.toStdString()));
+    };
+    const struct {
+        const char* what;
+        std::function<EBackendError(const Device&, int)> refused;
+        int atOnce;
+    } floods[] = {
+        {"uploads to no upload, and empty ones",
+         [&](const Device& device, int attempt) {
+             return put(device, attempt % 2 == 0 ? QByteArray(1024, 'b') : QByteArray());
+         },
+         10},
+        {"writes of player data with an empty key",
+         [&](const Device& device, int) {
+             return ErrorOf(AskAs(device.session, "data/write", {{"values", {{"", "value"}}}}));
+         },
+         FileOperations::WRITES_AT_ONCE},
+    };
+    int address = 10;
+    for (const auto& flood : floods) {
+        const Device player = NewDevice(QHostAddress(QString("127.0.6.%1").arg(++address)));
+        int attempts = 0;
+        while (attempts < 3 * flood.atOnce &&
+               flood.refused(player, attempts) != EBackendError::TooManyUpdates) {
+            ++attempts;
+        }
+        EXPECT_LE(attempts, flood.atOnce + 2) << flood.what << " are paced as taken ones are";
+    }
 }

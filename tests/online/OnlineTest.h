@@ -103,6 +103,7 @@ private:
     }
 
     std::deque<QTemporaryDir> m_Folders;
+    /// As the game's own service, which pays by the economy's tables alone.
     BackendService m_Service{m_DataFolder.filePath("shared.db"),
                              Economy::Parse(Content::ReadText("data/economy.json").toUtf8()),
                              1,

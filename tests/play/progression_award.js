@@ -67,7 +67,8 @@ expect(textOf("SpaceMap Energy Cells") === "16", "six cells were added to the fi
 option("data-dir", newFolder());
 option("backend", "http://127.0.0.1:1");
 restart();
-startOnPlanet({ completedPlanets: 1, tasks: REACHED, rewards: ITEMS });
+// A planet that pays cells, as the hosted service pays only what the sector files give a planet.
+startOnPlanet({ id: "FifthPlanetSector1", completedPlanets: 1, tasks: REACHED, rewards: ITEMS });
 tap("Mission Bar");
 wait(1);
 toggleReader();

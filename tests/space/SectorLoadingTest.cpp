@@ -1,9 +1,13 @@
 #include <QScopedValueRollback>
 
+#include "backend/Economy.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Random.h"
+#include "platform/text/Content.h"
+#include "platform/text/EnumNames.h"
 #include "platform/text/Log.h"
 #include "progression/missions/MissionGoalGenerator.h"
+#include "progression/missions/MissionGoals.h"
 #include "space/sector/LineConnector.h"
 #include "space/sector/Sector.h"
 #include "space/sector/SectorAuthoring.h"
@@ -254,3 +258,69 @@ TEST_F(SectorLoading, GeneratedRequirementsGrowWithThePlanetsAndTheSector) {
 }
 
 }  // namespace
+
+/// The game service pays a planet's or a sector's rewards only as far as the sector files give them; whatever
+/// the hand-made sectors and generation give, it must pay.
+TEST_F(SectorLoading, TheServicePaysEveryRewardThatTheSectorsGive) {
+    const Economy economy = Economy::Read(Content::Path("data/economy.json"));
+    const SectorRewards& service = economy.sectors.value();
+    const auto paidKind = [&](EMissionRewardType kind) -> std::optional<QString> {
+        if (MissionGoals::ConvertRewardTypeToInventoryType(kind) == EITemType::None) {
+            return std::nullopt;
+        }
+        return kind == EMissionRewardType::VirtualCurrency ? QString(Economy::CURRENCY)
+                                                           : economy.FindReward(EnumName(kind))->id;
+    };
+    const auto expectPays = [&](const SectorRewards::Amounts& most, const RewardData& reward, int factor,
+                                const QString& where) {
+        if (const auto id = paidKind(reward.m_RewardType)) {
+            EXPECT_GE(most.value(*id), reward.m_RewardValue * factor)
+                << where.toStdString() << ' ' << id->toStdString();
+        }
+    };
+    const auto expectSectorPays = [&](const SectorData& sector, int index, const QString& where) {
+        std::optional<int> layout;
+        for (const SectorData::SObjData& object : sector.m_SpaceObjectListMaster) {
+            if (object.sObjType != ESpaceObjectTypes::Planet || object.objName == "CameraPositionHelper") {
+                continue;
+            }
+            const QString planet = where + ':' + object.uniqueID;
+            const auto most = service.OfPlanet(index, object.uniqueID);
+            ASSERT_TRUE(most) << planet.toStdString();
+            for (const RewardData& reward :
+                 {object.missionRewards.m_Reward1, object.missionRewards.m_Reward2}) {
+                expectPays(*most, reward, 2, planet);
+            }
+            EXPECT_EQ(service.TemplateOf(index, object.uniqueID),
+                      layout.value_or(service.TemplateOf(index, object.uniqueID)))
+                << planet.toStdString() << ": one sector's planets are of one template";
+            layout = service.TemplateOf(index, object.uniqueID);
+        }
+        for (const SectorRequirements::SectorReward& reward : sector.m_Requirements.m_SectorRewards) {
+            expectPays(service.OfSector(index), {reward.m_Reward, reward.m_Amount}, 1, where);
+        }
+    };
+
+    for (int index = 0; index < service.HandMadeCount(); ++index) {
+        const auto sector =
+            SectorData::LoadFromString(SpaceMapEditorTools::GetSectorAsJSONStringByIndex(index));
+        ASSERT_TRUE(sector) << index;
+        expectSectorPays(*sector, index, QString("hand-made %1").arg(index));
+    }
+    const QStringList templates =
+        Content::ReadText("data/SpaceMap/TemplateSectors.jsonl").split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(templates.isEmpty());
+    for (const QString& line : templates) {
+        const SectorData layout = *SectorData::LoadFromString(line);
+        for (const int index : {service.HandMadeCount(), 37, 250}) {
+            for (int seed = 0; seed < 12; ++seed) {
+                const auto sector = SectorGenerator::Generate(layout, index, seed);
+                ASSERT_TRUE(sector) << layout.m_SectorID.toStdString();
+                expectSectorPays(*sector, index,
+                                 QString("%1 %2 %3").arg(layout.m_SectorID).arg(index).arg(seed));
+            }
+        }
+    }
+    EXPECT_FALSE(service.OfPlanet(0, "NoSuchPlanet"));
+    EXPECT_FALSE(service.OfPlanet(service.HandMadeCount(), "NoSuchPlanet"));
+}

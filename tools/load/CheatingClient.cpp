@@ -1,6 +1,8 @@
 #include "CheatingClient.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "backend/BackendRefusal.h"
@@ -42,10 +44,29 @@ Honest HonestPerHour(const Economy& economy) {
     return honest;
 }
 
+/// The objects of the first template that a generated sector may make planets, which the cheater names.
+std::vector<std::string> TemplatePlanets(const QString& economyFile) {
+    QFile file(QFileInfo(economyFile).dir().filePath("SpaceMap/TemplateSectors.jsonl"));
+    std::vector<std::string> ids;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return ids;
+    }
+    const BackendJson layout = BackendJson::parse(file.readLine().toStdString(), nullptr, false);
+    for (const BackendJson& object : layout.value("m_SpaceObjectListMaster", BackendJson::array())) {
+        if (object.value("sObjType", 0) != 1) {
+            ids.push_back(object.value("uniqueID", ""));
+        }
+    }
+    return ids;
+}
+
 class Cheater {
 public:
-    Cheater(const QString& file, Economy economy)
-        : m_Economy(economy), m_Service(file, std::move(economy), 1), m_Now(QDateTime::currentDateTimeUtc()) {
+    Cheater(const QString& file, Economy economy, std::vector<std::string> templatePlanets)
+        : m_Economy(economy),
+          m_TemplatePlanets(std::move(templatePlanets)),
+          m_Service(file, std::move(economy), 1),
+          m_Now(QDateTime::currentDateTimeUtc()) {
         const BackendJson login = Ask("login/device", {{"title", m_Economy.title.toStdString()},
                                                        {"deviceId", Secrets::NewToken().toStdString()},
                                                        {"create", true}});
@@ -77,18 +98,31 @@ private:
         Ask("function", {{"function", name.toStdString()}, {"parameters", parameters}});
     }
 
+    /// Each minute a new event of each source, and for each every kind: a planet of a generated sector far
+    /// ahead, whose cells grow with its index, the completion of such a sector, and a grant that names no
+    /// event at all.
     void ClaimAll(int step) {
+        const int planets = static_cast<int>(m_TemplatePlanets.size());
         for (const auto& [source, grants] : m_Economy.grantSources.asKeyValueRange()) {
-            const std::string event = "9:Invented" + std::to_string(step);
+            const bool isSector = grants.event == Economy::GrantSource::EEvent::Sector;
+            const int sector = FAR_SECTOR + (isSector ? step : step / std::max(planets, 1));
+            const std::string planet = planets > 0 ? m_TemplatePlanets[step % planets] : "Invented";
+            const std::string event =
+                isSector ? std::to_string(sector) : std::to_string(sector) + ":" + planet;
             for (const QString& kind : grants.most.keys()) {
-                const BackendJson claim = {
-                    {"Amount", Economy::MAX_AMOUNT}, {"Info", source.toStdString()}, {"Event", event}};
-                if (kind == Economy::CURRENCY) {
-                    Function("EnergyCellGainOnPlanetComplete", claim);
-                } else {
-                    BackendJson items = claim;
-                    items["ItemType"] = kind.toStdString();
-                    Function("ItemGainOnPlanetComplete", items);
+                for (const bool named : {true, false}) {
+                    BackendJson claim = {{"Amount", Economy::MAX_AMOUNT},
+                                         {"Info", source.toStdString()},
+                                         {"SectorIndex", sector}};
+                    if (named) {
+                        claim["Event"] = event;
+                    }
+                    if (kind == Economy::CURRENCY) {
+                        Function("EnergyCellGainOnPlanetComplete", claim);
+                    } else {
+                        claim["ItemType"] = kind.toStdString();
+                        Function("ItemGainOnPlanetComplete", claim);
+                    }
                 }
             }
         }
@@ -120,7 +154,10 @@ private:
         return {inventory["balances"].value(Economy::CURRENCY, 0), items, boxes};
     }
 
+    static constexpr int FAR_SECTOR = 100'000;
+
     Economy m_Economy;
+    std::vector<std::string> m_TemplatePlanets;
     BackendService m_Service;
     QDateTime m_Now;
     QByteArray m_Session;
@@ -131,21 +168,23 @@ private:
 }  // namespace
 
 QString CheatingClient::Run(const QString& economyFile, int hours) {
-    QFile file(economyFile);
     QTemporaryDir folder;
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "error: " + economyFile + ": " + file.errorString();
-    }
     try {
-        const Economy economy = Economy::Parse(file.readAll());
-        Cheater cheater(folder.filePath("cheater.db"), economy);
+        const Economy economy = Economy::Read(economyFile);
+        Cheater cheater(folder.filePath("cheater.db"), economy, TemplatePlanets(economyFile));
         cheater.Play(hours);
         const auto [cells, items, boxes] = cheater.Take();
         const Honest honest = HonestPerHour(economy);
+        // The level that the quickest honest play reaches in the time, by the experience that levels take.
+        const Economy::LevelUps& levels = economy.levelUps;
+        const qint64 experience = qint64{levels.experiencePerHour} * hours + levels.experienceAtOnce;
+        int level = 1;
+        while (level < levels.highestLevel && Economy::LevelUps::StartOf(level + 1) <= experience) {
+            ++level;
+        }
         return QString(
                    "cheater, %1 h: %2 cells and %3 items (%4 and %5 an hour), %6 level-up boxes; honest play "
-                   "at "
-                   "the most: %7 cells and %8 items an hour\n")
+                   "at the most: %7 cells and %8 items an hour, %9 level-up boxes in %1 h\n")
             .arg(hours)
             .arg(cells)
             .arg(items)
@@ -153,7 +192,8 @@ QString CheatingClient::Run(const QString& economyFile, int hours) {
             .arg(static_cast<double>(items) / hours, 0, 'f', 0)
             .arg(boxes)
             .arg(honest.cells, 0, 'f', 0)
-            .arg(honest.items, 0, 'f', 0);
+            .arg(honest.items, 0, 'f', 0)
+            .arg(level - 1);
     } catch (const BackendRefusal& refusal) {
         return QString("error: %1").arg(refusal.what());
     }

@@ -22,6 +22,8 @@ const BackendRequest STATUS_REQUEST{BackendRequest::EMethod::Get, "status", {}, 
 
 Economy LoadEconomy() {
     try {
+        // The service inside the game keeps its own player's holdings, in a file on the player's device: it
+        // pays by the economy's tables alone, and does not hold a game's missions to the sector files.
         return Economy::Parse(Content::ReadText(ECONOMY_FILE).toUtf8());
     } catch (const BackendRefusal& refusal) {
         Content::ReportFault(ECONOMY_FILE, refusal.what());
