@@ -1,6 +1,7 @@
 // The campaign's first sector from the first frame with the screen reader, choosing only by what is heard, as
-// first_planet_heard.js does: the first planet, then the hangar, the flight on, the second landing, the shop and the
-// first buildings there. No key may be answered by silence. It prints how many keys that took.
+// first_planet_heard.js does: the first planet, then the hangar, the flight on, the second landing, the shop, and the
+// second planet's mission to its award, planned from its goals as the mission line says them and from the regions as
+// the map reads them. No key may be answered by silence. It prints how many keys that took.
 include("first_planet_heard.js");
 
 // From here on every key must be answered aloud.
@@ -48,12 +49,9 @@ lesson(/colonise it|your colony ship is here/, () => {
     const arrival = landing.findIndex(line => /^Colony Base, /.test(line));
     expect(descent >= 0 && descent < touchdown && touchdown < arrival, "the landing is heard as it goes: " + landing.join(" / "));
 });
+include("lib/mission_heard.js");
 lesson(/./, () => {
     visit(/^Shop$/, /energy cells/i);
-    build(PLAIN_LAND, /^Residential/, "Habitat");
-    build(PLAIN_LAND, /^Industrial/, "Hydro Farm");
-    build(ANY_LAND, /^Commercial$/, "Warehouse");
-    link(/^Hydro Farm/, /^Warehouse/);
-    link(/^Warehouse/, /^Habitat/);
+    playMissionByEar();
 });
-print(`The sector by ear, as far as the second planet's first links: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
+print(`The sector by ear, as far as the second planet's award: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
