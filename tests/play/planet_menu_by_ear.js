@@ -122,3 +122,15 @@ expectShown("Dialog");
 activate("@G_OK");
 expect(listen().includes(text("@A_BuildingDestroyed").replace("XX", text("@B_Housing_Name") + " 1")), "the reader tells that it is gone");
 expect(regionState(13, 12).building === "None", "the habitat is gone: " + regionState(13, 12).building);
+
+// The rows of the building list are used again for another category's offers, and each reads the offer that it
+// holds now, with its price, also after an offer of another category was chosen on it.
+openRegionByEar(text("@G_EmptyRegionHeader"));
+activate("@B_Category_Commercial");
+goTo("@B_Commercial_Name");
+pressBack();
+activate("@B_Category_Industrial");
+const industrial = readingOrder();
+expect(!industrial.some(line => line.startsWith(text("@B_Commercial_Name"))) &&
+       industrial.some(line => line.startsWith(text("@B_Mine_Name") + ", ") && /\$[\d,]+/.test(line)),
+       "the industrial offers read as themselves: " + industrial.join(" | "));

@@ -20,6 +20,17 @@ QString DescribeReason(const GameWorld::SConstructionInformation& info) {
     return info.m_Available ? QString() : Localization::Get("@B_" + EnumName(info.m_Reason));
 }
 
+/// What a row says of its offer: the building, why it cannot be built, its price and how long it takes.
+QString DescribeOffer(const GameWorld::SConstructionInformation& info, int price) {
+    const EBuildingType type = info.m_Building;
+    QStringList facts = {
+        Database::GetBuildingName(type), DescribeReason(info),
+        '$' + Ormlyn_AccessibilityManager::FormatNumberToCurrentLocale(price),
+        Database::FormatTimeString_Accessibility(GameWorld::Instance->GetBuildDuration(type), true)};
+    facts.removeAll(QString());
+    return facts.join(", ");
+}
+
 }  // namespace
 
 void BM_SelectBuildingPage::OnCreate() {
@@ -65,6 +76,10 @@ void BM_SelectBuildingPage::Open() {
         row.Object()->SetActive(index < offers.size());
         if (index < offers.size()) {
             row.Init([this](const auto& info) { BuildingButtonClicked(info); }, offers[index]);
+            // Each row says its own offer, also when the page is read whole; a row is reused for
+            // another building when the page opens again.
+            MenuText::ReaderOf(&row).SetCustomText(DescribeOffer(
+                offers[index], GameWorld::Instance->GetBuildingPrice(offers[index].m_Building)));
         }
     }
 }
@@ -128,12 +143,7 @@ void BM_SelectBuildingPage::SpeakChoice(Ormlyn_BaseElement& element) const {
         return;
     }
     const EBuildingType type = m_CurrentConstructionInfo->m_Building;
-    QStringList facts = {
-        Database::GetBuildingName(type), DescribeReason(*m_CurrentConstructionInfo),
-        '$' + Ormlyn_AccessibilityManager::FormatNumberToCurrentLocale(m_BuildingPrice),
-        Database::FormatTimeString_Accessibility(GameWorld::Instance->GetBuildDuration(type), true)};
-    facts.removeAll(QString());
-    element.SetCustomText(facts.join(", "));
+    element.SetCustomText(DescribeOffer(*m_CurrentConstructionInfo, m_BuildingPrice));
     MenuText::Speak(m_BuildButton,
                     Localization::Get("@A_BuildThis").replace("XX", Database::GetBuildingName(type)));
 }
