@@ -44,6 +44,8 @@ function tasksOf(missionLine) {
     return tasks;
 }
 
+var moneyHeard = 0;
+
 /// The map as Home reads it: the regions with their names, places and what is said of them, the money and the tasks.
 function surveyByEar() {
     const regions = readMap().map(line => {
@@ -54,6 +56,7 @@ function surveyByEar() {
     const mission = pageRead.find(line => /^Mission .* of /.test(line));
     const housing = pageRead.find(line => /^\d[\d,]* colonists?, \d+% of the housing/.test(line)) || "";
     expect(money && mission, "Home reads the money and the mission: " + pageRead.join(" / "));
+    moneyHeard = numberHeard(money, /\$([\d,]+)/);
     return { regions, money: numberHeard(money, /\$([\d,]+)/), tasks: tasksOf(mission), housing,
         housingUsed: /(\d+)% of the housing/.test(housing) ? numberHeard(housing, /(\d+)% of the housing/) : 0 };
 }
@@ -161,28 +164,33 @@ function heardPlace(name) {
     return region.line;
 }
 
+/// Sends a drone to the region when the money that Home last told covers what its page says it costs.
 function exploreAt(region) {
     walkTo(region.line);
-    hearGuideOut(enter());
+    const page = hearGuideOut(enter());
+    const cost = page.find(line => /^Cost, \$/.test(line));
+    if (cost && numberHeard(cost, /\$([\d,]+)/) > moneyHeard) {
+        goHome();
+        return false;
+    }
     choose(/^Explore$/);
     staysOnMap(40);
+    return true;
 }
 
-/// A building of the kind with a storage of its own, near a place. Null while money or land is lacking.
-function makerWithStore(colony, product, near) {
-    const { maker, site } = recipeOf(product);
+/// Builds a maker of the product near a place, or explores for land that it can stand on. False while the money or
+/// the land is lacking.
+function addMaker(colony, product, near) {
+    const { maker, site, from } = recipeOf(product);
     const land = freeLand(colony, near, site)[0];
     if (!land) {
         const region = unexplored(colony, near, site);
-        if (!region)
-            return null;
-        exploreAt(region);
-        return null;
+        return region !== undefined && exploreAt(region);
     }
     const made = buildOn(colony, land, maker);
-    if (made && recipeOf(product).from.length > 0)
+    if (made && from.length > 0)
         chooseProduct(made, product);
-    return made;
+    return made !== null;
 }
 
 function chooseProduct(factory, product) {
@@ -196,45 +204,43 @@ function chooseProduct(factory, product) {
 /// The storage nearest the building with a free way in, of the product or empty.
 function storeFor(colony, building, product) {
     const at = colony.regions.find(region => region.name === building).at;
-    // Food goes where homes can still be linked, so that each new farm feeds new homes.
+    // Food goes where homes can still be linked, so that each new farm feeds new homes; other goods are kept apart,
+    // each maker's in a storage of its own, so that they add up.
     const hasRoom = store => linksIn(store.name).length < STORAGE_IN() && (product !== "Food" || linksOut(store.name).length < STORAGE_OUT());
     return buildingsOf(colony, "Storage").filter(store => stepsApart(store.at, at) <= SURE_REACH &&
-        (remembered.stores[store.name] === product || !remembered.stores[store.name]) && hasRoom(store))
+        (remembered.stores[store.name] === product && product === "Food" || !remembered.stores[store.name]) && hasRoom(store))
         .sort((one, other) => stepsApart(one.at, at) - stepsApart(other.at, at))[0];
 }
 
 /// Sends what the building makes to a storage, building one next to it when none near has room.
 function deliverHeard(colony, building, product) {
     const store = storeFor(colony, building, product);
-    if (store) {
-        if (linkHeard(building, store.name))
-            remembered.stores[store.name] = product;
+    if (store && linkHeard(building, store.name)) {
+        remembered.stores[store.name] = product;
         return true;
     }
     const at = colony.regions.find(region => region.name === building).at;
     const land = freeLand(colony, at)[0] || freeLand(colony, at, "Ore")[0];
     if (!land) {
         const region = unexplored(colony, at);
-        if (region)
-            exploreAt(region);
-        return false;
+        return region !== undefined && exploreAt(region);
     }
     return buildOn(colony, land, "Storage") !== null;
 }
 
 /// Makers of the product that send nowhere yet are given a storage; so are the makers of its ingredients, whose
-/// storages then supply it. True while there was something to do.
+/// storages then supply it. False when there was nothing to do, or the money was short.
 function workTowards(colony, product, makersWanted) {
     const { maker, from } = recipeOf(product);
     const makers = buildingsOf(colony, maker).filter(building => from.length === 0 || remembered.makes[building.name] === product);
     for (const ingredient of from) {
         const stores = Object.keys(remembered.stores).filter(store => remembered.stores[store] === ingredient);
         if (stores.length === 0)
-            return workTowards(colony, ingredient, 1) || true;
+            return workTowards(colony, ingredient, 1);
     }
     for (const building of makers) {
         if (linksOut(building.name).length === 0)
-            return deliverHeard(colony, building.name, product) || true;
+            return deliverHeard(colony, building.name, product);
         for (const ingredient of from) {
             if (linksIn(building.name).some(store => remembered.stores[store] === ingredient))
                 continue;
@@ -242,7 +248,7 @@ function workTowards(colony, product, makersWanted) {
                 linksOut(candidate).length < STORAGE_OUT());
             if (store && linkHeard(store, building.name))
                 return true;
-            return workTowards(colony, ingredient, buildingsOf(colony, recipeOf(ingredient).maker).length + 1) || true;
+            return workTowards(colony, ingredient, buildingsOf(colony, recipeOf(ingredient).maker).length + 1);
         }
     }
     if (makers.length >= makersWanted)
@@ -250,8 +256,12 @@ function workTowards(colony, product, makersWanted) {
     // A maker of goods stands by a storage of its first ingredient, so that it is in reach.
     const hub = from.length > 0 ? Object.keys(remembered.stores).find(store => remembered.stores[store] === from[0]) : null;
     const near = hub ? colony.regions.find(region => region.name === hub).at : [0, 0];
-    makerWithStore(colony, product, near);
-    return true;
+    return addMaker(colony, product, near);
+}
+
+/// Every building that needs workers, by what content says that each kind needs.
+function jobsOf(colony) {
+    return KINDS.filter(kind => kind.workers).reduce((sum, kind) => sum + kind.workers * buildingsOf(colony, kind.kind).length, 0);
 }
 
 var BEDS = 45;
@@ -280,10 +290,8 @@ function settleHeard(colony, colonists) {
         return workTowards(colony, "Food", farms.length + 1);
     const land = freeLand(colony, pantry.at)[0];
     if (!land) {
-        const region = unexplored(colony, pantry ? pantry.at : [0, 0]);
-        if (region)
-            exploreAt(region);
-        return region !== undefined;
+        const region = unexplored(colony, pantry.at);
+        return region !== undefined && exploreAt(region);
     }
     return buildOn(colony, land, "Residential") !== null;
 }
@@ -351,6 +359,7 @@ function passTime() {
 
 /// Plays the mission until its award, and leaves the planet.
 function playMissionByEar() {
+    remembered = { outOf: {}, into: {}, makes: {}, stores: {} };
     for (let round = 0; ; ++round) {
         expect(round < 300, "the mission gets on: " + heardSince.slice(-6).join(" / "));
         const colony = surveyByEar();
@@ -359,23 +368,19 @@ function playMissionByEar() {
         const open = colony.tasks.filter(task => task.done < task.of);
         if (open.length === 0)
             return claimByEar();
-        let isBusy = trade(colony);
-        // Colonists first: every other building needs their work.
-        const housingFirst = open.filter(task => /^House /.test(task.words)).concat(open.filter(task => !/^House /.test(task.words)));
-        for (const task of housingFirst) {
+        // Homes come first, for the colonists that the mission asks for and for the workers of every building.
+        const housing = open.find(task => /^House [\d,]+ colonists$/.test(task.words));
+        let isBusy = trade(colony) || settleHeard(colony, Math.max(housing ? housing.of : 0, jobsOf(colony)));
+        for (const task of open) {
             if (isBusy)
                 break;
             const stored = task.words.match(/^Have [\d,]+ (.+) in storage$/);
             if (stored) {
                 const product = productOfName(stored[1]);
                 isBusy = workTowards(colony, product, Math.ceil(task.of / storageCapacity()));
-            } else if (/^House [\d,]+ colonists$/.test(task.words)) {
-                isBusy = settleHeard(colony, task.of);
             } else if (/^Explore /.test(task.words)) {
                 const region = unexplored(colony);
-                isBusy = region !== undefined;
-                if (isBusy)
-                    exploreAt(region);
+                isBusy = region !== undefined && exploreAt(region);
             }
         }
         if (!isBusy)
