@@ -63,7 +63,8 @@ lesson(/your colony ship is here/, () => {
     hearToTheEnd(choose(/^Research/));
     const started = hearToTheEnd(choose(/can be researched/));
     expect(started.some(line => /^Active research project: /.test(line)), "the research is heard to start: " + started.join(" / "));
-    hearToTheEnd(choose(/^Back$/));
+    const back = hearToTheEnd(choose(/^Back$/));
+    expect(/^Research, /.test(focusOf(back)), "back from the lab, the focus is on the button that led there: " + back.join(" / "));
     const space = hearGuideOut(press("Home"));
     expect(space.some(line => /^Research, (?!NO RESEARCH)/.test(line)), "back in space, the research is heard running: " + space.join(" / "));
 });
