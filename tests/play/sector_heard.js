@@ -1,6 +1,8 @@
 // The campaign's first sector from the first frame with the screen reader, choosing only by what is heard, as
-// first_planet_heard.js does: the first planet, then the hangar, the flight on, the second landing, the shop and the
-// first buildings there. No key may be answered by silence. It prints how many keys that took.
+// first_planet_heard.js does: the first planet, then the hangar, the flight on, the second landing, the shop, the
+// second planet's mission to its award, the research lab, and the third planet's mission, each planned from its goals
+// as the mission line says them and from the regions as the map reads them. No key may be answered by silence. It
+// prints how many keys that took.
 include("first_planet_heard.js");
 
 // From here on every key must be answered aloud.
@@ -48,12 +50,30 @@ lesson(/colonise it|your colony ship is here/, () => {
     const arrival = landing.findIndex(line => /^Colony Base, /.test(line));
     expect(descent >= 0 && descent < touchdown && touchdown < arrival, "the landing is heard as it goes: " + landing.join(" / "));
 });
+include("lib/mission_heard.js");
 lesson(/./, () => {
     visit(/^Shop$/, /energy cells/i);
-    build(PLAIN_LAND, /^Residential/, "Habitat");
-    build(PLAIN_LAND, /^Industrial/, "Hydro Farm");
-    build(ANY_LAND, /^Commercial$/, "Warehouse");
-    link(/^Hydro Farm/, /^Warehouse/);
-    link(/^Warehouse/, /^Habitat/);
+    playMissionByEar();
 });
-print(`The sector by ear, as far as the second planet's first links: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
+print(`The sector by ear, as far as the second planet's award: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
+
+// Between the planets the research lab takes a task: the player hears what can be researched and starts it.
+lesson(/your colony ship is here/, () => {
+    hearGuideOut(press("Home"));
+    hearToTheEnd(choose(/^Research/));
+    const started = hearToTheEnd(choose(/can be researched/));
+    expect(started.some(line => /^Active research project: /.test(line)), "the research is heard to start: " + started.join(" / "));
+    const back = hearToTheEnd(choose(/^Back$/));
+    expect(/^Research, /.test(focusOf(back)), "back from the lab, the focus is on the button that led there: " + back.join(" / "));
+    const space = hearGuideOut(press("Home"));
+    expect(space.some(line => /^Research, (?!NO RESEARCH)/.test(line)), "back in space, the research is heard running: " + space.join(" / "));
+});
+lesson(/./, () => {
+    choose(/^Undiscovered/, /^Travel here/);
+    waitToHearSaid(/Not colonised, your colony ship is here/);
+    choose(/Not colonised/, /^Details/);
+    choose(/^Colonise$/);
+    waitToHearSaid(/^Colony Base, /);
+    playMissionByEar();
+});
+print(`The sector by ear, as far as the third planet's award: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);

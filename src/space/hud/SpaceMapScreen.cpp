@@ -129,6 +129,17 @@ void SpaceMapScreen::Open() {
     }
     TriggerResearchReminders();
     UpdateIAPAndLvlCount();
+    // Once its buttons are laid out, before the reader reads where it is.
+    if (std::exchange(s_FocusResearchOnReturn, false) && Ormlyn_AccessibilityManager::IsEnabled()) {
+        CallAfter(1, [this] {
+            for (Ormlyn_BaseElement* element :
+                 m_ResearchUI->GetComponentsInChildren<Ormlyn_BaseElement>(Include::ActiveOnly)) {
+                if (element->SelectItem(false)) {
+                    break;
+                }
+            }
+        });
+    }
 }
 
 void SpaceMapScreen::Setup() {
@@ -372,6 +383,7 @@ void SpaceMapScreen::OnShowColonyShipInfo() {
 
 void SpaceMapScreen::OnGoToResearchTree() {
     ClearSelections();
+    s_FocusResearchOnReturn = true;
     ScreenSystem::ShowLoadingWindow(true, false, true);
     LoadingWindow::UpdateProgressManually(0);
     FadeOutTo(ScreenId::ResearchTree, RESEARCH_FADE_DELAY);

@@ -94,6 +94,8 @@ private:
     ScreenSystem::ScreenId m_NextScreen = ScreenSystem::ScreenId::SpaceMap;
     bool m_TravelMode = false;
     bool m_IsHandingOver = false;
+    /// Back from the research lab, the screen reader's focus is on the button that led there.
+    static inline bool s_FocusResearchOnReturn = false;
     float m_IAPUpdateInterval = 0;
     float m_RewardCheckTimer = 0;
     float m_CloudCheckTimer = 0;

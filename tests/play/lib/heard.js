@@ -194,7 +194,8 @@ function nearest(words) {
 /// the edge of the known land is in the way.
 function walkTo(line) {
     const [x, y] = placeOf(line);
-    const name = line.replace(PLACE, "");
+    // A building's state may change on the way: its name is what identifies it.
+    const name = line.replace(PLACE, "").split(", ")[0];
     const across = Array(Math.abs(x)).fill(x > 0 ? "Right" : "Left");
     const along = Array(Math.abs(y)).fill(y > 0 ? "Up" : "Down");
     for (const walk of [across.concat(along), along.concat(across)]) {
@@ -205,7 +206,7 @@ function walkTo(line) {
             if (says(lines, /^Edge of the map$/))
                 break;
         }
-        if (walk.length === 0 || says(lines, new RegExp("^" + escaped(name))))
+        if (walk.length === 0 || says(lines, new RegExp(`^${escaped(name)}(,|$)`)))
             return;
     }
     throw new Error(`the arrows lead to ${line}`);
