@@ -281,6 +281,15 @@ function settleHeard(colony, colonists) {
             return true;
         return workTowards(colony, "Food", farms.length + 1);
     }
+    // A home whose pantry cannot keep up with it is linked to another that has food to spare.
+    const starving = homes.find(home => new RegExp(escaped(text("@A_BuildingErrorTooLittleFood"))).test(home.said));
+    if (starving) {
+        const spare = buildingsOf(colony, "Storage").find(store => remembered.stores[store.name] === "Food" &&
+            !linksIn(starving.name).includes(store.name) && linksOut(store.name).length < STORAGE_OUT() &&
+            stepsApart(store.at, starving.at) <= 2 * SURE_REACH);
+        if (spare && linkHeard(spare.name, starving.name))
+            return true;
+    }
     if (farms.length * MOUTHS < Math.min(colonists, homes.length * BEDS + BEDS))
         return workTowards(colony, "Food", farms.length + 1);
     if (homes.length * BEDS >= colonists)
