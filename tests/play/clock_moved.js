@@ -36,6 +36,16 @@ reboot(60);
 continueInSpace();
 expectNoStampToday("after a reboot with the clock ahead");
 
+// A grown colony in a new data folder, with the clock right.
+function freshColony() {
+    restart();
+    option("data-dir", newFolder());
+    setClock(0);
+    reachMainMenu();
+    startQuietly({ grown: 100 });
+    wait(10);
+}
+
 // After a reboot the welcome back pays what the up-time vouches for, and says that the rest follows once the time is
 // checked online; an absence that the clock vouches for is paid whole and says nothing of it.
 function welcomeAfter(goAway) {
@@ -47,12 +57,7 @@ function welcomeAfter(goAway) {
     tap("@G_NoThanks");
     return awaiting;
 }
-restart();
-option("data-dir", newFolder());
-setClock(0);
-reachMainMenu();
-startQuietly({ grown: 100 });
-wait(10);
+freshColony();
 expect(!welcomeAfter(() => restart(1800)), "a vouched absence waits for nothing");
 expect(welcomeAfter(() => {
     setClock(DAY);
@@ -100,12 +105,7 @@ function earnedOver(goAway) {
     wait(3);
     return planet().money - before;
 }
-restart();
-option("data-dir", newFolder());
-setClock(0);
-reachMainMenu();
-startQuietly({ grown: 100 });
-wait(10);
+freshColony();
 const honest = earnedOver(() => restart(600));
 expect(honest > 0, "the colony earns while it is away");
 

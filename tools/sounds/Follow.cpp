@@ -78,6 +78,31 @@ std::vector<Text> Texts(const Clip& voice) {
     return texts;
 }
 
+/// The recording's key marks, high above everything the game plays, and the rest of it without them.
+std::pair<Clip, Clip> SplitMarks(const Clip& heard) {
+    Clip marks = heard;
+    Filter(marks,
+           {Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5)), Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5))});
+    Clip rest = heard;
+    Filter(rest, {Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5)),
+                  Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5))});
+    return {std::move(marks), std::move(rest)};
+}
+
+/// Sums up how long after their keys the presses were heard.
+void PrintDelays(std::vector<double> delays, size_t unheard) {
+    std::ranges::sort(delays);
+    if (delays.empty()) {
+        std::printf("no press was heard after any of %zu marks\n", unheard);
+        return;
+    }
+    const auto late = std::ranges::count_if(delays, [](double delay) { return delay > LATE_SECONDS; });
+    std::printf(
+        "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
+        "not heard\n",
+        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
+        1000 * LATE_SECONDS, unheard);
+}
 }  // namespace
 
 void PrintFollowing(const QString& folder) {
@@ -184,12 +209,7 @@ std::pair<size_t, double> Fit(const Clip& heard, const Clip& sound, size_t from)
 
 void PrintPresses(const QString& recording, const QStringList& sounds) {
     const Clip heard = ReadWav(recording);
-    Clip marks = heard;
-    Filter(marks,
-           {Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5)), Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5))});
-    Clip rest = heard;
-    Filter(rest, {Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5)),
-                  Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5))});
+    const auto [marks, rest] = SplitMarks(heard);
     std::vector<Clip> shapes;
     for (const QString& sound : sounds)
         shapes.push_back(ReadWav(sound));
@@ -219,17 +239,7 @@ void PrintPresses(const QString& recording, const QStringList& sounds) {
         }
         frame += size_t(LONGEST_WAIT_SECONDS * RATE);
     }
-    std::ranges::sort(delays);
-    if (delays.empty()) {
-        std::printf("no press was heard after any of %zu marks\n", unheard);
-        return;
-    }
-    const auto late = std::ranges::count_if(delays, [](double delay) { return delay > LATE_SECONDS; });
-    std::printf(
-        "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
-        "not heard\n",
-        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
-        1000 * LATE_SECONDS, unheard);
+    PrintDelays(delays, unheard);
 }
 
 namespace {
@@ -272,12 +282,7 @@ long Lag(const std::vector<double>& heard, const std::vector<double>& mix, size_
 
 void PrintPressesFromParts(const QString& recording, const QString& folder) {
     const Clip heard = ReadWav(recording);
-    Clip marks = heard;
-    Filter(marks,
-           {Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5)), Biquad::HighPass(MARK_HERTZ, std::sqrt(0.5))});
-    Clip rest = heard;
-    Filter(rest, {Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5)),
-                  Biquad::LowPass(MARK_HERTZ / 2, std::sqrt(0.5))});
+    const auto [marks, rest] = SplitMarks(heard);
     const QDir dir(folder);
     const Clip mix = ReadWav(dir.filePath("mix.wav"));
     // The mix's own last step holds it a moment behind its parts: the effects are what is left of the mix
@@ -343,15 +348,5 @@ void PrintPressesFromParts(const QString& recording, const QString& folder) {
         }
         frame += size_t(LONGEST_WAIT_SECONDS * RATE);
     }
-    std::ranges::sort(delays);
-    if (delays.empty()) {
-        std::printf("no press was heard after any of %zu marks\n", unheard);
-        return;
-    }
-    const auto late = std::ranges::count_if(delays, [](double delay) { return delay > LATE_SECONDS; });
-    std::printf(
-        "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
-        "not heard\n",
-        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
-        1000 * LATE_SECONDS, unheard);
+    PrintDelays(delays, unheard);
 }
