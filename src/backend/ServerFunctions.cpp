@@ -90,31 +90,27 @@ BackendJson Paid(qint64 count) {
     return {{"success", true}, {"granted", count}};
 }
 
-/// Each level pays once, and no faster than honest play gains the experience that it takes. The levels
-/// claimed so far are kept as one range, so that a level which the pace held back is paid with a later
-/// level-up.
+/// Each level pays once, in order, and no faster than honest play gains the experience that it takes. A level
+/// is reached only through the levels below it, so a claim stands for them too: a device whose save is ahead
+/// of what its account was paid (another device's account that it signed in to) is paid the levels between
+/// with its next level-up, at the same pace. The highest level claimed so far is kept, so that a level which
+/// the pace held back is paid with a later level-up.
 BackendJson GrantLevelUpBoxes(BackendCall& call, const RequestFields& parameters) {
     const Economy::LevelUps& levels = call.economy.levelUps;
     const int newLevel = static_cast<int>(parameters.Integer("NewLevel", 2, levels.highestLevel));
-    const int count = static_cast<int>(parameters.Integer("Count", 1, newLevel - 1));
-    int lowest = newLevel - count + 1;
+    parameters.Integer("Count", 1, newLevel - 1);
     int highest = newLevel;
     if (const auto claimed = PlayerDataOperations::ProtectedValue(call, LEVELS_KEY)) {
-        lowest = std::min(lowest, claimed->section('-', 0, 0).toInt());
         highest = std::max(highest, claimed->section('-', 1, 1).toInt());
     }
-    // Levels are reached in order: a claim that leaves out the levels before it waits until they come.
-    if (lowest > ServerFunctions::PaidLevel(call) + 1) {
-        return HeldBack("A level arrived before the levels below it");
-    }
-    PlayerDataOperations::SetProtectedValue(call, LEVELS_KEY, QString("%1-%2").arg(lowest).arg(highest));
+    PlayerDataOperations::SetProtectedValue(call, LEVELS_KEY, QString("2-%1").arg(highest));
 
     // The allowance is kept in seconds of the quickest honest play.
     const auto secondsOf = [&](qint64 experience) {
         return (experience * 3600 + levels.experiencePerHour - 1) / levels.experiencePerHour;
     };
     int boxes = 0;
-    for (int level = std::max(lowest, 2); level <= highest; ++level) {
+    for (int level = ServerFunctions::PaidLevel(call) + 1; level <= highest; ++level) {
         const QString event = QString("level:%1").arg(level);
         if (GrantLedger::WasPaid(call, event)) {
             continue;

@@ -218,6 +218,32 @@ TEST_F(BackendEconomy, LevelsArePaidAtThePaceOfTheExperienceTheyTakeAndAHeldBack
     EXPECT_GT(boxes(), paid) << "the levels held back are paid with a later level-up";
 }
 
+TEST_F(BackendEconomy, ADeviceAheadOfItsAccountIsPaidTheLevelsBetweenAtThePace) {
+    const Economy::LevelUps& levels = economy.levelUps;
+    const auto boxes = [&] { return Count("LevelUpRewardBox"); };
+    // What the game sends as it reaches a level: that level, and how many it rose by.
+    const auto levelUp = [&](int level) { Function("OnPlayerLevelUp", {{"Count", 1}, {"NewLevel", level}}); };
+    // The account was paid no level, and its player goes on on a device whose save, restored from elsewhere,
+    // is at level 10.
+    levelUp(11);
+    EXPECT_EQ(boxes(), 10) << "the levels from 2 to 11";
+
+    // Far ahead, the levels between come at the pace of the experience they take, with the next level-ups.
+    const int top = levels.highestLevel;
+    int atOnce = 11;
+    while (atOnce < top && Economy::LevelUps::StartOf(atOnce + 1) - Economy::LevelUps::StartOf(11) <=
+                               levels.experienceAtOnce) {
+        ++atOnce;
+    }
+    ASSERT_LT(atOnce, top - 1) << "the allowance holds fewer levels than there are";
+    now = now.addDays(1);
+    levelUp(top - 1);
+    EXPECT_EQ(boxes(), atOnce - 1) << "what the allowance holds at once, from the lowest level up";
+    Return(now.addDays(1));
+    levelUp(top);
+    EXPECT_GT(boxes(), atOnce - 1) << "and more with a later level-up";
+}
+
 TEST_F(BackendEconomy, OnlyASpendOfTheLastDaysIsRefunded) {
     const auto spend = [&](const char* id) {
         Call("function",

@@ -239,9 +239,12 @@ TEST_F(HostLimits, AnEventPaysNoMoreThanAPlanetAndLevelsComeInOrder) {
     EXPECT_LT(planets, 20);
     EXPECT_LE(planets, 5) << "the ceiling of planets' missions is counted by kind";
 
-    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 100}, {"Count", 1}})["value"]["success"], false)
-        << "level 100 straight from level 1";
-    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 2}, {"Count", 1}})["value"]["granted"], 1);
+    // Level 100 straight from level 1 is paid from level 2 up, as fast as honest play gains experience.
+    const int leap = Function("OnPlayerLevelUp", {{"NewLevel", 100}, {"Count", 1}})["value"]["granted"];
+    EXPECT_GT(leap, 0);
+    EXPECT_LT(leap, 99);
+    EXPECT_EQ(Function("OnPlayerLevelUp", {{"NewLevel", 2}, {"Count", 1}})["value"]["granted"], 0)
+        << "level 2 came first";
 }
 
 TEST_F(HostLimits, RefusedWritesCountTowardTheAccountsPace) {
