@@ -39,19 +39,17 @@ ServedAnswer AnswerOf(const BackendReply& reply) {
 
 }  // namespace
 
-BackendHost::BackendHost(BackendService& service) : m_Service(service) {
+BackendHost::BackendHost(BackendService& service)
+    : m_Service(service), m_Writer(std::make_unique<BackendWriter>(service, m_Context)) {
     m_Hashers.setMaxThreadCount(HASHING_THREADS);
     m_Parsers.setMaxThreadCount(PARSING_THREADS);
-    m_Syncer.setMaxThreadCount(1);
-    m_Checkpointer.setMaxThreadCount(1);
 }
 
 BackendHost::~BackendHost() {
     // Work on other threads reports back to m_Context, which goes first; what is under way is waited for.
+    m_Writer.reset();
     m_Parsers.waitForDone();
     m_Hashers.waitForDone();
-    m_Syncer.waitForDone();
-    m_Checkpointer.waitForDone();
 }
 
 namespace {
@@ -123,8 +121,19 @@ std::optional<ServedAnswer> BackendHost::Check(const ServedRequest& head) {
         return AnswerOf(BackendReply::Failure(EBackendError::Malformed, "Only GET, PUT and POST are served"));
     }
     const BackendRequest request{*method, head.path, SessionOf(head.authorization), {}, head.peer};
-    if (std::optional<BackendReply> refusal =
-            m_Service.Admit(request, head.contentLength, QDateTime::currentDateTimeUtc())) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    qint64 refusedUploader = 0;
+    std::optional<BackendReply> refusal = m_Service.Admit(request, head.contentLength, now, &refusedUploader);
+    if (refusedUploader != 0) {
+        // Counted after the refusal is answered: what it adds to the pace is no answer to wait for.
+        m_Writer->Submit(
+            [this, refusedUploader, now]() -> BackendService::Begun {
+                m_Service.CountRefusedUpload(refusedUploader, now);
+                return BackendReply();
+            },
+            [](const BackendService::Begun&) {}, false);
+    }
+    if (refusal) {
         return AnswerOf(*refusal);
     }
     return std::nullopt;
@@ -148,7 +157,7 @@ void BackendHost::Parse(const std::shared_ptr<Answering>& answering) {
         std::variant<BackendJson, BackendReply> parsed = BackendService::ParseBody(answering->request.body);
         QMetaObject::invokeMethod(&m_Context, [this, answering, parsed = std::move(parsed)]() mutable {
             if (auto* refusal = std::get_if<BackendReply>(&parsed)) {
-                return Send(answering, std::move(*refusal), false);
+                return Send(answering, std::move(*refusal));
             }
             answering->request.parsedBody =
                 std::make_shared<const BackendJson>(std::move(std::get<BackendJson>(parsed)));
@@ -158,37 +167,43 @@ void BackendHost::Parse(const std::shared_ptr<Answering>& answering) {
 }
 
 void BackendHost::Begin(const std::shared_ptr<Answering>& answering) {
-    BackendService::Begun begun;
-    const bool grouped =
-        Grouped([&] { begun = m_Service.Begin(answering->request, QDateTime::currentDateTimeUtc()); });
-    Proceed(answering, std::move(begun), grouped);
+    if (std::optional<BackendReply> reply =
+            m_Service.ReadApart(answering->request, QDateTime::currentDateTimeUtc())) {
+        return Send(answering, std::move(*reply));
+    }
+    Write(answering, [this, request = &answering->request] {
+        return m_Service.Begin(*request, QDateTime::currentDateTimeUtc());
+    });
 }
 
-void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun,
-                          bool grouped) {
+void BackendHost::Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work) {
+    // The request lives as long as its `answering`, which the result's handling holds.
+    m_Writer->Submit(
+        std::move(work),
+        [this, answering](BackendService::Begun begun) { Proceed(answering, std::move(begun)); },
+        m_Service.IsLarge(answering->request, QDateTime::currentDateTimeUtc()));
+}
+
+void BackendHost::Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun) {
     if (auto* reply = std::get_if<BackendReply>(&begun)) {
-        return Send(answering, std::move(*reply), grouped);
+        return Send(answering, std::move(*reply));
     }
     // What the pass did is undone; the next pass does it again with the hash.
     const auto job = std::get<PassphraseHashing::Job>(begun);
     Places& places = job.isForKnownDevice ? m_KnownDevicesPlaces : m_StrangersPlaces;
     if (answering->hashes >= MAX_HASHES_OF_ONE || !places.Take(answering->request.source)) {
-        return Send(answering,
-                    BackendReply::Failure(EBackendError::ServiceBusy,
-                                          "The service is busy with sign-ins; try again soon"),
-                    false);
+        return Send(answering, BackendReply::Failure(EBackendError::ServiceBusy,
+                                                     "The service is busy with sign-ins; try again soon"));
     }
     ++answering->hashes;
-    // The next pass runs on this thread once the hash is ready, as everything that touches the service does.
+    // The next pass is written in its turn once the hash is ready.
     const auto hash = [this, answering, job, &places] {
         QMetaObject::invokeMethod(
             &m_Context, [this, answering, job, &places, hash = PassphraseHashing::Run(job)] {
                 places.Give(answering->request.source);
-                BackendService::Begun next;
-                const bool grouped = Grouped([&] {
-                    next = m_Service.Finish(answering->request, QDateTime::currentDateTimeUtc(), job, hash);
+                Write(answering, [this, request = &answering->request, job, hash] {
+                    return m_Service.Finish(*request, QDateTime::currentDateTimeUtc(), job, hash);
                 });
-                Proceed(answering, std::move(next), grouped);
             });
     };
     m_Hashers.start(hash, job.isForKnownDevice ? 1 : 0);
@@ -214,77 +229,16 @@ void BackendHost::Places::Give(const QString& source) {
     }
 }
 
-bool BackendHost::Grouped(const std::function<void()>& work) {
-    m_Service.OpenGroup();
-    const int before = m_Service.GroupedTransactions();
-    work();
-    return m_Service.GroupedTransactions() != before;
-}
-
-void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply reply, bool grouped) {
-    if (!grouped) {
-        // Only while its connection is still open.
-        if (!answering->connection) {
-            return;
-        }
-        // A large answer, a backup's, waits in memory until its peer takes it: peers that take none may not
-        // make the service hold more than its share of them.
-        if (reply.body.size() > SMALL_ANSWER_BYTES &&
-            m_Front->Unsent() + reply.body.size() > MAX_UNSENT_BYTES) {
-            reply = BackendReply::Failure(EBackendError::ServiceBusy,
-                                          "The service is busy sending answers; try again soon");
-        }
-        answering->connection->Answer(AnswerOf(reply));
+void BackendHost::Send(const std::shared_ptr<Answering>& answering, BackendReply reply) {
+    // Only while its connection is still open.
+    if (!answering->connection) {
         return;
     }
-    m_Unsynced.push_back({answering, std::move(reply)});
-    if (m_Unsynced.size() == 1) {
-        // Once the requests that have arrived meanwhile have joined the group too. (A timer would be put off
-        // while sockets keep the event loop busy.)
-        QMetaObject::invokeMethod(
-            &m_Context, [this] { CommitGroup(); }, Qt::QueuedConnection);
+    // A large answer, a backup's, waits in memory until its peer takes it: peers that take none may not make
+    // the service hold more than its share of them.
+    if (reply.body.size() > SMALL_ANSWER_BYTES && m_Front->Unsent() + reply.body.size() > MAX_UNSENT_BYTES) {
+        reply = BackendReply::Failure(EBackendError::ServiceBusy,
+                                      "The service is busy sending answers; try again soon");
     }
-}
-
-void BackendHost::CommitGroup() {
-    // The group gathers on while the last one's journal is synced, and is committed after it.
-    if (m_IsSyncing) {
-        return;
-    }
-    bool needsSync = false;
-    const std::optional<BackendReply> failure = m_Service.CommitGroup(needsSync);
-    std::vector<Unsynced> group = std::exchange(m_Unsynced, {});
-    if (failure || !needsSync) {
-        return SendGroup(group, failure);
-    }
-    m_IsSyncing = true;
-    m_Syncer.start([this, group = std::move(group)]() mutable {
-        std::optional<BackendReply> failure = m_Service.SyncJournal();
-        QMetaObject::invokeMethod(&m_Context, [this, group = std::move(group), failure = std::move(failure)] {
-            m_Service.Synced();
-            m_IsSyncing = false;
-            SendGroup(group, failure);
-            if (!m_Unsynced.empty()) {
-                CommitGroup();
-            }
-            Checkpoint();
-        });
-    });
-}
-
-void BackendHost::Checkpoint() {
-    if (std::exchange(m_IsCheckpointing, true)) {
-        return;
-    }
-    m_Checkpointer.start([this] {
-        m_Service.Checkpoint();
-        QMetaObject::invokeMethod(&m_Context, [this] { m_IsCheckpointing = false; });
-    });
-}
-
-void BackendHost::SendGroup(const std::vector<Unsynced>& group, const std::optional<BackendReply>& failure) {
-    for (const Unsynced& unsynced : group) {
-        Send(unsynced.answering,
-             failure && unsynced.reply.status == BackendReply::STATUS_OK ? *failure : unsynced.reply, false);
-    }
+    answering->connection->Answer(AnswerOf(reply));
 }

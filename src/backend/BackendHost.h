@@ -6,14 +6,16 @@
 #include <map>
 
 #include "backend/BackendService.h"
+#include "backend/BackendWriter.h"
 #include "backend/HttpConnection.h"
 
 /// Serves a BackendService over HTTP. The session travels in the header "Authorization: Bearer". A request is
 /// checked from its head, before its body arrives (its operation, the size that this takes, its session);
 /// its JSON is read, and passphrases are hashed, on threads of their own, so that neither holds up the
 /// answers to other requests.
-/// The requests that arrive together are committed together, with one journal sync for all of them, and
-/// each is answered only once its work has reached the disk.
+/// Reads are answered on the thread that answers requests, from what has reached the disk; transactions run
+/// in turn on a thread of their own (BackendWriter), those that arrive together committed together with one
+/// journal sync, and each is answered only once its work has reached the disk.
 class BackendHost {
 public:
     explicit BackendHost(BackendService& service);
@@ -50,11 +52,6 @@ private:
         QPointer<HttpConnection> connection;
         int hashes = 0;  ///< made for it so far
     };
-    /// A reply that waits for its group's commit.
-    struct Unsynced {
-        std::shared_ptr<Answering> answering;
-        BackendReply reply;
-    };
     /// A request whose second pass finds yet another passphrase to hash is refused as busy.
     static constexpr int MAX_HASHES_OF_ONE = 2;
 
@@ -73,28 +70,18 @@ private:
     /// Has the body's JSON read on a parsing thread, and then begins to answer.
     void Parse(const std::shared_ptr<Answering>& answering);
     void Begin(const std::shared_ptr<Answering>& answering);
+    /// Has `work`, a pass of the request, run by the writer, and then proceeds.
+    void Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work);
     /// Answers, or has the passphrase hashed that the next pass needs.
-    void Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun, bool grouped);
-    /// Runs `work` in the open group and answers whether it stored or read anything there.
-    bool Grouped(const std::function<void()>& work);
-    /// Sends the reply now, or after the group's commit when it is `grouped`.
-    void Send(const std::shared_ptr<Answering>& answering, BackendReply reply, bool grouped);
-    /// Commits the group and has its journal synced on a thread of its own, then sends its answers.
-    void CommitGroup();
-    void SendGroup(const std::vector<Unsynced>& group, const std::optional<BackendReply>& failure);
-    /// Has the journal copied into the file on a thread of its own, once it has grown.
-    void Checkpoint();
+    void Proceed(const std::shared_ptr<Answering>& answering, BackendService::Begun begun);
+    void Send(const std::shared_ptr<Answering>& answering, BackendReply reply);
 
     BackendService& m_Service;
     QThreadPool m_Hashers;
     QThreadPool m_Parsers;
-    QThreadPool m_Syncer;
-    QThreadPool m_Checkpointer;
-    bool m_IsSyncing = false;
-    bool m_IsCheckpointing = false;
     Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
     Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
-    std::vector<Unsynced> m_Unsynced;
     QObject m_Context;  ///< of the work that returns to this thread
+    std::unique_ptr<BackendWriter> m_Writer;
     std::unique_ptr<HttpFront> m_Front;
 };

@@ -116,7 +116,7 @@ BackendService::BackendService(const QString& database, Economy economy, quint32
 }
 
 std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qint64 bodyBytes,
-                                                  const QDateTime& now) {
+                                                  const QDateTime& now, qint64* refusedUploader) {
     const std::optional<qsizetype> mostBytes = MostBytesOf(head);
     if (!mostBytes) {
         return BackendReply::Failure(EBackendError::NotFound, "No such operation");
@@ -134,14 +134,65 @@ std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qi
             const auto account = AccountOperations::AccountOfSession(m_Store, head.session, now.toUTC());
             if (!account) {
                 refusal = BackendReply::Failure(EBackendError::NoSession, "Not logged in");
-            } else if (head.method == BackendRequest::EMethod::Put) {
+                return;
+            }
+            if (head.method != BackendRequest::EMethod::Put) {
+                return;
+            }
+            try {
                 FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes,
                                             now.toUTC());
+            } catch (const BackendRefusal& noRoom) {
+                if (noRoom.Error() == EBackendError::TooLarge && refusedUploader != nullptr) {
+                    *refusedUploader = *account;
+                }
+                throw;
             }
         });
         return refusal;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
+}
+
+bool BackendService::IsLarge(const BackendRequest& request, const QDateTime& now) {
+    if (request.body.size() > LARGE_BYTES) {
+        return true;
+    }
+    if (request.path != "api/files/finish") {
+        return false;
+    }
+    // Its end copies the upload into the files.
+    try {
+        bool isLarge = false;
+        const BackendJson parsedHere =
+            request.parsedBody ? BackendJson() : RequestFields::Parse(request.body);
+        const RequestFields fields(request.parsedBody ? *request.parsedBody : parsedHere);
+        m_Store.Read([&] {
+            if (const auto account =
+                    AccountOperations::AccountOfSession(m_Store, request.session, now.toUTC())) {
+                isLarge = FileOperations::UploadedBytes(m_Store, *account, fields.Text("name")) > LARGE_BYTES;
+            }
+        });
+        return isLarge;
+    } catch (const BackendRefusal&) {
+        // Refused as soon as it runs.
+        return false;
+    }
+}
+
+void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now) {
+    PassphraseHashing hashing = PassphraseHashing::AtOnce();
+    static const BackendJson NO_FIELDS = BackendJson::object();
+    try {
+        m_Store.Transact([&] {
+            BackendCall call{m_Store,   m_Economy, m_Dice,
+                             m_Options, hashing,   now.toUTC(),
+                             account,   {},        RequestFields(NO_FIELDS)};
+            FileOperations::CountRefusedUpload(call);
+        });
+    } catch (const BackendRefusal&) {
+        // Uncounted: the refusal was answered all the same.
     }
 }
 
@@ -159,13 +210,39 @@ std::variant<BackendJson, BackendReply> BackendService::ParseBody(const QByteArr
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
-    return Answer(request, now, hashing, false);
+    return Answer(request, now, hashing);
+}
+
+std::optional<BackendReply> BackendService::ReadApart(const BackendRequest& request, const QDateTime& now) {
+    if (std::optional<BackendReply> answer = Unstored(request)) {
+        return answer;
+    }
+    if (!IsRead(request)) {
+        return std::nullopt;
+    }
+    PassphraseHashing hashing = PassphraseHashing::FirstPass();
+    Pass pass{hashing, {}};
+    try {
+        BackendReply reply;
+        m_Store.Read([&] {
+            pass.refusalAfterCommit.reset();
+            reply.body = Dispatch(request, now.toUTC(), pass);
+        });
+        return Finished(std::move(reply), pass);
+    } catch (const BackendStore::NeedsWriting&) {
+        // Then it is answered like any write.
+        return std::nullopt;
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    } catch (const std::exception& failure) {
+        return BackendReply::Failure(EBackendError::StorageFailed, failure.what());
+    }
 }
 
 BackendService::Begun BackendService::Begin(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::FirstPass();
     try {
-        return Answer(request, now, hashing, true);
+        return Answer(request, now, hashing);
     } catch (const PassphraseHashing::Needed& needed) {
         return needed.job;
     }
@@ -175,46 +252,44 @@ BackendService::Begun BackendService::Finish(const BackendRequest& request, cons
                                              PassphraseHashing::Job job, QByteArray hash) {
     PassphraseHashing hashing = PassphraseHashing::SecondPass(std::move(job), std::move(hash));
     try {
-        return Answer(request, now, hashing, false);
+        return Answer(request, now, hashing);
     } catch (const PassphraseHashing::Needed& needed) {
         return needed.job;
     }
 }
 
-BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
-                                    PassphraseHashing& hashing, bool mayReadApart) {
-    m_Hashing = &hashing;
+std::optional<BackendReply> BackendService::Unstored(const BackendRequest& request) {
     if (request.body.size() > MostBytesOf(request).value_or(BackendRequest::MAX_BODY_BYTES)) {
         return BackendReply::Failure(EBackendError::TooLarge, "The request is too large");
     }
     if (request.path == "status") {
-        return {BackendReply::STATUS_OK, "{}"};
+        return BackendReply{BackendReply::STATUS_OK, "{}"};
     }
+    return std::nullopt;
+}
 
+BackendReply BackendService::Finished(BackendReply reply, Pass& pass) {
+    if (pass.refusalAfterCommit) {
+        const BackendRefusal refusal = *std::exchange(pass.refusalAfterCommit, std::nullopt);
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
+    return reply;
+}
+
+BackendReply BackendService::Answer(const BackendRequest& request, const QDateTime& now,
+                                    PassphraseHashing& hashing) {
+    if (std::optional<BackendReply> answer = Unstored(request)) {
+        return *answer;
+    }
+    Pass pass{hashing, {}};
     try {
         BackendReply reply;
-        m_RefusalAfterCommit.reset();
         // A transaction that a database server gave up runs again from the start.
-        const auto dispatch = [&] {
-            m_RefusalAfterCommit.reset();
-            reply.body = Dispatch(request, now.toUTC());
-        };
-        bool isReadApart = false;
-        if (mayReadApart && IsRead(request)) {
-            try {
-                m_Store.Read(dispatch);
-                isReadApart = true;
-            } catch (const BackendStore::NeedsWriting&) {
-                // Then it joins the group like any write.
-            }
-        }
-        if (!isReadApart) {
-            m_Store.Transact(dispatch);
-        }
-        if (m_RefusalAfterCommit) {
-            throw *std::exchange(m_RefusalAfterCommit, std::nullopt);
-        }
-        return reply;
+        m_Store.Transact([&] {
+            pass.refusalAfterCommit.reset();
+            reply.body = Dispatch(request, now.toUTC(), pass);
+        });
+        return Finished(std::move(reply), pass);
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
     } catch (const std::exception& failure) {
@@ -222,26 +297,18 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
     }
 }
 
-std::optional<BackendReply> BackendService::CommitGroup(bool& needsSync) {
-    needsSync = false;
+std::optional<BackendReply> BackendService::CommitGroup() {
     try {
-        needsSync = m_Store.CommitGroup();
+        m_Store.CommitGroup();
         return std::nullopt;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());
     }
 }
 
-std::optional<BackendReply> BackendService::SyncJournal() const {
-    if (m_Store.SyncJournal()) {
-        return std::nullopt;
-    }
-    return BackendReply::Failure(EBackendError::StorageFailed, "The service's journal could not be synced");
-}
-
-QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTime& now) {
+QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTime& now, Pass& pass) {
     if (request.method == BackendRequest::EMethod::Post) {
-        return RunOperation(request, now);
+        return RunOperation(request, now, pass);
     }
 
     const qint64 account = AccountOperations::AccountOf(m_Store, request.session, now);
@@ -250,14 +317,14 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
     }
     static const BackendJson NO_FIELDS = BackendJson::object();
     BackendCall call{m_Store,   m_Economy,      m_Dice,
-                     m_Options, *m_Hashing,     now,
+                     m_Options, pass.hashing,   now,
                      account,   request.source, RequestFields(NO_FIELDS)};
     FileOperations::Upload(call, request.path, request.body);
-    m_RefusalAfterCommit = std::move(call.refusalAfterCommit);
+    pass.refusalAfterCommit = std::move(call.refusalAfterCommit);
     return "{}";
 }
 
-QByteArray BackendService::RunOperation(const BackendRequest& request, const QDateTime& now) {
+QByteArray BackendService::RunOperation(const BackendRequest& request, const QDateTime& now, Pass& pass) {
     for (const Operation& operation : OPERATIONS) {
         if (request.path != operation.path) {
             continue;
@@ -266,7 +333,7 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
         BackendJson parsedHere;
         const BackendJson& body =
             request.parsedBody ? *request.parsedBody : (parsedHere = RequestFields::Parse(request.body));
-        BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,          *m_Hashing,
+        BackendCall call{m_Store, m_Economy, m_Dice,         m_Options,          pass.hashing,
                          now,     account,   request.source, RequestFields(body)};
         // A cancellation names the id of the request that it cancels.
         const std::optional<QString> requestId = operation.access == EAccess::Session &&
@@ -275,14 +342,14 @@ QByteArray BackendService::RunOperation(const BackendRequest& request, const QDa
                                                      ? RepeatedRequests::IdOf(call.fields)
                                                      : std::nullopt;
         if (!requestId) {
-            return Run(operation.run, call);
+            return Run(operation.run, call, pass);
         }
         if (std::optional<QByteArray> answer = RepeatedRequests::EarlierAnswer(call, *requestId)) {
             return *answer;
         }
-        QByteArray answer = Run(operation.run, call);
+        QByteArray answer = Run(operation.run, call, pass);
         // A request that is refused after all is no answer to repeat.
-        if (!m_RefusalAfterCommit) {
+        if (!pass.refusalAfterCommit) {
             RepeatedRequests::Remember(call, *requestId, answer);
         }
         return answer;
@@ -306,8 +373,8 @@ qint64 BackendService::AccountFor(int access, const BackendRequest& request, con
     return 0;
 }
 
-QByteArray BackendService::Run(BackendJson (*run)(BackendCall&), BackendCall& call) {
+QByteArray BackendService::Run(BackendJson (*run)(BackendCall&), BackendCall& call, Pass& pass) {
     QByteArray answer = ToBytes(run(call));
-    m_RefusalAfterCommit = std::move(call.refusalAfterCommit);
+    pass.refusalAfterCommit = std::move(call.refusalAfterCommit);
     return answer;
 }

@@ -18,8 +18,17 @@ public:
     BackendService(const QString& database, Economy economy, quint32 lootSeed, BackendOptions options = {});
 
     /// Checks a request from its head, before its body has arrived: its operation, the size of body that this
-    /// takes, and its session. A refusal is the answer; nothing is stored either way.
-    std::optional<BackendReply> Admit(const BackendRequest& head, qint64 bodyBytes, const QDateTime& now);
+    /// takes, and its session. A refusal is the answer; nothing is stored either way, but an upload refused
+    /// for lack of room names its account in `refusedUploader`, for CountRefusedUpload. Only reads, so it may
+    /// run beside the transactions of another thread.
+    std::optional<BackendReply> Admit(const BackendRequest& head, qint64 bodyBytes, const QDateTime& now,
+                                      qint64* refusedUploader = nullptr);
+    /// Whether the request writes megabytes: an upload of them, or the end of one, which copies them into the
+    /// files. It only reads.
+    bool IsLarge(const BackendRequest& request, const QDateTime& now);
+    static constexpr qsizetype LARGE_BYTES = 64 * 1024;
+    /// Counts an upload that Admit refused toward the account's pace, in a transaction of its own.
+    void CountRefusedUpload(qint64 account, const QDateTime& now);
     /// Whether the operation reads its body as JSON, which ParseBody does on any thread.
     static bool HasJsonBody(const BackendRequest& request);
     static std::variant<BackendJson, BackendReply> ParseBody(const QByteArray& body);
@@ -27,7 +36,12 @@ public:
     /// Answers one request. It takes effect whole or, when the answer is an error, not at all.
     BackendReply Handle(const BackendRequest& request, const QDateTime& now);
 
-    /// The same in two steps, for a host that hashes passphrases on other threads: the answer, or the
+    /// Answers a request that needs no transaction: one refused before anything is read, `/status`, or a read
+    /// that finds nothing to write on its way, from what has reached the disk. Nothing when the request must
+    /// be answered by Begin. It may run on one thread while transactions run on another.
+    std::optional<BackendReply> ReadApart(const BackendRequest& request, const QDateTime& now);
+
+    /// Handle in two steps, for a host that hashes passphrases on other threads: the answer, or the
     /// passphrase that must be hashed before Finish can answer. Finish, given the hash, may yet ask for
     /// another one, when what the request reads changed in between.
     using Begun = std::variant<BackendReply, PassphraseHashing::Job>;
@@ -37,30 +51,30 @@ public:
 
     /// Requests answered from here on are committed together by CommitGroup, with one journal sync, and
     /// their answers may be sent only after it. A request that leaves GroupedTransactions as it was touched
-    /// nothing stored, or only read what had reached the disk, and its answer may be sent at once.
+    /// nothing stored, and its answer may be sent at once.
     void OpenGroup() { m_Store.OpenGroup(); }
     int GroupedTransactions() const { return m_Store.GroupedTransactions(); }
-    /// Commits the group; on failure nothing of it was kept, and the error says why. Then, when `needsSync`
-    /// is set, the group has reached the disk only once SyncJournal is done and Synced told so; meanwhile
-    /// reads tell what was there before it.
-    std::optional<BackendReply> CommitGroup(bool& needsSync);
-    /// May run on another thread, while this one answers what needs no commit and gathers the next group.
-    std::optional<BackendReply> SyncJournal() const;
+    /// Commits the group, which has then reached the disk; on failure nothing of it was kept, and the error
+    /// says why.
+    std::optional<BackendReply> CommitGroup();
+    /// May run on another thread, while the transactions and reads go on.
     void Checkpoint() const { m_Store.Checkpoint(); }
-    void Synced() { m_Store.Synced(); }
 
 private:
-    /// `mayReadApart`: a request that only reads is answered from what has reached the disk, outside the
-    /// group.
-    BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing,
-                        bool mayReadApart);
-    QByteArray Dispatch(const BackendRequest& request, const QDateTime& now);
-    QByteArray RunOperation(const BackendRequest& request, const QDateTime& now);
-    QByteArray Run(BackendJson (*run)(BackendCall&), BackendCall& call);
-    qint64 AccountFor(int access, const BackendRequest& request, const QDateTime& now);
+    /// What one answer's pass carries through its operation.
+    struct Pass {
+        PassphraseHashing& hashing;
+        std::optional<BackendRefusal> refusalAfterCommit;
+    };
 
-    std::optional<BackendRefusal> m_RefusalAfterCommit;
-    PassphraseHashing* m_Hashing = nullptr;  ///< of the request being answered
+    /// The answer of a request refused before anything is read, and `/status`.
+    static std::optional<BackendReply> Unstored(const BackendRequest& request);
+    BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing);
+    static BackendReply Finished(BackendReply reply, Pass& pass);
+    QByteArray Dispatch(const BackendRequest& request, const QDateTime& now, Pass& pass);
+    QByteArray RunOperation(const BackendRequest& request, const QDateTime& now, Pass& pass);
+    static QByteArray Run(BackendJson (*run)(BackendCall&), BackendCall& call, Pass& pass);
+    qint64 AccountFor(int access, const BackendRequest& request, const QDateTime& now);
 
     Economy m_Economy;
     BackendOptions m_Options;

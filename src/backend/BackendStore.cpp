@@ -13,9 +13,7 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <algorithm>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <utility>
 
 #include "backend/BackendRefusal.h"
@@ -113,6 +111,7 @@ void BackendStore::Connection::Add(const char* driver) {
 }
 
 BackendStore::Connection::~Connection() {
+    transient = QSqlQuery();
     const QString name = database.connectionName();
     database = QSqlDatabase();
     if (!name.isEmpty()) {
@@ -181,28 +180,28 @@ void BackendStore::Reconnect(Connection& connection) {
     }
     // The statements prepared on the lost connection go with it.
     PreparedOn(connection).clear();
-    m_Transient = QSqlQuery();
+    connection.transient = QSqlQuery();
     connection.database.close();
     if (!connection.database.open()) {
         throw BackendRefusal(EBackendError::StorageFailed, "The service's database cannot be reached: " +
                                                                connection.database.lastError().text());
     }
     connection.isLost = false;
-    const bool wasBeside = std::exchange(m_IsBeside, &connection == &m_Beside);
-    const bool wasReading = std::exchange(m_IsReading, &connection == &m_Reader);
+    const bool wasBeside = m_IsBeside.Exchange(&connection == &m_Beside);
+    const bool wasReading = m_IsReading.Exchange(&connection == &m_Reader);
     try {
         &connection == &m_Beside ? SetUpBeside() : void(Execute("SET client_min_messages = warning", {}));
     } catch (...) {
-        m_IsBeside = wasBeside;
-        m_IsReading = wasReading;
+        m_IsBeside.Exchange(wasBeside);
+        m_IsReading.Exchange(wasReading);
         throw;
     }
-    m_IsBeside = wasBeside;
-    m_IsReading = wasReading;
+    m_IsBeside.Exchange(wasBeside);
+    m_IsReading.Exchange(wasReading);
 }
 
 void BackendStore::SetUpBeside() {
-    const bool wasBeside = std::exchange(m_IsBeside, true);
+    const bool wasBeside = m_IsBeside.Exchange(true);
     try {
         // A statement beside a transaction could wait for a row that this process's own open transaction
         // holds through another's, which no server sees as a deadlock; it gives up instead.
@@ -212,10 +211,10 @@ void BackendStore::SetUpBeside() {
         // its own, and a change whose transaction did not commit is one that is taken back.
         Execute("SET synchronous_commit = off", {});
     } catch (...) {
-        m_IsBeside = wasBeside;
+        m_IsBeside.Exchange(wasBeside);
         throw;
     }
-    m_IsBeside = wasBeside;
+    m_IsBeside.Exchange(wasBeside);
 }
 
 template <typename Work>
@@ -233,6 +232,14 @@ auto BackendStore::OnItsOwn(Connection& connection, const Work& work) {
     }
 }
 
+sqlite3* BackendStore::Handle(const Connection& connection) {
+    const QVariant handle = connection.database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The SQLite driver gives no handle");
+    }
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 void BackendStore::OpenFile(const QString& file) {
     m_Connection.Add("QSQLITE");
     QSqlDatabase& database = m_Connection.database;
@@ -241,25 +248,19 @@ void BackendStore::OpenFile(const QString& file) {
         Fail(database.lastError());
     }
 
-    // The journal is synced after every commit (SyncJournal), so that an answered write survives a power
-    // cut, not only a kill; a group's sync may so be made on another thread while the next group gathers.
-    // SQLite itself syncs only around its checkpoints.
+    // Each commit syncs the journal before it becomes visible to the reader's connection, so that an
+    // answered write survives a power cut, not only a kill, and a read tells only what has reached the disk.
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA synchronous = FULL");
     // The journal is copied into the file by Checkpoint, on a connection of its own, and each commit tells
     // how long it has grown.
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        throw BackendRefusal(EBackendError::StorageFailed, "The SQLite driver gives no handle");
-    }
     sqlite3_wal_hook(
-        *static_cast<sqlite3* const*>(handle.constData()),
+        Handle(m_Connection),
         [](void* store, sqlite3*, const char*, int frames) {
             static_cast<BackendStore*>(store)->m_JournalFrames = frames;
             return SQLITE_OK;
         },
         this);
-    m_JournalPath = file + "-wal";
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_Checkpointer, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
         throw BackendRefusal(
@@ -340,22 +341,11 @@ void BackendStore::Read(const std::function<void()>& work) {
         OnItsOwn(m_Reader, [&] { ReadOnServer(work); });
         return;
     }
-    // One snapshot for all that `work` reads: while a commit waits for its sync, the one from before it.
-    m_IsReading = true;
-    if (m_IsPinned) {
-        try {
-            work();
-        } catch (...) {
-            m_IsReading = false;
-            throw;
-        }
-        m_IsReading = false;
-        return;
-    }
+    // One snapshot for all that `work` reads. A commit becomes visible only once its journal is synced.
     if (!reader.transaction()) {
-        m_IsReading = false;
         Fail(reader.lastError());
     }
+    m_IsReading = true;
     const auto end = [&] {
         m_IsReading = false;
         reader.rollback();
@@ -485,10 +475,6 @@ void BackendStore::Transact(const std::function<void()>& work) {
         m_Connection.database.rollback();
         throw;
     }
-    OpenJournal();
-    if (!SyncJournal()) {
-        throw BackendRefusal(EBackendError::StorageFailed, "The service's journal could not be synced");
-    }
     if (m_JournalFrames > COPIED_FRAMES) {
         Checkpoint();
     }
@@ -612,69 +598,30 @@ void BackendStore::OpenGroup() {
     m_IsGrouping = !m_IsServer;
 }
 
-bool BackendStore::CommitGroup() {
+void BackendStore::CommitGroup() {
     const bool wasBegun = std::exchange(m_IsGroupBegun, false);
     const bool wasLost = std::exchange(m_IsGroupLost, false);
     m_IsGrouping = false;
     m_Grouped = 0;
     if (!wasBegun) {
-        return false;
+        return;
     }
-    // The journal starts again from its beginning only once all of it is copied into the file while no
-    // reader holds a part of it, which a pinned reader always does under a steady load: when it has grown,
-    // this group is synced and copied here, with nothing pinned.
-    const bool catchUp = m_JournalFrames > MOST_JOURNAL_FRAMES;
     try {
         if (wasLost) {
             throw BackendRefusal(EBackendError::StorageFailed, "The service's database failed");
         }
-        // Reads go on from what has reached the disk until the group's sync is done.
-        if (!catchUp) {
-            PinReader();
-        }
         Run("COMMIT");
     } catch (...) {
         m_Connection.database.rollback();
-        Synced();
         throw;
     }
-    OpenJournal();
-    if (!catchUp) {
-        return true;
+    // The journal starts again from its beginning only once all of it is copied into the file while no read
+    // holds a part of it, which under a steady load of writes and reads a copy beside them seldom finds:
+    // when it has grown, it is copied here, between two groups, waiting for the reads under way.
+    if (m_JournalFrames > MOST_JOURNAL_FRAMES) {
+        sqlite3_wal_checkpoint_v2(Handle(m_Connection), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        m_JournalFrames = 0;
     }
-    if (!SyncJournal()) {
-        throw BackendRefusal(EBackendError::StorageFailed, "The service's journal could not be synced");
-    }
-    Checkpoint();
-    return false;
-}
-
-void BackendStore::PinReader() {
-    if (m_IsPinned) {
-        return;
-    }
-    QSqlDatabase& reader = m_Reader.database;
-    if (!reader.transaction()) {
-        Fail(reader.lastError());
-    }
-    // A transaction of SQLite takes its snapshot at its first read.
-    QSqlQuery first(reader);
-    if (!first.exec("SELECT count(*) FROM totals")) {
-        reader.rollback();
-        Fail(first.lastError());
-    }
-    first.finish();
-    m_IsPinned = true;
-}
-
-void BackendStore::OpenJournal() {
-    if (m_JournalFile < 0 && !m_JournalPath.isEmpty()) {
-        m_JournalFile = ::open(QFile::encodeName(m_JournalPath).constData(), O_RDWR | O_CLOEXEC);
-    }
-}
-
-bool BackendStore::SyncJournal() const {
-    return m_JournalFile < 0 || ::fdatasync(m_JournalFile) == 0;
 }
 
 void BackendStore::Checkpoint() const {
@@ -686,16 +633,7 @@ void BackendStore::Checkpoint() const {
     sqlite3_exec(m_Checkpointer, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
 }
 
-void BackendStore::Synced() {
-    if (std::exchange(m_IsPinned, false)) {
-        m_Reader.database.rollback();
-    }
-}
-
 BackendStore::~BackendStore() {
-    if (m_JournalFile >= 0) {
-        ::close(m_JournalFile);
-    }
     sqlite3_close(m_Checkpointer);
 }
 
@@ -715,9 +653,9 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
     if (isKept && !isPrepared) {
         found = prepared.emplace(sql, QSqlQuery(database)).first;
     } else if (!isKept) {
-        m_Transient = QSqlQuery(database);
+        connection.transient = QSqlQuery(database);
     }
-    QSqlQuery& query = isKept ? found->second : m_Transient;
+    QSqlQuery& query = isKept ? found->second : connection.transient;
     const auto failed = [&] {
         const QSqlError error = query.lastError();
         if (isKept && !isPrepared) {

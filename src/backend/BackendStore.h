@@ -6,12 +6,13 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 struct sqlite3;
 
 /// The service's database: an SQLite file, or a PostgreSQL server that several processes may share.
 /// Statements are literals with '?' placeholders in SQL that both understand; any failure throws a
-/// BackendRefusal. Use a store only on the thread that opened it (but for SyncJournal).
+/// BackendRefusal. Its reads (Read) may run on one thread while its transactions run on another.
 class BackendStore {
 public:
     using Row = QVariantList;
@@ -54,7 +55,8 @@ public:
     struct NeedsWriting {};
     /// Runs `work`, which may only read, on a second connection. That one sees only what was committed
     /// before, never the work of an open group: a commit becomes visible to it only once the journal holds it
-    /// on the disk. So what `work` reads may be answered at once, without waiting for a group's sync.
+    /// on the disk. So what `work` reads may be answered at once, without waiting for a group's commit, and
+    /// while it is made on another thread.
     void Read(const std::function<void()>& work);
 
     /// Groups the work of the next transactions into one, so that many writes cost one journal sync. The
@@ -63,18 +65,12 @@ public:
     void OpenGroup();
     /// How many transactions have joined the group since it was opened; they wait for CommitGroup.
     int GroupedTransactions() const { return m_Grouped; }
-    /// Commits the group's work and closes the group; throws a BackendRefusal, and keeps nothing of the
-    /// group, when that fails. Answers whether the journal must then be synced (SyncJournal) before the
-    /// group's work has reached the disk; until Synced is told so, Read reads what was there before.
-    bool CommitGroup();
-    /// Syncs the journal of a file, and answers whether that worked. It touches nothing else of the store,
-    /// so it may run on another thread, while the next group gathers on this one.
-    bool SyncJournal() const;
-    /// Copies what it can of a file's journal into it, on a connection of its own; like SyncJournal, it may
-    /// run on another thread.
+    /// Commits the group's work, with its journal synced, and closes the group; throws a BackendRefusal, and
+    /// keeps nothing of the group, when that fails.
+    void CommitGroup();
+    /// Copies what it can of a file's journal into it, on a connection of its own, so it may run on another
+    /// thread while transactions go on.
     void Checkpoint() const;
-    /// Tells the store that the journal was synced after the last CommitGroup.
-    void Synced();
 
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
@@ -84,7 +80,28 @@ private:
         void Add(const char* driver);
         Q_DISABLE_COPY_MOVE(Connection)
         QSqlDatabase database;
+        QSqlQuery transient;  ///< of a statement that is not kept
         bool isLost = false;
+    };
+
+    /// A flag of the thread that reads it: reads and transactions run on threads of their own.
+    class ThreadFlag {
+    public:
+        operator bool() const { return Raised().contains(this); }
+        ThreadFlag& operator=(bool isRaised) {
+            Exchange(isRaised);
+            return *this;
+        }
+        /// Sets the flag and answers what it was.
+        bool Exchange(bool isRaised) {
+            return isRaised ? !Raised().insert(this).second : Raised().erase(this) > 0;
+        }
+
+    private:
+        static std::unordered_set<const ThreadFlag*>& Raised() {
+            thread_local std::unordered_set<const ThreadFlag*> raised;
+            return raised;
+        }
     };
 
     /// What Execute throws, on a server, when the transaction was given up for another one.
@@ -121,10 +138,7 @@ private:
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
     /// start on it only to fail every change.
     void RequireSoundAndWritable();
-    /// Opens the reader's transaction on what has reached the disk, to keep it while a commit is synced.
-    void PinReader();
-    /// Opens the file's journal to sync it, once it exists.
-    void OpenJournal();
+    static sqlite3* Handle(const Connection& connection);
 
     Connection m_Connection;
     Connection m_Reader;
@@ -134,10 +148,9 @@ private:
     std::unordered_map<QString, QSqlQuery> m_Prepared;
     std::unordered_map<QString, QSqlQuery> m_PreparedForReading;
     std::unordered_map<QString, QSqlQuery> m_PreparedBeside;
-    QSqlQuery m_Transient;  ///< of a statement that is not kept
     bool m_IsServer = false;
-    bool m_IsReading = false;
-    bool m_IsBeside = false;
+    ThreadFlag m_IsReading;
+    ThreadFlag m_IsBeside;
     struct Tallied {
         QString statement;  ///< the tally's statement and arguments, which a run again finds
         const char* undo;
@@ -150,12 +163,8 @@ private:
     int m_Grouped = 0;
     /// A transaction of the group failed so that the group could not go on (SQLite gave the whole of it up).
     bool m_IsGroupLost = false;
-    /// The reader keeps its snapshot from before the last commit, whose sync is not done yet.
-    bool m_IsPinned = false;
-    QString m_JournalPath;  ///< of a file; none on a server
-    int m_JournalFile = -1;
     /// Of 4 KB each: a store that commits alone copies its journal past 4 MB, as SQLite would; a host that
-    /// groups, which copies on another thread, past 32 MB.
+    /// groups, which copies on another thread, past 32 MB between two groups.
     static constexpr int COPIED_FRAMES = 1000;
     static constexpr int MOST_JOURNAL_FRAMES = 8192;
     sqlite3* m_Checkpointer = nullptr;

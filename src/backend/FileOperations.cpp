@@ -211,6 +211,20 @@ void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 byt
     }
 }
 
+qint64 FileOperations::UploadedBytes(BackendStore& store, qint64 account, const QString& name) {
+    const auto row = store.FirstRow(
+        "SELECT coalesce(length(content), 0) FROM uploads WHERE account = ? AND name = ?", {account, name});
+    return row ? row->first().toLongLong() : 0;
+}
+
+void FileOperations::CountRefusedUpload(BackendCall& call) {
+    try {
+        TakeWriteAllowance(call, "upload");
+    } catch (const BackendRefusal&) {
+        // Spent already: the next upload is refused from its head for its pace.
+    }
+}
+
 void FileOperations::CountBytes(BackendStore& store) {
     store.Run(
         "INSERT INTO totals (name, amount) SELECT ?,"

@@ -286,6 +286,45 @@ TEST_F(HostGuards, AReadTellsOnlyWhatHasReachedTheDiskAndWaitsForNoSync) {
     EXPECT_EQ(cellsOf(AnswerOf(*read())), before + 1100);
 }
 
+TEST_F(HostGuards, WritesWaitInTurnForTheFileWhileReadsAreAnsweredAndNoneIsLost) {
+    if (TestStore() != ETestStore::File) {
+        GTEST_SKIP() << "another process holds the write lock of a file";
+    }
+    const qint64 before = Cells();
+    // Another process writes to the file meanwhile, as a maintenance tool would.
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(m_Database);
+    ASSERT_TRUE(other.open());
+    QSqlQuery hold(other);
+    ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
+
+    constexpr int GRANTS = 40;
+    std::vector<std::unique_ptr<QTcpSocket>> grants;
+    for (int grant = 0; grant < GRANTS; ++grant) {
+        grants.push_back(Connect(
+            Post("function", {{"function", "DEBUG_Grant"}, {"parameters", {{"Amount", 1}}}}, m_Session)));
+    }
+    QThread::msleep(200);
+    const std::pair<const char*, QByteArray> reads[] = {
+        {"status", STATUS}, {"time", Post("time", BackendJson::object(), m_Session)}};
+    for (const auto& [name, read] : reads) {
+        const auto reader = Connect(read);
+        EXPECT_TRUE(reader->waitForReadyRead(3000)) << name << " waited for the writes";
+    }
+    EXPECT_TRUE(std::ranges::all_of(grants, [](const auto& grant) { return grant->bytesAvailable() == 0; }))
+        << "a write was answered before it could be stored";
+
+    ASSERT_TRUE(hold.exec("COMMIT"));
+    hold = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other");
+    for (const auto& grant : grants) {
+        EXPECT_TRUE(AnswerOf(*grant).startsWith("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(Cells(), before + GRANTS) << "every write that waited was stored";
+}
+
 TEST_F(HostGuards, ASessionEndsAfterThirtyDaysUnusedAndUseRenewsIt) {
     constexpr qint64 DAY = 24 * 3600;
     const QByteArray renewed = LogIn();

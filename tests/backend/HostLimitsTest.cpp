@@ -269,6 +269,16 @@ TEST_F(HostLimits, RefusedWritesCountTowardTheAccountsPace) {
              return ErrorOf(AskAs(device.session, "data/write", {{"values", {{"", "value"}}}}));
          },
          FileOperations::WRITES_AT_ONCE},
+        {"uploads refused from their head for lack of room",
+         [&](const Device& device, int attempt) {
+             // Two uploads fill the account's room.
+             if (attempt == 0) {
+                 EXPECT_EQ(Backup(device, "a", BackendRequest::MAX_BODY_BYTES), EBackendError(0));
+                 EXPECT_EQ(Backup(device, "b", BackendRequest::MAX_BODY_BYTES), EBackendError(0));
+             }
+             return put(device, QByteArray(1024, 'b'));
+         },
+         10 - 2},
     };
     int address = 10;
     for (const auto& flood : floods) {
