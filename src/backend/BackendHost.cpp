@@ -125,13 +125,7 @@ std::optional<ServedAnswer> BackendHost::Check(const ServedRequest& head) {
     qint64 refusedUploader = 0;
     std::optional<BackendReply> refusal = m_Service.Admit(request, head.contentLength, now, &refusedUploader);
     if (refusedUploader != 0) {
-        // Counted after the refusal is answered: what it adds to the pace is no answer to wait for.
-        m_Writer->Submit(
-            [this, refusedUploader, now]() -> BackendService::Begun {
-                m_Service.CountRefusedUpload(refusedUploader, now);
-                return BackendReply();
-            },
-            [](const BackendService::Begun&) {}, false);
+        CountRefusedUpload(refusedUploader);
     }
     if (refusal) {
         return AnswerOf(*refusal);
@@ -176,8 +170,32 @@ void BackendHost::Begin(const std::shared_ptr<Answering>& answering) {
     });
 }
 
+void BackendHost::CountRefusedUpload(qint64 account) {
+    // Counted after the refusal is answered, as what it adds to the pace is no answer to wait for: the
+    // refusals that come while the count waits for its turn are counted with it.
+    {
+        const std::scoped_lock lock(m_RefusedMutex);
+        if (m_RefusedUploads[account]++ > 0) {
+            return;
+        }
+    }
+    m_Writer->Submit(
+        [this, account]() -> BackendService::Begun {
+            int count = 0;
+            {
+                const std::scoped_lock lock(m_RefusedMutex);
+                count = m_RefusedUploads[account];
+                m_RefusedUploads.erase(account);
+            }
+            m_Service.CountRefusedUpload(account, QDateTime::currentDateTimeUtc(), count);
+            return BackendReply();
+        },
+        [](const BackendService::Begun&) {}, false);
+}
+
 void BackendHost::Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work) {
-    // The request lives as long as its `answering`, which the result's handling holds.
+    // The request lives as long as its `answering`, which the result's handling holds; while its connection is
+    // open, its body counts toward the front's bound on the requests not yet answered.
     m_Writer->Submit(
         std::move(work),
         [this, answering](BackendService::Begun begun) { Proceed(answering, std::move(begun)); },

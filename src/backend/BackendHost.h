@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <map>
+#include <mutex>
 
 #include "backend/BackendService.h"
 #include "backend/BackendWriter.h"
@@ -44,6 +45,9 @@ public:
     /// stay within MAX_UNSENT_BYTES with it; otherwise it is refused as busy.
     static constexpr qint64 SMALL_ANSWER_BYTES = 64 * 1024;
     static constexpr qint64 MAX_UNSENT_BYTES = 64 * 1024 * 1024;
+    /// The bodies of the requests that wait for the writer may take this much; beyond it, a request with a
+    /// body is refused as busy.
+    static constexpr qint64 MAX_WAITING_BYTES = 64 * 1024 * 1024;
 
 private:
     /// A request on its way to its answer.
@@ -70,6 +74,8 @@ private:
     /// Has the body's JSON read on a parsing thread, and then begins to answer.
     void Parse(const std::shared_ptr<Answering>& answering);
     void Begin(const std::shared_ptr<Answering>& answering);
+    /// Has an upload refused for lack of room counted toward the account's pace.
+    void CountRefusedUpload(qint64 account);
     /// Has `work`, a pass of the request, run by the writer, and then proceeds.
     void Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work);
     /// Answers, or has the passphrase hashed that the next pass needs.
@@ -81,6 +87,9 @@ private:
     QThreadPool m_Parsers;
     Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
     Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
+    /// Uploads refused for lack of room that wait for their count, by account; shared with the writer.
+    std::mutex m_RefusedMutex;
+    std::map<qint64, int> m_RefusedUploads;
     QObject m_Context;  ///< of the work that returns to this thread
     std::unique_ptr<BackendWriter> m_Writer;
     std::unique_ptr<HttpFront> m_Front;

@@ -181,7 +181,7 @@ bool BackendService::IsLarge(const BackendRequest& request, const QDateTime& now
     }
 }
 
-void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now) {
+void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now, int count) {
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
     static const BackendJson NO_FIELDS = BackendJson::object();
     try {
@@ -189,7 +189,7 @@ void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now) {
             BackendCall call{m_Store,   m_Economy, m_Dice,
                              m_Options, hashing,   now.toUTC(),
                              account,   {},        RequestFields(NO_FIELDS)};
-            FileOperations::CountRefusedUpload(call);
+            FileOperations::CountRefusedUploads(call, count);
         });
     } catch (const BackendRefusal&) {
         // Uncounted: the refusal was answered all the same.

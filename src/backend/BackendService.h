@@ -27,8 +27,8 @@ public:
     /// files. It only reads.
     bool IsLarge(const BackendRequest& request, const QDateTime& now);
     static constexpr qsizetype LARGE_BYTES = 64 * 1024;
-    /// Counts an upload that Admit refused toward the account's pace, in a transaction of its own.
-    void CountRefusedUpload(qint64 account, const QDateTime& now);
+    /// Counts `count` uploads that Admit refused toward the account's pace, in a transaction of its own.
+    void CountRefusedUpload(qint64 account, const QDateTime& now, int count);
     /// Whether the operation reads its body as JSON, which ParseBody does on any thread.
     static bool HasJsonBody(const BackendRequest& request);
     static std::variant<BackendJson, BackendReply> ParseBody(const QByteArray& body);

@@ -217,11 +217,13 @@ qint64 FileOperations::UploadedBytes(BackendStore& store, qint64 account, const 
     return row ? row->first().toLongLong() : 0;
 }
 
-void FileOperations::CountRefusedUpload(BackendCall& call) {
+void FileOperations::CountRefusedUploads(BackendCall& call, int count) {
     try {
-        TakeWriteAllowance(call, "upload");
+        for (int refused = 0; refused < count; ++refused) {
+            TakeWriteAllowance(call, "upload");
+        }
     } catch (const BackendRefusal&) {
-        // Spent already: the next upload is refused from its head for its pace.
+        // Spent: the next upload is refused from its head for its pace.
     }
 }
 

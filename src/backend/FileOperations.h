@@ -28,12 +28,12 @@ void Upload(BackendCall& call, const QString& address, const QByteArray& content
 void TrackBytes(BackendCall& call, const std::function<void()>& change);
 /// Refuses, from its head, an upload of `bytes` that could not fit however much of the account's files it
 /// replaced, or that the account's pace of uploads has no room for; it only reads. A refusal for lack of
-/// room is a TooLarge one, and counts toward the pace as an upload all the same (CountRefusedUpload).
+/// room is a TooLarge one, and counts toward the pace as an upload all the same (CountRefusedUploads).
 void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes,
                  const QDateTime& now);
-/// Counts an upload that CheckUpload refused for lack of room toward the account's pace, so that refusals
-/// are no free flood.
-void CountRefusedUpload(BackendCall& call);
+/// Counts `count` uploads that CheckUpload refused for lack of room toward the account's pace, so that
+/// refusals are no free flood.
+void CountRefusedUploads(BackendCall& call, int count);
 /// What the account's upload of the name holds so far.
 qint64 UploadedBytes(BackendStore& store, qint64 account, const QString& name);
 /// Counts what the files take, in a store that has no count yet.

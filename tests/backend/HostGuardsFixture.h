@@ -59,6 +59,22 @@ protected:
         const BackendJson code = {{"code", Ask("user/code", {{"token", token}})["code"]}};
         ASSERT_TRUE(Ask("account/link-user", code).empty());
     }
+    /// Holds the file's write lock while it lives, as another process that writes to the file would.
+    struct HeldFile {
+        explicit HeldFile(const QString& file) : database(QSqlDatabase::addDatabase("QSQLITE", "held")) {
+            database.setDatabaseName(file);
+            isHeld = database.open() && QSqlQuery(database).exec("BEGIN IMMEDIATE");
+        }
+        ~HeldFile() {
+            QSqlQuery(database).exec("COMMIT");
+            database.close();
+            database = QSqlDatabase();
+            QSqlDatabase::removeDatabase("held");
+        }
+        Q_DISABLE_COPY_MOVE(HeldFile)
+        QSqlDatabase database;
+        bool isHeld = false;
+    };
     /// Changes the service's database while the host is down.
     void ChangeStore(const std::function<void(QSqlQuery&)>& work) {
         Kill();

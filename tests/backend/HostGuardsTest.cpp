@@ -292,11 +292,8 @@ TEST_F(HostGuards, WritesWaitInTurnForTheFileWhileReadsAreAnsweredAndNoneIsLost)
     }
     const qint64 before = Cells();
     // Another process writes to the file meanwhile, as a maintenance tool would.
-    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-    other.setDatabaseName(m_Database);
-    ASSERT_TRUE(other.open());
-    QSqlQuery hold(other);
-    ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
+    auto held = std::make_unique<HeldFile>(m_Database);
+    ASSERT_TRUE(held->isHeld);
 
     constexpr int GRANTS = 40;
     std::vector<std::unique_ptr<QTcpSocket>> grants;
@@ -314,11 +311,7 @@ TEST_F(HostGuards, WritesWaitInTurnForTheFileWhileReadsAreAnsweredAndNoneIsLost)
     EXPECT_TRUE(std::ranges::all_of(grants, [](const auto& grant) { return grant->bytesAvailable() == 0; }))
         << "a write was answered before it could be stored";
 
-    ASSERT_TRUE(hold.exec("COMMIT"));
-    hold = QSqlQuery();
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other");
+    held.reset();
     for (const auto& grant : grants) {
         EXPECT_TRUE(AnswerOf(*grant).startsWith("HTTP/1.1 200"));
     }
