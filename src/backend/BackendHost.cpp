@@ -194,8 +194,8 @@ void BackendHost::CountRefusedUpload(qint64 account) {
 }
 
 void BackendHost::Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work) {
-    // The request lives as long as its `answering`, which the result's handling holds; while its connection is
-    // open, its body counts toward the front's bound on the requests not yet answered.
+    // The request lives as long as its `answering`, which the result's handling holds; while its connection
+    // is open, its body counts toward the front's bound on the requests not yet answered.
     m_Writer->Submit(
         std::move(work),
         [this, answering](BackendService::Begun begun) { Proceed(answering, std::move(begun)); },
