@@ -123,7 +123,12 @@ std::optional<ServedAnswer> BackendHost::Check(const ServedRequest& head) {
     const BackendRequest request{*method, head.path, SessionOf(head.authorization), {}, head.peer};
     const QDateTime now = QDateTime::currentDateTimeUtc();
     qint64 refusedUploader = 0;
-    std::optional<BackendReply> refusal = m_Service.Admit(request, head.contentLength, now, &refusedUploader);
+    std::optional<BackendReply> refusal =
+        m_Service.Admit(request, head.contentLength, now, &refusedUploader, [this](qint64 account) {
+            const std::scoped_lock lock(m_RefusedMutex);
+            const auto uncounted = m_UncountedUploads.find(account);
+            return uncounted == m_UncountedUploads.end() ? 0 : uncounted->second;
+        });
     if (refusedUploader != 0) {
         CountRefusedUpload(refusedUploader);
     }
@@ -172,25 +177,33 @@ void BackendHost::Begin(const std::shared_ptr<Answering>& answering) {
 
 void BackendHost::CountRefusedUpload(qint64 account) {
     // Counted after the refusal is answered, as what it adds to the pace is no answer to wait for: the
-    // refusals that come while the count waits for its turn are counted with it.
+    // refusals that come while the count waits for its turn are counted with it. Until the count is in the
+    // store, the heads that come meanwhile are checked with it added, so that the pace holds at once.
     {
         const std::scoped_lock lock(m_RefusedMutex);
+        ++m_UncountedUploads[account];
         if (m_RefusedUploads[account]++ > 0) {
             return;
         }
     }
+    const auto taken = std::make_shared<int>(0);
     m_Writer->Submit(
-        [this, account]() -> BackendService::Begun {
-            int count = 0;
+        [this, account, taken]() -> BackendService::Begun {
             {
                 const std::scoped_lock lock(m_RefusedMutex);
-                count = m_RefusedUploads[account];
+                *taken = m_RefusedUploads[account];
                 m_RefusedUploads.erase(account);
             }
-            m_Service.CountRefusedUpload(account, QDateTime::currentDateTimeUtc(), count);
+            m_Service.CountRefusedUpload(account, QDateTime::currentDateTimeUtc(), *taken);
             return BackendReply();
         },
-        [](const BackendService::Begun&) {}, false);
+        [this, account, taken](const BackendService::Begun&) {
+            const std::scoped_lock lock(m_RefusedMutex);
+            if ((m_UncountedUploads[account] -= *taken) <= 0) {
+                m_UncountedUploads.erase(account);
+            }
+        },
+        false);
 }
 
 void BackendHost::Write(const std::shared_ptr<Answering>& answering, BackendWriter::Work work) {

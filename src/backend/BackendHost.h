@@ -87,9 +87,11 @@ private:
     QThreadPool m_Parsers;
     Places m_StrangersPlaces{MAX_WAITING_HASHES, 0, {}};
     Places m_KnownDevicesPlaces{MAX_WAITING_HASHES_OF_KNOWN_DEVICES, 0, {}};
-    /// Uploads refused for lack of room that wait for their count, by account; shared with the writer.
+    /// Uploads refused for lack of room, by account: those that wait for the writer to take their count, and
+    /// all whose count has not yet reached the store, which the next head's check adds to the stored pace.
     std::mutex m_RefusedMutex;
     std::map<qint64, int> m_RefusedUploads;
+    std::map<qint64, int> m_UncountedUploads;
     QObject m_Context;  ///< of the work that returns to this thread
     std::unique_ptr<BackendWriter> m_Writer;
     std::unique_ptr<HttpFront> m_Front;

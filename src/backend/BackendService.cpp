@@ -116,7 +116,8 @@ BackendService::BackendService(const QString& database, Economy economy, quint32
 }
 
 std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qint64 bodyBytes,
-                                                  const QDateTime& now, qint64* refusedUploader) {
+                                                  const QDateTime& now, qint64* refusedUploader,
+                                                  const std::function<int(qint64)>& uncounted) {
     const std::optional<qsizetype> mostBytes = MostBytesOf(head);
     if (!mostBytes) {
         return BackendReply::Failure(EBackendError::NotFound, "No such operation");
@@ -141,7 +142,7 @@ std::optional<BackendReply> BackendService::Admit(const BackendRequest& head, qi
             }
             try {
                 FileOperations::CheckUpload(m_Store, *account, bodyBytes, m_Options.mostFileBytes,
-                                            now.toUTC());
+                                            now.toUTC(), uncounted ? uncounted(*account) : 0);
             } catch (const BackendRefusal& noRoom) {
                 if (noRoom.Error() == EBackendError::TooLarge && refusedUploader != nullptr) {
                     *refusedUploader = *account;

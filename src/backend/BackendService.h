@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <functional>
 #include <variant>
 
 #include "backend/BackendCall.h"
@@ -19,10 +20,12 @@ public:
 
     /// Checks a request from its head, before its body has arrived: its operation, the size of body that this
     /// takes, and its session. A refusal is the answer; nothing is stored either way, but an upload refused
-    /// for lack of room names its account in `refusedUploader`, for CountRefusedUpload. Only reads, so it may
-    /// run beside the transactions of another thread.
+    /// for lack of room names its account in `refusedUploader`, for CountRefusedUpload, and `uncounted` tells
+    /// how many of an account's refusals are not yet counted in the store. Only reads, so it may run beside
+    /// the transactions of another thread.
     std::optional<BackendReply> Admit(const BackendRequest& head, qint64 bodyBytes, const QDateTime& now,
-                                      qint64* refusedUploader = nullptr);
+                                      qint64* refusedUploader = nullptr,
+                                      const std::function<int(qint64)>& uncounted = {});
     /// Whether the request writes megabytes: an upload of them, or the end of one, which copies them into the
     /// files. It only reads.
     bool IsLarge(const BackendRequest& request, const QDateTime& now);

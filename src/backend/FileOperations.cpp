@@ -201,8 +201,8 @@ void FileOperations::RequireRoom(BackendCall& call, qint64 ofAccount, qint64 gro
 }
 
 void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes,
-                                 const QDateTime& now) {
-    if (GrantLedger::IsSpent(store, account, UPLOADS, UPLOADS_BUCKET, now)) {
+                                 const QDateTime& now, int uncounted) {
+    if (GrantLedger::IsSpent(store, account, UPLOADS, UPLOADS_BUCKET, now, uncounted)) {
         throw BackendRefusal(EBackendError::TooManyUpdates, "Too many writes for now; try again in a minute");
     }
     if (BytesOfAccount(store, account) + bytes > MOST_BYTES_OF_ACCOUNT ||

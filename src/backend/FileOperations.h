@@ -28,9 +28,10 @@ void Upload(BackendCall& call, const QString& address, const QByteArray& content
 void TrackBytes(BackendCall& call, const std::function<void()>& change);
 /// Refuses, from its head, an upload of `bytes` that could not fit however much of the account's files it
 /// replaced, or that the account's pace of uploads has no room for; it only reads. A refusal for lack of
-/// room is a TooLarge one, and counts toward the pace as an upload all the same (CountRefusedUploads).
+/// room is a TooLarge one, and counts toward the pace as an upload all the same (CountRefusedUploads);
+/// `uncounted` such refusals are still on their way to the store.
 void CheckUpload(BackendStore& store, qint64 account, qint64 bytes, qint64 mostFileBytes,
-                 const QDateTime& now);
+                 const QDateTime& now, int uncounted = 0);
 /// Counts `count` uploads that CheckUpload refused for lack of room toward the account's pace, so that
 /// refusals are no free flood.
 void CountRefusedUploads(BackendCall& call, int count);

@@ -40,9 +40,9 @@ bool GrantLedger::TakeShare(BackendCall& call, const QString& bucket, qint64 cos
 }
 
 bool GrantLedger::IsSpent(BackendStore& store, qint64 account, const Economy::Ceiling& limit,
-                          const QString& bucket, const QDateTime& now) {
+                          const QString& bucket, const QDateTime& now, int untold) {
     const qint64 seconds = now.toSecsSinceEpoch();
-    return IsSpentAt(limit, FullAt(store, account, bucket, seconds), seconds);
+    return IsSpentAt(limit, FullAt(store, account, bucket, seconds) + qint64{limit.every} * untold, seconds);
 }
 
 bool GrantLedger::WasPaid(BackendCall& call, const QString& event) {

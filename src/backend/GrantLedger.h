@@ -14,9 +14,10 @@ bool TakeAllowance(BackendCall& call, const Economy::Ceiling& limit, const QStri
 /// Takes a share that refills in `costSeconds` from the allowance `bucket`, which holds at most
 /// `mostSeconds`; answers false when the allowance has too little left for it.
 bool TakeShare(BackendCall& call, const QString& bucket, qint64 costSeconds, qint64 mostSeconds);
-/// Whether the allowance is used up for now, without taking from it.
+/// Whether the allowance is used up for now, without taking from it, once `untold` more payments that are
+/// on their way to the store have been taken.
 bool IsSpent(BackendStore& store, qint64 account, const Economy::Ceiling& limit, const QString& bucket,
-             const QDateTime& now);
+             const QDateTime& now, int untold = 0);
 /// Answers whether the event was paid before.
 bool WasPaid(BackendCall& call, const QString& event);
 void MarkPaid(BackendCall& call, const QString& event);

@@ -291,3 +291,30 @@ TEST_F(HostLimits, RefusedWritesCountTowardTheAccountsPace) {
         EXPECT_LE(attempts, flood.atOnce + 2) << flood.what << " are paced as taken ones are";
     }
 }
+
+TEST_F(HostLimits, UploadsRefusedForRoomArePacedAtOnceWhileTheirCountWaitsForTheFile) {
+    if (TestStore() != ETestStore::File) {
+        GTEST_SKIP() << "another process holds the write lock of a file";
+    }
+    const Device player = NewDevice(QHostAddress("127.0.6.30"));
+    // Two uploads fill the account's room and take two of its ten uploads at once.
+    ASSERT_EQ(Backup(player, "a", BackendRequest::MAX_BODY_BYTES), EBackendError(0));
+    ASSERT_EQ(Backup(player, "b", BackendRequest::MAX_BODY_BYTES), EBackendError(0));
+    constexpr int LEFT = 10 - 2;
+    // Another process holds the file, so no count of a refusal reaches it while the flood lasts.
+    const HeldFile held(m_Database);
+    ASSERT_TRUE(held.isHeld);
+    HttpTransport transport(m_Url);
+    int refusedForRoom = 0;
+    for (int attempt = 0; attempt < 3 * LEFT; ++attempt) {
+        auto answer = transport.Send({BackendRequest::EMethod::Put, "uploads/999999", player.session, "b"});
+        transport.AwaitAnswers();
+        const EBackendError error = ErrorOf(BackendJson::parse(answer.get().body.toStdString()));
+        if (error != EBackendError::TooLarge) {
+            EXPECT_EQ(error, EBackendError::TooManyUpdates);
+            break;
+        }
+        ++refusedForRoom;
+    }
+    EXPECT_EQ(refusedForRoom, LEFT) << "refusals are paced as they are answered, not once they are stored";
+}
