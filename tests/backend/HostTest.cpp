@@ -108,6 +108,54 @@ TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
     EXPECT_EQ(stored, 1024 * 1024 / BYTES);
 }
 
+TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
+    // Players move between two ranges of the boards in opposite directions at once, sent to both processes:
+    // each request takes one count of a range from the row of its old value and gives it to its new one. Rows
+    // taken in opposite orders would hold each other until the server's deadlock check gave one up.
+    constexpr int PLAYERS = 8;
+    constexpr int POSTS = 60;
+    std::deque<HttpTransport> clients;
+    std::vector<QByteArray> sessions;
+    for (int player = 0; player < PLAYERS; ++player) {
+        sessions.push_back(LogIn());
+        clients.emplace_back(UrlFor(player));
+    }
+    std::vector<std::future<BackendReply>> replies;
+    for (int post = 0; post < POSTS; ++post) {
+        for (int player = 0; player < PLAYERS; ++player) {
+            const int value = (post + player) % 2 == 0 ? 10 : 20;
+            const BackendJson values = {{"XP", value}, {"XP_AllPlayers", value}, {"PlanetCount", 0}};
+            replies.push_back(clients[player].Send({BackendRequest::EMethod::Post, "api/statistics",
+                                                    sessions[player], ToBytes({{"values", values}})}));
+        }
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    for (auto& reply : replies) {
+        const BackendReply answer = reply.get();
+        EXPECT_EQ(answer.status, BackendReply::STATUS_OK) << answer.body.toStdString();
+    }
+    // The last player last posted 10: behind the four of 20 and the three older ones of 10.
+    m_Session = sessions.back();
+    const BackendJson own = Ask("leaderboard", {{"statistic", "XP"}, {"count", 1}});
+    EXPECT_EQ(own["rows"][0]["value"], 10) << own;
+    EXPECT_EQ(own["rows"][0]["position"], PLAYERS - 1) << own;
+    if (TestStore() == ETestStore::File) {
+        return;
+    }
+    // The processes' connections report what they met as they end.
+    Kill();
+    int deadlocks = -1;
+    {
+        QSqlQuery query(DatabaseServer::Shared()->Connect("postgres"));
+        ASSERT_TRUE(query.exec("SELECT deadlocks FROM pg_stat_database WHERE datname = '" +
+                               m_Database.section('/', -1) + "'"));
+        ASSERT_TRUE(query.next());
+        deadlocks = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("administration");
+    EXPECT_EQ(deadlocks, 0);
+}
+
 TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
     if (TestStore() == ETestStore::File) {
         GTEST_SKIP() << "a file has no server";
