@@ -291,10 +291,28 @@ void BackendStore::RunSchemaStatement(const char* statement) {
 }
 
 void BackendStore::CreateSchema() {
-    Transact([this] {
-        if (m_IsServer) {
-            Execute(QString("SELECT pg_advisory_xact_lock(%1)").arg(SCHEMA_LOCK), {});
+    if (m_IsServer) {
+        // Taken before the transaction, whose view of the tables then begins once the process before it has
+        // changed them.
+        Execute(QString("SELECT pg_advisory_lock(%1)").arg(SCHEMA_LOCK), {});
+        try {
+            ChangeSchema();
+        } catch (...) {
+            // A connection that was lost has given the lock up.
+            try {
+                Execute(QString("SELECT pg_advisory_unlock(%1)").arg(SCHEMA_LOCK), {});
+            } catch (...) {
+            }
+            throw;
         }
+        Execute(QString("SELECT pg_advisory_unlock(%1)").arg(SCHEMA_LOCK), {});
+        return;
+    }
+    ChangeSchema();
+}
+
+void BackendStore::ChangeSchema() {
+    Transact([this] {
         for (const char* statement : SCHEMA) {
             RunSchemaStatement(statement);
         }
@@ -515,6 +533,12 @@ bool BackendStore::Tally(const char* sql, const QVariantList& arguments, const c
     }
     m_Tallied.push_back({std::move(statement), undo, undoArguments});
     return true;
+}
+
+void BackendStore::Lock(const char* sql, const QVariantList& arguments) {
+    if (m_IsServer && !m_IsReading) {
+        Rows(sql, arguments);
+    }
 }
 
 void BackendStore::Tidy(const char* sql, const QVariantList& arguments) {

@@ -139,21 +139,49 @@ TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
     const BackendJson own = Ask("leaderboard", {{"statistic", "XP"}, {"count", 1}});
     EXPECT_EQ(own["rows"][0]["value"], 10) << own;
     EXPECT_EQ(own["rows"][0]["position"], PLAYERS - 1) << own;
-    if (TestStore() == ETestStore::File) {
-        return;
+    EXPECT_EQ(Deadlocks(), 0);
+}
+
+TEST_F(Host, OnePlayersRequestsOnBothProcessesNeverLockEachOther) {
+    // Purchases change the balance, then the stacks that they fill; uses of a stack change the stack, then
+    // the balance. A player's game may have both in flight at once, and each may reach another process.
+    constexpr int TURNS = 40;
+    // Enough kits first that no use empties the stack, which a later purchase would fill as a new one.
+    constexpr int FIRST_PURCHASES = TURNS / 3 + 1;
+    Function("DEBUG_Grant", {{"Amount", 10 * (TURNS + FIRST_PURCHASES)}});
+    BackendJson bought;
+    for (int purchase = 0; purchase < FIRST_PURCHASES; ++purchase) {
+        bought = Ask("purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}});
     }
-    // The processes' connections report what they met as they end.
-    Kill();
-    int deadlocks = -1;
-    {
-        QSqlQuery query(DatabaseServer::Shared()->Connect("postgres"));
-        ASSERT_TRUE(query.exec("SELECT deadlocks FROM pg_stat_database WHERE datname = '" +
-                               m_Database.section('/', -1) + "'"));
-        ASSERT_TRUE(query.next());
-        deadlocks = query.value(0).toInt();
+    const qint64 cells = Cells();
+    const int kits = Count("UpgradeKit_Small");
+    std::string stack;
+    for (const BackendJson& item : bought["items"]) {
+        if (item["itemId"] == "UpgradeKit_Small") {
+            stack = item["instanceId"];
+        }
     }
-    QSqlDatabase::removeDatabase("administration");
-    EXPECT_EQ(deadlocks, 0);
+    ASSERT_FALSE(stack.empty()) << bought;
+    std::deque<HttpTransport> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.emplace_back(UrlFor(client));
+    }
+    std::vector<std::future<BackendReply>> replies;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        replies.push_back(clients[(2 * turn) % 4].Send(
+            Request("purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}})));
+        replies.push_back(clients[(2 * turn + 1) % 4].Send(Request(
+            "function", {{"function", "UseInventoryItem"}, {"parameters", {{"ItemInstanceID", stack}}}})));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    for (auto& reply : replies) {
+        const BackendReply answer = reply.get();
+        EXPECT_EQ(answer.status, BackendReply::STATUS_OK) << answer.body.toStdString();
+    }
+    // Each purchase brought three kits and each use took one.
+    EXPECT_EQ(Cells(), cells - 10 * TURNS);
+    EXPECT_EQ(Count("UpgradeKit_Small"), kits + 3 * TURNS - TURNS);
+    EXPECT_EQ(Deadlocks(), 0);
 }
 
 TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
@@ -170,6 +198,26 @@ TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
     EXPECT_FALSE(LogIn().isEmpty());
     Function("DEBUG_Grant", {{"Amount", 3}});
     EXPECT_EQ(Cells(), cells + 3);
+}
+
+TEST_F(Host, ProcessesStartedTogetherOnANewDatabaseBothServe) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "processes of a file start on it one by one";
+    }
+    // Each makes the tables that are missing; the second must find those that the first made meanwhile.
+    for (int tried = 0; tried < 3; ++tried) {
+        const QString database = DatabaseServer::Shared()->NewDatabase();
+        std::deque<QProcess> processes(4);
+        for (QProcess& process : processes) {
+            process.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                          {"--database", database, "--port", "0"});
+        }
+        for (QProcess& process : processes) {
+            EXPECT_TRUE(process.waitForReadyRead(30000)) << process.readAllStandardError().toStdString();
+            process.kill();
+            process.waitForFinished();
+        }
+    }
 }
 
 TEST_F(Host, ProcessesSharingAPortServeItWhileOneIsGone) {
