@@ -156,7 +156,7 @@ void BackendStore::OpenServer(const QString& address) {
             Fail(database.lastError());
         }
     }
-    Execute("SET client_min_messages = warning", {});
+    SetUpTransactions();
     SetUpBeside();
     CreateSchema();
     // A server that takes no writes says so when it is asked to.
@@ -191,7 +191,7 @@ void BackendStore::Reconnect(Connection& connection) {
     const bool wasBeside = std::exchange(m_IsBeside, &connection == &m_Beside);
     const bool wasReading = std::exchange(m_IsReading, &connection == &m_Reader);
     try {
-        &connection == &m_Beside ? SetUpBeside() : void(Execute("SET client_min_messages = warning", {}));
+        &connection == &m_Beside ? SetUpBeside() : SetUpTransactions();
     } catch (...) {
         m_IsBeside = wasBeside;
         m_IsReading = wasReading;
@@ -199,6 +199,19 @@ void BackendStore::Reconnect(Connection& connection) {
     }
     m_IsBeside = wasBeside;
     m_IsReading = wasReading;
+}
+
+void BackendStore::SetUpTransactions() {
+    Execute("SET client_min_messages = warning", {});
+    if (m_IsReading) {
+        return;
+    }
+    // A process that stops in the middle of a transaction (a host that froze, a network that went silent)
+    // would hold the rows that it took until the server noticed its connection gone, often hours, and every
+    // request that needs one of them would wait as long: the server ends such a transaction, and a request
+    // waits for a row at most a few seconds, and is then answered that the database is busy.
+    Execute("SET idle_in_transaction_session_timeout = '10s'", {});
+    Execute("SET lock_timeout = '5s'", {});
 }
 
 void BackendStore::SetUpBeside() {
@@ -751,6 +764,9 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
             throw Conflict();
+        }
+        if (m_IsServer && state == "55P03") {
+            throw BackendRefusal(EBackendError::StorageFailed, "The service's database is busy; try again");
         }
         // The server shut the connection (57P0x), or the connection failed (08xxx); a failure without a state
         // is the driver's own, and a lost connection when the connection cannot even answer a probe.

@@ -119,6 +119,8 @@ private:
     void ReadOnServer(const std::function<void()>& work);
     /// Runs `sql` on the connection beside the transactions, committed at once.
     int RunBeside(const char* sql, const QVariantList& arguments);
+    /// Sets up the connection of the transactions, or the reader's.
+    void SetUpTransactions();
     void SetUpBeside();
     /// Takes back the tallies of a transaction that was given up.
     void UndoTallies();

@@ -200,6 +200,28 @@ TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
     EXPECT_EQ(Cells(), cells + 3);
 }
 
+TEST_F(Host, ARowHeldByAStalledPeerHoldsARequestUpOnlyAFewSeconds) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "a file's transactions have the file to themselves";
+    }
+    Function("DEBUG_Grant", {{"Amount", 7}});
+    const qint64 cells = Cells();
+    {
+        // As a process that stopped in the middle of a transaction holds its rows: the player's account here.
+        QSqlDatabase peer = DatabaseServer::Shared()->Connect(m_Database.section('/', -1));
+        QSqlQuery hold(peer);
+        ASSERT_TRUE(hold.exec("BEGIN"));
+        ASSERT_TRUE(hold.exec("SELECT 1 FROM accounts FOR UPDATE"));
+        const BackendJson answer = Function("DEBUG_Grant", {{"Amount", 3}});
+        EXPECT_EQ(ErrorOf(answer), EBackendError::StorageFailed) << answer;
+        EXPECT_EQ(answer.value("message", ""), "The service's database is busy; try again");
+        hold.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("administration");
+    Function("DEBUG_Grant", {{"Amount", 3}});
+    EXPECT_EQ(Cells(), cells + 3);
+}
+
 TEST_F(Host, ProcessesStartedTogetherOnANewDatabaseBothServe) {
     if (TestStore() == ETestStore::File) {
         GTEST_SKIP() << "processes of a file start on it one by one";
