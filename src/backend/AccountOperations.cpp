@@ -191,6 +191,9 @@ qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& sessi
     if (!row || idle > SESSION_IDLE_SECONDS) {
         throw BackendRefusal(EBackendError::NoSession, "Not logged in");
     }
+    // Whatever of the account the request changes next (its balance, stacks, allowances), requests of one
+    // account on several processes change it one after another.
+    store.Lock("SELECT 1 FROM accounts WHERE id = ? FOR NO KEY UPDATE", {row->first()});
     if (idle > SESSION_RENEWAL_SECONDS) {
         store.Run("UPDATE sessions SET used_at = ? WHERE token_hash = ?", {seconds, hash});
     }

@@ -155,7 +155,7 @@ void BackendStore::OpenServer(const QString& address) {
             Fail(database.lastError());
         }
     }
-    Execute("SET client_min_messages = warning", {});
+    SetUpTransactions();
     SetUpBeside();
     CreateSchema();
     // A server that takes no writes says so when it is asked to.
@@ -190,7 +190,7 @@ void BackendStore::Reconnect(Connection& connection) {
     const bool wasBeside = m_IsBeside.Exchange(&connection == &m_Beside);
     const bool wasReading = m_IsReading.Exchange(&connection == &m_Reader);
     try {
-        &connection == &m_Beside ? SetUpBeside() : void(Execute("SET client_min_messages = warning", {}));
+        &connection == &m_Beside ? SetUpBeside() : SetUpTransactions();
     } catch (...) {
         m_IsBeside.Exchange(wasBeside);
         m_IsReading.Exchange(wasReading);
@@ -198,6 +198,19 @@ void BackendStore::Reconnect(Connection& connection) {
     }
     m_IsBeside.Exchange(wasBeside);
     m_IsReading.Exchange(wasReading);
+}
+
+void BackendStore::SetUpTransactions() {
+    Execute("SET client_min_messages = warning", {});
+    if (m_IsReading) {
+        return;
+    }
+    // A process that stops in the middle of a transaction (a host that froze, a network that went silent)
+    // would hold the rows that it took until the server noticed its connection gone, often hours, and every
+    // request that needs one of them would wait as long: the server ends such a transaction, and a request
+    // waits for a row at most a few seconds, and is then answered that the database is busy.
+    Execute("SET idle_in_transaction_session_timeout = '10s'", {});
+    Execute("SET lock_timeout = '5s'", {});
 }
 
 void BackendStore::SetUpBeside() {
@@ -292,10 +305,28 @@ void BackendStore::RunSchemaStatement(const char* statement) {
 }
 
 void BackendStore::CreateSchema() {
-    Transact([this] {
-        if (m_IsServer) {
-            Execute(QString("SELECT pg_advisory_xact_lock(%1)").arg(SCHEMA_LOCK), {});
+    if (m_IsServer) {
+        // Taken before the transaction, whose view of the tables then begins once the process before it has
+        // changed them.
+        Execute(QString("SELECT pg_advisory_lock(%1)").arg(SCHEMA_LOCK), {});
+        try {
+            ChangeSchema();
+        } catch (...) {
+            // A connection that was lost has given the lock up.
+            try {
+                Execute(QString("SELECT pg_advisory_unlock(%1)").arg(SCHEMA_LOCK), {});
+            } catch (...) {
+            }
+            throw;
         }
+        Execute(QString("SELECT pg_advisory_unlock(%1)").arg(SCHEMA_LOCK), {});
+        return;
+    }
+    ChangeSchema();
+}
+
+void BackendStore::ChangeSchema() {
+    Transact([this] {
         for (const char* statement : SCHEMA) {
             RunSchemaStatement(statement);
         }
@@ -503,6 +534,12 @@ bool BackendStore::Tally(const char* sql, const QVariantList& arguments, const c
     return true;
 }
 
+void BackendStore::Lock(const char* sql, const QVariantList& arguments) {
+    if (m_IsServer && !m_IsReading) {
+        Rows(sql, arguments);
+    }
+}
+
 void BackendStore::Tidy(const char* sql, const QVariantList& arguments) {
     if (m_IsReading) {
         throw NeedsWriting();
@@ -665,6 +702,9 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
             throw Conflict();
+        }
+        if (m_IsServer && state == "55P03") {
+            throw BackendRefusal(EBackendError::StorageFailed, "The service's database is busy; try again");
         }
         // The server shut the connection (57P0x), or the connection failed (08xxx); a failure without a state
         // is the driver's own, and a lost connection when the connection cannot even answer a probe.

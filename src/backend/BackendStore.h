@@ -47,6 +47,11 @@ public:
     /// transaction.
     bool Tally(const char* sql, const QVariantList& arguments, const char* undo,
                const QVariantList& undoArguments);
+    /// Takes, on a server, the rows that `sql` locks (a SELECT ... FOR NO KEY UPDATE) until the transaction
+    /// ends. Transactions that each take such a row before any other wait for each other in turn, where two
+    /// that changed the same rows in different orders could each hold a row that the other waits for. On a
+    /// file, whose transaction has the file to itself, and while reading, it does nothing.
+    void Lock(const char* sql, const QVariantList& arguments);
     /// Clears rows that have expired, of any account, beside the transaction on a server, where reading over
     /// rows that other requests write would make them collide. On a file it is part of the transaction.
     void Tidy(const char* sql, const QVariantList& arguments);
@@ -122,6 +127,7 @@ private:
     template <typename Work>
     auto OnItsOwn(Connection& connection, const Work& work);
     void CreateSchema();
+    void ChangeSchema();
     void RunSchemaStatement(const char* statement);
     /// The query stays the store's, and is good until the next statement.
     QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
@@ -130,6 +136,8 @@ private:
     void ReadOnServer(const std::function<void()>& work);
     /// Runs `sql` on the connection beside the transactions, committed at once.
     int RunBeside(const char* sql, const QVariantList& arguments);
+    /// Sets up the connection of the transactions, or the reader's.
+    void SetUpTransactions();
     void SetUpBeside();
     /// Takes back the tallies of a transaction that was given up.
     void UndoTallies();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "backend/ServerFunctions.h"
 
@@ -87,19 +88,37 @@ qint64 NextBucketStart(qint64 value) {
 /// that requests of players whose values lie in one range seldom change the same row at once.
 constexpr int SLOTS = 8;
 
-/// Keeps the number of players with values of each range of a board, from which a rank is summed without
-/// reading the board. A slot's count may be below zero; the sum of a range's slots is not.
-void Count(BackendCall& call, const QString& name, const QVariant& period, const QVariant& value,
+/// How one request changes the number of players with values of each range of a board, by board, period and
+/// range; from these counts a rank is summed without reading the board. A slot's count may be below zero; the
+/// sum of a range's slots is not.
+using CountChanges = std::map<std::tuple<QString, qint64, qint64>, int>;
+
+void Count(CountChanges& changes, const QString& name, const QVariant& period, const QVariant& value,
            int change) {
-    const QVariantList slot = {name, period, BucketOf(value.toLongLong()),
-                               QRandomGenerator::global()->bounded(SLOTS)};
-    call.store.Run(
-        "INSERT INTO board_counts (name, period, bucket, slot, count) VALUES (?, ?, ?, ?, ?)"
-        " ON CONFLICT (name, period, bucket, slot) DO UPDATE SET count = board_counts.count + excluded.count",
-        slot + QVariantList{change});
-    call.store.Run(
-        "DELETE FROM board_counts WHERE name = ? AND period = ? AND bucket = ? AND slot = ? AND count = 0",
-        slot);
+    changes[{name, period.toLongLong(), BucketOf(value.toLongLong())}] += change;
+}
+
+/// Applies the changes to one slot of each range, the ranges in one order for every request, so that two
+/// requests never each hold a row that the other waits for; a player whose value stays in its range changes
+/// no row at all.
+void Apply(BackendCall& call, const CountChanges& changes) {
+    const int slot = static_cast<int>(QRandomGenerator::global()->bounded(SLOTS));
+    for (const auto& [range, change] : changes) {
+        if (change == 0) {
+            continue;
+        }
+        const auto& [name, period, bucket] = range;
+        const QVariantList row = {name, period, bucket, slot};
+        call.store.Run(
+            "INSERT INTO board_counts (name, period, bucket, slot, count) VALUES (?, ?, ?, ?, ?)"
+            " ON CONFLICT (name, period, bucket, slot) DO UPDATE SET count = board_counts.count +"
+            " excluded.count",
+            row + QVariantList{change});
+        call.store.Run(
+            "DELETE FROM board_counts WHERE name = ? AND period = ? AND bucket = ? AND slot = ? AND count = "
+            "0",
+            row);
+    }
 }
 
 struct Row {
@@ -133,6 +152,7 @@ BackendJson ToRows(const QList<Row>& rows, qint64 firstPosition) {
 
 BackendJson LeaderboardOperations::PostStatistics(BackendCall& call) {
     const RequestFields values = call.fields.Object("values");
+    CountChanges changes;
     for (const std::string& key : values.Names()) {
         const QString name = QString::fromStdString(key);
         const Statistic& statistic = StatisticOf(name);
@@ -142,22 +162,25 @@ BackendJson LeaderboardOperations::PostStatistics(BackendCall& call) {
         if (const auto old =
                 call.store.FirstRow("SELECT period, value FROM statistics WHERE account = ? AND name = ?",
                                     {call.account, name})) {
-            Count(call, name, old->at(0), old->at(1), -1);
+            Count(changes, name, old->at(0), old->at(1), -1);
         }
         call.store.Run(
             "INSERT INTO statistics (account, name, period, value) VALUES (?, ?, ?, ?)"
             " ON CONFLICT (account, name) DO UPDATE SET period = excluded.period, value = excluded.value",
             {call.account, name, period, value});
-        Count(call, name, period, value, 1);
+        Count(changes, name, period, value, 1);
     }
+    Apply(call, changes);
     return BackendJson::object();
 }
 
 void LeaderboardOperations::Forget(BackendCall& call) {
+    CountChanges changes;
     for (const BackendStore::Row& row :
          call.store.Rows("SELECT name, period, value FROM statistics WHERE account = ?", {call.account})) {
-        Count(call, row[0].toString(), row[1], row[2], -1);
+        Count(changes, row[0].toString(), row[1], row[2], -1);
     }
+    Apply(call, changes);
     call.store.Run("DELETE FROM statistics WHERE account = ?", {call.account});
 }
 

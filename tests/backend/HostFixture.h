@@ -95,6 +95,23 @@ protected:
         }
         return 0;
     }
+    /// How often the server found the service's transactions each waiting for another's rows and gave one up,
+    /// once the processes have ended (their connections report it as they close); 0 on a file.
+    int Deadlocks() {
+        if (TestStore() == ETestStore::File) {
+            return 0;
+        }
+        Kill();
+        int deadlocks = -1;
+        {
+            QSqlQuery query(DatabaseServer::Shared()->Connect("postgres"));
+            EXPECT_TRUE(query.exec("SELECT deadlocks FROM pg_stat_database WHERE datname = '" +
+                                   m_Database.section('/', -1) + "'"));
+            deadlocks = query.next() ? query.value(0).toInt() : -1;
+        }
+        QSqlDatabase::removeDatabase("administration");
+        return deadlocks;
+    }
     static EBackendError ErrorOf(const BackendJson& answer) {
         return EBackendError(answer.value("number", 0));
     }

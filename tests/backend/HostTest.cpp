@@ -108,6 +108,82 @@ TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
     EXPECT_EQ(stored, 1024 * 1024 / BYTES);
 }
 
+TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
+    // Players move between two ranges of the boards in opposite directions at once, sent to both processes:
+    // each request takes one count of a range from the row of its old value and gives it to its new one. Rows
+    // taken in opposite orders would hold each other until the server's deadlock check gave one up.
+    constexpr int PLAYERS = 8;
+    constexpr int POSTS = 60;
+    std::deque<HttpTransport> clients;
+    std::vector<QByteArray> sessions;
+    for (int player = 0; player < PLAYERS; ++player) {
+        sessions.push_back(LogIn());
+        clients.emplace_back(UrlFor(player));
+    }
+    std::vector<std::future<BackendReply>> replies;
+    for (int post = 0; post < POSTS; ++post) {
+        for (int player = 0; player < PLAYERS; ++player) {
+            const int value = (post + player) % 2 == 0 ? 10 : 20;
+            const BackendJson values = {{"XP", value}, {"XP_AllPlayers", value}, {"PlanetCount", 0}};
+            replies.push_back(clients[player].Send({BackendRequest::EMethod::Post, "api/statistics",
+                                                    sessions[player], ToBytes({{"values", values}})}));
+        }
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    for (auto& reply : replies) {
+        const BackendReply answer = reply.get();
+        EXPECT_EQ(answer.status, BackendReply::STATUS_OK) << answer.body.toStdString();
+    }
+    // The last player last posted 10: behind the four of 20 and the three older ones of 10.
+    m_Session = sessions.back();
+    const BackendJson own = Ask("leaderboard", {{"statistic", "XP"}, {"count", 1}});
+    EXPECT_EQ(own["rows"][0]["value"], 10) << own;
+    EXPECT_EQ(own["rows"][0]["position"], PLAYERS - 1) << own;
+    EXPECT_EQ(Deadlocks(), 0);
+}
+
+TEST_F(Host, OnePlayersRequestsOnBothProcessesNeverLockEachOther) {
+    // Purchases change the balance, then the stacks that they fill; uses of a stack change the stack, then
+    // the balance. A player's game may have both in flight at once, and each may reach another process.
+    constexpr int TURNS = 40;
+    // Enough kits first that no use empties the stack, which a later purchase would fill as a new one.
+    constexpr int FIRST_PURCHASES = TURNS / 3 + 1;
+    Function("DEBUG_Grant", {{"Amount", 10 * (TURNS + FIRST_PURCHASES)}});
+    BackendJson bought;
+    for (int purchase = 0; purchase < FIRST_PURCHASES; ++purchase) {
+        bought = Ask("purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}});
+    }
+    const qint64 cells = Cells();
+    const int kits = Count("UpgradeKit_Small");
+    std::string stack;
+    for (const BackendJson& item : bought["items"]) {
+        if (item["itemId"] == "UpgradeKit_Small") {
+            stack = item["instanceId"];
+        }
+    }
+    ASSERT_FALSE(stack.empty()) << bought;
+    std::deque<HttpTransport> clients;
+    for (int client = 0; client < 4; ++client) {
+        clients.emplace_back(UrlFor(client));
+    }
+    std::vector<std::future<BackendReply>> replies;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        replies.push_back(clients[(2 * turn) % 4].Send(
+            Request("purchase", {{"itemId", "UpgradeKitBundle_Small"}, {"currency", "EC"}, {"price", 10}})));
+        replies.push_back(clients[(2 * turn + 1) % 4].Send(Request(
+            "function", {{"function", "UseInventoryItem"}, {"parameters", {{"ItemInstanceID", stack}}}})));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    for (auto& reply : replies) {
+        const BackendReply answer = reply.get();
+        EXPECT_EQ(answer.status, BackendReply::STATUS_OK) << answer.body.toStdString();
+    }
+    // Each purchase brought three kits and each use took one.
+    EXPECT_EQ(Cells(), cells - 10 * TURNS);
+    EXPECT_EQ(Count("UpgradeKit_Small"), kits + 3 * TURNS - TURNS);
+    EXPECT_EQ(Deadlocks(), 0);
+}
+
 TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
     if (TestStore() == ETestStore::File) {
         GTEST_SKIP() << "a file has no server";
@@ -122,6 +198,48 @@ TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {
     EXPECT_FALSE(LogIn().isEmpty());
     Function("DEBUG_Grant", {{"Amount", 3}});
     EXPECT_EQ(Cells(), cells + 3);
+}
+
+TEST_F(Host, ARowHeldByAStalledPeerHoldsARequestUpOnlyAFewSeconds) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "a file's transactions have the file to themselves";
+    }
+    Function("DEBUG_Grant", {{"Amount", 7}});
+    const qint64 cells = Cells();
+    {
+        // As a process that stopped in the middle of a transaction holds its rows: the player's account here.
+        QSqlDatabase peer = DatabaseServer::Shared()->Connect(m_Database.section('/', -1));
+        QSqlQuery hold(peer);
+        ASSERT_TRUE(hold.exec("BEGIN"));
+        ASSERT_TRUE(hold.exec("SELECT 1 FROM accounts FOR UPDATE"));
+        const BackendJson answer = Function("DEBUG_Grant", {{"Amount", 3}});
+        EXPECT_EQ(ErrorOf(answer), EBackendError::StorageFailed) << answer;
+        EXPECT_EQ(answer.value("message", ""), "The service's database is busy; try again");
+        hold.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("administration");
+    Function("DEBUG_Grant", {{"Amount", 3}});
+    EXPECT_EQ(Cells(), cells + 3);
+}
+
+TEST_F(Host, ProcessesStartedTogetherOnANewDatabaseBothServe) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "processes of a file start on it one by one";
+    }
+    // Each makes the tables that are missing; the second must find those that the first made meanwhile.
+    for (int tried = 0; tried < 3; ++tried) {
+        const QString database = DatabaseServer::Shared()->NewDatabase();
+        std::deque<QProcess> processes(4);
+        for (QProcess& process : processes) {
+            process.start(QCoreApplication::applicationDirPath() + "/starstead-backend",
+                          {"--database", database, "--port", "0"});
+        }
+        for (QProcess& process : processes) {
+            EXPECT_TRUE(process.waitForReadyRead(30000)) << process.readAllStandardError().toStdString();
+            process.kill();
+            process.waitForFinished();
+        }
+    }
 }
 
 TEST_F(Host, ProcessesSharingAPortServeItWhileOneIsGone) {
