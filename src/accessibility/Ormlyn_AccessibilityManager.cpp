@@ -326,10 +326,11 @@ void Manager::SetFocusToTopOfPage() {
     }
 }
 
-void Manager::ReadPageWhole(SceneObject* element) {
+void Manager::ReadPageWhole(SceneObject* element, SceneObject* focus) {
     auto* component = element && IsActive() ? element->GetComponent<Ormlyn_BaseElement>() : nullptr;
     if (AccessibleUIGroupRoot* container = component ? component->GetUIGroupContainer() : nullptr) {
-        instance->m_Focus->ReadContainerWhole(*container);
+        instance->m_Focus->ReadContainerWhole(*container,
+                                              focus ? focus->GetComponent<Ormlyn_BaseElement>() : nullptr);
     }
 }
 
