@@ -43,6 +43,9 @@ for (let rock = 1; rock <= 4; ++rock) {
     wait(1.6);
     expect(listen().some(line => line.includes("You found")), "the find is announced");
 }
+// Each find says its place among them, so that two of one kind are heard apart.
+const finds = readingOrder().filter(stop => /, [1-4] of 4$/.test(stop));
+expect(new Set(finds).size === 4, "each find is read with its place: " + readingOrder().join(" | "));
 activate("@S_BackToSpace");
 wait(1);
 
