@@ -272,6 +272,10 @@ bool Manager::IsSpeaking() {
     return instance && instance->m_AudioQueue->IsPlaying();
 }
 
+bool Manager::IsQuiet() {
+    return !instance || instance->m_AudioQueue->IsIdle();
+}
+
 void Manager::ReadFromTop() {
     if (IsEnabled()) {
         instance->m_Focus->StartReadingFromTop();

@@ -77,6 +77,8 @@ public:
                       std::function<void()> onDone = {});
     static void StopSpeaking();
     static bool IsSpeaking();
+    /// Nothing is being said, and nothing waits to be: a reading of several lines has come to its end.
+    static bool IsQuiet();
     static void ReadFromTop();
     static void ReadFromCurrent();
 

@@ -69,9 +69,14 @@ flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
 actHere("@S_Hyperjump");
 goTo("5 of 5 Planets");
 expect(readingOrder().includes("2 Time Orbs"), "a reward is counted in words: " + readingOrder().join(" | "));
+spoken();
 activate(/^Hyperjump/);
+expect(spoken().includes(text("@A_HyperjumpStarted")), "the jump is heard at once");
 wait(11);
-goTo("@S_ColonistsInSector");
+// The sector's figures are read as they show, and then the button that jumps on, which has the focus.
+const ending = listen();
+expect(ending.includes(text("@S_ColonistsInSector") + ", 1,200") && ending.indexOf(text("@S_NextSector")) > ending.indexOf("2 Time Orbs") &&
+       focused() === text("@S_NextSector"), "the sector's end is read, and then its button: " + ending.join(" / "));
 activate("@S_NextSector");
 waitForShipAt("StartWormholeSector2");
 wait(5);
