@@ -91,20 +91,20 @@ function lanesOf(line) {
 function flyToNearestUnknown() {
     const space = hearGuideOut(press("Home"));
     pageRead = itemOf(space);
-    const unknown = space.filter(line => /^Undiscovered space object, /.test(line)).sort((one, other) => lanesOf(one) - lanesOf(other));
-    expect(unknown.length > 0, "the map holds an object not yet known: " + space.join(" / "));
-    for (const object of unknown) {
-        heardSince = [];
-        const offer = choose(new RegExp(`^${escaped(object)}$`));
-        if (offer.includes(text("@A_CannotReach")))
-            continue;
-        choose(/^Travel here/);
-        waitToHearSaid(/your colony ship is here/);
-        const here = hearGuideOut(press("Home")).find(line => /your colony ship is here$/.test(line));
-        expect(here && !/^Undiscovered/.test(here), "the map says what the ship has come to: " + heardSince.join(" / "));
-        return here;
-    }
-    throw new Error("the ship reaches an object not yet known: " + unknown.join(" / "));
+    const unknown = space.filter(line => /^Undiscovered space object, /.test(line));
+    const outOfReach = text("@S_OutOfReach");
+    expect(unknown.every(line => lanesOf(line) < Infinity || line.endsWith(outOfReach)),
+           "each object not yet known says how far it lies, or that it is out of reach: " + unknown.join(" / "));
+    const [nearest] = unknown.filter(line => !line.endsWith(outOfReach)).sort((one, other) => lanesOf(one) - lanesOf(other));
+    expect(nearest, "the map holds an object not yet known in reach: " + space.join(" / "));
+    heardSince = [];
+    const offer = choose(new RegExp(`^${escaped(nearest)}$`));
+    expect(!offer.includes(text("@A_CannotReach")), "an object read as in reach is reached: " + offer.join(" / "));
+    choose(/^Travel here/);
+    waitToHearSaid(/your colony ship is here/);
+    const here = hearGuideOut(press("Home")).find(line => /your colony ship is here$/.test(line));
+    expect(here && !/^Undiscovered/.test(here), "the map says what the ship has come to: " + heardSince.join(" / "));
+    return here;
 }
 
 /// An asteroid field that the ship has come to is prospected: each rock is burnt open and what it held is heard, and

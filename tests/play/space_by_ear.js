@@ -21,6 +21,15 @@ function actHere(action) {
 
 prepareEnergyCells(40);
 preparePlayer({ player: { m_XP: 400 } });
+// Beyond a planet that is known but not colonised no lane leads yet: the objects there say that they are out of reach.
+startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR.slice(0, 3), discovered: [FIRST_SECTOR[3]] });
+toggleReader();
+wait(2);
+const unknown = readingOrder().filter(stop => stop.startsWith(text("@A_UndiscoveredSpaceObject")));
+const beyond = unknown.filter(stop => !/ lanes? from your ship/.test(stop));
+expect(beyond.length > 0 && beyond.every(stop => stop.endsWith(", " + text("@S_OutOfReach"))),
+       "the objects out of reach say so: " + unknown.join(" | "));
+toggleReader();
 startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR });
 toggleReader();
 wait(2);
