@@ -272,6 +272,10 @@ bool Manager::IsSpeaking() {
     return instance && instance->m_AudioQueue->IsPlaying();
 }
 
+bool Manager::IsQuiet() {
+    return !instance || instance->m_AudioQueue->IsIdle();
+}
+
 void Manager::ReadFromTop() {
     if (IsEnabled()) {
         instance->m_Focus->StartReadingFromTop();
@@ -326,10 +330,11 @@ void Manager::SetFocusToTopOfPage() {
     }
 }
 
-void Manager::ReadPageWhole(SceneObject* element) {
+void Manager::ReadPageWhole(SceneObject* element, SceneObject* focus) {
     auto* component = element && IsActive() ? element->GetComponent<Ormlyn_BaseElement>() : nullptr;
     if (AccessibleUIGroupRoot* container = component ? component->GetUIGroupContainer() : nullptr) {
-        instance->m_Focus->ReadContainerWhole(*container);
+        instance->m_Focus->ReadContainerWhole(*container,
+                                              focus ? focus->GetComponent<Ormlyn_BaseElement>() : nullptr);
     }
 }
 

@@ -77,6 +77,8 @@ public:
                       std::function<void()> onDone = {});
     static void StopSpeaking();
     static bool IsSpeaking();
+    /// Nothing is being said, and nothing waits to be: a reading of several lines has come to its end.
+    static bool IsQuiet();
     static void ReadFromTop();
     static void ReadFromCurrent();
 
@@ -99,8 +101,9 @@ public:
     static bool SelectElement(SceneObject* element, bool forceRepeatItem = false);
     static void SetFocusToTopOfPage();
     /// Reads the whole container of the element on this object, ending on its first control, which gets
-    /// the focus; for a page that has just opened.
-    static void ReadPageWhole(SceneObject* element);
+    /// the focus; for a page that has just opened. Given a control of the container, the reading ends on that
+    /// one instead, as on a page that changed under the player's focus.
+    static void ReadPageWhole(SceneObject* element, SceneObject* focus = nullptr);
     static void ResetCurrentContainerFocus();
     static SceneObject* GetCurrentFocusObject();
     static void RecalculateUIElementsOrder(SceneObject* parent = nullptr);

@@ -47,6 +47,8 @@ public:
     void InterruptAppAnnouncement();
 
     bool IsPlaying() const;
+    /// Nothing is being said, and nothing waits to be.
+    bool IsIdle() const { return !m_ActiveEntry && m_AudioQueue.empty(); }
     bool IsPlayingExceptAppOrSkippable() const;
     bool IsCompletelyEmpty() const { return !m_ActiveEntry && m_AudioQueue.empty(); }
 

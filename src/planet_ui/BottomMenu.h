@@ -162,4 +162,7 @@ private:
     };
     std::vector<WayBack> m_WayBack;
     QPointer<SceneObject> m_FocusAfterReset;
+    /// The control that the reader's focus was on when the region's page changed by itself, as when a drone
+    /// came back: where the new page has it too, the new page's reading ends there.
+    QPointer<SceneObject> m_FocusKept;
 };

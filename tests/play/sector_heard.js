@@ -1,8 +1,9 @@
 // The campaign's first sector from the first frame with the screen reader, choosing only by what is heard, as
 // first_planet_heard.js does: the first planet, then the hangar, the flight on, the second landing, the shop, the
-// second planet's mission to its award, the research lab, and the third planet's mission, each planned from its goals
-// as the mission line says them and from the regions as the map reads them. No key may be answered by silence. It
-// prints how many keys that took.
+// second planet's mission to its award, the research lab, the third planet's, an asteroid field prospected on the
+// way, the fourth and fifth planets' missions and the jump to the next sector; each mission planned from its goals as
+// the mission line says them and from the regions as the map reads them. No key may be answered by silence. It
+// prints how many keys each planet took.
 include("first_planet_heard.js");
 
 // From here on every key must be answered aloud.
@@ -77,3 +78,77 @@ lesson(/./, () => {
     playMissionByEar();
 });
 print(`The sector by ear, as far as the third planet's award: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
+
+
+/// How far an object lies from the ship, as its reading says; one out of reach says no lanes.
+function lanesOf(line) {
+    const lanes = line.match(/(\d+) lanes? from your ship/);
+    return lanes ? Number(lanes[1]) : Infinity;
+}
+
+/// Flies to the nearest object that the map reads as not yet known and that the ship can reach, and gives what the
+/// map then says of the object where the ship is.
+function flyToNearestUnknown() {
+    const space = hearGuideOut(press("Home"));
+    pageRead = itemOf(space);
+    const unknown = space.filter(line => /^Undiscovered space object, /.test(line));
+    const outOfReach = text("@S_OutOfReach");
+    expect(unknown.every(line => lanesOf(line) < Infinity || line.endsWith(outOfReach)),
+           "each object not yet known says how far it lies, or that it is out of reach: " + unknown.join(" / "));
+    const [nearest] = unknown.filter(line => !line.endsWith(outOfReach)).sort((one, other) => lanesOf(one) - lanesOf(other));
+    expect(nearest, "the map holds an object not yet known in reach: " + space.join(" / "));
+    heardSince = [];
+    const offer = choose(new RegExp(`^${escaped(nearest)}$`));
+    expect(!offer.includes(text("@A_CannotReach")), "an object read as in reach is reached: " + offer.join(" / "));
+    choose(/^Travel here/);
+    waitToHearSaid(/your colony ship is here/);
+    const here = hearGuideOut(press("Home")).find(line => /your colony ship is here$/.test(line));
+    expect(here && !/^Undiscovered/.test(here), "the map says what the ship has come to: " + heardSince.join(" / "));
+    return here;
+}
+
+/// An asteroid field that the ship has come to is prospected: each rock is burnt open and what it held is heard, and
+/// the field's list of finds leads back to space.
+function prospectByEar() {
+    const notProspected = new RegExp(`${escaped(text("@A_NotProspected"))}, your colony ship is here$`);
+    const window = hearToTheEnd(choose(notProspected, /^Prospect$/));
+    expect(window.some(line => /^Charging the beam takes \d+ /.test(line)), "the field's window says what the beam costs: " + window.join(" / "));
+    const beam = hearToTheEnd(choose(new RegExp(`^${escaped(text("@A_AsteroidFieldProspectButton"))}$`)));
+    const finds = [];
+    for (let rock = 1; beam.concat(heardSince).some(line => line === `Asteroid ${rock}`) && rock <= 8; ++rock)
+        finds.push(...hearToTheEnd(choose(new RegExp(`^Asteroid ${rock}$`))).filter(line => /^You found: /.test(line)));
+    expect(finds.length > 0, "each find is heard: " + heardSince.slice(-12).join(" / "));
+    choose(new RegExp(`^${escaped(text("@S_BackToSpace"))}$`));
+}
+
+// On to the sector's other planets: the ship goes to the nearest object not yet known, prospects an asteroid field
+// that it comes to, and colonises each planet found and plays its mission, until it comes to the wormhole out.
+var isWormhole = here => new RegExp(`^${text("@S_Wormhole")} `).test(here);
+var here = flyToNearestUnknown();
+for (let planet = 4; !isWormhole(here); here = flyToNearestUnknown()) {
+    if (here.includes(text("@A_NotProspected"))) {
+        prospectByEar();
+    } else if (/Not colonised, your colony ship is here$/.test(here)) {
+        const before = keysPressed;
+        choose(/Not colonised, your colony ship is here$/, /^Details/);
+        choose(/^Colonise$/);
+        waitToHearSaid(/^Colony Base, /);
+        playMissionByEar();
+        print(`Planet ${planet++} by ear: ${keysPressed - before} keys; the sector so far ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);
+    }
+}
+
+// With the planets done the wormhole out opens: the ship flies there, its window says what opened it, and the jump
+// is heard at once; the sector's end is read through to its button, and that leads to the next sector.
+lesson(/./, () => {
+    const window = hearToTheEnd(choose(/your colony ship is here$/, /^Hyperjump$/));
+    expect(window.some(line => /^(\d+) of \1 Planets/.test(line)), "the wormhole's window says that it is open: " + window.join(" / "));
+    const ending = hearToTheEnd(choose(/^Hyperjump$/).concat(hearOut()));
+    const next = text("@S_NextSector");
+    expect(ending[0] === text("@A_HyperjumpStarted") && ending.some(line => line.startsWith(text("@S_PlanetsCompleted") + ", ")) &&
+           focusOf(ending) === next, "the jump is heard, and the sector's end through to its button: " + ending.join(" / "));
+    heardSince = [];
+    choose(new RegExp(`^${escaped(next)}$`));
+    waitToHearSaid(/your colony ship is here/);
+});
+print(`The sector by ear, to the jump: ${keysPressed} keys, ${keysPressed - sectorStarted} after the first planet.`);

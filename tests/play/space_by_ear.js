@@ -21,6 +21,15 @@ function actHere(action) {
 
 prepareEnergyCells(40);
 preparePlayer({ player: { m_XP: 400 } });
+// Beyond a planet that is known but not colonised no lane leads yet: the objects there say that they are out of reach.
+startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR.slice(0, 3), discovered: [FIRST_SECTOR[3]] });
+toggleReader();
+wait(2);
+const unknown = readingOrder().filter(stop => stop.startsWith(text("@A_UndiscoveredSpaceObject")));
+const beyond = unknown.filter(stop => !/ lanes? from your ship/.test(stop));
+expect(beyond.length > 0 && beyond.every(stop => stop.endsWith(", " + text("@S_OutOfReach"))),
+       "the objects out of reach say so: " + unknown.join(" | "));
+toggleReader();
 startInSpace({ at: FIRST_SECTOR[2], completed: FIRST_SECTOR });
 toggleReader();
 wait(2);
@@ -43,6 +52,9 @@ for (let rock = 1; rock <= 4; ++rock) {
     wait(1.6);
     expect(listen().some(line => line.includes("You found")), "the find is announced");
 }
+// Each find says its place among them, so that two of one kind are heard apart.
+const finds = readingOrder().filter(stop => /, [1-4] of 4$/.test(stop));
+expect(new Set(finds).size === 4, "each find is read with its place: " + readingOrder().join(" | "));
 activate("@S_BackToSpace");
 wait(1);
 
@@ -66,9 +78,14 @@ flyByEar("@A_UndiscoveredSpaceObject", "ExitWormholeSector1");
 actHere("@S_Hyperjump");
 goTo("5 of 5 Planets");
 expect(readingOrder().includes("2 Time Orbs"), "a reward is counted in words: " + readingOrder().join(" | "));
+spoken();
 activate(/^Hyperjump/);
+expect(spoken().includes(text("@A_HyperjumpStarted")), "the jump is heard at once");
 wait(11);
-goTo("@S_ColonistsInSector");
+// The sector's figures are read as they show, and then the button that jumps on, which has the focus.
+const ending = listen();
+expect(ending.includes(text("@S_ColonistsInSector") + ", 1,200") && ending.indexOf(text("@S_NextSector")) > ending.indexOf("2 Time Orbs") &&
+       focused() === text("@S_NextSector"), "the sector's end is read, and then its button: " + ending.join(" / "));
 activate("@S_NextSector");
 waitForShipAt("StartWormholeSector2");
 wait(5);

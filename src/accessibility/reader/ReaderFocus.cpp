@@ -385,9 +385,13 @@ void ReaderFocus::ReadWhole(const Containers& containers) {
     m_Reader.ReadWhole(elements, *focus);
 }
 
-void ReaderFocus::ReadContainerWhole(AccessibleUIGroupRoot& container) {
+void ReaderFocus::ReadContainerWhole(AccessibleUIGroupRoot& container, Ormlyn_BaseElement* focus) {
     if (IsActive(&container)) {
         container.ResetToStart();
+        // A control that the container holds becomes its chosen element, on which the reading ends.
+        if (focus && focus->IsElementActive()) {
+            container.SetCurrentElement(focus);
+        }
         ReadWhole({&container});
     }
 }

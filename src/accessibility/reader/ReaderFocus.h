@@ -43,7 +43,7 @@ public:
     bool ReadPopUpWhole();
     /// Reads a page that has just opened whole, as one reading that ends on its first control, where the
     /// focus then is: so a page always opens at the same place, and nothing on it is chosen by the reading.
-    void ReadContainerWhole(AccessibleUIGroupRoot& container);
+    void ReadContainerWhole(AccessibleUIGroupRoot& container, Ormlyn_BaseElement* focus = nullptr);
     /// Finds the focus anew, highlights it and reads it in full.
     void RepeatCurrentItem();
 

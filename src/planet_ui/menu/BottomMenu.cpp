@@ -82,10 +82,12 @@ void BottomMenu::OnFrame() {
     if (m_ResetToTop > 0 && --m_ResetToTop == 0) {
         // Back on a page, the focus returns to what led on from it; else the new page is read whole, from its
         // header on, and the focus rests on its first control.
+        SceneObject* kept = std::exchange(m_FocusKept, nullptr);
         if (m_FocusAfterReset && m_FocusAfterReset->IsActiveInHierarchy()) {
             Ormlyn_AccessibilityManager::SelectElement(m_FocusAfterReset.data(), true);
         } else {
-            Ormlyn_AccessibilityManager::ReadPageWhole(m_HeaderLabel->Object());
+            Ormlyn_AccessibilityManager::ReadPageWhole(m_HeaderLabel->Object(),
+                                                       kept && kept->IsActiveInHierarchy() ? kept : nullptr);
         }
     }
     TrackTick();
@@ -115,6 +117,10 @@ bool BottomMenu::FollowRegion() {
                   tile->GetBuildingType() == m_CurrentBuildingType)) {
         return true;
     }
+    // The player did not ask for the new page: a control that it shares with the old keeps the focus.
+    const bool isSameRegion = tile == m_CurrentTile;
+    QPointer<SceneObject> focus = Ormlyn_AccessibilityManager::GetCurrentFocusObject();
     UpdateContent();
+    m_FocusKept = isSameRegion ? focus : nullptr;
     return false;
 }

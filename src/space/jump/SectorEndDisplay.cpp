@@ -1,5 +1,6 @@
 #include "space/jump/SectorEndDisplay.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/GameManager.h"
 #include "online/OnlineServices.h"
 #include "platform/widgets/Label.h"
@@ -41,7 +42,19 @@ void SectorEndDisplay::Init(SectorJump* jump) {
     ShowLeaderboardRow();
 
     m_JumpButton->SetActive(false);
-    CallAfter(JUMP_BUTTON_DELAY, [this] { m_JumpButton->SetActive(true); });
+    CallAfter(JUMP_BUTTON_DELAY, [this] {
+        m_JumpButton->SetActive(true);
+        StartTask(FocusJumpButton());
+    });
+}
+
+Task SectorEndDisplay::FocusJumpButton() {
+    // The figures are read as the display opens; the button that comes after them is read once they have
+    // been, and takes the focus.
+    while (!Ormlyn_AccessibilityManager::IsQuiet()) {
+        co_await NextFrame();
+    }
+    Ormlyn_AccessibilityManager::SelectElement(m_JumpButton.get(), true);
 }
 
 void SectorEndDisplay::ShowLeaderboardRow() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void ShowLeaderboardRow();
+    Task FocusJumpButton();
 
     SceneRef<SectorJump> m_SectorJump;
     bool m_CurrentlyEnding = false;

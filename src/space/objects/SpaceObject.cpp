@@ -110,6 +110,9 @@ QString SpaceObject::SpokenPlace() const {
     QStringList place{Text(BEARINGS[static_cast<size_t>(sector)])};
     if (const qsizetype lanes = ship->CountLanesTo(const_cast<SpaceObject*>(this)); lanes > 0) {
         place.prepend(Localization::Plural("@A_LanesFromShip", lanes).replace("XX", QString::number(lanes)));
+    } else {
+        // No lane leads there yet: the reading says so, as the map's red ring does.
+        place += Text("@S_OutOfReach");
     }
     return place.join(", ");
 }

@@ -21,7 +21,8 @@ void AsteroidProspectingDisplay::Init(AsteroidProspecting* prospecting) {
 
 void AsteroidProspectingDisplay::ShowReward(EITemType item) {
     if (m_NumItemsFound < m_Slots.size()) {
-        m_Slots[m_NumItemsFound++]->Reveal(item);
+        const int place = static_cast<int>(m_NumItemsFound++);
+        m_Slots[place]->Reveal(item, place + 1, static_cast<int>(m_Slots.size()));
     }
     m_CompletedLabel->SetActive(m_NumItemsFound == m_Slots.size());
 }

@@ -17,5 +17,7 @@ public:
     SCENE_REF(Sprite, m_RewardsSprite)
     SCENE_REF(Label, m_NameLabel)
 
-    void Reveal(EITemType item);
+    /// Shows the item; the reader says it with the slot's place among the `count`, so that two finds of one
+    /// kind are heard apart.
+    void Reveal(EITemType item, int place, int count);
 };

@@ -5,6 +5,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/StrategyCamera.h"
 #include "platform/scene/FrameClock.h"
+#include "space/SpaceSupport.h"
 #include "space/hud/SpaceMapScreen.h"
 #include "space/map/SpaceMap.h"
 #include "space/map/SpaceMapCamera.h"
@@ -121,6 +122,8 @@ void ColonyShip::FrameSector() {
 Task ColonyShip::JumpOut() {
     m_IsJumpingOut = true;
     Ormlyn_AccessibilityManager::PauseAccessibility(true);
+    // The jump and the fade take seconds in which the reader takes no input: the listener hears what happens.
+    Ormlyn_AccessibilityManager::Say(space::Text("@A_HyperjumpStarted"), false);
     ScreenSystem::EnableAllUserInput(false);
     SpaceMapScreen::ShowIAPButton(false);
     Audio::PlayMusic("07_Planet_Completed");

@@ -5,7 +5,7 @@ var keysPressed = 0;
 /// Everything heard since it was last emptied, so that a task spoken at any moment is not missed.
 var heardSince = [];
 
-var HINT = /^(button|toggle|slider|text field|drop-down|unavailable$|Press |Activate it|Double tap|Swipe|tab\b)/;
+var HINT = /^(button|toggle|slider|text field|drop-down|unavailable$|Press |Activate it|Double tap|Swipe|tab\b|choice \d)/;
 /// The guide's message is news that begins with her name; the focus stays where it was.
 var GUIDE = new RegExp(`^${text("@T_GuideName")}: `);
 
@@ -35,7 +35,8 @@ function itemOf(lines) {
     return lines.filter(line => !HINT.test(line));
 }
 
-var KIND = /^(button|toggle|slider|text field|drop-down|unavailable)$/;
+// A choice of several says its place among them, and whether it is the one chosen.
+var KIND = /^(button|toggle|slider|text field|drop-down|unavailable|choice \d+ of \d+(, chosen)?)$/;
 
 /// A page read whole as it opened, rather than one item that a move came to.
 function isWholeReading(lines) {

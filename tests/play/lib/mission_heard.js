@@ -36,7 +36,8 @@ function productOfName(name) {
 /// Every task of the mission line: its words and how far it has come.
 function tasksOf(missionLine) {
     const tasks = [];
-    const pattern = /([^,]+?), \$?([\d,]+) of \$?([\d,]+)/g;
+    // A task's words may hold a sum of money, whose thousands are set off by commas.
+    const pattern = /((?:[^,]|,(?=\d))+?), \$?([\d,]+) of \$?([\d,]+)/g;
     for (let match; (match = pattern.exec(missionLine.replace(/^Mission /, "")));) {
         const number = words => Number(words.replace(/,/g, ""));
         tasks.push({ words: match[1].trim(), done: number(match[2]), of: number(match[3]) });
@@ -259,6 +260,24 @@ function workTowards(colony, product, makersWanted) {
     return addMaker(colony, product, near);
 }
 
+/// Goods to be sold are made and kept as goods to be stored are; a storage of them that says it is full is sold out.
+function sellTowards(colony, product) {
+    const full = new RegExp(`, ${escaped(text("@G_Error"))}: ${escaped(text("@A_BuildingErrorStorageFull"))}(,|$)`);
+    const store = buildingsOf(colony, "Storage").find(candidate => remembered.stores[candidate.name] === product && full.test(candidate.said));
+    if (!store)
+        return workTowards(colony, product, 1);
+    walkTo(store.line);
+    hearGuideOut(enter());
+    const sale = hearToTheEnd(choose(/^Sell$/));
+    const price = sale.find(line => /^Price per unit: \d/.test(line));
+    expect(price && sale.some(line => new RegExp(`^In store, [1-9][\\d,]* ${escaped(productName(product))}$`).test(line)),
+           "the sale says the price and what is in store: " + sale.join(" / "));
+    const sold = choose(new RegExp(`^${escaped(text("@B_Menu_SellAll"))}$`));
+    expect(sold.some(line => /^You receive \$[\d,]+$/.test(line)), "the sale says what it brought: " + sold.join(" / "));
+    goHome();
+    return true;
+}
+
 /// Every building that needs workers, by what content says that each kind needs.
 function jobsOf(colony) {
     return KINDS.filter(kind => kind.workers).reduce((sum, kind) => sum + kind.workers * buildingsOf(colony, kind.kind).length, 0);
@@ -384,9 +403,12 @@ function playMissionByEar() {
             if (isBusy)
                 break;
             const stored = task.words.match(/^Have [\d,]+ (.+) in storage$/);
+            const sold = task.words.match(/^Sell [\d,]+ (.+)$/);
             if (stored) {
                 const product = productOfName(stored[1]);
                 isBusy = workTowards(colony, product, Math.ceil(task.of / storageCapacity()));
+            } else if (sold) {
+                isBusy = sellTowards(colony, productOfName(sold[1]));
             } else if (/^Explore /.test(task.words)) {
                 const region = unexplored(colony);
                 isBusy = region !== undefined && exploreAt(region);
