@@ -55,6 +55,8 @@ public:
     void CheckForRegister(Ormlyn_BaseElement* element);
     void UnRegister(Ormlyn_BaseElement* element);
     void SetAsStartItem(Ormlyn_BaseElement* element);
+    /// The element that the container starts on, if one was set.
+    Ormlyn_BaseElement* StartItem() const { return m_CurrentStartItem; }
     /// An element that was activated; should the page that it led to go again, the focus returns to it.
     void NoteOpener(Ormlyn_BaseElement* element) { m_Opener = element; }
     void RefreshContainer();

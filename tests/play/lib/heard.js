@@ -37,6 +37,13 @@ function itemOf(lines) {
 
 var KIND = /^(button|toggle|slider|text field|drop-down|unavailable)$/;
 
+/// A long reading has pauses longer than a listener waits for: this listens on until its control is heard.
+function hearToTheEnd(lines) {
+    for (const end = now() + 30; !lines.some(line => KIND.test(line)) && now() < end;)
+        lines = lines.concat(hearOut());
+    return lines;
+}
+
 /// A page read whole as it opened, rather than one item that a move came to.
 function isWholeReading(lines) {
     return itemOf(lines).filter(line => !isGuide(line)).length > 2;
