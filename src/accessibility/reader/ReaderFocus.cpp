@@ -276,7 +276,8 @@ void ReaderFocus::MoveByElement(int step) {
     Navigate([&] {
         const bool isCyclic = m_Manager.m_CyclicMenus;
         if (!(step > 0 ? m_CurrentContainer->IncrementCurrentItem(isCyclic)
-                       : m_CurrentContainer->DecrementCurrentItem(isCyclic))) {
+                       : m_CurrentContainer->DecrementCurrentItem(isCyclic)) &&
+            !m_CurrentContainer->m_IsPage) {
             EnterNeighbour(step, isCyclic);
         }
     });
