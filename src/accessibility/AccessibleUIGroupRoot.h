@@ -29,6 +29,10 @@ public:
     /// A pop-up, or a container that reads itself, is read whole when it opens, and the focus rests on its
     /// first control; one of many keys, such as a keyboard, says only where the focus is.
     SCENE_FIELD(bool, m_ReadWholeOnOpen, true)
+    /// A page beside the rest of the screen, such as a region's menu: moves by element stop at its ends,
+    /// which are bounds as a window's are, instead of running on into the screen around it. The group keys
+    /// and swipes up and down go on from it.
+    SCENE_FIELD(bool, m_IsPage, false)
     /// Higher comes first.
     SCENE_FIELD(int, m_Priority, 0)
     /// Spoken when the focus enters the container; a text key unless m_IsLocalizationKey is cleared.
@@ -55,6 +59,8 @@ public:
     void CheckForRegister(Ormlyn_BaseElement* element);
     void UnRegister(Ormlyn_BaseElement* element);
     void SetAsStartItem(Ormlyn_BaseElement* element);
+    /// The element that the container starts on, if one was set.
+    Ormlyn_BaseElement* StartItem() const { return m_CurrentStartItem; }
     /// An element that was activated; should the page that it led to go again, the focus returns to it.
     void NoteOpener(Ormlyn_BaseElement* element) { m_Opener = element; }
     void RefreshContainer();

@@ -57,6 +57,9 @@ public:
     /// A control that only some pages of a kind show, such as a region's chips: a page that opens is never
     /// left on it, so that a page opens on the same control whether it shows one or not.
     SCENE_FIELD(bool, m_IsIncidental, false)
+    /// Left out when its page is read whole as it opens, and read only when the focus comes to it: one of
+    /// many entries that matter less, such as a research task that can be neither started nor claimed.
+    SCENE_FIELD(bool, m_IsReadWhenReached, false)
     /// From 0 up, the element is read at the place of m_ManualPositionParent (its container by default), in
     /// this order among its like.
     SCENE_FIELD(int, m_ManualPositionOrder, -1)

@@ -1,5 +1,6 @@
 #include "planet_ui/GameWorldScreen.h"
 
+#include "accessibility/Ormlyn_AccessibilityManager.h"
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
@@ -135,6 +136,17 @@ void GameWorldScreen::HandleSystemKey(const QString& key) {
         return;
     }
     if (!m_ClaimingRewards) {
+        // The back key goes back nowhere from the map but opens the settings. By ear it says so first, and
+        // opens them when it comes again soon after.
+        constexpr double BACK_AGAIN_SECONDS = 10;
+        const double now = FrameClock::UnscaledNow();
+        if (Ormlyn_AccessibilityManager::IsActive() && now > m_BackToldUntil) {
+            m_BackToldUntil = now + BACK_AGAIN_SECONDS;
+            Ormlyn_AccessibilityManager::Say(
+                Localization::Get(Ormlyn_AccessibilityManager::KeyForInput("@A_BackOpensSettings")));
+            return;
+        }
+        m_BackToldUntil = 0;
         ToggleSettingsMenu();
         HintWayToSpace();
     } else if (m_AwardObject) {

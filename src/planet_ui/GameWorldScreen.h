@@ -123,6 +123,8 @@ public:
     void TileSelected(LandscapeTile* tile);
     /// Enters or leaves the connection mode. For a producer that is linked already, it unlinks instead.
     void ToggleConnectionMode();
+    /// Ends the choice of a building to link with; the building stays selected and its menu open.
+    void LeaveConnectionMode();
     bool GetConnectionModeStatus() const { return m_ConnectionModeActive; }
     /// Sounds the error when the region holds a building that cannot receive from the selected one.
     bool IsValidConnectionTarget(LandscapeTile* targetTile) const;
@@ -144,11 +146,12 @@ protected:
 private:
     void ShowEarnedButtons();
     bool m_HasHintedWayToSpace = false;
+    /// Until then, by ear, the back key on the map opens the settings: it has said so once.
+    double m_BackToldUntil = 0;
     void Fade();
     void OnTutorialEvent(const QString& eventName, const QList<GamePlayEventParameter>& parameters);
 
     void EnterConnectionMode(Building& supplier);
-    void LeaveConnectionMode();
     void ShowRangeOverlay(const LandscapeTile& centre);
     void MarkPotentialReceivers(const Building& supplier);
     void ToggleLink(Building& supplier, Building& receiver);

@@ -653,6 +653,58 @@ TEST_F(ReaderWindow, AReadingOfThePagesTopUnderWayGoesOnIntoTheWholeReadingWitho
     EXPECT_EQ(Heard(12), "Title|Text|Later|button|OK|button|" + hint);
 }
 
+TEST_F(ReaderWindow, MovesByElementStopAtThePagesEndsAndTheGroupKeysGoOnFromThere) {
+    m_Group->m_IsPage = true;
+    m_Group->m_Priority = 1;
+    m_Window->SetActive(true);
+    RunFrames(4);
+    QStringList played;
+    Audio::OnPlayed.Subscribe(m_Window, [&](const QString& sound) { played.append(sound); });
+    for (const auto& [from, step] : {std::pair{"Later", 1}, {"Title", -1}}) {
+        Manager::SelectElement(Scene::Find(from));
+        Heard();
+        played.clear();
+        Manager::instance->Focus().MoveByElement(step);
+        EXPECT_EQ(Focused(), from) << "the page's end is a bound";
+        EXPECT_EQ(played, QStringList{ReaderCues::BOUNDS_REACHED}) << from;
+        EXPECT_EQ(Heard(3).split('|').first(), from) << "and where the focus is is said again";
+    }
+    Manager::instance->Focus().MoveByContainer(1);
+    EXPECT_EQ(Focused(), "map");
+}
+
+TEST_F(ReaderWindow, AWindowThatOpenedUnderAnotherIsReadWholeWhenTheFocusFirstComesToIt) {
+    // A screen is left under the loading picture, and the next one is made under it.
+    SceneObject* loading = AddPage("Loading", true);
+    Scene::Find("map")->SetActive(false);
+    Heard();
+    m_Group->m_AutoRead = true;
+    m_Window->SetActive(true);
+    RunFrames(4);
+    EXPECT_EQ(Heard(3), "") << "under the loading picture, nothing of it is heard";
+    loading->Destroy();
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(12), "Title|Text|Later|button|OK|button|" + hint);
+
+    SceneObject* dialog = AddPage("dialog", true);
+    Heard();
+    dialog->Destroy();
+    EXPECT_EQ(Heard(3), "OK|button") << "coming back to it, it is not read again";
+}
+
+TEST_F(ReaderWindow, APageOpensOnTheControlThatTheGameChoseAndLeavesOutWhatIsReadOnlyWhenReached) {
+    m_Group->m_PopUp = true;
+    Scene::Find("Text")->GetComponent<AccessibleLabel>()->m_IsReadWhenReached = true;
+    Scene::Find("Later")->GetComponentInChildren<AccessibleButton>()->SetAsStartItem();
+    m_Window->SetActive(true);
+    const QString hint = ReaderTexts::Get(ElementReader::KeyForInput("HintButton"));
+    EXPECT_EQ(Heard(12), "Title|OK|button|Later|button|" + hint);
+    EXPECT_EQ(Focused(), "Later");
+    Manager::instance->Focus().MoveByElement(-1);
+    Manager::instance->Focus().MoveByElement(-1);
+    EXPECT_EQ(Focused(), "Text") << "moving, it is reached";
+}
+
 TEST_F(ScreenReader, ATabSaysItsPlaceInItsRowAndWhetherItIsSelectedNotOnOrOff) {
     Start();
     SceneObject* page = Scene::Create("page", Scene::Root());

@@ -90,12 +90,6 @@ function lesson(task, play) {
 
 var award = [];
 
-/// A long reading has pauses longer than a listener waits for: this listens on until its control is heard.
-function hearToTheEnd(lines) {
-    for (const end = now() + 30; !lines.some(line => KIND.test(line)) && now() < end;)
-        lines = lines.concat(hearOut());
-    return lines;
-}
 const started = now();
 wait(2);
 toggleReader();

@@ -62,10 +62,14 @@ key("F4");
 wait(1);
 expect(focused().startsWith(text("@B_BaseStation_Name") + ", ") && !shown("Menu Close Button"),
        "from a region's menu too, F4 puts the reader on the base: " + focused());
-// On the map, Escape opens the settings as the back key does, and leaving them finds the reader where it was.
+// On the map, Escape opens the settings as the back key does, once it has said so, and leaving them finds the reader
+// where it was.
 key("Escape");
 wait(1);
-expect(shown("@G_Settings"), "Escape on the map opens the settings");
+expect(!shown("@G_Settings"), "the first Escape on the map opens nothing");
+key("Escape");
+wait(1);
+expect(shown("@G_Settings"), "Escape again on the map opens the settings");
 key("Escape");
 wait(1);
 expect(!shown("@G_Settings") && focused().startsWith(text("@B_BaseStation_Name") + ", "), "and Escape leaves them for the base again: " + focused());

@@ -70,7 +70,7 @@ expectText("Hint", text("@B_SelectWarehouse").toUpperCase());
 pressBack();
 expect(!shown("@A_OutgoingConnections") && !shown("Window Close Button"), "back closes the list and no more");
 expect(!shown("Hint"), "and the hint with it");
-openRegionByEar(text("@B_Farm_Name"));
+expect(shown("Menu Header") && /^Connect/.test(focused()), "back, the farm's menu is open on its Connect button: " + focused());
 activate(/^Connect/);
 goTo(text("@B_Storage_Name"));
 spoken();

@@ -50,8 +50,8 @@ menuRound(/^Habitat 1/, [
     [/^Help for this page$/, /^Habitat$/],
 ]);
 hearGuideOut(press("Escape"));
-// The list of a link's targets takes the menu with it: back, the focus is on the warehouse's region.
-menuRound(/^Warehouse 1/, [[/^Connect/, /^Outgoing connections$/, /^Warehouse 1, /]]);
+// Back from the list of a link's targets, the focus is on the button that opened it, in the warehouse's menu.
+menuRound(/^Warehouse 1/, [[/^Connect/, /^Outgoing connections$/]]);
 
 // The settings, each of their pages, and the help for playing by ear with one of its topics.
 goHome();

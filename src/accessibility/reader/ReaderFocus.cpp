@@ -16,6 +16,13 @@ void PlayCue(const char* cue) {
     }
 }
 
+/// What a page may open on: a control that every page of its kind shows.
+bool IsControl(const Ormlyn_BaseElement* element) {
+    return element && element->IsElementActive() &&
+           element->Type() != Ormlyn_BaseElement::EUIElement::ELabel && element->IsInteractable() &&
+           !element->m_IsIncidental;
+}
+
 bool IsUnder(const Ormlyn_BaseElement* element, QVector2D position) {
     return element && element->IsElementActive() && element->ScreenRect().contains(position.toPointF());
 }
@@ -51,12 +58,41 @@ void ReaderFocus::UpdateContainerActivations() {
     if (!Manager::IsEnabled()) {
         return;
     }
+    Containers unseen;
+    for (const OpenContainer& open : m_OpenContainers) {
+        if (!open.m_HasHadFocus) {
+            unseen.push_back(open.m_Container);
+        }
+    }
+    // A screen that the game opens on a control of its choosing, as on the button that led to where the
+    // player comes back from, has the focus there at once, whatever else opens with it.
+    for (AccessibleUIGroupRoot* container : opened) {
+        if (IsControl(container->StartItem()) && IsActive(container)) {
+            m_CurrentContainer = container;
+        }
+    }
     UpdateCurrentItem(EHighlightSource::Internal);
-    const bool hasEntered = m_CurrentContainer && m_CurrentContainer != containerBefore;
-    // A window or dialog that has just opened is read whole; one that the focus comes back to is not.
-    const bool hasOpened = hasEntered && std::ranges::count(opened, m_CurrentContainer.data()) > 0;
+    if (m_WholeReadingDue != m_CurrentContainer) {
+        m_WholeReadingDue.clear();
+    }
+    // A page that opened while the reader took no keys, as under a loading picture, is read whole once it
+    // does.
+    const bool canRead = Manager::IsActive() && m_Manager.TakesInput();
+    const bool isReadingDue = m_WholeReadingDue && canRead;
+    const bool hasEntered = (m_CurrentContainer && m_CurrentContainer != containerBefore) || isReadingDue;
+    // A window or dialog that has just opened, or that the focus comes to for the first time, is read whole;
+    // one that the focus comes back to is not.
+    const bool hasOpened =
+        isReadingDue || (hasEntered && std::ranges::count(unseen, m_CurrentContainer.data()) > 0);
     const bool readsWhole = hasOpened && m_CurrentContainer->m_ReadWholeOnOpen &&
                             (m_CurrentContainer->m_PopUp || m_CurrentContainer->m_AutoRead);
+    if (readsWhole && !canRead) {
+        m_WholeReadingDue = m_CurrentContainer;
+        return;
+    }
+    if (readsWhole) {
+        m_WholeReadingDue.clear();
+    }
     if (hasEntered && !(readsWhole && IsNamedByItsTitle(*m_CurrentContainer))) {
         m_Reader.ReadContainerName(*m_CurrentContainer);
     }
@@ -69,11 +105,21 @@ void ReaderFocus::UpdateContainerActivations() {
 
 /// A window whose title says its name has it said once, by the title.
 bool ReaderFocus::IsNamedByItsTitle(AccessibleUIGroupRoot& container) {
-    const auto& elements = container.GetElements();
-    const auto first = std::ranges::find_if(
-        elements, [](const auto& entry) { return entry.m_Object && entry.m_Object->IsElementActive(); });
-    return first != elements.end() &&
-           first->m_Object->GetTextToRead().compare(container.GetContainerName(), Qt::CaseInsensitive) == 0;
+    // The title may stand after a back button.
+    constexpr qsizetype TITLE_PLACES = 2;
+    qsizetype place = 0;
+    for (const auto& entry : container.GetElements()) {
+        if (!entry.m_Object || !entry.m_Object->IsElementActive()) {
+            continue;
+        }
+        if (entry.m_Object->GetTextToRead().compare(container.GetContainerName(), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+        if (++place >= TITLE_PLACES) {
+            break;
+        }
+    }
+    return false;
 }
 
 void ReaderFocus::Open(AccessibleUIGroupRoot& container) {
@@ -153,6 +199,10 @@ void ReaderFocus::UpdateCurrentItem(EHighlightSource source) {
                                      [](AccessibleUIGroupRoot* each) { return each->GetCurrentElement(); });
     }
     m_CurrentContainer = found == candidates.end() ? nullptr : *found;
+    if (const auto open = std::ranges::find(m_OpenContainers, m_CurrentContainer.data(), &OpenContainer::Get);
+        m_CurrentContainer && open != m_OpenContainers.end()) {
+        open->m_HasHadFocus = true;
+    }
 
     const QPointer<Ormlyn_BaseElement> item =
         m_CurrentContainer ? m_CurrentContainer->GetCurrentElement() : nullptr;
@@ -226,7 +276,8 @@ void ReaderFocus::MoveByElement(int step) {
     Navigate([&] {
         const bool isCyclic = m_Manager.m_CyclicMenus;
         if (!(step > 0 ? m_CurrentContainer->IncrementCurrentItem(isCyclic)
-                       : m_CurrentContainer->DecrementCurrentItem(isCyclic))) {
+                       : m_CurrentContainer->DecrementCurrentItem(isCyclic)) &&
+            !m_CurrentContainer->m_IsPage) {
             EnterNeighbour(step, isCyclic);
         }
     });
@@ -353,19 +404,22 @@ void ReaderFocus::ReadWhole(const Containers& containers) {
     Ormlyn_BaseElement* focus = nullptr;
     for (AccessibleUIGroupRoot* container : containers) {
         // Where the game chose an element before the container opened, as one that opens again where it was
-        // left, the focus goes there.
+        // left, the focus goes there; and where the page names the control that it starts on, there.
         if (!focus && container->HasElementChosen() && container->GetCurrentElement()) {
             focus = container->GetCurrentElement();
+            focusContainer = container;
+        } else if (!focus && IsControl(container->StartItem())) {
+            focus = container->StartItem();
             focusContainer = container;
         }
     }
     for (AccessibleUIGroupRoot* container : containers) {
         for (const auto& entry : container->GetElements()) {
             if (Ormlyn_BaseElement* element = entry.m_Object; element && element->IsElementActive()) {
-                elements.push_back(element);
-                const bool isControl = element->Type() != EUIElement::ELabel && element->IsInteractable() &&
-                                       !element->m_IsIncidental;
-                if (!focus && isControl) {
+                if (!element->m_IsReadWhenReached || element == focus) {
+                    elements.push_back(element);
+                }
+                if (!focus && IsControl(element) && !element->m_IsReadWhenReached) {
                     focus = element;
                     focusContainer = container;
                 }
@@ -401,7 +455,12 @@ void ReaderFocus::RepeatCurrentItem() {
         std::exchange(m_CurrentItem, nullptr)->HoverHighlight(false, EHighlightSource::Internal);
     }
     UpdateCurrentItem(EHighlightSource::Internal);
-    m_Reader.ReadItem(m_CurrentItem);
+    if (m_WholeReadingDue && m_WholeReadingDue == m_CurrentContainer && m_Manager.TakesInput()) {
+        ReadWhole(m_WholeReadingDue->m_PopUp ? ActiveContainers() : Containers{m_WholeReadingDue});
+        m_WholeReadingDue.clear();
+    } else {
+        m_Reader.ReadItem(m_CurrentItem);
+    }
 }
 
 void ReaderFocus::StartReadingFromTop() {

@@ -59,6 +59,9 @@ private:
         QPointer<AccessibleUIGroupRoot> m_Container;
         /// For a pop-up, where the focus was before it.
         QPointer<AccessibleUIGroupRoot> m_CameFrom;
+        /// A window that opened under another, as under the loading picture, is read whole when the focus
+        /// first comes to it.
+        bool m_HasHadFocus = false;
 
         AccessibleUIGroupRoot* Get() const { return m_Container; }
     };
@@ -97,5 +100,7 @@ private:
     /// The last edge that was spoken.
     Edge m_EdgeHeard{};
     bool m_ReadItemNextUpdate = false;
+    /// A page to be read whole as soon as the reader takes keys again.
+    QPointer<AccessibleUIGroupRoot> m_WholeReadingDue;
     bool m_ContinuousReading = false;
 };

@@ -1,6 +1,7 @@
 #include "planet_ui/links/Accessibility_SelectConnectionTarget.h"
 
 #include "accessibility/Ormlyn_AccessibilityManager.h"
+#include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
@@ -12,6 +13,7 @@
 #include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
 #include "world/buildings/ProcessingBuilding.h"
+#include "world/view/RegionSpeech.h"
 
 namespace {
 
@@ -45,9 +47,12 @@ void Accessibility_SelectConnectionTarget::Dismiss() {
     }
 }
 
+/// Back one step: to the building's menu, where the list was opened.
 void Accessibility_SelectConnectionTarget::OnCloseButtonPressed() {
-    // Hiding the menu deselects the building, which ends the connection mode and so dismisses this list.
-    BottomMenu::Show(false);
+    if (GameWorldScreen::Instance) {
+        GameWorldScreen::Instance->LeaveConnectionMode();
+    }
+    Dismiss();
 }
 
 void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
@@ -92,6 +97,16 @@ void Accessibility_SelectConnectionTarget::AddTarget(Building& target, bool isCo
     auto* button = Scene::Instantiate<Button>(m_ButtonPrefab, m_ListRoot);
     button->Object()->GetComponentInChildren<Label>()->SetText(
         (DescribeTarget(target) + '\n' + refusal).trimmed());
+    // By ear, each entry says whether it is linked or offered, and where it lies, as its region on the map.
+    QStringList spoken{DescribeTarget(target),
+                       Localization::Get(isConnected ? "@A_Linked" : "@A_CanBeLinked")};
+    if (!refusal.isEmpty()) {
+        spoken << refusal;
+    }
+    if (const QString place = RegionSpeech::Place(*target.m_LandscapeTile); !place.isEmpty()) {
+        spoken << place;
+    }
+    button->Object()->GetComponentInChildren<Ormlyn_BaseElement>()->SetCustomText(spoken.join(", "));
     connect(button, &Button::clicked, &target, [refusal, target = &target, supplier = m_Supplier] {
         if (!refusal.isEmpty()) {
             Audio::Play("error_01");

@@ -9,6 +9,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "progression/ProgressionSupport.h"
+#include "progression/research/ResearchTreeConnectionManager.h"
 #include "progression/research/ResearchTreeScreen.h"
 
 using namespace progression;
@@ -133,5 +134,18 @@ QString ResearchTaskButtonViz::SpokenDescription(const ResearchTaskData& task, S
         facts << DurationText(task.GetTaskDurationInSec() - ResearchManager::GetActiveTaskProgress());
     }
     facts << task.GetRewardDescription();
+    // Where a locked task stands in the tree: what opens it.
+    if (const auto* tree = ResearchTreeConnectionManager::m_Instance.data(); tree && state == State::Locked) {
+        QStringList after;
+        for (const QString& id : tree->GetResearchTasksConnecting_TO_ThisTask(task.m_TaskID)) {
+            if (const ResearchTaskData* before =
+                    ResearchManager::instance->GetResearchTaskDataForID(id, false)) {
+                after << WithSpokenNumeral(before->GetTaskDisplayName());
+            }
+        }
+        if (!after.isEmpty()) {
+            facts << Localization::Get("@A_OpensAfter").replace("XX", after.join(", "));
+        }
+    }
     return facts.join(", ");
 }

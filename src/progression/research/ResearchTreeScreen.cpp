@@ -40,6 +40,7 @@ using WindowId = GameWindow::WindowId;
 const Log LOG("Research Tree");
 const QString OVERLAY_TEMPLATE = "UIElements/Windows/ResearchTree/ResearchButton_Default";
 
+constexpr std::array TAB_NAMES{"@B_Category_Residential", "@B_Category_Commercial", "@B_Category_Industrial"};
 constexpr int RESIDENTIAL_TAB = 0;
 constexpr int INDUSTRIAL_TAB = 2;
 
@@ -120,6 +121,7 @@ void ResearchTreeScreen::Open() {
     LoadingWindow::UpdateProgressManually(1);
     ScreenSystem::ShowLoadingWindow(false);
     ShowWhereResearchStands();
+    OrderTasksForTheReader(true);
 
     TutorialSystem::OnResearchTree_Opened();
     Pellarin::SendGamePlayEvent("Enter Research Lab");
@@ -132,10 +134,58 @@ void ResearchTreeScreen::ShowWhereResearchStands() {
         TaskSelected(running);
         CenterOnceLaidOut(*running);
         SetRunningTaskOverlay(true);
-        m_Accessibility_SelectActiveItem = IsScreenReaderOn();
+        // The reader opens the lab on it, as on the first task that can be done.
     } else if (const QuestButton* next = m_Tree->GetRandomButtonReadyForResearch()) {
         CenterOnceLaidOut(*next);
     }
+}
+
+void ResearchTreeScreen::OrderTasksForTheReader(bool isOpening) {
+    if (!IsScreenReaderOn()) {
+        return;
+    }
+    const auto rankOf = [](State state) {
+        switch (state) {
+            case State::Running:
+            case State::ReadyToClaim: return 0;
+            case State::ReadyToResearch: return 1;
+            case State::Locked: return 2;
+            default: return 3;
+        }
+    };
+    constexpr int RANK_SPAN = 1000;
+    std::vector<int> startable(m_TabToggles.size(), 0);
+    Ormlyn_BaseElement* opening = nullptr;
+    int openingOrder = 0;
+    const QList<QuestButton*>& buttons = m_Tree->GetAllResearchTaskButtons();
+    for (int index = 0; index < std::ssize(buttons); ++index) {
+        QuestButton& button = *buttons[index];
+        const int rank = rankOf(ResearchManager::GetTaskState(button.m_ResearchTask));
+        const int tab = ResearchTreeConnectionManager::TabOf(*button.m_ResearchTask);
+        Ormlyn_BaseElement& element = ReaderOf(&button);
+        element.m_ManualPositionParent = button.Object()->Parent();
+        element.m_ManualPositionOrder = rank * RANK_SPAN + index;
+        element.m_IsReadWhenReached = rank > 1;
+        startable[tab] += rank == 1 ? 1 : 0;
+        if (rank <= 1 && tab == m_CurrentPage && (!opening || element.m_ManualPositionOrder < openingOrder)) {
+            opening = &element;
+            openingOrder = element.m_ManualPositionOrder;
+        }
+    }
+    // A tab says how much can be started on it.
+    for (int tab = 0; tab < std::min(std::ssize(m_TabToggles), std::ssize(TAB_NAMES)); ++tab) {
+        QString words = Localization::Get(TAB_NAMES[tab]);
+        if (startable[tab] > 0) {
+            words +=
+                ", " +
+                Localization::Get("@A_TasksCanBeResearched").replace("XX", QString::number(startable[tab]));
+        }
+        ReaderOf(m_TabToggles[tab]).SetCustomText(words);
+    }
+    if (isOpening && opening) {
+        opening->SetAsStartItem();
+    }
+    Ormlyn_AccessibilityManager::RecalculateUIElementsOrder(Object());
 }
 
 void ResearchTreeScreen::CenterOnceLaidOut(const QuestButton& button) {
@@ -143,10 +193,6 @@ void ResearchTreeScreen::CenterOnceLaidOut(const QuestButton& button) {
 }
 
 void ResearchTreeScreen::OnFrame() {
-    if (m_Accessibility_SelectActiveItem) {
-        m_Accessibility_SelectActiveItem =
-            m_SelectedButton && !Ormlyn_AccessibilityManager::SelectElement(m_SelectedButton->Object());
-    }
     m_BackgroundObject->UpdateScrolling(m_ScrollViews[m_CurrentPage]->Offset());
     if (m_RunningTaskOverlay && ResearchManager::HasActiveResearchTask()) {
         const bool isSelected = SelectedTask() == ResearchManager::instance->GetActiveResearchTaskData();
@@ -297,6 +343,11 @@ void ResearchTreeScreen::StartNewResearchTask() {
     chosen->UpdateTaskDetails();
     FillBottomPanel();
     SetRunningTaskOverlay(true);
+    OrderTasksForTheReader(false);
+    // By ear the task is heard again as it now stands, running, after the news that it started.
+    if (IsScreenReaderOn()) {
+        Ormlyn_AccessibilityManager::SelectElement(chosen->Object(), true);
+    }
     GameManager::CreateCloudBackupSoon();
 }
 
@@ -336,6 +387,7 @@ void ResearchTreeScreen::OnClaimTaskFinished(const QString& claimedTask) {
     SetRunningTaskOverlay(false);
     UpdateLines();
     UpdateCompletionLabel();
+    OrderTasksForTheReader(false);
     m_FinishedResearchTask = claimedTask;
 }
 

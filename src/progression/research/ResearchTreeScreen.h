@@ -90,6 +90,9 @@ private:
     void StartNewResearchTask();
     void PlayEffectOn(const QuestButton* button);
     void OnTutorialEvent(const QString& eventName);
+    /// With the screen reader, each tab reads what can be done first: the running task, then what can be
+    /// started, then the rest, which the page's reading as it opens leaves out. The lab opens on the first.
+    void OrderTasksForTheReader(bool isOpening);
 
     ScreenSystem::ScreenId m_NextScreen = ScreenSystem::ScreenId::None;
     int m_CurrentPage = 0;
@@ -97,5 +100,4 @@ private:
     SceneRef<TutorialHighlightObject2D> m_HighlightHelper;
     /// Claimed while the screen was hidden, and celebrated when it is shown again.
     QString m_FinishedResearchTask;
-    bool m_Accessibility_SelectActiveItem = false;
 };

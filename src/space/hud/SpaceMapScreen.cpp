@@ -129,16 +129,15 @@ void SpaceMapScreen::Open() {
     }
     TriggerResearchReminders();
     UpdateIAPAndLvlCount();
-    // Once its buttons are laid out, before the reader reads where it is.
+    // The map starts on the button that led to the lab, so that the reader says where it is once, as the map
+    // opens.
     if (std::exchange(s_FocusResearchOnReturn, false) && Ormlyn_AccessibilityManager::IsEnabled()) {
-        CallAfter(1, [this] {
-            for (Ormlyn_BaseElement* element :
-                 m_ResearchUI->GetComponentsInChildren<Ormlyn_BaseElement>(Include::ActiveOnly)) {
-                if (element->SelectItem(false)) {
-                    break;
-                }
+        for (Ormlyn_BaseElement* element : m_ResearchUI->GetComponentsInChildren<Ormlyn_BaseElement>()) {
+            if (element->IsInteractable()) {
+                element->SetAsStartItem();
+                break;
             }
-        });
+        }
     }
 }
 

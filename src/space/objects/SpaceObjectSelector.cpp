@@ -138,7 +138,13 @@ void SpaceObjectSelector::SetSelectionState(bool selected, bool sendTutorialUpda
     // The reader goes to the buttons as they appear, and back to the object when they go.
     if (hasChanged && focus && selected) {
         const bool isHere = SpaceMap::IsColonyShipAtObject(m_SpaceObject);
-        StartTask(FocusOnceShown(isHere ? m_InfoButton.get() : m_TravelButton.get()));
+        if (isHere && !m_InfoButton->IsActiveSelf()) {
+            // Where the ship is and nothing can be done, as at the wormhole it came in by, Enter is not left
+            // unanswered.
+            Ormlyn_AccessibilityManager::Say(Text("@A_NothingToDoHere"));
+        } else {
+            StartTask(FocusOnceShown(isHere ? m_InfoButton.get() : m_TravelButton.get()));
+        }
     } else if (hasChanged && focus && focus->IsSelfOrChildOf(m_ButtonPanel)) {
         FocusFirstControl(*m_SpaceObject->Object());
     }

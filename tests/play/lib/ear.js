@@ -23,9 +23,22 @@ function goTo(words) {
     const wanted = typeof words === "string" && words.startsWith("@") ? text(words) : words;
     const isFound = () => wanted instanceof RegExp ? wanted.test(focused()) : focused().toLowerCase().includes(wanted.toLowerCase());
     const order = readingOrder();
-    for (const step of ["PgDown", "PgUp"]) {
-        for (let count = 0; count <= order.length && !isFound(); ++count)
-            key(step);
+    const search = () => {
+        for (const step of ["PgDown", "PgUp"]) {
+            for (let count = 0; count <= order.length && !isFound(); ++count)
+                key(step);
+        }
+    };
+    search();
+    // A page of a menu ends where it ends: the group keys lead on to the rest of the screen.
+    for (const group of ["Tab", "Shift+Tab"]) {
+        for (let count = 0; count < order.length && !isFound(); ++count) {
+            const before = focused();
+            key(group);
+            if (focused() === before)
+                break;
+            search();
+        }
     }
     expect(isFound(), `the reader reaches "${wanted}" among ${order.join(" | ")}`);
 }

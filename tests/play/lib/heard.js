@@ -38,6 +38,13 @@ function itemOf(lines) {
 // A choice of several says its place among them, and whether it is the one chosen.
 var KIND = /^(button|toggle|slider|text field|drop-down|unavailable|choice \d+ of \d+(, chosen)?)$/;
 
+/// A long reading has pauses longer than a listener waits for: this listens on until its control is heard.
+function hearToTheEnd(lines) {
+    for (const end = now() + 30; !lines.some(line => KIND.test(line)) && now() < end;)
+        lines = lines.concat(hearOut());
+    return lines;
+}
+
 /// A page read whole as it opened, rather than one item that a move came to.
 function isWholeReading(lines) {
     return itemOf(lines).filter(line => !isGuide(line)).length > 2;

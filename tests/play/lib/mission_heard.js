@@ -94,8 +94,9 @@ function unexplored(colony, near = [0, 0], deposit = undefined) {
     return pool.sort((one, other) => stepsApart(one.at, near) - stepsApart(other.at, near))[0];
 }
 
-/// What the player remembers: links made, by the name of the building at each end, and each factory's product.
-var remembered = { outOf: {}, into: {}, makes: {}, stores: {} };
+/// What the player remembers: links made, by the name of the building at each end, each factory's product, and the
+/// links that a storage's list did not offer.
+var remembered = { outOf: {}, into: {}, makes: {}, stores: {}, unoffered: [] };
 
 function linksOut(name) {
     return remembered.outOf[name] || [];
@@ -305,8 +306,16 @@ function settleHeard(colony, colonists) {
     if (starving) {
         const spare = buildingsOf(colony, "Storage").find(store => remembered.stores[store.name] === "Food" &&
             !linksIn(starving.name).includes(store.name) && linksOut(store.name).length < STORAGE_OUT() &&
+            !remembered.unoffered.includes(store.name + " > " + starving.name) &&
             stepsApart(store.at, starving.at) <= 2 * SURE_REACH);
-        if (spare && linkHeard(spare.name, starving.name))
+        if (spare) {
+            if (!linkHeard(spare.name, starving.name))
+                remembered.unoffered.push(spare.name + " > " + starving.name);
+            return true;
+        }
+        // No pantry to spare offers itself: a farm by the home brings food, and a storage of its own, near it.
+        const land = freeLand(colony, starving.at)[0];
+        if (land && buildOn(colony, land, "Farm") !== null)
             return true;
     }
     if (farms.length * MOUTHS < Math.min(colonists, homes.length * BEDS + BEDS))
@@ -387,7 +396,7 @@ function passTime() {
 
 /// Plays the mission until its award, and leaves the planet.
 function playMissionByEar() {
-    remembered = { outOf: {}, into: {}, makes: {}, stores: {} };
+    remembered = { outOf: {}, into: {}, makes: {}, stores: {}, unoffered: [] };
     for (let round = 0; ; ++round) {
         expect(round < 300, "the mission gets on: " + heardSince.slice(-6).join(" / "));
         const colony = surveyByEar();

@@ -8,6 +8,8 @@ ScreenFrame {
     readonly property real sideWidth: 300
 
     nameKey: "@R_Title"
+    // Read whole as it opens: what is running and what can be started.
+    readerGroup.m_AutoRead: true
 
     component CategoryTab: Tab {
         group: "ResearchTabs"
@@ -220,6 +222,9 @@ ScreenFrame {
                     Heading {
                         id: taskName
 
+                        // The task's own button says it all; the panel is read where the focus comes to it.
+                        reader.m_IsReadWhenReached: true
+
                         Layout.fillWidth: true
                     }
                     RowLayout {
@@ -237,6 +242,8 @@ ScreenFrame {
                         Label {
                             id: taskTimer
 
+                            reader.m_IsReadWhenReached: true
+
                             Layout.fillWidth: true
                             bold: true
                             ink: Theme.accent
@@ -247,9 +254,13 @@ ScreenFrame {
             }
             Paragraph {
                 id: taskReward
+
+                reader.m_IsReadWhenReached: true
             }
             PrimaryButton {
                 id: start
+
+                reader.m_IsReadWhenReached: true
 
                 Layout.fillWidth: true
                 key: "@R_Start"
@@ -259,6 +270,8 @@ ScreenFrame {
             PrimaryButton {
                 id: boost
 
+                reader.m_IsReadWhenReached: true
+
                 Layout.fillWidth: true
                 key: "@R_Boost"
 
@@ -266,6 +279,8 @@ ScreenFrame {
             }
             PrimaryButton {
                 id: claim
+
+                reader.m_IsReadWhenReached: true
 
                 Layout.fillWidth: true
                 key: "@G_Claim"

@@ -38,6 +38,7 @@ Item {
         AccessibleUIGroupRoot {
             // It must be active by the time the menu moves the focus to the top of its page.
             m_DoubleCheckUIElementsPositions: false
+            m_IsPage: true
             m_Priority: 1
         }
         TweenPosition {
