@@ -33,7 +33,7 @@ void ReadCommandLine(QCommandLineParser& parser, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SceneWindow::PrepareQt(true);
+    SceneWindow::PrepareQt(true, SceneWindow::Drawing::Continuous);
     QCommandLineParser parser;
     ReadCommandLine(parser, argc, argv);
 
