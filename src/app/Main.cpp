@@ -3,10 +3,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include "app/RealTimeLoop.h"
 #include "platform/audio/Speakers.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RealTimeLoop.h"
 #include "platform/scene/SceneWindow.h"
 #include "platform/text/Log.h"
 #include "platform/widgets/Sprites.h"

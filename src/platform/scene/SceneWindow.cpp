@@ -143,7 +143,18 @@ bool SceneWindow::event(QEvent* event) {
     if (!isWheelOnInterface) {
         Input::Observe(*event);
     }
-    return QQuickWindow::event(event);
+    const bool changesFingers =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+        event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchEnd ||
+        (event->type() == QEvent::TouchUpdate &&
+         std::ranges::any_of(static_cast<QTouchEvent*>(event)->points(), [](const QEventPoint& point) {
+             return point.state() == QEventPoint::Pressed || point.state() == QEventPoint::Released;
+         }));
+    const bool isHandled = QQuickWindow::event(event);
+    if (changesFingers) {
+        Q_EMIT FingersChanged();
+    }
+    return isHandled;
 }
 
 void SceneWindow::AnimationClock::Advance(float seconds) {

@@ -30,6 +30,10 @@ public:
     /// The textures that Qt Quick holds for the pictures of Image items, counting those that wait to go.
     qsizetype PictureTextureCount() const;
 
+Q_SIGNALS:
+    /// A finger touched the window or left it, or the mouse button went down or up.
+    void FingersChanged();
+
 private:
     /// Puts QML's own animations on the frame clock.
     class AnimationClock : public QAnimationDriver {
