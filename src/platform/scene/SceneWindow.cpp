@@ -126,9 +126,12 @@ bool SceneWindow::event(QEvent* event) {
         return true;
     }
     // Handing the next picture over would wait for the drawing thread to finish this one.
-    if (event->type() == QEvent::UpdateRequest && IsDrawing()) {
-        m_IsPictureHeld = true;
-        return true;
+    if (event->type() == QEvent::UpdateRequest) {
+        // A picture handed over now takes in whatever a held one would have shown.
+        m_IsPictureHeld = IsDrawing();
+        if (m_IsPictureHeld) {
+            return true;
+        }
     }
     if (event->type() == QEvent::Resize) {
         Display::SetSize(size());
