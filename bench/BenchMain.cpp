@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     // The benchmarks that draw need a display; the others run without one.
-    SceneWindow::PrepareQt(qEnvironmentVariableIsSet("DISPLAY"));
+    SceneWindow::PrepareQt(qEnvironmentVariableIsSet("DISPLAY"), SceneWindow::Drawing::OnDemand);
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     Log::Install();

@@ -3,10 +3,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include "app/RealTimeLoop.h"
 #include "platform/audio/Speakers.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RealTimeLoop.h"
 #include "platform/scene/SceneWindow.h"
 #include "platform/text/Log.h"
 #include "platform/widgets/Sprites.h"
@@ -33,7 +33,7 @@ void ReadCommandLine(QCommandLineParser& parser, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SceneWindow::PrepareQt(true);
+    SceneWindow::PrepareQt(true, SceneWindow::Drawing::Continuous);
     QCommandLineParser parser;
     ReadCommandLine(parser, argc, argv);
 

@@ -1,7 +1,12 @@
+#include <QMouseEvent>
 #include <QQmlComponent>
 
+#include "platform/input/Input.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FrameClock.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RealTimeLoop.h"
+#include "platform/scene/SceneWindow.h"
 #include "tests/support/SceneTest.h"
 
 /// Writes every hook that it hears into a shared diary.
@@ -239,3 +244,32 @@ TEST(RandomSource, ASeedGivesTheSameDrawsOnEveryMachine) {
 }
 
 #include "SceneTests.moc"
+
+/// What a finger does is read once a frame: a finger that touches the window or leaves it brings the next
+/// frame at once, so that a tap is answered, and its cue heard, as it comes rather than at the next tick. A
+/// finger that only moves waits for the tick.
+TEST(RealTime, AFingerThatTouchesOrLeavesTheWindowIsAnsweredByAFrameAtOnce) {
+    SceneWindow window(QSize(200, 300), SceneWindow::Drawing::OnDemand);
+    const RealTimeLoop loop(window);
+    const auto mouse = [&window](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(50, 60), QPointF(50, 60), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+        QCoreApplication::processEvents();
+    };
+    struct Step {
+        QEvent::Type m_Type;
+        Qt::MouseButtons m_Held;
+        int m_Frames;
+        bool (*m_Seen)();
+    };
+    for (const Step& step : {Step{QEvent::MouseButtonPress, Qt::LeftButton, 1, &Input::WasPointerPressed},
+                             Step{QEvent::MouseMove, Qt::LeftButton, 0, &Input::IsPointerHeld},
+                             Step{QEvent::MouseButtonRelease, Qt::NoButton, 2, &Input::WasPointerReleased},
+                             Step{QEvent::MouseButtonPress, Qt::LeftButton, 1, &Input::WasPointerPressed},
+                             Step{QEvent::MouseButtonRelease, Qt::NoButton, 1, &Input::WasPointerReleased}}) {
+        const qint64 before = FrameClock::FrameCount();
+        mouse(step.m_Type, step.m_Held);
+        EXPECT_EQ(FrameClock::FrameCount() - before, step.m_Frames) << step.m_Type;
+        EXPECT_TRUE(step.m_Seen()) << step.m_Type;
+    }
+}

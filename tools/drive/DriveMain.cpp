@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             return ScriptRunner(parser).Run();
         }
     }
-    SceneWindow::PrepareQt(parser.isSet("render"));
+    SceneWindow::PrepareQt(parser.isSet("render"), SceneWindow::Drawing::OnDemand);
     const QGuiApplication application(argc, argv);
     return DrivenGame(parser).Serve();
 }

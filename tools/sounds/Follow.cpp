@@ -89,8 +89,19 @@ std::pair<Clip, Clip> SplitMarks(const Clip& heard) {
     return {std::move(marks), std::move(rest)};
 }
 
-/// Sums up how long after their keys the presses were heard.
-void PrintDelays(std::vector<double> delays, size_t unheard) {
+/// Lists each key with its press, and sums up how long after their keys the presses were heard.
+void PrintPressList(const std::vector<Press>& presses) {
+    std::vector<double> delays;
+    for (const Press& press : presses) {
+        if (!press.delay) {
+            std::printf("  a key at %.3f s: no press heard\n", press.key);
+            continue;
+        }
+        delays.push_back(*press.delay);
+        std::printf("  a key at %.3f s: %s heard %.0f ms after\n", press.key, press.how.toUtf8().constData(),
+                    1000 * *press.delay);
+    }
+    const size_t unheard = presses.size() - delays.size();
     std::ranges::sort(delays);
     if (delays.empty()) {
         std::printf("no press was heard after any of %zu marks\n", unheard);
@@ -100,8 +111,8 @@ void PrintDelays(std::vector<double> delays, size_t unheard) {
     std::printf(
         "%zu keys: heard after %.0f ms at the median, %.0f ms at the most, %td later than %.0f ms, %zu "
         "not heard\n",
-        delays.size() + unheard, 1000 * delays[delays.size() / 2], 1000 * delays.back(), late,
-        1000 * LATE_SECONDS, unheard);
+        presses.size(), 1000 * delays[delays.size() / 2], 1000 * delays.back(), late, 1000 * LATE_SECONDS,
+        unheard);
 }
 }  // namespace
 
@@ -207,39 +218,36 @@ std::pair<size_t, double> Fit(const Clip& heard, const Clip& sound, size_t from)
 
 }  // namespace
 
-void PrintPresses(const QString& recording, const QStringList& sounds) {
-    const Clip heard = ReadWav(recording);
+std::vector<Press> FitPresses(const Clip& heard, const std::vector<std::pair<QString, Clip>>& sounds) {
     const auto [marks, rest] = SplitMarks(heard);
-    std::vector<Clip> shapes;
-    for (const QString& sound : sounds)
-        shapes.push_back(ReadWav(sound));
-
     const auto window = size_t(PRESS_WINDOW_SECONDS * RATE);
     const size_t frames = heard.samples.size() / heard.channels;
-    std::vector<double> delays;
-    size_t unheard = 0;
+    std::vector<Press> presses;
     for (size_t frame = 0; frame + window < frames; frame += window) {
         if (Rms(marks, frame, window) < MARK_RMS)
             continue;
         // The key was pressed at the mark; its press is the sound that fits the recording best after it.
         std::pair<size_t, double> best{0, 0};
-        QString which;
-        for (size_t i = 0; i < shapes.size(); ++i)
-            if (const auto fit = Fit(rest, shapes[i], frame); fit.second > best.second) {
+        Press press;
+        press.key = double(frame) / RATE;
+        for (const auto& [name, sound] : sounds)
+            if (const auto fit = Fit(rest, sound, frame); fit.second > best.second) {
                 best = fit;
-                which = QFileInfo(sounds[i]).completeBaseName();
+                press.how = QString("%1 (fit %2)").arg(name).arg(fit.second, 0, 'f', 2);
             }
-        if (best.second >= GOOD_FIT) {
-            delays.push_back(double(best.first - frame) / RATE);
-            std::printf("  a key at %.3f s: %s heard %.0f ms after (fit %.2f)\n", double(frame) / RATE,
-                        which.toUtf8().constData(), 1000 * delays.back(), best.second);
-        } else {
-            ++unheard;
-            std::printf("  a key at %.3f s: no press heard\n", double(frame) / RATE);
-        }
+        if (best.second >= GOOD_FIT)
+            press.delay = double(best.first - frame) / RATE;
+        presses.push_back(press);
         frame += size_t(LONGEST_WAIT_SECONDS * RATE);
     }
-    PrintDelays(delays, unheard);
+    return presses;
+}
+
+void PrintPresses(const QString& recording, const QStringList& sounds) {
+    std::vector<std::pair<QString, Clip>> shapes;
+    for (const QString& sound : sounds)
+        shapes.emplace_back(QFileInfo(sound).completeBaseName(), ReadWav(sound));
+    PrintPressList(FitPresses(ReadWav(recording), shapes));
 }
 
 namespace {
@@ -253,21 +261,27 @@ std::vector<double> Envelope(const Clip& clip, size_t window) {
 }
 
 /// How far the recording lags behind the mix around this moment of it, in moments of the envelopes: where
-/// the two fit best within the given lags.
+/// the two fit best within the given lags. Only lags at which the two overlap over half the span or more are
+/// taken, since a few moments fit anywhere.
 long Lag(const std::vector<double>& heard, const std::vector<double>& mix, size_t at, long from, long to,
          size_t span) {
     long best = from;
     double bestFit = -1;
+    const size_t first = at > span ? at - span : 0, end = std::min(at + span, heard.size());
     for (long lag = from; lag <= to; ++lag) {
         double product = 0, heardEnergy = 0, mixEnergy = 0;
-        for (size_t i = at > span ? at - span : 0; i < at + span && i < heard.size(); ++i) {
+        size_t overlap = 0;
+        for (size_t i = first; i < end; ++i) {
             const long j = long(i) - lag;
             if (j < 0 || size_t(j) >= mix.size())
                 continue;
+            ++overlap;
             product += heard[i] * mix[size_t(j)];
             heardEnergy += heard[i] * heard[i];
             mixEnergy += mix[size_t(j)] * mix[size_t(j)];
         }
+        if (2 * overlap < end - first)
+            continue;
         const double fit =
             heardEnergy > 0 && mixEnergy > 0 ? product / std::sqrt(heardEnergy * mixEnergy) : 0;
         if (fit > bestFit) {
@@ -280,15 +294,11 @@ long Lag(const std::vector<double>& heard, const std::vector<double>& mix, size_
 
 }  // namespace
 
-void PrintPressesFromParts(const QString& recording, const QString& folder) {
-    const Clip heard = ReadWav(recording);
+std::vector<Press> FindPresses(const Clip& heard, const Clip& mix, const Clip& music, const Clip& voice) {
     const auto [marks, rest] = SplitMarks(heard);
-    const QDir dir(folder);
-    const Clip mix = ReadWav(dir.filePath("mix.wav"));
     // The mix's own last step holds it a moment behind its parts: the effects are what is left of the mix
     // without the music and the voice, taken that moment earlier, which is where least is left.
-    Clip others = ReadWav(dir.filePath("music.wav"));
-    const Clip voice = ReadWav(dir.filePath("voice.wav"));
+    Clip others = music;
     for (size_t i = 0; i < std::min(others.samples.size(), voice.samples.size()); ++i)
         others.samples[i] += voice.samples[i];
     const size_t compared = std::min({mix.samples.size(), others.samples.size(), size_t(30 * RATE) * 2});
@@ -320,8 +330,7 @@ void PrintPressesFromParts(const QString& recording, const QString& folder) {
     const auto window = size_t(PRESS_WINDOW_SECONDS * RATE);
     const size_t frames = heard.samples.size() / heard.channels;
     const size_t effectFrames = effects.samples.size() / effects.channels;
-    std::vector<double> delays;
-    size_t unheard = 0;
+    std::vector<Press> presses;
     for (size_t frame = 0; frame + window < frames; frame += window) {
         if (Rms(marks, frame, window) < MARK_RMS)
             continue;
@@ -338,15 +347,20 @@ void PrintPressesFromParts(const QString& recording, const QString& folder) {
             for (int channel = 0; channel < effects.channels; ++channel)
                 if (std::abs(effects.samples[size_t(at) * effects.channels + channel]) > MARK_RMS / 20)
                     onset = size_t(at);
+        Press press;
+        press.key = double(frame) / RATE;
         if (onset) {
-            delays.push_back(double(long(*onset) - key) / RATE);
-            std::printf("  a key at %.3f s: heard %.0f ms after (the mix %.3f s behind)\n",
-                        double(frame) / RATE, 1000 * delays.back(), double(lag) / RATE);
-        } else {
-            ++unheard;
-            std::printf("  a key at %.3f s: no press heard\n", double(frame) / RATE);
+            press.delay = double(long(*onset) - key) / RATE;
+            press.how = QString("an effect (the mix %1 s behind)").arg(double(lag) / RATE, 0, 'f', 3);
         }
+        presses.push_back(press);
         frame += size_t(LONGEST_WAIT_SECONDS * RATE);
     }
-    PrintDelays(delays, unheard);
+    return presses;
+}
+
+void PrintPressesFromParts(const QString& recording, const QString& folder) {
+    const QDir dir(folder);
+    PrintPressList(FindPresses(ReadWav(recording), ReadWav(dir.filePath("mix.wav")),
+                               ReadWav(dir.filePath("music.wav")), ReadWav(dir.filePath("voice.wav"))));
 }

@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -25,8 +26,9 @@ namespace {
 const Log LOG("Audio");
 /// How much of the mix the device holds ahead, which is the most that a press waits to be heard, and how
 /// often it is topped up. A thread held up for longer than that lets the device run dry, which the log then
-/// says.
-constexpr float AHEAD_SECONDS = 0.04f;
+/// says: the device then holds the next of these, so that a machine whose sound system cannot keep up with
+/// the shortest runs dry a few times and then no more.
+constexpr std::array AHEAD_SECONDS{0.015f, 0.025f, 0.04f};
 constexpr int FEED_MS = 2;
 /// A game that closes lets everything fade this long, rather than stop with a click.
 constexpr float CLOSING_SECONDS = 0.03f;
@@ -138,28 +140,12 @@ void SoundDevice::Open() {
     if (QMediaDevices::defaultAudioOutput().isNull()) {
         return;
     }
-    QAudioFormat format;
-    format.setChannelCount(Mixer::CHANNELS);
-    format.setSampleRate(Mixer::SAMPLE_RATE);
-    format.setSampleFormat(QAudioFormat::Float);
-    m_Sink = std::make_unique<QAudioSink>(format);
-    m_Sink->setBufferSize(static_cast<qsizetype>(AHEAD_SECONDS * Mixer::SAMPLE_RATE) *
-                          format.bytesPerFrame());
     if (const QString folder = Config::Get<AudioSettings>("audio").recordingFolder; !folder.isEmpty()) {
         m_Recording = std::make_unique<Recording>(folder);
     }
-    m_Output = m_Sink->start();
-    if (!m_Output) {
-        m_Sink.reset();
+    if (!StartSink()) {
         return;
     }
-    QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [](QAudio::State state) {
-        if (state == QAudio::IdleState && LOG.IsVerbose()) {
-            QMetaObject::invokeMethod(qApp, [] {
-                LOG.Info(QString("the sound device ran dry at %1").arg(FrameClock::UnscaledNow(), 0, 'f', 3));
-            });
-        }
-    });
     m_Feeder = std::make_unique<QTimer>();
     m_Feeder->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_Feeder.get(), &QTimer::timeout, m_Feeder.get(), [this] { Feed(); });
@@ -168,13 +154,60 @@ void SoundDevice::Open() {
     s_IsOpen = true;
 }
 
+bool SoundDevice::StartSink() {
+    QAudioFormat format;
+    format.setChannelCount(Mixer::CHANNELS);
+    format.setSampleRate(Mixer::SAMPLE_RATE);
+    format.setSampleFormat(QAudioFormat::Float);
+    m_Sink = std::make_unique<QAudioSink>(format);
+    m_Sink->setBufferSize(static_cast<qsizetype>(AHEAD_SECONDS.at(m_Ahead) * Mixer::SAMPLE_RATE) *
+                          format.bytesPerFrame());
+    m_Output = m_Sink->start();
+    if (!m_Output) {
+        m_Sink.reset();
+        return false;
+    }
+    QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [this](QAudio::State state) {
+        if (state != QAudio::IdleState) {
+            return;
+        }
+        // Not while the sink tells of its state, since it is replaced; and once for each sink.
+        QMetaObject::invokeMethod(
+            this, [this, ahead = m_Ahead] { HoldLonger(ahead); }, Qt::QueuedConnection);
+        if (LOG.IsVerbose()) {
+            QMetaObject::invokeMethod(qApp, [ahead = m_Ahead] {
+                LOG.Info(QString("the sound device ran dry at %1 while it held %2 ms ahead")
+                             .arg(FrameClock::UnscaledNow(), 0, 'f', 3)
+                             .arg(std::lround(1000 * AHEAD_SECONDS.at(ahead))));
+            });
+        }
+    });
+    return true;
+}
+
+/// The device has run dry, and so is silent for now: a new one that holds more ahead takes its place.
+void SoundDevice::HoldLonger(size_t ranDryAt) {
+    if (!m_Sink || ranDryAt != m_Ahead || m_Ahead + 1 >= AHEAD_SECONDS.size()) {
+        return;
+    }
+    ++m_Ahead;
+    m_Sink->disconnect();
+    m_Sink->stop();
+    if (!StartSink()) {
+        m_Feeder.reset();
+        s_IsOpen = false;
+        return;
+    }
+    Feed();
+}
+
 void SoundDevice::Close() {
     s_IsOpen = false;
     if (!m_Sink) {
         return;
     }
     m_Mixer.FadeOutEverything(CLOSING_SECONDS);
-    const auto heard = std::chrono::duration<float>(CLOSING_SECONDS + AHEAD_SECONDS * 2);
+    const auto heard = std::chrono::duration<float>(CLOSING_SECONDS + AHEAD_SECONDS.at(m_Ahead) * 2);
     for (const auto end = std::chrono::steady_clock::now() + heard; std::chrono::steady_clock::now() < end;) {
         Feed();
         std::this_thread::sleep_for(std::chrono::milliseconds(FEED_MS));

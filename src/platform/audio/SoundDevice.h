@@ -36,6 +36,9 @@ private:
     class Recording;
 
     const Sound& Find(const Voice& voice);
+    bool StartSink();
+    /// After the device ran dry while it held the given length ahead.
+    void HoldLonger(size_t ranDryAt);
     void Feed();
 
     Mixer m_Mixer;
@@ -44,5 +47,7 @@ private:
     std::unique_ptr<QAudioSink> m_Sink;
     std::unique_ptr<QTimer> m_Feeder;
     QIODevice* m_Output = nullptr;
+    /// Which of the lengths that the device may hold ahead it holds.
+    size_t m_Ahead = 0;
     std::unique_ptr<Recording> m_Recording;
 };

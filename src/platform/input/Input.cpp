@@ -164,6 +164,10 @@ void Input::ConsumeKey(Qt::Key key) {
     }
 }
 
+bool Input::AreFingersComing() {
+    return !s_ComingHands.empty();
+}
+
 void Input::Observe(const QEvent& event) {
     switch (event.type()) {
         case QEvent::MouseButtonPress:

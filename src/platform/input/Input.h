@@ -45,6 +45,8 @@ public:
     static inline Event<Qt::Key> OnKeyArrived;
     static void ConsumeKey(Qt::Key key);
 
+    /// Whether the fingers have moved, come or gone since the frame began, which a frame has yet to see.
+    static bool AreFingersComing();
     /// Takes note of a window's event; it shows from the next BeginFrame on.
     static void Observe(const QEvent& event);
     static void BeginFrame();

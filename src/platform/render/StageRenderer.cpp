@@ -16,6 +16,7 @@
 #include "platform/render/SceneCamera.h"
 #include "platform/render/models/ModelLibrary.h"
 #include "platform/scene/FrameClock.h"
+#include "platform/scene/SceneWindow.h"
 #include "platform/widgets/Curtain.h"
 
 namespace {
@@ -149,7 +150,16 @@ void StageRenderer::OnDestroy() {
 
 void StageRenderer::FollowWindow() {
     disconnect(m_BeforePicture);
-    if (QQuickWindow* window = m_Stage->window()) {
+    disconnect(m_BeforeSync);
+    QQuickWindow* window = m_Stage->window();
+    if (window && SceneWindow::DrawsOnAThreadOfItsOwn()) {
+        // The nodes are set on the game's thread just before the picture goes to the drawing thread, which is
+        // the one that can ask the rasteriser for its sample counts.
+        m_BeforePicture = connect(window, &QQuickWindow::afterAnimating, this, &StageRenderer::Prepare);
+        m_BeforeSync = connect(
+            window, &QQuickWindow::beforeSynchronizing, this, [window] { KnownSampleCounts(*window); },
+            Qt::DirectConnection);
+    } else if (window) {
         // The window draws on the main thread, and this is the one signal that screenshots raise too.
         m_BeforePicture = connect(window, &QQuickWindow::beforeSynchronizing, this, &StageRenderer::Prepare);
     }

@@ -60,6 +60,7 @@ private:
     QQuick3DCustomCamera* m_Lens = nullptr;
     std::unique_ptr<DrawList> m_List;
     QMetaObject::Connection m_BeforePicture;
+    QMetaObject::Connection m_BeforeSync;
     QElapsedTimer m_SinceLastPicture;
     qint64 m_LastPictureFrame = 0;
     qint64 m_ShownAtFrame = 0;
