@@ -94,11 +94,21 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
 
 Task ScreenSystem::OpenScreen(ScreenId screen) {
     co_await Until([] { return !m_CurrentScreen; });
+    const QString name = SCREEN_TEMPLATES.at(screen);
+    const QString path = "UIElements/Screens/" + name;
+    // Behind the loading picture nobody sees the screen come a frame or two later, and each of these steps
+    // takes a good part of a frame: they take one each.
+    const bool isCovered = IsLoadingWindowOpen();
     if (m_ScreenToUnload != ScreenId::None) {
         Scene::ReleaseUnusedAssets();
+        if (isCovered) {
+            co_await NextFrame();
+        }
     }
-    const QString name = SCREEN_TEMPLATES.at(screen);
-    m_CurrentScreen = Scene::Instantiate("UIElements/Screens/" + name, m_UIRoot);
+    if (Scene::ReadTemplate(path) && isCovered) {
+        co_await NextFrame();
+    }
+    m_CurrentScreen = Scene::Instantiate(path, m_UIRoot);
     if (GameScreen* gameScreen = CurrentGameScreen()) {
         gameScreen->m_ScreenId = screen;
         gameScreen->Open();

@@ -62,6 +62,24 @@ TEST_F(ScreenSystemTest, OfTwoQuickSwitchesOnlyTheLastOpensAScreen) {
     EXPECT_FALSE(Pieces().m_FadeToBlack->Object()->IsActiveSelf()) << "a new screen lifts the fade";
 }
 
+TEST_F(ScreenSystemTest, BehindTheLoadingPictureAScreenIsReleasedReadAndBuiltEachInAFrameOfItsOwn) {
+    const auto framesUntil = [this](Screen screen) {
+        ScreenSystem::SwitchToScreen(screen);
+        int frames = 0;
+        for (; ScreenSystem::GetCurrentScreenID() != screen && frames < 10; ++frames) {
+            RunFrames(1);
+        }
+        return frames;
+    };
+    // Each switch releases the screen before and reads a template not read before.
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    const int covered = framesUntil(Screen::ResearchTree);
+    ScreenSystem::ShowLoadingWindow(false);
+    RunSeconds(2);
+    const int inSight = framesUntil(Screen::Bridge);
+    EXPECT_EQ(covered, inSight + 2) << "a screen in sight comes as soon as the one before has gone";
+}
+
 TEST_F(ScreenSystemTest, AMissingTemplateLeavesInputOnAndAParkedScreenCanBeReturnedTo) {
     SceneObject* menu = ScreenSystem::GetCurrentScreen();
     ScreenSystem::SwitchToScreen(Screen::None, menu);

@@ -108,10 +108,13 @@ void Scene::ReleaseUnusedAssets() {
 #endif
 }
 
-QQmlComponent* Scene::Template(const QString& path) {
+QQmlComponent* Scene::Template(const QString& path, bool reportsFaults) {
     std::unique_ptr<QQmlComponent>& source = m_Templates[path];
     if (!source) {
         source = std::make_unique<QQmlComponent>(m_Engine.get(), QUrl::fromLocalFile(TemplateFile(path)));
+    }
+    if (!source->isReady() && !reportsFaults) {
+        return nullptr;
     }
     if (!source->isReady()) {
         SCENE_LOG.Error(
@@ -119,6 +122,14 @@ QQmlComponent* Scene::Template(const QString& path) {
         return nullptr;
     }
     return source.get();
+}
+
+bool Scene::ReadTemplate(const QString& path) {
+    if (s_Scene->m_Templates.contains(path)) {
+        return false;
+    }
+    // A faulty template is reported once, by whoever instantiates it.
+    return s_Scene->Template(path, false) != nullptr;
 }
 
 bool Scene::HasTemplate(const QString& path) {
