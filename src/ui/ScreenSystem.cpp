@@ -94,21 +94,15 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
 
 Task ScreenSystem::OpenScreen(ScreenId screen) {
     co_await Until([] { return !m_CurrentScreen; });
-    const QString name = SCREEN_TEMPLATES.at(screen);
-    const QString path = "UIElements/Screens/" + name;
-    // Behind the loading picture nobody sees the screen come a frame or two later, and each of these steps
-    // takes a good part of a frame: they take one each.
-    const bool isCovered = IsLoadingWindowOpen();
-    if (m_ScreenToUnload != ScreenId::None) {
+    // Releasing and making a screen each take a good part of a frame. Behind the loading picture nobody sees
+    // the release come a frame late, so there the two take a frame each.
+    const bool releases = m_ScreenToUnload != ScreenId::None;
+    const bool releasesLater = releases && IsLoadingWindowOpen();
+    if (releases && !releasesLater) {
         Scene::ReleaseUnusedAssets();
-        if (isCovered) {
-            co_await NextFrame();
-        }
     }
-    if (Scene::ReadTemplate(path) && isCovered) {
-        co_await NextFrame();
-    }
-    m_CurrentScreen = Scene::Instantiate(path, m_UIRoot);
+    const QString name = SCREEN_TEMPLATES.at(screen);
+    m_CurrentScreen = Scene::Instantiate("UIElements/Screens/" + name, m_UIRoot);
     if (GameScreen* gameScreen = CurrentGameScreen()) {
         gameScreen->m_ScreenId = screen;
         gameScreen->Open();
@@ -117,6 +111,10 @@ Task ScreenSystem::OpenScreen(ScreenId screen) {
     }
     EnableAllUserInput(true);
     GameAnalytics::SetScreenName(name);
+    if (releasesLater) {
+        co_await NextFrame();
+        Scene::ReleaseUnusedAssets();
+    }
 }
 
 void ScreenSystem::ReturnOrSwitchToScreen(ScreenId screen) {

@@ -1,3 +1,5 @@
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "foundation/GameManager.h"
@@ -62,7 +64,18 @@ TEST_F(ScreenSystemTest, OfTwoQuickSwitchesOnlyTheLastOpensAScreen) {
     EXPECT_FALSE(Pieces().m_FadeToBlack->Object()->IsActiveSelf()) << "a new screen lifts the fade";
 }
 
-TEST_F(ScreenSystemTest, BehindTheLoadingPictureAScreenIsReleasedReadAndBuiltEachInAFrameOfItsOwn) {
+TEST_F(ScreenSystemTest, BehindTheLoadingPictureWhatTheLastScreenLeftIsReleasedInTheFrameAfterTheNewOne) {
+    // Something that only the script engine holds, and nothing there refers to: a release deletes it.
+    const auto garbage = [] {
+        auto* object = new QObject;
+        QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+        Scene::Engine().newQObject(object);
+        return QPointer<QObject>(object);
+    };
+    const auto isReleased = [](const QPointer<QObject>& object) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return object.isNull();
+    };
     const auto framesUntil = [this](Screen screen) {
         ScreenSystem::SwitchToScreen(screen);
         int frames = 0;
@@ -71,13 +84,17 @@ TEST_F(ScreenSystemTest, BehindTheLoadingPictureAScreenIsReleasedReadAndBuiltEac
         }
         return frames;
     };
-    // Each switch releases the screen before and reads a template not read before.
+    const QPointer<QObject> inSight = garbage();
+    const int framesInSight = framesUntil(Screen::ResearchTree);
+    EXPECT_TRUE(isReleased(inSight)) << "in sight the release comes before the new screen";
+
     ScreenSystem::ShowLoadingWindow(true, false, true);
-    const int covered = framesUntil(Screen::ResearchTree);
-    ScreenSystem::ShowLoadingWindow(false);
-    RunSeconds(2);
-    const int inSight = framesUntil(Screen::Bridge);
-    EXPECT_EQ(covered, inSight + 2) << "a screen in sight comes as soon as the one before has gone";
+    RunFrames(1);
+    const QPointer<QObject> covered = garbage();
+    EXPECT_EQ(framesUntil(Screen::Main), framesInSight) << "the new screen comes no later";
+    EXPECT_FALSE(isReleased(covered));
+    RunFrames(1);
+    EXPECT_TRUE(isReleased(covered));
 }
 
 TEST_F(ScreenSystemTest, AMissingTemplateLeavesInputOnAndAParkedScreenCanBeReturnedTo) {

@@ -108,13 +108,10 @@ void Scene::ReleaseUnusedAssets() {
 #endif
 }
 
-QQmlComponent* Scene::Template(const QString& path, bool reportsFaults) {
+QQmlComponent* Scene::Template(const QString& path) {
     std::unique_ptr<QQmlComponent>& source = m_Templates[path];
     if (!source) {
         source = std::make_unique<QQmlComponent>(m_Engine.get(), QUrl::fromLocalFile(TemplateFile(path)));
-    }
-    if (!source->isReady() && !reportsFaults) {
-        return nullptr;
     }
     if (!source->isReady()) {
         SCENE_LOG.Error(
@@ -122,14 +119,6 @@ QQmlComponent* Scene::Template(const QString& path, bool reportsFaults) {
         return nullptr;
     }
     return source.get();
-}
-
-bool Scene::ReadTemplate(const QString& path) {
-    if (s_Scene->m_Templates.contains(path)) {
-        return false;
-    }
-    // A faulty template is reported once, by whoever instantiates it.
-    return s_Scene->Template(path, false) != nullptr;
 }
 
 bool Scene::HasTemplate(const QString& path) {

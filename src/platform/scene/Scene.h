@@ -39,9 +39,6 @@ public:
     }
 
     static bool HasTemplate(const QString& path);
-    /// Reads and compiles a template ahead, so that instantiating it later only builds it. Answers whether
-    /// that was done now: false for a template read before, and for one that cannot be read.
-    static bool ReadTemplate(const QString& path);
     /// The first object of this name anywhere, inactive ones included.
     static SceneObject* Find(const QString& name);
 
@@ -63,7 +60,7 @@ public:
     static inline Event<> OnFrameEnd;
 
 private:
-    QQmlComponent* Template(const QString& path, bool reportsFaults = true);
+    QQmlComponent* Template(const QString& path);
     void DestroyAllButSurvivors();
 
     std::unique_ptr<QQmlEngine> m_Engine;
