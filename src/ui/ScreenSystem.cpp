@@ -94,7 +94,11 @@ void ScreenSystem::SwitchToScreen(ScreenId screen, SceneObject* prevScreen) {
 
 Task ScreenSystem::OpenScreen(ScreenId screen) {
     co_await Until([] { return !m_CurrentScreen; });
-    if (m_ScreenToUnload != ScreenId::None) {
+    // Releasing and making a screen each take a good part of a frame. Behind the loading picture nobody sees
+    // the release come a frame late, so there the two take a frame each.
+    const bool releases = m_ScreenToUnload != ScreenId::None;
+    const bool releasesLater = releases && IsLoadingWindowOpen();
+    if (releases && !releasesLater) {
         Scene::ReleaseUnusedAssets();
     }
     const QString name = SCREEN_TEMPLATES.at(screen);
@@ -107,6 +111,10 @@ Task ScreenSystem::OpenScreen(ScreenId screen) {
     }
     EnableAllUserInput(true);
     GameAnalytics::SetScreenName(name);
+    if (releasesLater) {
+        co_await NextFrame();
+        Scene::ReleaseUnusedAssets();
+    }
 }
 
 void ScreenSystem::ReturnOrSwitchToScreen(ScreenId screen) {

@@ -209,8 +209,11 @@ TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewThatItHasN
         list.End();
         const QList<QQuick3DInstancing*> tables =
             (isSeen ? seenHolder : unseenHolder).findChildren<QQuick3DInstancing*>();
-        return std::ranges::count_if(
-            tables, [](const QObject* table) { return table->parent()->property("visible").toBool(); });
+        return std::ranges::count_if(tables, [](QQuick3DInstancing* table) {
+            int instances = 0;
+            table->instanceBuffer(&instances);
+            return table->parent()->property("visible").toBool() && instances > 0;
+        });
     };
     EXPECT_EQ(drawnMeshes(unseen, false), 6);
     EXPECT_EQ(Models::Library().BuiltMesh(unbuilt), nullptr) << "a builder has it; nobody waited";
@@ -219,6 +222,35 @@ TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewThatItHasN
     EXPECT_GE(second, 4) << "the rest that are built";
     EXPECT_LE(second, 5) << "the first six were drawn before, and need not be again";
     EXPECT_EQ(drawnMeshes(seen, true), 11) << "a picture that is seen waits for them all";
+}
+
+TEST_F(StageTest, APictureThatNobodySeesKeepsTheMeshesOfTheLastOneWithNothingToDraw) {
+    const QStringList meshes = Models::Library().Names().filter("BakedTiles/Ice_").mid(0, 3);
+    for (const QString& mesh : meshes) {
+        Models::Library().Mesh(mesh);
+    }
+    QQuick3DNode holder;
+    DrawList list(&holder);
+    // How many of the list's models are in the scene, and how many of those draw something.
+    const auto picture = [&](bool isSeen, qsizetype shown) {
+        list.Begin(m_Camera->View(), isSeen);
+        for (const QString& mesh : meshes.mid(0, shown)) {
+            list.Add(mesh, "Materials/Baked", {}, {1, 1, 1, 1});
+        }
+        list.End();
+        std::pair<int, int> models;
+        for (QQuick3DInstancing* table : holder.findChildren<QQuick3DInstancing*>()) {
+            int instances = 0;
+            table->instanceBuffer(&instances);
+            const bool isInScene = table->parent()->property("visible").toBool();
+            models.first += isInScene ? 1 : 0;
+            models.second += isInScene && instances > 0 ? 1 : 0;
+        }
+        return models;
+    };
+    EXPECT_EQ(picture(true, 3), std::pair(3, 3));
+    EXPECT_EQ(picture(false, 0), std::pair(3, 0)) << "so that their meshes are not made again";
+    EXPECT_EQ(picture(true, 1), std::pair(1, 1)) << "a picture that is seen keeps only what it shows";
 }
 
 TEST_F(StageTest, AModelThatNobodySeesIsLeftToTheBuildersAndTakenOnceBuilt) {

@@ -1,3 +1,5 @@
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "foundation/GameManager.h"
@@ -60,6 +62,39 @@ TEST_F(ScreenSystemTest, OfTwoQuickSwitchesOnlyTheLastOpensAScreen) {
     EXPECT_EQ(ScreenSystem::GetCurrentScreenID(), Screen::Main);
     EXPECT_EQ(ScreenSystem::GetUIRoot()->GetComponentsInChildren<GameScreen>().size(), 1u);
     EXPECT_FALSE(Pieces().m_FadeToBlack->Object()->IsActiveSelf()) << "a new screen lifts the fade";
+}
+
+TEST_F(ScreenSystemTest, BehindTheLoadingPictureWhatTheLastScreenLeftIsReleasedInTheFrameAfterTheNewOne) {
+    // Something that only the script engine holds, and nothing there refers to: a release deletes it.
+    const auto garbage = [] {
+        auto* object = new QObject;
+        QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+        Scene::Engine().newQObject(object);
+        return QPointer<QObject>(object);
+    };
+    const auto isReleased = [](const QPointer<QObject>& object) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return object.isNull();
+    };
+    const auto framesUntil = [this](Screen screen) {
+        ScreenSystem::SwitchToScreen(screen);
+        int frames = 0;
+        for (; ScreenSystem::GetCurrentScreenID() != screen && frames < 10; ++frames) {
+            RunFrames(1);
+        }
+        return frames;
+    };
+    const QPointer<QObject> inSight = garbage();
+    const int framesInSight = framesUntil(Screen::ResearchTree);
+    EXPECT_TRUE(isReleased(inSight)) << "in sight the release comes before the new screen";
+
+    ScreenSystem::ShowLoadingWindow(true, false, true);
+    RunFrames(1);
+    const QPointer<QObject> covered = garbage();
+    EXPECT_EQ(framesUntil(Screen::Main), framesInSight) << "the new screen comes no later";
+    EXPECT_FALSE(isReleased(covered));
+    RunFrames(1);
+    EXPECT_TRUE(isReleased(covered));
 }
 
 TEST_F(ScreenSystemTest, AMissingTemplateLeavesInputOnAndAParkedScreenCanBeReturnedTo) {

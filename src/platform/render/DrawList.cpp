@@ -154,9 +154,14 @@ void DrawList::End() {
         // drawn for nothing.
         const bool isShown = batch->isDrawable && !batch->instances.empty() && (m_IsSeen || batch->isNew);
         batch->isNew = false;
-        batch->model->setVisible(isShown);
+        // Qt lets go of the mesh of a model that a picture leaves out, and makes it again for the next
+        // picture that shows it: one that nobody sees keeps what the last one showed, with nothing to draw.
+        const bool keepsMesh = !isShown && !m_IsSeen && batch->isDrawable && batch->model->visible();
+        batch->model->setVisible(isShown || keepsMesh);
         if (isShown) {
             batch->table->Set(batch->instances);
+        } else if (keepsMesh) {
+            batch->table->Set({});
         }
         if (!batch->ribbons.indices.empty()) {
             Upload(std::exchange(batch->ribbons, {}), *batch->model->geometry());

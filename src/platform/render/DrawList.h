@@ -37,7 +37,8 @@ public:
 
     /// A picture that nobody sees need not wait for meshes: it leaves out those still being built, and draws
     /// only a few new ones and nothing that it has drawn before, so that the first drawing of each mesh is
-    /// spread over several pictures and costs little else.
+    /// spread over several pictures and costs little else. What it leaves out stays in the scene with nothing
+    /// to draw, so that the next picture that is seen finds the meshes of the last one as they were.
     void Begin(const ViewVolume& view, bool isSeen = true);
     /// Whether the last picture left out a mesh that is ready to be drawn, or that it asked the builders for.
     bool LeftReadyMeshesOut() const { return m_LeftReadyMeshesOut; }
