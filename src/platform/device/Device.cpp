@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/device/Surroundings.h"
+#include "platform/scene/CompiledScenes.h"
 #include "platform/scene/Lifecycle.h"
 
 namespace {
@@ -93,5 +94,9 @@ void Device::SetInForeground(bool inForeground) {
     if (std::exchange(s_HasFocus, inForeground) != inForeground) {
         Lifecycle::Get().AnnounceFocus(inForeground);
         Lifecycle::Get().AnnouncePause(!inForeground);
+        if (!inForeground) {
+            // A game in the background may be ended without a word.
+            CompiledScenes::Vouch(CompiledScenes::Folder());
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/device/Display.h"
 #include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/scene/CompiledScenes.h"
 #include "platform/widgets/Widget.h"
 
 namespace {
@@ -36,6 +37,7 @@ void SceneWindow::PrepareQt(bool hasDisplay, Drawing drawing) {
         qputenv("QT_QUICK_BACKEND", "software");
     }
     QCoreApplication::setApplicationName("starstead");
+    CompiledScenes::DropUnvouched(CompiledScenes::Folder());
 }
 
 bool SceneWindow::DrawsOnAThreadOfItsOwn() {
@@ -75,7 +77,9 @@ SceneWindow::SceneWindow(QSize size, Drawing drawing) : m_Drawing(drawing) {
     });
 }
 
-SceneWindow::~SceneWindow() = default;
+SceneWindow::~SceneWindow() {
+    CompiledScenes::Vouch(CompiledScenes::Folder());
+}
 
 void SceneWindow::Step(float seconds) {
     const Input::Frame frame;
