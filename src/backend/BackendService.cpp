@@ -222,21 +222,11 @@ std::optional<BackendReply> BackendService::ReadApart(const BackendRequest& requ
         return std::nullopt;
     }
     PassphraseHashing hashing = PassphraseHashing::FirstPass();
-    Pass pass{hashing, {}};
     try {
-        BackendReply reply;
-        m_Store.Read([&] {
-            pass.refusalAfterCommit.reset();
-            reply.body = Dispatch(request, now.toUTC(), pass);
-        });
-        return Finished(std::move(reply), pass);
+        return Dispatched(request, now, hashing, &BackendStore::Read);
     } catch (const BackendStore::NeedsWriting&) {
         // Then it is answered like any write.
         return std::nullopt;
-    } catch (const BackendRefusal& refusal) {
-        return BackendReply::Failure(refusal.Error(), refusal.what());
-    } catch (const std::exception& failure) {
-        return BackendReply::Failure(EBackendError::StorageFailed, failure.what());
     }
 }
 
@@ -282,11 +272,16 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
     if (std::optional<BackendReply> answer = Unstored(request)) {
         return *answer;
     }
+    // A transaction that a database server gave up runs again from the start.
+    return Dispatched(request, now, hashing, &BackendStore::Transact);
+}
+
+BackendReply BackendService::Dispatched(const BackendRequest& request, const QDateTime& now,
+                                        PassphraseHashing& hashing, RunsIn runsIn) {
     Pass pass{hashing, {}};
     try {
         BackendReply reply;
-        // A transaction that a database server gave up runs again from the start.
-        m_Store.Transact([&] {
+        (m_Store.*runsIn)([&] {
             pass.refusalAfterCommit.reset();
             reply.body = Dispatch(request, now.toUTC(), pass);
         });

@@ -74,6 +74,12 @@ private:
     static std::optional<BackendReply> Unstored(const BackendRequest& request);
     BackendReply Answer(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing);
     static BackendReply Finished(BackendReply reply, Pass& pass);
+    /// Where a request's work runs: in a transaction, or on the reader's connection.
+    using RunsIn = void (BackendStore::*)(const std::function<void()>&);
+    /// Runs the request's operation in `runsIn` and answers its reply, or the refusal or failure that ended
+    /// it; what asks for a passphrase's hash or for writing while reading goes on up to the caller.
+    BackendReply Dispatched(const BackendRequest& request, const QDateTime& now, PassphraseHashing& hashing,
+                            RunsIn runsIn);
     QByteArray Dispatch(const BackendRequest& request, const QDateTime& now, Pass& pass);
     QByteArray RunOperation(const BackendRequest& request, const QDateTime& now, Pass& pass);
     static QByteArray Run(BackendJson (*run)(BackendCall&), BackendCall& call, Pass& pass);

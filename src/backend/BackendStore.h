@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 struct sqlite3;
+class QSqlError;
 
 /// The service's database: an SQLite file, or a PostgreSQL server that several processes may share.
 /// Statements are literals with '?' placeholders in SQL that both understand; any failure throws a
@@ -133,7 +134,11 @@ private:
     QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
     QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
     void TransactOnServer(const std::function<void()>& work);
+    void TransactOnFile(const std::function<void()>& work);
+    /// Reads on a server, again on a new connection when the one it read on was lost.
     void ReadOnServer(const std::function<void()>& work);
+    void ReadOnFile(const std::function<void()>& work);
+    [[noreturn]] static void Fail(const QSqlError& error);
     /// Runs `sql` on the connection beside the transactions, committed at once.
     int RunBeside(const char* sql, const QVariantList& arguments);
     /// Sets up the connection of the transactions, or the reader's.
