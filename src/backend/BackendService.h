@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <functional>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "backend/BackendCall.h"
 #include "backend/BackendProtocol.h"
@@ -62,6 +64,19 @@ public:
     std::optional<BackendReply> CommitGroup();
     /// May run on another thread, while the transactions and reads go on.
     void Checkpoint() const { m_Store.Checkpoint(); }
+
+    /// Whether uploads' contents are kept in a file of their own, which a host writes on a thread of its own
+    /// ahead of the request (StoreContents): then no group of writes waits for megabytes.
+    bool KeepsContentsApart() const;
+    /// Writes an upload's body to the store, which the request then names instead (`storedBody`): a failure,
+    /// or nothing once they are on the disk. The contents are the request's until its answer, and then are
+    /// removed unless a row names them (RemoveUnreferencedContents).
+    std::optional<BackendReply> StoreContents(BackendRequest& upload);
+    /// The contents that the transactions since the last call may have let go of; once their group is
+    /// committed or given up, those of them that no row names are removed by RemoveUnreferencedContents.
+    std::vector<qint64> TakeReleasedContents();
+    /// Runs on the thread that stores contents.
+    void RemoveUnreferencedContents(std::span<const qint64> ids);
 
 private:
     /// What one answer's pass carries through its operation.
