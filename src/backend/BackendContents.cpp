@@ -1,6 +1,7 @@
 #include "backend/BackendContents.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 #include <vector>
 
@@ -113,6 +114,9 @@ BackendContents::BackendContents(const QString& serviceFile) {
         Exec(m_Writer, "PRAGMA synchronous = FULL");
         // A journal that a long download kept from starting again is cut back once it can.
         Exec(m_Writer, "PRAGMA journal_size_limit = 67108864");
+        // Copying the journal into the file takes as long as writing it: Checkpoint does it apart, so that no
+        // piece's commit waits for it.
+        sqlite3_wal_autocheckpoint(m_Writer, 0);
         Exec(m_Writer,
              "CREATE TABLE IF NOT EXISTS contents (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes INTEGER NOT "
              "NULL)");
@@ -123,10 +127,12 @@ BackendContents::BackendContents(const QString& serviceFile) {
         Exec(m_Writer, "PRAGMA user_version = 1");
         m_Reader = Open(file, SQLITE_OPEN_READWRITE);
         Exec(m_Reader, "PRAGMA query_only = ON");
+        m_Checkpointer = Open(file, SQLITE_OPEN_READWRITE);
         m_Service = Open(serviceFile, SQLITE_OPEN_READWRITE);
         Exec(m_Service, "PRAGMA query_only = ON");
     } catch (...) {
         sqlite3_close(m_Service);
+        sqlite3_close(m_Checkpointer);
         sqlite3_close(m_Reader);
         sqlite3_close(m_Writer);
         throw;
@@ -135,40 +141,52 @@ BackendContents::BackendContents(const QString& serviceFile) {
 
 BackendContents::~BackendContents() {
     sqlite3_close(m_Service);
+    sqlite3_close(m_Checkpointer);
     sqlite3_close(m_Reader);
     sqlite3_close(m_Writer);
 }
 
-qint64 BackendContents::Store(const QByteArray& bytes) {
-    qint64 id = 0;
+bool BackendContents::StorePiece(Storing& storing, const QByteArray& bytes) {
     try {
-        Statement piece(m_Writer, "INSERT INTO pieces (content, number, bytes) VALUES (?, ?, ?)");
-        for (qsizetype offset = 0, number = 0; offset < bytes.size() || number == 0;
-             offset += PIECE_BYTES, ++number) {
-            Transaction transaction(m_Writer);
-            if (number == 0) {
-                Statement content(m_Writer, "INSERT INTO contents (bytes) VALUES (?)");
-                content.Bind(1, bytes.size()).Step();
-                id = sqlite3_last_insert_rowid(m_Writer);
-            }
-            piece.Bind(1, id).Bind(2, number).Bind(3, bytes.constData() + offset,
-                                                   std::min(PIECE_BYTES, bytes.size() - offset));
-            piece.Step();
-            piece.Reset();
-            transaction.Commit();
+        Transaction transaction(m_Writer);
+        if (storing.id == 0) {
+            Statement content(m_Writer, "INSERT INTO contents (bytes) VALUES (?)");
+            content.Bind(1, bytes.size()).Step();
+            storing.id = sqlite3_last_insert_rowid(m_Writer);
         }
+        const qsizetype piece = std::min(PIECE_BYTES, bytes.size() - storing.stored);
+        Statement pieces(m_Writer, "INSERT INTO pieces (content, number, bytes) VALUES (?, ?, ?)");
+        pieces.Bind(1, storing.id)
+            .Bind(2, storing.stored / PIECE_BYTES)
+            .Bind(3, bytes.constData() + storing.stored, piece);
+        pieces.Step();
+        transaction.Commit();
+        storing.stored += piece;
     } catch (const BackendRefusal&) {
-        // What was committed of it is removed now if it can be, and otherwise at the next start.
-        if (id != 0) {
+        // What was committed of them is removed now if it can be, and otherwise at the next start.
+        if (storing.id != 0) {
             try {
-                const qint64 ids[] = {id};
+                const qint64 ids[] = {storing.id};
                 RemoveUnreferenced(ids);
             } catch (const BackendRefusal&) {
             }
         }
         throw;
     }
-    return id;
+    return storing.stored == bytes.size();
+}
+
+qint64 BackendContents::Store(const QByteArray& bytes) {
+    Storing storing;
+    while (!StorePiece(storing, bytes)) {
+    }
+    Checkpoint();
+    return storing.id;
+}
+
+void BackendContents::Checkpoint() const {
+    // As a statement, which first reads the schema and so learns that the file keeps a journal.
+    sqlite3_exec(m_Checkpointer, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
 }
 
 QByteArray BackendContents::Load(qint64 id, qint64 bytes) {

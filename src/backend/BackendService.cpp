@@ -218,13 +218,17 @@ BackendReply BackendService::Handle(const BackendRequest& request, const QDateTi
         return reply;
     }
     BackendRequest upload = request;
-    if (std::optional<BackendReply> failure = StoreContents(upload)) {
-        return *failure;
+    BackendContents::Storing storing;
+    while (!upload.storedBody) {
+        if (std::optional<BackendReply> failure = StoreContents(upload, storing)) {
+            return *failure;
+        }
     }
     const BackendReply reply = Answer(upload, now, hashing);
     std::vector<qint64> released = TakeReleasedContents();
     released.push_back(upload.storedBody->id);
     RemoveUnreferencedContents(released);
+    m_Store.Checkpoint();
     return reply;
 }
 
@@ -232,14 +236,16 @@ bool BackendService::KeepsContentsApart() const {
     return m_Store.Contents() != nullptr;
 }
 
-std::optional<BackendReply> BackendService::StoreContents(BackendRequest& upload) {
+std::optional<BackendReply> BackendService::StoreContents(BackendRequest& upload,
+                                                          BackendContents::Storing& storing) {
     if (std::optional<BackendReply> refusal = Unstored(upload)) {
         return refusal;
     }
     try {
-        upload.storedBody =
-            BackendRequest::StoredBody{m_Store.Contents()->Store(upload.body), upload.body.size()};
-        upload.body = QByteArray();
+        if (m_Store.Contents()->StorePiece(storing, upload.body)) {
+            upload.storedBody = BackendRequest::StoredBody{storing.id, upload.body.size()};
+            upload.body = QByteArray();
+        }
         return std::nullopt;
     } catch (const BackendRefusal& refusal) {
         return BackendReply::Failure(refusal.Error(), refusal.what());

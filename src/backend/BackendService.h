@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/BackendCall.h"
+#include "backend/BackendContents.h"
 #include "backend/BackendProtocol.h"
 #include "backend/BackendStore.h"
 #include "backend/Economy.h"
@@ -68,10 +69,11 @@ public:
     /// Whether uploads' contents are kept in a file of their own, which a host writes on a thread of its own
     /// ahead of the request (StoreContents): then no group of writes waits for megabytes.
     bool KeepsContentsApart() const;
-    /// Writes an upload's body to the store, which the request then names instead (`storedBody`): a failure,
-    /// or nothing once they are on the disk. The contents are the request's until its answer, and then are
-    /// removed unless a row names them (RemoveUnreferencedContents).
-    std::optional<BackendReply> StoreContents(BackendRequest& upload);
+    /// Writes the next piece of an upload's body to the store: a failure, or nothing. Once all of it is on
+    /// the disk, the request names it instead (`storedBody`) and holds its body no longer. The contents are
+    /// the request's until its answer, and then are removed unless a row names them
+    /// (RemoveUnreferencedContents).
+    std::optional<BackendReply> StoreContents(BackendRequest& upload, BackendContents::Storing& storing);
     /// The contents that the transactions since the last call may have let go of; once their group is
     /// committed or given up, those of them that no row names are removed by RemoveUnreferencedContents.
     std::vector<qint64> TakeReleasedContents();

@@ -78,8 +78,8 @@ public:
     /// Commits the group's work, with its journal synced, and closes the group; throws a BackendRefusal, and
     /// keeps nothing of the group, when that fails.
     void CommitGroup();
-    /// Copies what it can of a file's journal into it, on a connection of its own, so it may run on another
-    /// thread while transactions go on.
+    /// Copies what it can of a file's journal into it, and of the journal of the contents beside it, on
+    /// connections of their own, so it may run on another thread while transactions go on.
     void Checkpoint() const;
 
     /// Where a file keeps its stored files' contents, apart from its rows; none on a server, whose rows hold

@@ -150,6 +150,9 @@ void BackendStore::CommitGroup() {
 }
 
 void BackendStore::Checkpoint() const {
+    if (m_Contents) {
+        m_Contents->Checkpoint();
+    }
     if (m_Checkpointer == nullptr) {
         return;
     }

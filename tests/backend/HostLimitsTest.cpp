@@ -321,49 +321,88 @@ TEST_F(HostLimits, UploadsRefusedForRoomArePacedAtOnceWhileTheirCountWaitsForThe
     EXPECT_EQ(refusedForRoom, LEFT) << "refusals are paced as they are answered, not once they are stored";
 }
 
-TEST_F(HostLimits, APlayersSmallWriteIsAnsweredWhileAnotherStoresABackup) {
+TEST_F(HostLimits, APlayersSmallWritesAndBackupAreAnsweredWhileAnotherStoresALargeBackup) {
     if (TestStore() != ETestStore::File) {
         GTEST_SKIP() << "a server's transactions hold its rows' contents, written by the writer in turn";
     }
     const Device uploader = NewDevice(QHostAddress("127.0.6.9"));
-    const BackendJson file = {
-        {"entityId", uploader.playerId}, {"entityType", "title_player_account"}, {"name", "large"}};
+    const auto putTo = [](const BackendJson& begun, const QByteArray& session, const QByteArray& content) {
+        return "PUT /" + QByteArray::fromStdString(begun["address"]) +
+               " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + session +
+               "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+    };
+    const auto fileOf = [](const Device& device, const char* name) {
+        return BackendJson{
+            {"entityId", device.playerId}, {"entityType", "title_player_account"}, {"name", name}};
+    };
+    const BackendJson file = fileOf(uploader, "large");
     const QByteArray content(BackendRequest::MAX_BODY_BYTES, 'b');
-    constexpr int UPLOADS = 3;
+    // Of the small requests' longest time to the large backup's: in a busy machine's outlier the disk itself
+    // holds everything up, so the middle of five is held to the bounds.
+    std::vector<double> writesShare;
+    std::vector<double> backupsShare;
+    // The small backup is sent once the large one's first piece is on the disk, where the contents are kept.
+    QSqlDatabase probe = QSqlDatabase::addDatabase("QSQLITE", "probe");
+    probe.setDatabaseName(m_Database + ".contents");
+    probe.setConnectOptions("QSQLITE_OPEN_READONLY");
+    const bool isProbed = probe.open();
+    const auto newest = [&] {
+        QSqlQuery query(probe);
+        return isProbed && query.exec("SELECT coalesce(max(id), 0) FROM contents") && query.next()
+                   ? query.value(0).toLongLong()
+                   : 0;
+    };
+    constexpr int UPLOADS = 5;
     for (int upload = 0; upload < UPLOADS; ++upload) {
         const Device player = NewDevice(QHostAddress("127.0.6.10"));
+        // First the player's own backup of a game's size, then writes of player data.
+        const BackendJson own = AskAs(player.session, "files/begin", fileOf(player, "own"));
+        ASSERT_EQ(ErrorOf(own), EBackendError(0));
+        const QByteArray backup = putTo(own, player.session, QByteArray(64 * 1024, 'o'));
         const QByteArray write = Post("data/write", {{"values", {{"k", "v"}}}}, player.session);
         const BackendJson begun = AskAs(uploader.session, "files/begin", file);
         ASSERT_EQ(ErrorOf(begun), EBackendError(0));
-        const auto put =
-            Connect("PUT /" + QByteArray::fromStdString(begun["address"]) +
-                    " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + uploader.session +
-                    "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
+        const qint64 before = newest();
+        const auto put = Connect(putTo(begun, uploader.session, content));
         while (put->bytesToWrite() > 0) {
             put->waitForBytesWritten(1000);
         }
         QElapsedTimer sent;
         sent.start();
         QByteArray putAnswer;
+        qint64 backedUp = -1;
         qint64 longestWrite = 0;
         int writes = 0;
-        // One small write after another until the backup is answered, each timed.
+        // One small request after another until the large backup is answered, each timed.
         while (sent.elapsed() < 15'000 && !putAnswer.contains("}")) {
+            const bool isBackup = backedUp < 0 && (!isProbed || newest() > before);
             const qint64 asked = sent.elapsed();
-            const auto small = Connect(write);
-            ASSERT_TRUE(AnswerOf(*small).startsWith("HTTP/1.1 200"));
-            longestWrite = std::max(longestWrite, sent.elapsed() - asked);
-            ++writes;
+            const auto small = Connect(isBackup ? backup : write);
+            ASSERT_TRUE(AnswerOf(*small).startsWith("HTTP/1.1 200")) << isBackup;
+            (isBackup ? backedUp : longestWrite) =
+                std::max(isBackup ? 0 : longestWrite, sent.elapsed() - asked);
+            writes += isBackup ? 0 : 1;
             put->waitForReadyRead(0);
             putAnswer += put->readAll();
         }
         const qint64 stored = sent.elapsed();
         ASSERT_TRUE(putAnswer.startsWith("HTTP/1.1 200")) << putAnswer.toStdString();
-        std::printf("upload %d: stored in %lld ms, %d writes, the longest %lld ms\n", upload,
-                    static_cast<long long>(stored), writes, static_cast<long long>(longestWrite));
-        EXPECT_LT(longestWrite * 3, stored) << "a small write waited for most of the backup's storing";
+        std::printf(
+            "upload %d: stored in %lld ms; the small backup %lld ms, %d writes, the longest %lld ms\n",
+            upload, static_cast<long long>(stored), static_cast<long long>(backedUp), writes,
+            static_cast<long long>(longestWrite));
+        writesShare.push_back(static_cast<double>(longestWrite) / static_cast<double>(stored));
+        backupsShare.push_back(static_cast<double>(backedUp) / static_cast<double>(stored));
         ASSERT_EQ(ErrorOf(AskAs(uploader.session, "files/finish", file)), EBackendError(0));
     }
+    probe = QSqlDatabase();
+    QSqlDatabase::removeDatabase("probe");
+    std::ranges::sort(writesShare);
+    std::ranges::sort(backupsShare);
+    EXPECT_LT(writesShare[UPLOADS / 2], 1.0 / 3)
+        << "small writes waited for most of the large backup's storing";
+    // It syncs twice, as the large one does nine times, and waits for a piece of the large one at most.
+    EXPECT_LT(backupsShare[UPLOADS / 2], 1.0 / 2) << "the small backup waited for the large one's storing";
 }
 
 TEST_F(HostLimits, AnUploadKilledBeforeItsRowIsCommittedLeavesNothingHalfStoredAndTheRoomAsItWas) {
