@@ -114,9 +114,15 @@ BackendContents::BackendContents(const QString& serviceFile) {
         Exec(m_Writer, "PRAGMA synchronous = FULL");
         // A journal that a long download kept from starting again is cut back once it can.
         Exec(m_Writer, "PRAGMA journal_size_limit = 67108864");
-        // Copying the journal into the file takes as long as writing it: Checkpoint does it apart, so that no
-        // piece's commit waits for it.
-        sqlite3_wal_autocheckpoint(m_Writer, 0);
+        // Copying the journal into the file takes as long as writing it: Checkpoint does it apart once it has
+        // grown, so that no piece's commit waits for it, and each commit tells how long it has grown.
+        sqlite3_wal_hook(
+            m_Writer,
+            [](void* contents, sqlite3*, const char*, int frames) {
+                static_cast<BackendContents*>(contents)->m_JournalFrames = frames;
+                return SQLITE_OK;
+            },
+            this);
         Exec(m_Writer,
              "CREATE TABLE IF NOT EXISTS contents (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes INTEGER NOT "
              "NULL)");
@@ -185,6 +191,9 @@ qint64 BackendContents::Store(const QByteArray& bytes) {
 }
 
 void BackendContents::Checkpoint() const {
+    if (m_JournalFrames < COPIED_FRAMES) {
+        return;
+    }
     // As a statement, which first reads the schema and so learns that the file keeps a journal.
     sqlite3_exec(m_Checkpointer, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
 }

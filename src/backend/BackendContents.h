@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <span>
 
 struct sqlite3;
@@ -35,8 +36,9 @@ public:
     /// Writes `bytes` and answers their id once all of them have reached the disk, and copies the journal
     /// into the file.
     qint64 Store(const QByteArray& bytes);
-    /// Copies what it can of the journal into the file, on a connection of its own, so that it may run on a
-    /// thread of its own while pieces are written; it waits for nobody.
+    /// Copies what it can of the journal into the file once it has grown past 4 MB, as SQLite would, but on a
+    /// connection of its own, so that it may run on a thread of its own while pieces are written; it waits
+    /// for nobody.
     void Checkpoint() const;
     /// Reads the contents whole; refuses them when they are not all there (let go of and removed meanwhile).
     QByteArray Load(qint64 id, qint64 bytes);
@@ -49,6 +51,9 @@ private:
     /// Whether a committed row of the service's file names the contents.
     bool IsReferenced(qint64 id);
 
+    /// Of 4 KB each, in the journal after the last commit.
+    static constexpr int COPIED_FRAMES = 1000;
+    std::atomic<int> m_JournalFrames = 0;
     sqlite3* m_Writer = nullptr;
     sqlite3* m_Reader = nullptr;
     sqlite3* m_Checkpointer = nullptr;
