@@ -75,6 +75,16 @@ protected:
         QSqlDatabase database;
         bool isHeld = false;
     };
+    /// Starts the host again with each of its disk syncs held up this long.
+    void StartWithSlowSyncs(int milliseconds) {
+        Kill();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD",
+                           QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so");
+        environment.insert("STARSTEAD_SYNC_DELAY_MS", QString::number(milliseconds));
+        m_Process.setProcessEnvironment(environment);
+        Start();
+    }
     /// Changes the service's database while the host is down.
     void ChangeStore(const std::function<void(QSqlQuery&)>& work) {
         Kill();

@@ -244,12 +244,7 @@ TEST_F(HostGuards, ADeviceKnownToItsNameSignsInWhileStrangersFillEveryPlaceForAH
 
 TEST_F(HostGuards, AReadTellsOnlyWhatHasReachedTheDiskAndWaitsForNoSync) {
     // Each sync of the journal takes 1.5 s, as on a disk that is very busy.
-    Kill();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so");
-    environment.insert("STARSTEAD_SYNC_DELAY_MS", "1500");
-    m_Process.setProcessEnvironment(environment);
-    Start();
+    StartWithSlowSyncs(1500);
     // One device with two sessions, as two installations of one player would have.
     const BackendJson device = {
         {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};

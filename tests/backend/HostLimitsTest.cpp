@@ -434,12 +434,7 @@ TEST_F(HostLimits, AnUploadKilledBeforeItsRowIsCommittedLeavesNothingHalfStoredA
     };
     for (const auto& stop : stops) {
         // Each sync takes 200 ms, so that the kill comes in the stretch it aims at.
-        Kill();
-        QProcessEnvironment slow = QProcessEnvironment::systemEnvironment();
-        slow.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so");
-        slow.insert("STARSTEAD_SYNC_DELAY_MS", "200");
-        m_Process.setProcessEnvironment(slow);
-        Start();
+        StartWithSlowSyncs(200);
         const BackendJson begun = AskAs(player.session, "files/begin", large);
         ASSERT_EQ(ErrorOf(begun), EBackendError(0));
         const auto put =
