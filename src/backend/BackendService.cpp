@@ -19,6 +19,11 @@ BackendJson Time(BackendCall& call) {
 enum class EAccess { Anybody, Session, SessionIfAny };
 /// Only the answer of a request that changes something is kept for its repetition; a read is answered anew.
 enum class EEffect { Reads, Changes };
+/// Whose rows the rules of a change read: those of the session's account alone (its balance, stacks, paid
+/// events, allowances, kept answers, files, statistics), besides counts that single statements change within
+/// their own limits; or also other accounts' (names, devices and sign-ins, which two accounts may claim at
+/// once). The first run as the account's own transaction, the second serializable.
+enum class EReach { Accounts, OwnAccount };
 
 /// What one request may bring: a sign-in or a log-in is small, and so is any other operation but a write of
 /// player data (a save) or a file's upload.
@@ -30,6 +35,7 @@ struct Operation {
     EAccess access;
     BackendJson (*run)(BackendCall&);
     EEffect effect = EEffect::Changes;
+    EReach reach = EReach::Accounts;
     qsizetype mostBytes = 0;  ///< of its body; none set: by its access
 
     qsizetype MostBytes() const {
@@ -52,21 +58,24 @@ constexpr Operation OPERATIONS[] = {
     {"api/time", EAccess::Session, Time, EEffect::Reads},
     {"api/catalog", EAccess::Session, ItemOperations::Catalog, EEffect::Reads},
     {"api/inventory", EAccess::Session, ItemOperations::Inventory, EEffect::Reads},
-    {"api/purchase", EAccess::Session, ItemOperations::Purchase},
-    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer},
-    {"api/function", EAccess::Session, ServerFunctions::Run},
-    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
+    {"api/purchase", EAccess::Session, ItemOperations::Purchase, EEffect::Changes, EReach::OwnAccount},
+    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer, EEffect::Changes,
+     EReach::OwnAccount},
+    {"api/function", EAccess::Session, ServerFunctions::Run, EEffect::Changes, EReach::OwnAccount},
+    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel, EEffect::Changes, EReach::OwnAccount},
     {"api/data/read", EAccess::Session, PlayerDataOperations::Read, EEffect::Reads},
     {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected, EEffect::Reads},
-    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes,
+    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes, EReach::OwnAccount,
      BackendRequest::MAX_BODY_BYTES},
     {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData, EEffect::Reads},
     {"api/files/list", EAccess::Session, FileOperations::List, EEffect::Reads},
-    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload},
-    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload},
-    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload},
-    {"api/files/delete", EAccess::Session, FileOperations::Delete},
-    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics},
+    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload, EEffect::Changes, EReach::OwnAccount},
+    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload, EEffect::Changes,
+     EReach::OwnAccount},
+    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload, EEffect::Changes, EReach::OwnAccount},
+    {"api/files/delete", EAccess::Session, FileOperations::Delete, EEffect::Changes, EReach::OwnAccount},
+    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics, EEffect::Changes,
+     EReach::OwnAccount},
     {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
 
@@ -101,6 +110,14 @@ bool IsRead(const BackendRequest& request) {
            std::ranges::any_of(OPERATIONS, [&](const Operation& operation) {
                return operation.effect == EEffect::Reads && request.path == operation.path;
            });
+}
+
+/// Where a change of the request runs: an upload changes only its account's rows.
+auto TransactionOf(const BackendRequest& request) -> void (BackendStore::*)(const std::function<void()>&) {
+    const Operation* operation = OperationOf(request);
+    const bool isOwn = request.method == BackendRequest::EMethod::Put ||
+                       (operation != nullptr && operation->reach == EReach::OwnAccount);
+    return isOwn ? &BackendStore::TransactForAccount : &BackendStore::Transact;
 }
 
 }  // namespace
@@ -273,7 +290,7 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
         return *answer;
     }
     // A transaction that a database server gave up runs again from the start.
-    return Dispatched(request, now, hashing, &BackendStore::Transact);
+    return Dispatched(request, now, hashing, TransactionOf(request));
 }
 
 BackendReply BackendService::Dispatched(const BackendRequest& request, const QDateTime& now,

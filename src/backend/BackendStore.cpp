@@ -80,6 +80,7 @@ int BackendStore::Run(const char* sql, const QVariantList& arguments) {
     if (m_IsReading) {
         throw NeedsWriting();
     }
+    RequireRowTaken();
     return Execute(sql, arguments).numRowsAffected();
 }
 
@@ -87,6 +88,7 @@ qint64 BackendStore::Insert(const char* sql, const QVariantList& arguments) {
     if (m_IsReading) {
         throw NeedsWriting();
     }
+    RequireRowTaken();
     return Execute(sql, arguments).lastInsertId().toLongLong();
 }
 
@@ -115,7 +117,15 @@ std::optional<BackendStore::Row> BackendStore::FirstRow(const char* sql, const Q
 
 void BackendStore::Transact(const std::function<void()>& work) {
     if (m_IsServer) {
-        TransactOnServer(work);
+        TransactOnServer(work, EIsolation::Serializable);
+    } else {
+        TransactOnFile(work);
+    }
+}
+
+void BackendStore::TransactForAccount(const std::function<void()>& work) {
+    if (m_IsServer) {
+        TransactOnServer(work, EIsolation::ReadCommitted);
     } else {
         TransactOnFile(work);
     }
