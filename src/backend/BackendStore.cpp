@@ -80,7 +80,6 @@ int BackendStore::Run(const char* sql, const QVariantList& arguments) {
     if (m_IsReading) {
         throw NeedsWriting();
     }
-    RequireRowTaken();
     return Execute(sql, arguments).numRowsAffected();
 }
 
@@ -88,7 +87,6 @@ qint64 BackendStore::Insert(const char* sql, const QVariantList& arguments) {
     if (m_IsReading) {
         throw NeedsWriting();
     }
-    RequireRowTaken();
     return Execute(sql, arguments).lastInsertId().toLongLong();
 }
 
@@ -123,7 +121,7 @@ void BackendStore::Transact(const std::function<void()>& work) {
     }
 }
 
-void BackendStore::TransactForAccount(const std::function<void()>& work) {
+void BackendStore::TransactByRows(const std::function<void()>& work) {
     if (m_IsServer) {
         TransactOnServer(work, EIsolation::ReadCommitted);
     } else {
@@ -158,6 +156,10 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
         // Given up for a transaction that ran beside it, or caught in a deadlock: it may run again.
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
+            throw Conflict();
+        }
+        // At READ COMMITTED a row made meanwhile under the same key is found when the transaction runs again.
+        if (m_IsServer && m_IsByRows && state == "23505" && !m_IsBeside && !m_IsReading) {
             throw Conflict();
         }
         if (m_IsServer && state == "55P03") {

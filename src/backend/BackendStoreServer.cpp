@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "backend/BackendRefusal.h"
@@ -149,18 +148,16 @@ void BackendStore::TransactOnServer(const std::function<void()>& work, EIsolatio
     m_Tallied.clear();
     // Serializable, because what a request checks before it writes (a balance, an allowance, a count of
     // sign-ins, whether an event was paid) must still hold when it commits, whichever process wrote beside
-    // it. Work of one account holds the account's row instead, which every other change of the account waits
-    // for: then each of its statements reads what is committed, and no other account's writes to the same
-    // pages of an index give it up.
-    m_IsForAccount = isolation == EIsolation::ReadCommitted;
-    const auto done = qScopeGuard([this] { m_IsForAccount = false; });
+    // it. Work whose rules rows hold (an account's row taken first, a unique key) reads what is committed
+    // instead, and then no other account's writes to the same pages of an index give it up.
+    m_IsByRows = isolation == EIsolation::ReadCommitted;
+    const auto done = qScopeGuard([this] { m_IsByRows = false; });
     const char* begin =
-        m_IsForAccount ? "BEGIN ISOLATION LEVEL READ COMMITTED" : "BEGIN ISOLATION LEVEL SERIALIZABLE";
+        m_IsByRows ? "BEGIN ISOLATION LEVEL READ COMMITTED" : "BEGIN ISOLATION LEVEL SERIALIZABLE";
     for (int attempt = 1;; ++attempt) {
         bool isCommitting = false;
         try {
             Reconnect(m_Connection);
-            m_HasTakenRow = false;
             Execute(begin, {});
             work();
             isCommitting = true;
@@ -225,13 +222,7 @@ bool BackendStore::Tally(const char* sql, const QVariantList& arguments, const c
 
 void BackendStore::Lock(const char* sql, const QVariantList& arguments) {
     if (m_IsServer && !m_IsReading) {
-        m_HasTakenRow = !Rows(sql, arguments).isEmpty() || m_HasTakenRow;
-    }
-}
-
-void BackendStore::RequireRowTaken() const {
-    if (m_IsForAccount && !m_HasTakenRow) {
-        throw std::logic_error("The service changed an account's rows without holding the account");
+        Rows(sql, arguments);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QTcpServer>
+#include <set>
 
 #include "HostFixture.h"
 #include "SectorFiles.h"
@@ -59,6 +60,7 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     for (int client = 0; client < 4; ++client) {
         clients.emplace_back(UrlFor(client));
     }
+    const qsizetype mark = LogMark();
     for (int tried = 0; tried < TRIED; ++tried) {
         const BackendJson login = {
             {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
@@ -71,6 +73,32 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     });
     // The fixture's own player came from the same address.
     EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
+    // New accounts' rows lie side by side in the tables' indexes; accounts made at once wait for nothing of
+    // each other's, where serializable ones were given up for each other until some were answered busy.
+    EXPECT_EQ(GivenUpSince(mark), 0);
+}
+
+TEST_F(Host, ADeviceThatLogsInOnBothProcessesAtOnceGetsOneAccount) {
+    // A game that lost its answer logs in again, and both may reach another process before either made the
+    // account: the second to make it finds the first's under the device's key, and logs in to that one.
+    constexpr int LOGINS = 6;
+    const BackendJson login = {
+        {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+    std::deque<HttpTransport> clients;
+    std::vector<std::future<BackendReply>> replies;
+    for (int client = 0; client < LOGINS; ++client) {
+        clients.emplace_back(UrlFor(client));
+        replies.push_back(
+            clients.back().Send({BackendRequest::EMethod::Post, "api/login/device", {}, ToBytes(login)}));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    std::set<std::string> players;
+    for (auto& reply : replies) {
+        const BackendJson answer = BackendJson::parse(reply.get().body.toStdString());
+        ASSERT_TRUE(answer.contains("playerId")) << answer;
+        players.insert(answer["playerId"].get<std::string>());
+    }
+    EXPECT_EQ(players.size(), 1U);
 }
 
 TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
