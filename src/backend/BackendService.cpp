@@ -203,7 +203,8 @@ void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now, in
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
     static const BackendJson NO_FIELDS = BackendJson::object();
     try {
-        m_Store.Transact([&] {
+        m_Store.TransactByRows([&] {
+            AccountOperations::Hold(m_Store, account);
             BackendCall call{m_Store,   m_Economy, m_Dice,
                              m_Options, hashing,   now.toUTC(),
                              account,   {},        RequestFields(NO_FIELDS)};
