@@ -121,6 +121,8 @@ TEST(Presses, AreFoundInTheGamesOwnMixLinedUpWithTheRecordingOfPlay) {
     Add(voice, Ping(280, 0.5, 2), 3.0);
     Clip effects = Silence(LENGTH_SECONDS);
     for (const Key& key : KEYS) {
+        // Each comes while a longer one, as a window's, still rings.
+        Add(effects, Ping(500, 0.4, 8), key.at - 0.1, 0.5F);
         if (key.delay) {
             Add(effects, Ping(1500, 0.03, 150), key.at + *key.delay);
         }

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <pthread.h>
+#include <sched.h>
 
 #include "Sender.h"
 
@@ -141,6 +143,12 @@ int main(int argc, char** argv) {
         std::cerr << USAGE;
         return 2;
     }
+    // On a busy machine a sender that waits its turn lets a key go late after its mark, which the
+    // recording then counts against the game; so it is served first, as the game's sound is, where the
+    // system allows it. Its stream's own thread, started below, takes the same standing.
+    const sched_param first{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &first) != 0)
+        std::cerr << "starstead-press: not served first, so on a busy machine a key may leave late\n";
     const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     int event = 0, error = 0, major = 0, minor = 0;
     if (!display || !XTestQueryExtension(display.get(), &event, &error, &major, &minor)) {
