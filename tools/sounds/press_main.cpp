@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -128,6 +129,9 @@ private:
             XTestFakeKeyEvent(m_Display, Key(sent), isDown, 0);
         }
         XFlush(m_Display);
+        // The steady clock is the one that the window system stamps its events with here, so that a log of
+        // the game can be lined up with these.
+        std::printf("%s %s %.3f\n", sent.what.toUtf8().constData(), isDown ? "down" : "up", Now());
     }
 
     Display* m_Display;
