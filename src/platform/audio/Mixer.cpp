@@ -258,6 +258,9 @@ void Mixer::Mix(std::span<float> samples, const Parts& parts) {
             samples[at + 1] *= gain;
         }
         m_IsFadedOut = m_Whole == 0;
+        if (m_Whole == 1) {
+            m_WholeStep = 0;
+        }
     }
     m_Limiter->Apply(samples);
 }
