@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/text/EnumNames.h"
+#include "platform/text/Localization.h"
+#include "tutorials/Pellarin.h"
 #include "tutorials/TutorialHighlightObject.h"
+#include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/buildings/Building.h"
+#include "world/regions/HexGrid.h"
+#include "world/view/GuideBuildAhead.h"
 #include "world/view/PlanetView.h"
 
 namespace {
@@ -19,6 +26,57 @@ void BringIntoView(const LandscapeTile& region, bool isOutOfSight) {
     if (isOutOfSight) {
         GameWorld::Instance->CenterCameraOnTile(region.xPos, region.yPos, BottomMenu::IsOpen());
     }
+}
+
+const QString FREE_REGION = "Free Region";
+const QString ORE_STORAGE = "Building Helper";
+
+int StepsBetween(const LandscapeTile& one, const LandscapeTile& other) {
+    return HexGrid::Distance({one.xPos, one.yPos}, {other.xPos, other.yPos});
+}
+
+/// The first of the ends that a building on the region could not link with, if any.
+const LandscapeTile* EndOutOfReach(const LandscapeTile& region, const QList<const LandscapeTile*>& ends) {
+    const int range = GameWorld::GetBuildingConnectionRange();
+    const auto far = std::ranges::find_if(ends, [&](const LandscapeTile* end) {
+        const int steps = StepsBetween(region, *end);
+        return steps < 1 || steps > range;
+    });
+    return far != ends.end() ? *far : nullptr;
+}
+
+int FarthestEnd(const LandscapeTile& region, const QList<const LandscapeTile*>& ends) {
+    int farthest = 0;
+    for (const LandscapeTile* end : ends) {
+        farthest = std::max(farthest, StepsBetween(region, *end));
+    }
+    return farthest;
+}
+
+/// Free land within reach of every end comes first, plain land before a deposit, and the nearer to the base
+/// in the order of its rings before the farther. Without any, the land nearest the farthest end.
+const LandscapeTile* FreeRegionReaching(EBuildingType kind, const QList<const LandscapeTile*>& ends) {
+    const GameWorld& world = *GameWorld::Instance;
+    const LandscapeTile& base = *world.GetCenterTile();
+    const LandscapeTile* best = nullptr;
+    std::tuple<bool, int, bool> bestRank;
+    QList<LandscapeTile*> ring;
+    for (int distance = 1; !(ring = world.GetRingAroundTile(base.xPos, base.yPos, distance, false)).isEmpty();
+         ++distance) {
+        for (const LandscapeTile* region : ring) {
+            if (!region->CanBuildBuilding(kind)) {
+                continue;
+            }
+            const bool isOutOfReach = EndOutOfReach(*region, ends) != nullptr;
+            const std::tuple rank{isOutOfReach, isOutOfReach ? FarthestEnd(*region, ends) : 0,
+                                  region->GetResourceType() != EResourceType::None};
+            if (!best || rank < bestRank) {
+                best = region;
+                bestRank = rank;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -40,8 +98,36 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
     Transform(target.helper).SetPosition(region->GetWorldPosition());
 }
 
+const LandscapeTile* PlanetTutorialTargets::RegionOf(const QString& name) const {
+    if (name == ORE_STORAGE) {
+        const QList<Building*>& storages = GameWorld::Instance->GetBuildingsOfType(EBuildingType::Storage);
+        const auto storage = std::ranges::find(storages, EResourceType::Ore, &Building::GetProductType);
+        return storage != storages.end() ? (*storage)->m_LandscapeTile : nullptr;
+    }
+    if (const auto target = m_HighlightHelpers.find(name); target != m_HighlightHelpers.end()) {
+        return target->second.tile;
+    }
+    // A building's target is placed once it is finished; until then the latest of its kind stands for it.
+    const std::optional<EBuildingType> kind =
+        name.startsWith("Building ") ? EnumFromName<EBuildingType>(name.mid(9)) : std::nullopt;
+    const QList<Building*> buildings =
+        kind ? GameWorld::Instance->GetBuildingsOfType(*kind) : QList<Building*>();
+    return buildings.isEmpty() ? nullptr : buildings.last()->m_LandscapeTile;
+}
+
 void PlanetTutorialTargets::PlaceFreeRegion() {
-    const QString name = "Free Region";
+    const std::optional<GuideBuildAhead> build = GuideBuildAhead::Of(Pellarin::StepsAhead());
+    QList<const LandscapeTile*> ends;
+    for (const QString& name : build ? build->partners : QStringList()) {
+        if (const LandscapeTile* end = RegionOf(name)) {
+            ends.append(end);
+        }
+    }
+    if (!ends.isEmpty() && PlaceFreeRegionInReach(build->kind, ends)) {
+        return;
+    }
+    m_FreeRegionEnds = ends;
+    const QString& name = FREE_REGION;
     const auto current = m_HighlightHelpers.find(name);
     // A deposit is given up as soon as plain land comes into reach.
     if (current != m_HighlightHelpers.end() && current->second.tile->CanBuildBuilding() &&
@@ -56,14 +142,35 @@ void PlanetTutorialTargets::PlaceFreeRegion() {
     }
 }
 
+bool PlanetTutorialTargets::PlaceFreeRegionInReach(EBuildingType kind,
+                                                   const QList<const LandscapeTile*>& ends) {
+    const auto current = m_HighlightHelpers.find(FREE_REGION);
+    const LandscapeTile* placed = current != m_HighlightHelpers.end() ? current->second.tile : nullptr;
+    const bool isNew = ends != std::exchange(m_FreeRegionEnds, ends);
+    if (!isNew && placed && placed->CanBuildBuilding(kind) && !EndOutOfReach(*placed, ends) &&
+        placed->GetResourceType() == EResourceType::None) {
+        return true;
+    }
+    const LandscapeTile* region = FreeRegionReaching(kind, ends);
+    if (!region) {
+        return false;
+    }
+    Place(FREE_REGION, region);
+    const LandscapeTile* far = EndOutOfReach(*region, ends);
+    if (far && (isNew || m_FreeRegionReachesEnds)) {
+        ScreenSystem::ShowNoticeText(Localization::Get("@T_NoFreeLandInReach")
+                                         .replace("XX", Database::GetBuildingName(far->GetBuildingType())));
+    }
+    m_FreeRegionReachesEnds = !far;
+    return true;
+}
+
 void PlanetTutorialTargets::PlaceOreRegion() {
     Place("Ore Region", GameWorld::GetNextFreeTile(EResourceType::Ore));
 }
 
 void PlanetTutorialTargets::PlaceOreStorage() {
-    const QList<Building*>& storages = GameWorld::Instance->GetBuildingsOfType(EBuildingType::Storage);
-    const auto storage = std::ranges::find(storages, EResourceType::Ore, &Building::GetProductType);
-    Place("Building Helper", storage != storages.end() ? (*storage)->m_LandscapeTile : nullptr);
+    Place(ORE_STORAGE, RegionOf(ORE_STORAGE));
 }
 
 void PlanetTutorialTargets::PlaceUnexploredRegion() {
