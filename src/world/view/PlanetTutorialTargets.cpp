@@ -14,7 +14,7 @@
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/buildings/Building.h"
-#include "world/regions/HexGrid.h"
+#include "world/view/FreeLandInReach.h"
 #include "world/view/GuideBuildAhead.h"
 #include "world/view/PlanetView.h"
 
@@ -30,54 +30,6 @@ void BringIntoView(const LandscapeTile& region, bool isOutOfSight) {
 
 const QString FREE_REGION = "Free Region";
 const QString ORE_STORAGE = "Building Helper";
-
-int StepsBetween(const LandscapeTile& one, const LandscapeTile& other) {
-    return HexGrid::Distance({one.xPos, one.yPos}, {other.xPos, other.yPos});
-}
-
-/// The first of the ends that a building on the region could not link with, if any.
-const LandscapeTile* EndOutOfReach(const LandscapeTile& region, const QList<const LandscapeTile*>& ends) {
-    const int range = GameWorld::GetBuildingConnectionRange();
-    const auto far = std::ranges::find_if(ends, [&](const LandscapeTile* end) {
-        const int steps = StepsBetween(region, *end);
-        return steps < 1 || steps > range;
-    });
-    return far != ends.end() ? *far : nullptr;
-}
-
-int FarthestEnd(const LandscapeTile& region, const QList<const LandscapeTile*>& ends) {
-    int farthest = 0;
-    for (const LandscapeTile* end : ends) {
-        farthest = std::max(farthest, StepsBetween(region, *end));
-    }
-    return farthest;
-}
-
-/// Free land within reach of every end comes first, plain land before a deposit, and the nearer to the base
-/// in the order of its rings before the farther. Without any, the land nearest the farthest end.
-const LandscapeTile* FreeRegionReaching(EBuildingType kind, const QList<const LandscapeTile*>& ends) {
-    const GameWorld& world = *GameWorld::Instance;
-    const LandscapeTile& base = *world.GetCenterTile();
-    const LandscapeTile* best = nullptr;
-    std::tuple<bool, int, bool> bestRank;
-    QList<LandscapeTile*> ring;
-    for (int distance = 1; !(ring = world.GetRingAroundTile(base.xPos, base.yPos, distance, false)).isEmpty();
-         ++distance) {
-        for (const LandscapeTile* region : ring) {
-            if (!region->CanBuildBuilding(kind)) {
-                continue;
-            }
-            const bool isOutOfReach = EndOutOfReach(*region, ends) != nullptr;
-            const std::tuple rank{isOutOfReach, isOutOfReach ? FarthestEnd(*region, ends) : 0,
-                                  region->GetResourceType() != EResourceType::None};
-            if (!best || rank < bestRank) {
-                best = region;
-                bestRank = rank;
-            }
-        }
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -147,16 +99,16 @@ bool PlanetTutorialTargets::PlaceFreeRegionInReach(EBuildingType kind,
     const auto current = m_HighlightHelpers.find(FREE_REGION);
     const LandscapeTile* placed = current != m_HighlightHelpers.end() ? current->second.tile : nullptr;
     const bool isNew = ends != std::exchange(m_FreeRegionEnds, ends);
-    if (!isNew && placed && placed->CanBuildBuilding(kind) && !EndOutOfReach(*placed, ends) &&
-        placed->GetResourceType() == EResourceType::None) {
+    if (!isNew && placed && placed->CanBuildBuilding(kind) &&
+        !FreeLandInReach::EndOutOfReach(*placed, ends) && placed->GetResourceType() == EResourceType::None) {
         return true;
     }
-    const LandscapeTile* region = FreeRegionReaching(kind, ends);
+    const LandscapeTile* region = FreeLandInReach::Find(kind, ends);
     if (!region) {
         return false;
     }
     Place(FREE_REGION, region);
-    const LandscapeTile* far = EndOutOfReach(*region, ends);
+    const LandscapeTile* far = FreeLandInReach::EndOutOfReach(*region, ends);
     if (far && (isNew || m_FreeRegionReachesEnds)) {
         ScreenSystem::ShowNoticeText(Localization::Get("@T_NoFreeLandInReach")
                                          .replace("XX", Database::GetBuildingName(far->GetBuildingType())));
