@@ -5,7 +5,7 @@ include("lib/menu.js");
 include("lib/ear.js");
 
 const STORE = [12, 13], FACTORY = [12, 8], FARM = [13, 13], PANTRY = [11, 12], OTHER = [11, 14];
-const HOUSE = [11, 13], FED = [[10, 12], [10, 13], [10, 11]], UNFED = [12, 14];
+const HOUSE = [11, 13], FED = [[10, 12], [10, 13], [10, 11]], UNFED = [12, 14], LONE = [12, 4];
 startOnPlanet({
     id: ORDINARY_PLANET, completedPlanets: 3, rings: 5, scenery: false,
     regions: [
@@ -15,6 +15,7 @@ startOnPlanet({
         { at: PANTRY, building: "Storage", product: "Food", links: [HOUSE, ...FED] },
         { at: OTHER, building: "Storage", product: "Food", links: [HOUSE] },
         ...[HOUSE, ...FED, UNFED].map(at => ({ at, building: "Residential", content: 5 })),
+        { at: LONE, building: "Farm", content: 5 },
     ],
 });
 
@@ -56,3 +57,15 @@ openRegion(...OTHER);
 press("Connect Button");
 tapRegion(...UNFED);
 expect(regionState(...OTHER).links.length === 2 && !shown("Notice"), "the link is made");
+
+// By ear, the list of what a building can supply says what to build where nothing in reach takes its goods.
+toggleReader();
+listen();
+goTo(new RegExp(`^${name("Farm")}.*${text("@A_BuildingErrorNotConnectedOutgoing")}`));
+key("Return");
+wait(0.6);
+activate("@G_Connect");
+const heard = listen().join(" ");
+const nothing = text("@A_NoConnectionTargets").replace("BB", name("Storage"));
+expect(heard.includes(nothing), `the list says what to build: ${heard}`);
+toggleReader();

@@ -21,15 +21,15 @@ constexpr std::pair<ELinkRefusal, const char*> TEXTS[] = {
     {ELinkRefusal::ReceiverFull, "@B_LinkRefusedReceiverFull"},
 };
 
-QString SuppliedKinds(const Building& supplier) {
+}  // namespace
+
+QString SuppliedKindNames(const Building& supplier) {
     QStringList names;
     for (const EBuildingType kind : supplier.Kind().supplies) {
         names.append(Database::GetBuildingName(kind));
     }
     return names.join(", ");
 }
-
-}  // namespace
 
 QString LinkRefusalText(ELinkRefusal refusal, const Building& supplier, const Building& receiver) {
     const auto* text = std::ranges::find(TEXTS, refusal, &std::pair<ELinkRefusal, const char*>::first);
@@ -45,5 +45,5 @@ QString LinkRefusalText(ELinkRefusal refusal, const Building& supplier, const Bu
         .replace("YY", Database::GetBuildingName(supplier.GetBuildingType()))
         .replace("AA", Database::GetBuildingName(moved.GetBuildingType()))
         .replace("TT", Database::GetBuildingName(kept.GetBuildingType()))
-        .replace("BB", SuppliedKinds(supplier));
+        .replace("BB", SuppliedKindNames(supplier));
 }
