@@ -45,8 +45,13 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
     }
     target.tile = region;
     target.helper->OnPointedAt.Clear();
-    target.helper->OnPointedAt.Subscribe(
-        region, [region](bool isOutOfSight) { BringIntoView(*region, isOutOfSight); });
+    target.helper->OnPointedAt.Subscribe(region, [this, region, name](bool isOutOfSight) {
+        BringIntoView(*region, isOutOfSight);
+        // Told as the arrow comes to the land, once the guide's page has been read.
+        if (name == FREE_REGION && !m_FreeRegionNotice.isEmpty()) {
+            ScreenSystem::ShowNoticeText(std::exchange(m_FreeRegionNotice, {}));
+        }
+    });
     Transform(target.helper).SetPosition(region->GetWorldPosition());
 }
 
@@ -79,6 +84,8 @@ void PlanetTutorialTargets::PlaceFreeRegion() {
         return;
     }
     m_FreeRegionEnds = ends;
+    m_FreeRegionReachesEnds = true;
+    m_FreeRegionNotice.clear();
     const QString& name = FREE_REGION;
     const auto current = m_HighlightHelpers.find(name);
     // A deposit is given up as soon as plain land comes into reach.
@@ -91,6 +98,13 @@ void PlanetTutorialTargets::PlaceFreeRegion() {
     } else if (current != m_HighlightHelpers.end()) {
         current->second.helper->Object()->DestroyNow();
         m_HighlightHelpers.erase(current);
+    }
+}
+
+void PlanetTutorialTargets::FollowGuide() {
+    const TutorialStep* step = Pellarin::StepsAhead().data();
+    if (std::exchange(m_GuideStep, step) != step) {
+        PlaceFreeRegion();
     }
 }
 
@@ -107,13 +121,15 @@ bool PlanetTutorialTargets::PlaceFreeRegionInReach(EBuildingType kind,
     if (!region) {
         return false;
     }
-    Place(FREE_REGION, region);
     const LandscapeTile* far = FreeLandInReach::EndOutOfReach(*region, ends);
-    if (far && (isNew || m_FreeRegionReachesEnds)) {
-        ScreenSystem::ShowNoticeText(Localization::Get("@T_NoFreeLandInReach")
-                                         .replace("XX", Database::GetBuildingName(far->GetBuildingType())));
+    if (!far) {
+        m_FreeRegionNotice.clear();
+    } else if (isNew || m_FreeRegionReachesEnds) {
+        m_FreeRegionNotice = Localization::Get("@T_NoFreeLandInReach")
+                                 .replace("XX", Database::GetBuildingName(far->GetBuildingType()));
     }
     m_FreeRegionReachesEnds = !far;
+    Place(FREE_REGION, region);
     return true;
 }
 

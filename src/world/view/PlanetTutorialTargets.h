@@ -10,6 +10,7 @@
 class LandscapeTile;
 class PlanetView;
 class TutorialHighlightObject_Base;
+struct TutorialStep;
 
 /// The named spots of a planet that tutorials point at: a free region, a region with ore, the region to
 /// explore next, a storage of ore, and the latest building of each kind.
@@ -21,6 +22,8 @@ public:
     /// has the player build there what she then asks to link, it lies within reach of the other ends; where
     /// no free land does, the player is told so and it goes to the nearest.
     void PlaceFreeRegion();
+    /// Places the free region again when the guide goes on to another step, which may link other buildings.
+    void FollowGuide();
     void PlaceOreRegion();
     void PlaceOreStorage();
     void PlaceUnexploredRegion();
@@ -50,4 +53,7 @@ private:
     /// The ends that the free region was last placed to reach, and whether it does.
     QList<const LandscapeTile*> m_FreeRegionEnds;
     bool m_FreeRegionReachesEnds = true;
+    /// What the player is told when the arrow comes to the free region, if anything.
+    QString m_FreeRegionNotice;
+    const TutorialStep* m_GuideStep = nullptr;
 };
