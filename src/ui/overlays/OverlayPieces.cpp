@@ -52,10 +52,11 @@ void OverlayPieces::OnCreate() {
     Display::OnResized.Subscribe(this, &OverlayPieces::RefreshBlur);
 }
 
-/// Where no place leaves them in view, the hint gives way: the guide's arrow and task line say what to tap.
+/// Where no place leaves everything in view, the signs of the world too, the hint gives way: the guide's
+/// arrow and task line say what to tap.
 void OverlayPieces::OnLateFrame() {
     if (Label* hint = m_TextLabel.get(); hint && hint->IsActive()) {
-        const bool isClear = StepAside(*hint, WORLD_OBJECT_WIDTH, STEADY);
+        const bool isClear = StepAside(*hint, WORLD_OBJECT_WIDTH, STEADY, true);
         if (hint->property("givesWay").toBool() == isClear) {
             hint->setProperty("givesWay", !isClear);
         }
