@@ -20,6 +20,13 @@ BackendJson Time(BackendCall& call) {
 enum class EAccess { Anybody, Session, SessionIfAny };
 /// Only the answer of a request that changes something is kept for its repetition; a read is answered anew.
 enum class EEffect { Reads, Changes };
+/// What keeps the rules of a change while other processes change the database beside it. Most are kept by
+/// rows: the row of the session's account, which the request takes before anything else (its balance, stacks,
+/// paid events, allowances, kept answers, files and statistics are the account's alone), or the unique key of
+/// a new device, besides counts that single statements change within their own limits. The rest read rows
+/// that requests of other accounts may claim at once (a name, a sign-in, a link), and need a serializable
+/// snapshot.
+enum class EGuard { Snapshot, Rows };
 
 /// What one request may bring: a sign-in or a log-in is small, and so is any other operation but a write of
 /// player data (a save) or a file's upload.
@@ -31,6 +38,7 @@ struct Operation {
     EAccess access;
     BackendJson (*run)(BackendCall&);
     EEffect effect = EEffect::Changes;
+    EGuard guard = EGuard::Snapshot;
     qsizetype mostBytes = 0;  ///< of its body; none set: by its access
 
     qsizetype MostBytes() const {
@@ -45,7 +53,7 @@ constexpr Operation OPERATIONS[] = {
     {"api/user/sign-in", EAccess::SessionIfAny, SignInOperations::SignIn},
     {"api/user/sign-out", EAccess::Anybody, SignInOperations::SignOut},
     {"api/user/code", EAccess::Anybody, SignInOperations::IssueCode},
-    {"api/login/device", EAccess::Anybody, AccountOperations::LogInDevice},
+    {"api/login/device", EAccess::Anybody, AccountOperations::LogInDevice, EEffect::Changes, EGuard::Rows},
     {"api/login/user", EAccess::Anybody, AccountOperations::LogInUser},
     {"api/account/link-user", EAccess::Session, AccountOperations::LinkUser},
     {"api/account/link-device", EAccess::Session, AccountOperations::LinkDevice},
@@ -53,21 +61,22 @@ constexpr Operation OPERATIONS[] = {
     {"api/time", EAccess::Session, Time, EEffect::Reads},
     {"api/catalog", EAccess::Session, ItemOperations::Catalog, EEffect::Reads},
     {"api/inventory", EAccess::Session, ItemOperations::Inventory, EEffect::Reads},
-    {"api/purchase", EAccess::Session, ItemOperations::Purchase},
-    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer},
-    {"api/function", EAccess::Session, ServerFunctions::Run},
-    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
+    {"api/purchase", EAccess::Session, ItemOperations::Purchase, EEffect::Changes, EGuard::Rows},
+    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer, EEffect::Changes, EGuard::Rows},
+    {"api/function", EAccess::Session, ServerFunctions::Run, EEffect::Changes, EGuard::Rows},
+    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel, EEffect::Changes, EGuard::Rows},
     {"api/data/read", EAccess::Session, PlayerDataOperations::Read, EEffect::Reads},
     {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected, EEffect::Reads},
-    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes,
+    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes, EGuard::Rows,
      BackendRequest::MAX_BODY_BYTES},
     {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData, EEffect::Reads},
     {"api/files/list", EAccess::Session, FileOperations::List, EEffect::Reads},
-    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload},
-    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload},
-    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload},
-    {"api/files/delete", EAccess::Session, FileOperations::Delete},
-    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics},
+    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/delete", EAccess::Session, FileOperations::Delete, EEffect::Changes, EGuard::Rows},
+    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics, EEffect::Changes,
+     EGuard::Rows},
     {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
 
@@ -102,6 +111,14 @@ bool IsRead(const BackendRequest& request) {
            std::ranges::any_of(OPERATIONS, [&](const Operation& operation) {
                return operation.effect == EEffect::Reads && request.path == operation.path;
            });
+}
+
+/// Where a change of the request runs: an upload changes only its account's rows.
+auto TransactionOf(const BackendRequest& request) -> void (BackendStore::*)(const std::function<void()>&) {
+    const Operation* operation = OperationOf(request);
+    const bool isByRows = request.method == BackendRequest::EMethod::Put ||
+                          (operation != nullptr && operation->guard == EGuard::Rows);
+    return isByRows ? &BackendStore::TransactByRows : &BackendStore::Transact;
 }
 
 }  // namespace
@@ -187,7 +204,8 @@ void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now, in
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
     static const BackendJson NO_FIELDS = BackendJson::object();
     try {
-        m_Store.Transact([&] {
+        m_Store.TransactByRows([&] {
+            AccountOperations::Hold(m_Store, account);
             BackendCall call{m_Store,   m_Economy, m_Dice,
                              m_Options, hashing,   now.toUTC(),
                              account,   {},        RequestFields(NO_FIELDS)};
@@ -326,7 +344,7 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
         return *answer;
     }
     // A transaction that a database server gave up runs again from the start.
-    return Dispatched(request, now, hashing, &BackendStore::Transact);
+    return Dispatched(request, now, hashing, TransactionOf(request));
 }
 
 BackendReply BackendService::Dispatched(const BackendRequest& request, const QDateTime& now,

@@ -42,6 +42,13 @@ public:
     /// joins it instead and is committed with it. On a server, `work` runs serializable, as if no other
     /// transaction ran beside it, and runs again when the server gave it up for one that did.
     void Transact(const std::function<void()>& work);
+    /// Commits like Transact, for work whose rules are held by rows rather than by a snapshot: the row of an
+    /// account that it takes (Lock) before it changes anything of the account, the unique keys of the rows
+    /// that it makes, and counts that single statements change within their own limits (Tally, a board's
+    /// counts). On a server it runs at READ COMMITTED: each statement sees all that was committed before it,
+    /// and nothing that others write beside it gives it up. A row that another transaction made meanwhile
+    /// under the same key makes it run again, and it then finds that row. On a file it is Transact.
+    void TransactByRows(const std::function<void()>& work);
 
     /// Changes a count that many requests change at once (new accounts, the bytes of all backups) by `sql`, a
     /// statement that holds its own condition (a limit), and answers whether it changed a row. On a server it
@@ -145,7 +152,8 @@ private:
     /// The query stays the store's, and is good until the next statement.
     QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
     QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
-    void TransactOnServer(const std::function<void()>& work);
+    enum class EIsolation { Serializable, ReadCommitted };
+    void TransactOnServer(const std::function<void()>& work, EIsolation isolation);
     void TransactOnFile(const std::function<void()>& work);
     /// Reads on a server, again on a new connection when the one it read on was lost.
     void ReadOnServer(const std::function<void()>& work);
@@ -187,6 +195,8 @@ private:
         const char* undo;
         QVariantList undoArguments;
     };
+    /// Whether the transaction on a server runs at READ COMMITTED.
+    bool m_IsByRows = false;
     /// The tallies of the transaction on a server.
     std::vector<Tallied> m_Tallied;
     bool m_IsGrouping = false;
