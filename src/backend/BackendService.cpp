@@ -1,6 +1,7 @@
 #include "backend/BackendService.h"
 
 #include "backend/AccountOperations.h"
+#include "backend/BackendContents.h"
 #include "backend/FileOperations.h"
 #include "backend/ItemOperations.h"
 #include "backend/LeaderboardOperations.h"
@@ -177,10 +178,10 @@ bool BackendService::IsLarge(const BackendRequest& request, const QDateTime& now
     if (request.body.size() > LARGE_BYTES) {
         return true;
     }
-    if (request.path != "api/files/finish") {
+    // Its end copies the upload into the files, unless they are kept apart from the rows that name them.
+    if (request.path != "api/files/finish" || m_Store.Contents() != nullptr) {
         return false;
     }
-    // Its end copies the upload into the files.
     try {
         bool isLarge = false;
         const BackendJson parsedHere =
@@ -229,7 +230,59 @@ std::variant<BackendJson, BackendReply> BackendService::ParseBody(const QByteArr
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
-    return Answer(request, now, hashing);
+    if (request.method != BackendRequest::EMethod::Put || !KeepsContentsApart()) {
+        const BackendReply reply = Answer(request, now, hashing);
+        RemoveUnreferencedContents(TakeReleasedContents());
+        return reply;
+    }
+    BackendRequest upload = request;
+    BackendContents::Storing storing;
+    while (!upload.storedBody) {
+        if (std::optional<BackendReply> failure = StoreContents(upload, storing)) {
+            return *failure;
+        }
+    }
+    const BackendReply reply = Answer(upload, now, hashing);
+    std::vector<qint64> released = TakeReleasedContents();
+    released.push_back(upload.storedBody->id);
+    RemoveUnreferencedContents(released);
+    m_Store.Checkpoint();
+    return reply;
+}
+
+bool BackendService::KeepsContentsApart() const {
+    return m_Store.Contents() != nullptr;
+}
+
+std::optional<BackendReply> BackendService::StoreContents(BackendRequest& upload,
+                                                          BackendContents::Storing& storing) {
+    if (std::optional<BackendReply> refusal = Unstored(upload)) {
+        return refusal;
+    }
+    try {
+        if (m_Store.Contents()->StorePiece(storing, upload.body)) {
+            upload.storedBody = BackendRequest::StoredBody{storing.id, upload.body.size()};
+            upload.body = QByteArray();
+        }
+        return std::nullopt;
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
+}
+
+std::vector<qint64> BackendService::TakeReleasedContents() {
+    return m_Store.TakeReleasedContents();
+}
+
+void BackendService::RemoveUnreferencedContents(std::span<const qint64> ids) {
+    if (ids.empty() || !KeepsContentsApart()) {
+        return;
+    }
+    try {
+        m_Store.Contents()->RemoveUnreferenced(ids);
+    } catch (const BackendRefusal&) {
+        // Left over until the next start, which removes them.
+    }
 }
 
 std::optional<BackendReply> BackendService::ReadApart(const BackendRequest& request, const QDateTime& now) {
@@ -333,7 +386,7 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
     BackendCall call{m_Store,   m_Economy,      m_Dice,
                      m_Options, pass.hashing,   now,
                      account,   request.source, RequestFields(NO_FIELDS)};
-    FileOperations::Upload(call, request.path, request.body);
+    FileOperations::Upload(call, request.path, request.body, request.storedBody);
     pass.refusalAfterCommit = std::move(call.refusalAfterCommit);
     return "{}";
 }

@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <sqlite3.h>
 
+#include "backend/BackendContents.h"
 #include "backend/BackendRefusal.h"
 
 namespace {

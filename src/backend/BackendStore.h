@@ -4,10 +4,14 @@
 #include <QSqlQuery>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+class BackendContents;
 struct sqlite3;
 class QSqlError;
 
@@ -81,9 +85,17 @@ public:
     /// Commits the group's work, with its journal synced, and closes the group; throws a BackendRefusal, and
     /// keeps nothing of the group, when that fails.
     void CommitGroup();
-    /// Copies what it can of a file's journal into it, on a connection of its own, so it may run on another
-    /// thread while transactions go on.
+    /// Copies what it can of a file's journal into it, and of the journal of the contents beside it, on
+    /// connections of their own, so it may run on another thread while transactions go on.
     void Checkpoint() const;
+
+    /// Where a file keeps its stored files' contents, apart from its rows; none on a server, whose rows hold
+    /// them.
+    BackendContents* Contents() const { return m_Contents.get(); }
+    /// Notes contents that a transaction's rows may stop naming; once it has been committed or given up,
+    /// TakeReleasedContents hands them to whoever removes those that no row names anymore.
+    void ReleaseContents(qint64 id) { m_Released.push_back(id); }
+    std::vector<qint64> TakeReleasedContents() { return std::exchange(m_Released, {}); }
 
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
@@ -156,6 +168,12 @@ private:
     void UndoTallies();
     /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
     bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
+    bool HasColumn(const QString& table, const QString& column);
+    /// Gives the files and uploads of an earlier version the sizes of their contents, and lets a file's rows
+    /// name contents kept apart.
+    void ChangeFilesSchema();
+    /// Moves the contents that rows of an earlier version hold into the file of contents.
+    void MoveContentsApart();
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
     /// start on it only to fail every change.
     void RequireSoundAndWritable();
@@ -193,4 +211,6 @@ private:
     sqlite3* m_Checkpointer = nullptr;
     /// In the journal after the last commit.
     int m_JournalFrames = 0;
+    std::unique_ptr<BackendContents> m_Contents;
+    std::vector<qint64> m_Released;
 };

@@ -20,6 +20,7 @@
 #include "tutorials/HelpArrow.h"
 #include "tutorials/TutorialHighlightObject.h"
 #include "tutorials/TutorialTicker.h"
+#include "tutorials/highlight/KeepInView.h"
 #include "tutorials/highlight/TargetPlace.h"
 #include "tutorials/highlight/TutorialHighlightArrow.h"
 
@@ -275,9 +276,11 @@ std::vector<GuidePiece> GuidePieces() {
 }
 
 /// The task line over an arrow, or over the object of the world that an arrow points at, which is seen as a
-/// point: the line must leave that much room around it.
+/// point: the line must leave that much room around it; and the task line or a hint over a sign of the world,
+/// such as a building's badge or a planet's ring.
 QStringList LineFaults() {
     constexpr qreal ROOM = 24;
+    constexpr qreal MOST_OF_A_SIGN_COVERED = 0.05;
     const std::vector<GuidePiece> pieces = GuidePieces();
     const QQuickItem* scene = Scene::Root()->Item();
     scene = scene && scene->window() ? scene->window()->contentItem() : scene;
@@ -287,6 +290,15 @@ QStringList LineFaults() {
             continue;
         }
         const QRectF lineArea = line.shape.boundingRect();
+        // The open menu, which is kept clear too, is checked by its texts.
+        for (const auto& [place, sign] : KeepInView::PlacesIn(*scene)) {
+            if (sign->m_GivesWay && CoveredShare(line.shape, place) > MOST_OF_A_SIGN_COVERED) {
+                faults.append(QString("%1 covers the sign %2 at %3, %4")
+                                  .arg(line.name, sign->Object()->Path())
+                                  .arg(qRound(place.center().x()))
+                                  .arg(qRound(place.center().y())));
+            }
+        }
         for (const GuidePiece& arrow : pieces) {
             if (arrow.name != "the arrow" && arrow.name != "the pointer") {
                 continue;

@@ -13,6 +13,11 @@ Node {
         m_RingMaterial_Red: "#ff5560"
     }
 
+    // The guide's task line and hints keep clear of it.
+    KeepInView {
+        m_Radius: 8
+        m_Flat: true
+    }
     FlatDisc {
         id: outer
         radius: 8

@@ -48,6 +48,10 @@ Item {
                 outline: true
                 outlineColor: Theme.ground
                 reader.enabled: false
+
+                // The guide's task line and hints keep clear of it, as of the ring above it.
+                KeepInView {
+                }
             }
         }
     }

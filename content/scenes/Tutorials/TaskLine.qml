@@ -29,8 +29,11 @@ Item {
             id: line
             objectName: "Task Line"
             anchors.horizontalCenter: parent.horizontalCenter
-            // How far below its home the line has moved to leave something in view; set by the ticker.
+            anchors.horizontalCenterOffset: sideShift
+            // How far below and to the right of its home the line has moved to leave something in view; set by
+            // the ticker.
             property real shift: 0
+            property real sideShift: 0
 
             y: Theme.hugeIcon + (Display.portrait ? Theme.wide : -Theme.tight) + shift
             width: Math.min(parent.width - 2 * (Theme.touch + Theme.margin), 8 * Theme.touch)

@@ -17,6 +17,7 @@
 #include "platform/widgets/Widget.h"
 #include "tutorials/HelpArrow.h"
 #include "tutorials/TutorialHighlightObject.h"
+#include "tutorials/highlight/KeepInView.h"
 #include "tutorials/highlight/TutorialHighlightArrow.h"
 #include "ui/ScreenSystem.h"
 
@@ -82,9 +83,6 @@ bool IsScreenCovered() {
     return !PopUps().isEmpty();
 }
 
-namespace {
-
-/// A control whose screen has faded it out, as the planet's does while it loads, is neither seen nor tapped.
 bool IsFadedOut(const QQuickItem* item) {
     for (; item; item = item->parentItem()) {
         if (item->opacity() <= 0) {
@@ -93,8 +91,6 @@ bool IsFadedOut(const QQuickItem* item) {
     }
     return false;
 }
-
-}  // namespace
 
 std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem* space,
                                     const SceneCamera* camera) {
@@ -399,7 +395,7 @@ void AddArrow(std::vector<QRectF>& places, const QQuickItem& space, const QQuick
 
 }  // namespace
 
-std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach) {
+std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach, bool withSigns) {
     std::vector<QRectF> places;
     if (const SceneObject* screens = Scene::Find("Screen Layer")) {
         for (const Button* button : screens->GetComponentsInChildren<Button>(Include::ActiveOnly)) {
@@ -415,39 +411,82 @@ std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach) {
     if (const HelpArrow* pointer = HelpArrow::Instance) {
         AddArrow(places, space, *pointer->m_Widget, pointer->Target(), reach);
     }
+    // The signs register themselves and are few: they are looked at every frame, as they move with the
+    // camera.
+    for (const KeepInView::Seen& sign : KeepInView::PlacesInOpenView(space, withSigns)) {
+        places.push_back(sign.place);
+    }
     return places;
 }
 
-bool StepAside(QQuickItem& item, qreal reach, qreal steady) {
+namespace {
+
+/// A place for a line of text: how far it stands from its home across and down.
+struct Shift {
+    qreal across = 0;
+    qreal down = 0;
+
+    /// How far the eye has to look for it: along the top of the screen is a shorter way than into the map.
+    qreal Distance() const { return std::abs(across) / 2 + down; }
+};
+
+/// The first place down each column from `home` that leaves all of `keepClear` in view, as far as `lowest`:
+/// the column under its home first, then those flush with the left and the right of `space`. Nearest first.
+std::vector<Shift> ClearPlaces(const QRectF& home, const QQuickItem& space,
+                               const std::vector<QRectF>& keepClear, qreal lowest) {
     constexpr qreal GAP = 8;
+    std::vector<Shift> places;
+    for (const qreal across : {0.0, GAP - home.left(), space.width() - GAP - home.right()}) {
+        if (!places.empty() && std::abs(across) < GAP) {
+            continue;
+        }
+        Shift shift{across, 0};
+        for (bool isClear = false; !isClear && home.bottom() + shift.down <= lowest;) {
+            isClear = true;
+            const QRectF place = home.translated(shift.across, shift.down);
+            for (const QRectF& area : keepClear) {
+                if (area.intersects(place)) {
+                    shift.down = std::max(shift.down, area.bottom() + GAP - home.top());
+                    isClear = false;
+                }
+            }
+            if (isClear) {
+                places.push_back(shift);
+            }
+        }
+    }
+    std::ranges::stable_sort(places, {}, &Shift::Distance);
+    return places;
+}
+
+}  // namespace
+
+bool StepAside(QQuickItem& item, qreal reach, qreal steady, bool onlyWhereAllIsClear) {
     const QQuickItem* space = item.parentItem();
     if (!space) {
         return true;
     }
-    const qreal shift = item.property("shift").toReal();
-    const QRectF home(item.position() - QPointF(0, shift), item.size());
-    const std::vector<QRectF> keepClear = PlacesToKeepClear(*space, reach);
-    const auto lowestInTheWay = [&](qreal by) {
-        const QRectF place = home.translated(0, by);
-        std::optional<qreal> lowest;
-        for (const QRectF& area : keepClear) {
-            if (area.intersects(place)) {
-                lowest = std::max(lowest.value_or(area.bottom()), area.bottom());
-            }
-        }
-        return lowest;
-    };
-    qreal wanted = 0;
-    while (const std::optional<qreal> bottom = lowestInTheWay(wanted)) {
-        wanted = *bottom + GAP - home.top();
-        if (home.bottom() + wanted > space->height() / 2) {
-            wanted = 0;
-            break;
-        }
+    const Shift shift{item.property("sideShift").toReal(), item.property("shift").toReal()};
+    // A background may be drawn beyond the text's own edges.
+    const QRectF drawn = item.childrenRect().united(QRectF({}, item.size()));
+    const QRectF home = drawn.translated(item.position() - QPointF(shift.across, shift.down));
+    // The signs of the world may send the text further down, as far as three quarters of the screen; where
+    // they leave no room, the controls, arrows, targets and the open menu are kept clear at least, in the
+    // upper half.
+    std::vector<QRectF> keepClear = PlacesToKeepClear(*space, reach, true);
+    std::vector<Shift> places = ClearPlaces(home, *space, keepClear, space->height() * 3 / 4);
+    if (places.empty() && !onlyWhereAllIsClear) {
+        keepClear = PlacesToKeepClear(*space, reach, false);
+        places = ClearPlaces(home, *space, keepClear, space->height() / 2);
     }
-    const bool isSteady = !lowestInTheWay(shift) && std::abs(shift - wanted) < steady;
-    if (!isSteady && shift != wanted) {
-        item.setProperty("shift", wanted);
+    const Shift wanted = places.empty() ? Shift() : places.front();
+    const QRectF now = home.translated(shift.across, shift.down);
+    const bool isClear =
+        std::ranges::none_of(keepClear, [&now](const QRectF& area) { return area.intersects(now); });
+    const bool isSteady = isClear && shift.Distance() - wanted.Distance() < steady;
+    if (!isSteady) {
+        item.setProperty("sideShift", wanted.across);
+        item.setProperty("shift", wanted.down);
     }
-    return isSteady || !lowestInTheWay(wanted);
+    return isSteady || !places.empty();
 }

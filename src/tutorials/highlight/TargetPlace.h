@@ -15,20 +15,28 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
                                     const SceneCamera* camera = nullptr);
 
 /// What the guide's texts must leave in view, in the coordinates of `space`: the buttons of the screen, both
-/// arrows and what they point at. An object of the world, which is seen at a point, counts as `reach` across,
-/// and reaches as far again above the point, where a building's sign stands.
-std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach);
+/// arrows and what they point at, and what registers itself to be kept in view (`KeepInView`), such as the
+/// open menu of a region; `withSigns`, also those that may give way, such as the badges of buildings and the
+/// rings of planets. An object of the world, which is seen at a point, counts as `reach` across, and reaches
+/// as far again above the point, where a building's sign stands. The caller knows that no window covers the
+/// screen.
+std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach, bool withSigns);
 
-/// Moves a line of text down from its home, as far as the middle of `item`'s parent, to the first place that
-/// leaves `PlacesToKeepClear` in view; where there is none in the upper half it stays at home. The item's
-/// `shift` property holds how far below its home it stands; the place is kept while it is clear and within
-/// `steady` of the best one, so that the text does not follow every bob of an arrow. Answers whether its
-/// place is clear.
-bool StepAside(QQuickItem& item, qreal reach, qreal steady);
+/// Moves a line of text from its home to the nearest place that leaves `PlacesToKeepClear` in view: down from
+/// its home, or from beside either edge of `item`'s parent at that height, as far as three quarters down the
+/// parent; where the signs leave no such place, to the nearest that leaves the rest in view, as far as the
+/// middle; where there is none it stays at home. The item's `sideShift` and `shift` properties hold how far
+/// right of and below its home it stands; the place is kept while it is clear and within `steady` of the best
+/// one, so that the text does not follow every bob of an arrow. Answers whether its place is clear.
+/// `onlyWhereAllIsClear` is for a text that can give way: its place must leave the signs in view too.
+bool StepAside(QQuickItem& item, qreal reach, qreal steady, bool onlyWhereAllIsClear = false);
 
 /// Whether a window, a dialog or a showpiece stands over the whole screen and keeps every touch from what
 /// lies below.
 bool IsScreenCovered();
+/// Whether the screen that holds `item` has faded it out, as the planet's does while it loads: it is neither
+/// seen nor tapped.
+bool IsFadedOut(const QQuickItem* item);
 
 // For both tutorial systems' arrows, which are PointingArrow items. The arrow is turned first; its tip then
 // keeps clear of the target's area.

@@ -68,20 +68,23 @@ Item {
         ink: Theme.warning
         size: Theme.headingSize
         width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
-        y: texts.announced
+        // Below the hint, which asks for what the notice may be an answer to.
+        y: hint.visible && !hint.givesWay ? Math.max(texts.announced, hint.y + hint.height + Theme.radius + Theme.wide) : texts.announced
     }
     Heading {
         id: hint
         objectName: "Hint"
         align: Text.AlignHCenter
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: sideShift
         visible: false
         // It stays clear of the columns of buttons down both sides of a portrait screen.
         width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
         wrap: true
-        // How far below its home the hint has moved to leave what the player must tap in view, and whether it
-        // gives way because no place does.
+        // How far below and to the right of its home the hint has moved to leave what the player must tap in
+        // view, and whether it gives way because no place does.
         property real shift: 0
+        property real sideShift: 0
         property bool givesWay: false
 
         opacity: givesWay ? 0 : 1

@@ -64,6 +64,10 @@ Item {
             width: Display.portrait ? parent.width - Theme.margin : Math.min(parent.width / 2, 520) - Theme.gap
             x: Theme.gap
 
+            // The guide's task line and hints keep clear of it.
+            KeepInView {
+                m_GivesWay: false
+            }
             RowLayout {
                 id: bar
                 anchors.left: parent.left

@@ -30,5 +30,9 @@ Node {
             id: renderer
             billboard: true
         }
+        // The guide's task line and hints keep clear of it.
+        KeepInView {
+            m_Radius: 2.2
+        }
     }
 }
