@@ -101,6 +101,13 @@ QHash<const SceneObject*, QString> MarkersShown() {
     return shown;
 }
 
+/// Whether a finger on the region's point finds that region, as the planet's touch finds the ground under it.
+bool IsFoundAt(const SceneCamera& camera, const LandscapeTile& region) {
+    const std::optional<QVector3D> ground =
+        camera.ScreenToRay(camera.WorldToScreen(region.GetWorldPosition()).toVector2D()).HitPlane();
+    return ground && HexGrid::CellAt(*ground) == QPoint(region.xPos, region.yPos);
+}
+
 /// The regions that a player sees on the screen, where no part of the interface lies over them: the point of
 /// each, and the words that the game gives a finger there, without the steps from the base that a listener
 /// counts by. While the connection mode is on, also whether the region lies inside the outline of the link's
@@ -122,7 +129,8 @@ QVariant LandInView(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
             continue;
         }
         const QPointF point = PointOf(*region);
-        if (!window.contains(point) || Widget::At(Display::ToScreen(point), Widget::Probe::Swipe)) {
+        if (!window.contains(point) || Widget::At(Display::ToScreen(point), Widget::Probe::Swipe) ||
+            !IsFoundAt(*camera, *region)) {
             continue;
         }
         QString words = RegionSpeech::Describe(*region);

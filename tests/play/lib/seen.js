@@ -151,7 +151,7 @@ function litOrNear(regions, near) {
     const anchor = near && regionsKnown.find(region => region.at === near || apart(region.at, near) < 1);
     const reach = anchor && /\d$/.test(anchor.name) ? reachOf(anchor.name) : null;
     const point = placeOf(near);
-    return regions.filter(region => !reach || isLit(reach, anchor.point, region.point))
+    return regions.filter(region => !isMissed(region) && (!reach || isLit(reach, anchor.point, region.point)))
         .sort((one, other) => apart(one.point, point) - apart(other.point, point));
 }
 
@@ -201,6 +201,8 @@ settleHeard = function (colony, colonists) {
         }
         const pantry = buildingsOf(colony, "Storage").find(store => linksIn(starving.name).includes(store.name) &&
             linksIn(store.name).length < STORAGE_IN());
+        if (pantry && farms.some(farm => sendsSurplus(farm) && relinkSeen(farm.name, pantry.name)))
+            return true;
         const land = pantry && freeLand(colony, pantry.at)[0];
         const farm = land ? buildOn(colony, land, "Farm") : null;
         if (farm) {
@@ -313,13 +315,30 @@ function colonySeen(withGoals) {
         housing: `${colonists ? colonists.text : 0} colonists` };
 }
 
-/// Opens the region that is seen at the point; false when its menu does not open.
+/// Opens the region that is seen at the point; false when its menu does not open, or opens on another region's page,
+/// as where something over the land takes the finger: the player leaves that land alone from then on.
+var missed = [];
+
 function openSeen(region) {
     closeMenu();
     const now = landInView().find(seen => nameOf(seen.words) === region.name && apart(seen.at, region.point) < regionSpacing / 2) ||
         (/\d$/.test(region.name) && landInView().find(seen => nameOf(seen.words) === region.name));
     tapSeen(now ? now.at : region.point);
+    const isBuilding = /\d$/.test(region.name);
+    const isOther = isBuilding ? !textsSeen().some(item => item.text.toLowerCase() === region.name.toLowerCase())
+        : !/^Unexplored /.test(region.said) && canTap("Explore");
+    if (shown("Menu Close Button") && isOther && !isBuilding) {
+        if (TRACE_SEEN)
+            print(`  a tap on ${region.said} at ${region.point} opens another region`);
+        missed.push([region.point[0] - basePoint[0], region.point[1] - basePoint[1]]);
+        closeMenu();
+        return false;
+    }
     return shown("Menu Close Button");
+}
+
+function isMissed(region) {
+    return missed.some(offset => apart([basePoint[0] + offset[0], basePoint[1] + offset[1]], region.point) < regionSpacing / 3);
 }
 
 /// What the screen says of the region now, or null when it is out of view.
@@ -333,6 +352,8 @@ function wordsAt(region) {
 buildOn = function (colony, region, kind) {
     const name = buildingName(kind);
     if (!openSeen(region) || !canTap(kindNamed(kind).category)) {
+        if (TRACE_SEEN)
+            print(`  cannot build ${name} on ${region.said} at ${region.point}: ${textsSeen().map(item => item.text).join(" | ")}`);
         closeMenu();
         return null;
     }
@@ -392,6 +413,35 @@ function linkSeen(from, to) {
     else
         remembered.unoffered.push(`${from} > ${to}`);
     return linked;
+}
+
+/// A farm whose warehouse is full has food to spare.
+function sendsSurplus(farm) {
+    return new RegExp(`, ${escaped(text("@G_Error"))}: ${escaped(text("@A_BuildingErrorReceiversFull"))}$`).test(farm.said) &&
+        linksOut(farm.name).length === 1 && !remembered.unoffered.includes(`${farm.name} > ${farm.name}`);
+}
+
+/// Moves a maker's one link to another warehouse: its Connect button undoes the link it has, and the next shows
+/// what it can supply. Where the warehouse carries no link marker, the old link is made again.
+function relinkSeen(maker, store) {
+    const [old] = linksOut(maker);
+    const region = landSeen().find(seen => seen.name === maker);
+    if (!region || !openSeen(region) || !canTap("Connect")) {
+        closeMenu();
+        return false;
+    }
+    tapSeen("Connect");
+    const undone = shown("@B_BuildingDisconnected");
+    closeMenu();
+    if (!undone)
+        return false;
+    remembered.outOf[maker] = [];
+    remembered.into[old] = linksIn(old).filter(name => name !== maker);
+    if (linkSeen(maker, store))
+        return true;
+    remembered.unoffered.push(`${maker} > ${maker}`);
+    linkSeen(maker, old);
+    return false;
 }
 
 /// Sends what the building makes to a warehouse that its connection mode marks, of the product or empty, the
@@ -589,13 +639,13 @@ function missionMove(colony) {
     return false;
 }
 
-/// What the screen names as holding the colony up: the troubles and the work under way that the land in view
-/// tells of, the task line, and what the mission's window says beside its goals.
+/// What the screen names as holding the colony up: the reason under the task line, which names what stands in the
+/// goal's way, and the work under way that the land in view tells of.
 function holdUpsSeen() {
-    const land = landInView().map(region => region.words)
-        .filter(words => /, Error: |Under construction|^Exploring /.test(words));
-    const goals = goalsKnown.said.filter(said => /[a-z]/.test(said) && !goalsKnown.goals.some(goal => goal.words === said));
-    return land.concat(taskLine() ? [taskLine()] : [], goals);
+    const reason = shown("Tutorial Task Reason") ? textOf("Tutorial Task Reason") : "";
+    const underWay = landInView().map(region => region.words)
+        .filter(words => new RegExp(`, ${escaped(text("@A_UnderConstruction"))}|^${escaped(text("@G_Exploring"))} `).test(words));
+    return (reason ? [reason] : []).concat(underWay);
 }
 
 // How long the player waits for her arrow after a new task before going it alone.
@@ -609,11 +659,13 @@ var TRACE_SEEN = false;
 function playPlanetSeen(onStall = () => {}) {
     remembered = { outOf: {}, into: {}, makes: {}, stores: {}, unoffered: [] };
     reachSeen = {};
+    missed = [];
     for (const end = now() + 60; shown("Loading"); wait(0.5))
         expect(now() < end, "the planet is done loading");
     zoomedOut = false;
     let task = "";
     let taskSince = now();
+    let mostColonists = 0;
     // The tasks that were ticked off since the player last looked over the colony.
     let lineRead = "";
     const ticked = [];
@@ -651,11 +703,17 @@ function playPlanetSeen(onStall = () => {}) {
             ownGoals && missionMove(colony);
         if (isBusy)
             continue;
+        if (now() - taskSince <= GUIDES_MOMENT) {
+            wait(GUIDES_MOMENT);
+            continue;
+        }
         const named = holdUpsSeen();
         passTime();
         const after = colonySeen(ownGoals);
-        const cameOn = after.colonists !== colony.colonists ||
+        // A colony that gains and loses a colonist or two gets nowhere: only more than it ever had counts.
+        const cameOn = after.colonists > mostColonists ||
             after.tasks.some((goal, index) => goal.done > (colony.tasks[index] || goal).done);
+        mostColonists = Math.max(mostColonists, after.colonists);
         waitSeconds = cameOn ? 20 : Math.min(2 * waitSeconds, 80);
         if (!cameOn && !after.canClaim && task === taskLine()) {
             onStall(named);

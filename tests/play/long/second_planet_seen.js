@@ -11,18 +11,19 @@ include("lib/seen.js");
 // The longest that a later planet of the first sector should take a newcomer, in minutes.
 var LONGEST_PLANET = 40;
 
+PERSON_PACE = NEWCOMER;
 pressPlay();
 // The guide leads through the first planet and its award, and on to the next planet: a base in view under the
 // planet's figures, once space has been seen, is the second planet's.
 let awarded = false;
 let inSpace = false;
-for (const end = now() + 3600; !(inSpace && !shown("Sector Name") && baseIn(landInView()) && textPlaces().some(seen => /\/min$/.test(seen.text))); followGuideOnce()) {
+const isLanded = () => !shown("Sector Name") && baseIn(landInView()) && textsSeen().some(seen => /\/min$/.test(seen.text));
+for (const end = now() + 3600; !(inSpace && isLanded()); followGuideOnce()) {
     awarded = awarded || shown("AwardOk");
     inSpace = inSpace || (awarded && shown("Sector Name"));
     expect(now() < end, `the guide leads to the second planet; the task line reads "${taskLine()}"`);
 }
 
-PERSON_PACE = NEWCOMER;
 const landedAt = now();
 const stalls = [];
 const award = playPlanetSeen(named => stalls.push(named.join(" / ")));
