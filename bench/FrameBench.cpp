@@ -230,7 +230,8 @@ private:
 
 /// From Play, on a colony of 100 buildings after a day away, until it takes input. The time is the game's own
 /// work in those frames; the longest frame and the time from Play to input include drawing, with the frames
-/// drawn one after the other as fast as they can be. The frames that replay ticks, and their work, are
+/// drawn one after the other as fast as they can be, and so does the most processor time of one frame, of all
+/// threads, which the load stretches less than the clock. The frames that replay ticks, and their work, are
 /// counted apart.
 void ReturnAfterADay(benchmark::State& state) {
     if (!HasDisplay(state)) {
@@ -252,8 +253,10 @@ void ReturnAfterADay(benchmark::State& state) {
         ReplayedTicks ticks;
         double tickingWork = 0;
         int tickingFrames = 0;
+        double mostProcess = 0;
         for (QElapsedTimer timer; !IsPlanetPlayable() && frames < MOST_RETURN_FRAMES; ++frames) {
             const double mainBefore = MainThreadSeconds();
+            const double frameProcessBefore = ProcessSeconds();
             timer.start();
             game.Step();
             const double frameWork = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
@@ -267,6 +270,7 @@ void ReturnAfterADay(benchmark::State& state) {
             game.Draw();
             longestFrame = std::max(longestFrame, static_cast<double>(timer.nsecsElapsed()) * 1e-6);
             mostMain = std::max(mostMain, (MainThreadSeconds() - mainBefore) * 1e3);
+            mostProcess = std::max(mostProcess, (ProcessSeconds() - frameProcessBefore) * 1e3);
         }
         state.SetIterationTime(work);
         state.counters["play to input ms"] = static_cast<double>(sincePlay.nsecsElapsed()) * 1e-6;
@@ -276,6 +280,7 @@ void ReturnAfterADay(benchmark::State& state) {
         state.counters["ticking ms"] = tickingWork * 1e3;
         state.counters["longest frame ms"] = longestFrame;
         state.counters["most main ms"] = mostMain;
+        state.counters["most processor ms"] = mostProcess;
         state.counters["ticks"] = static_cast<double>(ticks.Count());
         if (!IsPlanetPlayable()) {
             state.SkipWithError("the planet did not become playable");

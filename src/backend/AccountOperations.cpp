@@ -191,13 +191,16 @@ qint64 AccountOperations::AccountOf(BackendStore& store, const QByteArray& sessi
     if (!row || idle > SESSION_IDLE_SECONDS) {
         throw BackendRefusal(EBackendError::NoSession, "Not logged in");
     }
-    // Whatever of the account the request changes next (its balance, stacks, allowances), requests of one
-    // account on several processes change it one after another.
-    store.Lock("SELECT 1 FROM accounts WHERE id = ? FOR NO KEY UPDATE", {row->first()});
+    // Whatever of the account the request changes next: its balance, stacks, allowances.
+    Hold(store, row->first().toLongLong());
     if (idle > SESSION_RENEWAL_SECONDS) {
         store.Run("UPDATE sessions SET used_at = ? WHERE token_hash = ?", {seconds, hash});
     }
     return row->first().toLongLong();
+}
+
+void AccountOperations::Hold(BackendStore& store, qint64 account) {
+    store.Lock("SELECT 1 FROM accounts WHERE id = ? FOR NO KEY UPDATE", {account});
 }
 
 void AccountOperations::RequireOwnEntity(BackendCall& call) {

@@ -19,8 +19,11 @@ BackendJson SetDisplayName(BackendCall& call);
 
 /// The account of a session, or nothing for an unknown one; renews nothing.
 std::optional<qint64> AccountOfSession(BackendStore& store, const QByteArray& session, const QDateTime& now);
-/// The account of a session; refuses an unknown one.
+/// The account of a session, whose row it holds (Hold); refuses an unknown one.
 qint64 AccountOf(BackendStore& store, const QByteArray& session, const QDateTime& now);
+/// Takes the account's row until the transaction ends, before anything of the account is changed: requests
+/// of one account on several processes then change it one after another.
+void Hold(BackendStore& store, qint64 account);
 /// Refuses a request whose "entityId" and "entityType" are not the caller's own.
 void RequireOwnEntity(BackendCall& call);
 /// Gives the account what a new one has, and nothing else. Its logins stay.

@@ -170,8 +170,41 @@ void BackendHost::Begin(const std::shared_ptr<Answering>& answering) {
             m_Service.ReadApart(answering->request, QDateTime::currentDateTimeUtc())) {
         return Send(answering, std::move(*reply));
     }
+    if (answering->request.method == BackendRequest::EMethod::Put && m_Service.KeepsContentsApart()) {
+        return StoreContents(answering, std::make_shared<BackendContents::Storing>());
+    }
     Write(answering, [this, request = &answering->request] {
         return m_Service.Begin(*request, QDateTime::currentDateTimeUtc());
+    });
+}
+
+void BackendHost::StoreContents(const std::shared_ptr<Answering>& answering,
+                                const std::shared_ptr<BackendContents::Storing>& storing) {
+    // Until its answer, the request alone has the contents: the writer thread sees the request only once they
+    // are stored, and this thread only once its answer is handed back.
+    m_Writer->StoreContents([this, answering, storing] {
+        std::optional<BackendReply> failure = m_Service.StoreContents(answering->request, *storing);
+        if (!failure && !answering->request.storedBody) {
+            // The next piece takes its turn after the work that came meanwhile, so that a small upload waits
+            // for a piece of each large one, not for all of them.
+            return StoreContents(answering, storing);
+        }
+        QMetaObject::invokeMethod(&m_Context, [this, answering, failure = std::move(failure)]() mutable {
+            if (failure) {
+                return Send(answering, std::move(*failure));
+            }
+            m_Writer->Submit(
+                [this, request = &answering->request] {
+                    return m_Service.Begin(*request, QDateTime::currentDateTimeUtc());
+                },
+                [this, answering](BackendService::Begun begun) {
+                    // Answered, and committed or given up: unless its row names them now, they go.
+                    const qint64 ids[] = {answering->request.storedBody->id};
+                    m_Writer->StoreContents([this, ids] { m_Service.RemoveUnreferencedContents(ids); });
+                    Proceed(answering, std::move(begun));
+                },
+                false);
+        });
     });
 }
 

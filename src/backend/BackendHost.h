@@ -74,6 +74,10 @@ private:
     /// Has the body's JSON read on a parsing thread, and then begins to answer.
     void Parse(const std::shared_ptr<Answering>& answering);
     void Begin(const std::shared_ptr<Answering>& answering);
+    /// Has an upload's body written apart on the writer's thread for contents, a piece in each turn, and then
+    /// its request written.
+    void StoreContents(const std::shared_ptr<Answering>& answering,
+                       const std::shared_ptr<BackendContents::Storing>& storing);
     /// Has an upload refused for lack of room counted toward the account's pace.
     void CountRefusedUpload(qint64 account);
     /// Has `work`, a pass of the request, run by the writer, and then proceeds.

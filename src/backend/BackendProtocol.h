@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 /// The error numbers of the game service. Those from 1000 on tell the client what to do next;
 /// the others only say that the request failed.
@@ -44,6 +45,12 @@ struct BackendRequest {
     QString source = {};  ///< the peer's address, when it came over the network
     /// The body's JSON, when a host has read it already (on another thread).
     std::shared_ptr<const nlohmann::json> parsedBody = {};
+    /// An upload's body, once it has been written to the store ahead of its request; the body is then empty.
+    struct StoredBody {
+        qint64 id = 0;
+        qint64 bytes = 0;
+    };
+    std::optional<StoredBody> storedBody = {};
 };
 
 /// The answer to a request: its result, or the JSON {"number", "name", "message"} of an error.

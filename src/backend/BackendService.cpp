@@ -1,6 +1,7 @@
 #include "backend/BackendService.h"
 
 #include "backend/AccountOperations.h"
+#include "backend/BackendContents.h"
 #include "backend/FileOperations.h"
 #include "backend/ItemOperations.h"
 #include "backend/LeaderboardOperations.h"
@@ -19,6 +20,13 @@ BackendJson Time(BackendCall& call) {
 enum class EAccess { Anybody, Session, SessionIfAny };
 /// Only the answer of a request that changes something is kept for its repetition; a read is answered anew.
 enum class EEffect { Reads, Changes };
+/// What keeps the rules of a change while other processes change the database beside it. Most are kept by
+/// rows: the row of the session's account, which the request takes before anything else (its balance, stacks,
+/// paid events, allowances, kept answers, files and statistics are the account's alone), or the unique key of
+/// a new device, besides counts that single statements change within their own limits. The rest read rows
+/// that requests of other accounts may claim at once (a name, a sign-in, a link), and need a serializable
+/// snapshot.
+enum class EGuard { Snapshot, Rows };
 
 /// What one request may bring: a sign-in or a log-in is small, and so is any other operation but a write of
 /// player data (a save) or a file's upload.
@@ -30,6 +38,7 @@ struct Operation {
     EAccess access;
     BackendJson (*run)(BackendCall&);
     EEffect effect = EEffect::Changes;
+    EGuard guard = EGuard::Snapshot;
     qsizetype mostBytes = 0;  ///< of its body; none set: by its access
 
     qsizetype MostBytes() const {
@@ -44,7 +53,7 @@ constexpr Operation OPERATIONS[] = {
     {"api/user/sign-in", EAccess::SessionIfAny, SignInOperations::SignIn},
     {"api/user/sign-out", EAccess::Anybody, SignInOperations::SignOut},
     {"api/user/code", EAccess::Anybody, SignInOperations::IssueCode},
-    {"api/login/device", EAccess::Anybody, AccountOperations::LogInDevice},
+    {"api/login/device", EAccess::Anybody, AccountOperations::LogInDevice, EEffect::Changes, EGuard::Rows},
     {"api/login/user", EAccess::Anybody, AccountOperations::LogInUser},
     {"api/account/link-user", EAccess::Session, AccountOperations::LinkUser},
     {"api/account/link-device", EAccess::Session, AccountOperations::LinkDevice},
@@ -52,21 +61,22 @@ constexpr Operation OPERATIONS[] = {
     {"api/time", EAccess::Session, Time, EEffect::Reads},
     {"api/catalog", EAccess::Session, ItemOperations::Catalog, EEffect::Reads},
     {"api/inventory", EAccess::Session, ItemOperations::Inventory, EEffect::Reads},
-    {"api/purchase", EAccess::Session, ItemOperations::Purchase},
-    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer},
-    {"api/function", EAccess::Session, ServerFunctions::Run},
-    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel},
+    {"api/purchase", EAccess::Session, ItemOperations::Purchase, EEffect::Changes, EGuard::Rows},
+    {"api/open-container", EAccess::Session, ItemOperations::OpenContainer, EEffect::Changes, EGuard::Rows},
+    {"api/function", EAccess::Session, ServerFunctions::Run, EEffect::Changes, EGuard::Rows},
+    {"api/cancel", EAccess::Session, RepeatedRequests::Cancel, EEffect::Changes, EGuard::Rows},
     {"api/data/read", EAccess::Session, PlayerDataOperations::Read, EEffect::Reads},
     {"api/data/read-protected", EAccess::Session, PlayerDataOperations::ReadProtected, EEffect::Reads},
-    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes,
+    {"api/data/write", EAccess::Session, PlayerDataOperations::Write, EEffect::Changes, EGuard::Rows,
      BackendRequest::MAX_BODY_BYTES},
     {"api/data/title", EAccess::Session, PlayerDataOperations::ReadTitleData, EEffect::Reads},
     {"api/files/list", EAccess::Session, FileOperations::List, EEffect::Reads},
-    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload},
-    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload},
-    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload},
-    {"api/files/delete", EAccess::Session, FileOperations::Delete},
-    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics},
+    {"api/files/begin", EAccess::Session, FileOperations::BeginUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/finish", EAccess::Session, FileOperations::FinishUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/abort", EAccess::Session, FileOperations::AbortUpload, EEffect::Changes, EGuard::Rows},
+    {"api/files/delete", EAccess::Session, FileOperations::Delete, EEffect::Changes, EGuard::Rows},
+    {"api/statistics", EAccess::Session, LeaderboardOperations::PostStatistics, EEffect::Changes,
+     EGuard::Rows},
     {"api/leaderboard", EAccess::Session, LeaderboardOperations::AroundPlayer, EEffect::Reads},
 };
 
@@ -101,6 +111,14 @@ bool IsRead(const BackendRequest& request) {
            std::ranges::any_of(OPERATIONS, [&](const Operation& operation) {
                return operation.effect == EEffect::Reads && request.path == operation.path;
            });
+}
+
+/// Where a change of the request runs: an upload changes only its account's rows.
+auto TransactionOf(const BackendRequest& request) -> void (BackendStore::*)(const std::function<void()>&) {
+    const Operation* operation = OperationOf(request);
+    const bool isByRows = request.method == BackendRequest::EMethod::Put ||
+                          (operation != nullptr && operation->guard == EGuard::Rows);
+    return isByRows ? &BackendStore::TransactByRows : &BackendStore::Transact;
 }
 
 }  // namespace
@@ -160,10 +178,10 @@ bool BackendService::IsLarge(const BackendRequest& request, const QDateTime& now
     if (request.body.size() > LARGE_BYTES) {
         return true;
     }
-    if (request.path != "api/files/finish") {
+    // Its end copies the upload into the files, unless they are kept apart from the rows that name them.
+    if (request.path != "api/files/finish" || m_Store.Contents() != nullptr) {
         return false;
     }
-    // Its end copies the upload into the files.
     try {
         bool isLarge = false;
         const BackendJson parsedHere =
@@ -186,7 +204,8 @@ void BackendService::CountRefusedUpload(qint64 account, const QDateTime& now, in
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
     static const BackendJson NO_FIELDS = BackendJson::object();
     try {
-        m_Store.Transact([&] {
+        m_Store.TransactByRows([&] {
+            AccountOperations::Hold(m_Store, account);
             BackendCall call{m_Store,   m_Economy, m_Dice,
                              m_Options, hashing,   now.toUTC(),
                              account,   {},        RequestFields(NO_FIELDS)};
@@ -211,7 +230,59 @@ std::variant<BackendJson, BackendReply> BackendService::ParseBody(const QByteArr
 
 BackendReply BackendService::Handle(const BackendRequest& request, const QDateTime& now) {
     PassphraseHashing hashing = PassphraseHashing::AtOnce();
-    return Answer(request, now, hashing);
+    if (request.method != BackendRequest::EMethod::Put || !KeepsContentsApart()) {
+        const BackendReply reply = Answer(request, now, hashing);
+        RemoveUnreferencedContents(TakeReleasedContents());
+        return reply;
+    }
+    BackendRequest upload = request;
+    BackendContents::Storing storing;
+    while (!upload.storedBody) {
+        if (std::optional<BackendReply> failure = StoreContents(upload, storing)) {
+            return *failure;
+        }
+    }
+    const BackendReply reply = Answer(upload, now, hashing);
+    std::vector<qint64> released = TakeReleasedContents();
+    released.push_back(upload.storedBody->id);
+    RemoveUnreferencedContents(released);
+    m_Store.Checkpoint();
+    return reply;
+}
+
+bool BackendService::KeepsContentsApart() const {
+    return m_Store.Contents() != nullptr;
+}
+
+std::optional<BackendReply> BackendService::StoreContents(BackendRequest& upload,
+                                                          BackendContents::Storing& storing) {
+    if (std::optional<BackendReply> refusal = Unstored(upload)) {
+        return refusal;
+    }
+    try {
+        if (m_Store.Contents()->StorePiece(storing, upload.body)) {
+            upload.storedBody = BackendRequest::StoredBody{storing.id, upload.body.size()};
+            upload.body = QByteArray();
+        }
+        return std::nullopt;
+    } catch (const BackendRefusal& refusal) {
+        return BackendReply::Failure(refusal.Error(), refusal.what());
+    }
+}
+
+std::vector<qint64> BackendService::TakeReleasedContents() {
+    return m_Store.TakeReleasedContents();
+}
+
+void BackendService::RemoveUnreferencedContents(std::span<const qint64> ids) {
+    if (ids.empty() || !KeepsContentsApart()) {
+        return;
+    }
+    try {
+        m_Store.Contents()->RemoveUnreferenced(ids);
+    } catch (const BackendRefusal&) {
+        // Left over until the next start, which removes them.
+    }
 }
 
 std::optional<BackendReply> BackendService::ReadApart(const BackendRequest& request, const QDateTime& now) {
@@ -273,7 +344,7 @@ BackendReply BackendService::Answer(const BackendRequest& request, const QDateTi
         return *answer;
     }
     // A transaction that a database server gave up runs again from the start.
-    return Dispatched(request, now, hashing, &BackendStore::Transact);
+    return Dispatched(request, now, hashing, TransactionOf(request));
 }
 
 BackendReply BackendService::Dispatched(const BackendRequest& request, const QDateTime& now,
@@ -315,7 +386,7 @@ QByteArray BackendService::Dispatch(const BackendRequest& request, const QDateTi
     BackendCall call{m_Store,   m_Economy,      m_Dice,
                      m_Options, pass.hashing,   now,
                      account,   request.source, RequestFields(NO_FIELDS)};
-    FileOperations::Upload(call, request.path, request.body);
+    FileOperations::Upload(call, request.path, request.body, request.storedBody);
     pass.refusalAfterCommit = std::move(call.refusalAfterCommit);
     return "{}";
 }

@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <functional>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "backend/BackendCall.h"
+#include "backend/BackendContents.h"
 #include "backend/BackendProtocol.h"
 #include "backend/BackendStore.h"
 #include "backend/Economy.h"
@@ -62,6 +65,20 @@ public:
     std::optional<BackendReply> CommitGroup();
     /// May run on another thread, while the transactions and reads go on.
     void Checkpoint() const { m_Store.Checkpoint(); }
+
+    /// Whether uploads' contents are kept in a file of their own, which a host writes on a thread of its own
+    /// ahead of the request (StoreContents): then no group of writes waits for megabytes.
+    bool KeepsContentsApart() const;
+    /// Writes the next piece of an upload's body to the store: a failure, or nothing. Once all of it is on
+    /// the disk, the request names it instead (`storedBody`) and holds its body no longer. The contents are
+    /// the request's until its answer, and then are removed unless a row names them
+    /// (RemoveUnreferencedContents).
+    std::optional<BackendReply> StoreContents(BackendRequest& upload, BackendContents::Storing& storing);
+    /// The contents that the transactions since the last call may have let go of; once their group is
+    /// committed or given up, those of them that no row names are removed by RemoveUnreferencedContents.
+    std::vector<qint64> TakeReleasedContents();
+    /// Runs on the thread that stores contents.
+    void RemoveUnreferencedContents(std::span<const qint64> ids);
 
 private:
     /// What one answer's pass carries through its operation.

@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <sqlite3.h>
 
+#include "backend/BackendContents.h"
 #include "backend/BackendRefusal.h"
 
 namespace {
@@ -115,7 +116,15 @@ std::optional<BackendStore::Row> BackendStore::FirstRow(const char* sql, const Q
 
 void BackendStore::Transact(const std::function<void()>& work) {
     if (m_IsServer) {
-        TransactOnServer(work);
+        TransactOnServer(work, EIsolation::Serializable);
+    } else {
+        TransactOnFile(work);
+    }
+}
+
+void BackendStore::TransactByRows(const std::function<void()>& work) {
+    if (m_IsServer) {
+        TransactOnServer(work, EIsolation::ReadCommitted);
     } else {
         TransactOnFile(work);
     }
@@ -148,6 +157,10 @@ QSqlQuery& BackendStore::Execute(const QString& sql, const QVariantList& argumen
         // Given up for a transaction that ran beside it, or caught in a deadlock: it may run again.
         const QString state = error.nativeErrorCode();
         if (m_IsServer && (state == "40001" || state == "40P01")) {
+            throw Conflict();
+        }
+        // At READ COMMITTED a row made meanwhile under the same key is found when the transaction runs again.
+        if (m_IsServer && m_IsByRows && state == "23505" && !m_IsBeside && !m_IsReading) {
             throw Conflict();
         }
         if (m_IsServer && state == "55P03") {

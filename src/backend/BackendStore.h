@@ -4,10 +4,14 @@
 #include <QSqlQuery>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+class BackendContents;
 struct sqlite3;
 class QSqlError;
 
@@ -38,6 +42,13 @@ public:
     /// joins it instead and is committed with it. On a server, `work` runs serializable, as if no other
     /// transaction ran beside it, and runs again when the server gave it up for one that did.
     void Transact(const std::function<void()>& work);
+    /// Commits like Transact, for work whose rules are held by rows rather than by a snapshot: the row of an
+    /// account that it takes (Lock) before it changes anything of the account, the unique keys of the rows
+    /// that it makes, and counts that single statements change within their own limits (Tally, a board's
+    /// counts). On a server it runs at READ COMMITTED: each statement sees all that was committed before it,
+    /// and nothing that others write beside it gives it up. A row that another transaction made meanwhile
+    /// under the same key makes it run again, and it then finds that row. On a file it is Transact.
+    void TransactByRows(const std::function<void()>& work);
 
     /// Changes a count that many requests change at once (new accounts, the bytes of all backups) by `sql`, a
     /// statement that holds its own condition (a limit), and answers whether it changed a row. On a server it
@@ -74,9 +85,17 @@ public:
     /// Commits the group's work, with its journal synced, and closes the group; throws a BackendRefusal, and
     /// keeps nothing of the group, when that fails.
     void CommitGroup();
-    /// Copies what it can of a file's journal into it, on a connection of its own, so it may run on another
-    /// thread while transactions go on.
+    /// Copies what it can of a file's journal into it, and of the journal of the contents beside it, on
+    /// connections of their own, so it may run on another thread while transactions go on.
     void Checkpoint() const;
+
+    /// Where a file keeps its stored files' contents, apart from its rows; none on a server, whose rows hold
+    /// them.
+    BackendContents* Contents() const { return m_Contents.get(); }
+    /// Notes contents that a transaction's rows may stop naming; once it has been committed or given up,
+    /// TakeReleasedContents hands them to whoever removes those that no row names anymore.
+    void ReleaseContents(qint64 id) { m_Released.push_back(id); }
+    std::vector<qint64> TakeReleasedContents() { return std::exchange(m_Released, {}); }
 
 private:
     /// Owns the named Qt connection, so that it is also released when opening fails half-way.
@@ -133,7 +152,8 @@ private:
     /// The query stays the store's, and is good until the next statement.
     QSqlQuery& Execute(const char* sql, const QVariantList& arguments);
     QSqlQuery& Execute(const QString& sql, const QVariantList& arguments);
-    void TransactOnServer(const std::function<void()>& work);
+    enum class EIsolation { Serializable, ReadCommitted };
+    void TransactOnServer(const std::function<void()>& work, EIsolation isolation);
     void TransactOnFile(const std::function<void()>& work);
     /// Reads on a server, again on a new connection when the one it read on was lost.
     void ReadOnServer(const std::function<void()>& work);
@@ -148,6 +168,12 @@ private:
     void UndoTallies();
     /// `table` and `column` are literals of this file's schema. Answers whether the column was added.
     bool AddColumnIfMissing(const QString& table, const QString& column, const char* alteration);
+    bool HasColumn(const QString& table, const QString& column);
+    /// Gives the files and uploads of an earlier version the sizes of their contents, and lets a file's rows
+    /// name contents kept apart.
+    void ChangeFilesSchema();
+    /// Moves the contents that rows of an earlier version hold into the file of contents.
+    void MoveContentsApart();
     /// Throws a BackendRefusal for a file that is damaged or cannot be written, so that the service does not
     /// start on it only to fail every change.
     void RequireSoundAndWritable();
@@ -169,6 +195,8 @@ private:
         const char* undo;
         QVariantList undoArguments;
     };
+    /// Whether the transaction on a server runs at READ COMMITTED.
+    bool m_IsByRows = false;
     /// The tallies of the transaction on a server.
     std::vector<Tallied> m_Tallied;
     bool m_IsGrouping = false;
@@ -183,4 +211,6 @@ private:
     sqlite3* m_Checkpointer = nullptr;
     /// In the journal after the last commit.
     int m_JournalFrames = 0;
+    std::unique_ptr<BackendContents> m_Contents;
+    std::vector<qint64> m_Released;
 };

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <utility>
 
+#include "backend/BackendContents.h"
 #include "backend/BackendRefusal.h"
 #include "backend/BackendStore.h"
 
@@ -49,6 +50,11 @@ void BackendStore::OpenFile(const QString& file) {
     QSqlQuery readOnly(reader);
     if (!readOnly.exec("PRAGMA query_only = ON")) {
         Fail(readOnly.lastError());
+    }
+    // A file held in memory has nothing beside it.
+    if (file != ":memory:" && !file.isEmpty()) {
+        m_Contents = std::make_unique<BackendContents>(file);
+        MoveContentsApart();
     }
 }
 
@@ -144,6 +150,9 @@ void BackendStore::CommitGroup() {
 }
 
 void BackendStore::Checkpoint() const {
+    if (m_Contents) {
+        m_Contents->Checkpoint();
+    }
     if (m_Checkpointer == nullptr) {
         return;
     }

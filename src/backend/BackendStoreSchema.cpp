@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QSqlError>
 
+#include "backend/BackendContents.h"
 #include "backend/BackendRefusal.h"
 #include "backend/BackendStore.h"
 
@@ -8,6 +9,24 @@
 // made by an earlier version lacks what this one keeps.
 
 namespace {
+
+/// A file's contents are in its row (`content`, on a server) or kept apart under `content_id` (beside a
+/// file), and `size` tells how large they are either way.
+constexpr const char* FILES_TABLE =
+    "CREATE TABLE IF NOT EXISTS files (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB, content_id INTEGER,"
+    " size INTEGER NOT NULL DEFAULT 0, UNIQUE (account, name))";
+
+/// The rows whose contents are still in them, one at a time, and how each comes to name them kept apart.
+constexpr struct {
+    const char* next;
+    const char* keptApart;
+} CONTENTS_IN_ROWS[] = {
+    {"SELECT id, content FROM files WHERE content IS NOT NULL LIMIT 1",
+     "UPDATE files SET content = NULL, content_id = ? WHERE id = ?"},
+    {"SELECT id, content FROM uploads WHERE content IS NOT NULL LIMIT 1",
+     "UPDATE uploads SET content = NULL, content_id = ? WHERE id = ?"},
+};
 
 constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, player_id TEXT NOT NULL UNIQUE,"
@@ -36,12 +55,11 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS player_data (account INTEGER NOT NULL REFERENCES accounts,"
     " read_only INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (account, read_only, "
     "key))",
-    "CREATE TABLE IF NOT EXISTS files (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB NOT NULL, UNIQUE "
-    "(account, name))",
+    FILES_TABLE,
+    // An upload's contents so far.
     "CREATE TABLE IF NOT EXISTS uploads (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB, UNIQUE (account, "
-    "name))",
+    " account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, content BLOB, content_id INTEGER,"
+    " size INTEGER NOT NULL DEFAULT 0, UNIQUE (account, name))",
     "CREATE TABLE IF NOT EXISTS statistics (account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL,"
     " period INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (account, name))",
     "CREATE INDEX IF NOT EXISTS statistics_by_rank ON statistics (name, period, value DESC, account)",
@@ -135,18 +153,65 @@ void BackendStore::ChangeSchema() {
         RunSchemaStatement("CREATE INDEX IF NOT EXISTS sign_in_counts_by_age ON sign_in_counts (since)");
         // Counted again, in slots, from the players' statistics.
         RunSchemaStatement("DROP TABLE IF EXISTS board_buckets");
+        ChangeFilesSchema();
     });
 }
 
-bool BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
-    if (m_IsServer) {
-        if (FirstRow("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
-                     " AND table_name = ? AND column_name = ?",
-                     {table, column})) {
-            return false;
+void BackendStore::ChangeFilesSchema() {
+    if (!HasColumn("files", "size")) {
+        if (m_IsServer) {
+            RunSchemaStatement("ALTER TABLE files ALTER COLUMN content DROP NOT NULL");
+            RunSchemaStatement("ALTER TABLE files ADD COLUMN content_id INTEGER");
+            RunSchemaStatement("ALTER TABLE files ADD COLUMN size INTEGER NOT NULL DEFAULT 0");
+        } else {
+            // SQLite cannot let a column hold nothing that could not before: the table is made again, and
+            // keeps its count of ids, so that no address handed out before names a new file.
+            Execute(QString(FILES_TABLE).replace("IF NOT EXISTS files", "files_rebuilt"), {});
+            Run("INSERT INTO files_rebuilt (id, account, name, content) SELECT id, account, name, content "
+                "FROM files");
+            Run("DELETE FROM sqlite_sequence WHERE name = 'files_rebuilt'");
+            Run("UPDATE sqlite_sequence SET name = 'files_rebuilt' WHERE name = 'files'");
+            Run("DROP TABLE files");
+            Run("ALTER TABLE files_rebuilt RENAME TO files");
         }
-        RunSchemaStatement(alteration);
-        return true;
+        RunSchemaStatement("UPDATE files SET size = length(content)");
+    }
+    if (AddColumnIfMissing("uploads", "size",
+                           "ALTER TABLE uploads ADD COLUMN size INTEGER NOT NULL DEFAULT 0")) {
+        RunSchemaStatement("UPDATE uploads SET size = coalesce(length(content), 0)");
+    }
+    AddColumnIfMissing("uploads", "content_id", "ALTER TABLE uploads ADD COLUMN content_id INTEGER");
+    RunSchemaStatement("CREATE INDEX IF NOT EXISTS files_by_content ON files (content_id)");
+    RunSchemaStatement("CREATE INDEX IF NOT EXISTS uploads_by_content ON uploads (content_id)");
+}
+
+void BackendStore::MoveContentsApart() {
+    // Each row names its contents kept apart only once they are all on the disk; what a stop in between
+    // leaves behind is removed below at the next start, and the row is moved again.
+    for (const auto& rows : CONTENTS_IN_ROWS) {
+        while (const std::optional<Row> row = FirstRow(rows.next)) {
+            const qint64 id = m_Contents->Store(row->at(1).toByteArray());
+            Transact([&] { Run(rows.keptApart, {id, row->at(0)}); });
+        }
+    }
+    m_Contents->RemoveAllUnreferenced();
+}
+
+bool BackendStore::AddColumnIfMissing(const QString& table, const QString& column, const char* alteration) {
+    if (HasColumn(table, column)) {
+        return false;
+    }
+    RunSchemaStatement(alteration);
+    return true;
+}
+
+bool BackendStore::HasColumn(const QString& table, const QString& column) {
+    if (m_IsServer) {
+        return FirstRow(
+                   "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()"
+                   " AND table_name = ? AND column_name = ?",
+                   {table, column})
+            .has_value();
     }
     QSqlQuery query(m_Connection.database);
     if (!query.exec("PRAGMA table_info(" + table + ")")) {
@@ -154,11 +219,10 @@ bool BackendStore::AddColumnIfMissing(const QString& table, const QString& colum
     }
     while (query.next()) {
         if (query.value("name").toString() == column) {
-            return false;
+            return true;
         }
     }
-    Run(alteration);
-    return true;
+    return false;
 }
 
 void BackendStore::RequireSoundAndWritable() {

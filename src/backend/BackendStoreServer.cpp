@@ -1,4 +1,5 @@
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QThread>
 #include <QUrl>
@@ -143,16 +144,21 @@ void BackendStore::ReadOnServer(const std::function<void()>& work) {
     });
 }
 
-void BackendStore::TransactOnServer(const std::function<void()>& work) {
+void BackendStore::TransactOnServer(const std::function<void()>& work, EIsolation isolation) {
     m_Tallied.clear();
     // Serializable, because what a request checks before it writes (a balance, an allowance, a count of
     // sign-ins, whether an event was paid) must still hold when it commits, whichever process wrote beside
-    // it.
+    // it. Work whose rules rows hold (an account's row taken first, a unique key) reads what is committed
+    // instead, and then no other account's writes to the same pages of an index give it up.
+    m_IsByRows = isolation == EIsolation::ReadCommitted;
+    const auto done = qScopeGuard([this] { m_IsByRows = false; });
+    const char* begin =
+        m_IsByRows ? "BEGIN ISOLATION LEVEL READ COMMITTED" : "BEGIN ISOLATION LEVEL SERIALIZABLE";
     for (int attempt = 1;; ++attempt) {
         bool isCommitting = false;
         try {
             Reconnect(m_Connection);
-            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE", {});
+            Execute(begin, {});
             work();
             isCommitting = true;
             Execute("COMMIT", {});

@@ -5,6 +5,7 @@
 BackendWriter::BackendWriter(BackendService& service, QObject& context)
     : m_Service(service), m_Context(context), m_Thread([this] { Run(); }) {
     m_Checkpointer.setMaxThreadCount(1);
+    m_ContentsWriter.setMaxThreadCount(1);
 }
 
 BackendWriter::~BackendWriter() {
@@ -15,6 +16,11 @@ BackendWriter::~BackendWriter() {
     m_Arrived.notify_one();
     m_Thread.join();
     m_Checkpointer.waitForDone();
+    m_ContentsWriter.waitForDone();
+}
+
+void BackendWriter::StoreContents(std::function<void()> work) {
+    m_ContentsWriter.start(std::move(work));
 }
 
 void BackendWriter::Submit(Work work, Done done, bool isLarge) {
@@ -79,6 +85,10 @@ void BackendWriter::Write(std::vector<Queued> group) {
         }
     }
     const std::optional<BackendReply> failure = m_Service.CommitGroup();
+    if (std::vector<qint64> released = m_Service.TakeReleasedContents(); !released.empty()) {
+        StoreContents(
+            [this, released = std::move(released)] { m_Service.RemoveUnreferencedContents(released); });
+    }
     for (Result& each : grouped) {
         auto* reply = std::get_if<BackendReply>(&each.result);
         if (failure && reply != nullptr && reply->status == BackendReply::STATUS_OK) {

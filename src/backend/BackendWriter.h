@@ -15,7 +15,9 @@
 /// The operations that are waiting when a group begins are committed together, with one journal sync, and
 /// each one's result is handed back, on the thread of a context, only once its group has reached the disk.
 /// A large operation (an upload of megabytes, or its finishing copy) is a group of its own, and groups of
-/// small ones come between large ones, so that a small write waits for one large one at most.
+/// small ones come between large ones, so that a small write waits for one large one at most. Where the
+/// service keeps uploads' contents in a file of their own, a third thread writes them (StoreContents), and
+/// removes those that the groups let go of once they are committed, so that no group writes megabytes.
 class BackendWriter {
 public:
     using Work = std::function<BackendService::Begun()>;
@@ -32,6 +34,8 @@ public:
     void Submit(Work work, Done done, bool isLarge);
     /// How many operations wait for their turn.
     size_t Waiting() const;
+    /// Has `work` run on the thread that writes uploads' contents, in turn with the others given to it.
+    void StoreContents(std::function<void()> work);
 
 private:
     struct Queued {
@@ -56,6 +60,7 @@ private:
     bool m_WasLarge = false;  ///< the last group
     bool m_IsStopping = false;
     QThreadPool m_Checkpointer;
+    QThreadPool m_ContentsWriter;
     std::atomic<bool> m_IsCheckpointing = false;
     std::thread m_Thread;  ///< last, so that it starts once all else is ready
 };

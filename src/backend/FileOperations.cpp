@@ -1,6 +1,7 @@
 #include "backend/FileOperations.h"
 
 #include "backend/AccountOperations.h"
+#include "backend/BackendContents.h"
 #include "backend/GrantLedger.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr const char* TOTAL_NAME = "file_bytes";
 qint64 BytesOfAccount(BackendStore& store, qint64 account) {
     return store
         .FirstRow(
-            "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files WHERE account = ?)"
-            " + (SELECT coalesce(sum(length(content)), 0) FROM uploads WHERE account = ?)",
+            "SELECT (SELECT coalesce(sum(size), 0) FROM files WHERE account = ?)"
+            " + (SELECT coalesce(sum(size), 0) FROM uploads WHERE account = ?)",
             {account, account})
         .value()
         .first()
@@ -68,10 +69,11 @@ qint64 BeginUploadOf(BackendCall& call) {
 
 void FinishUploadOf(BackendCall& call) {
     const int finished = call.store.Run(
-        "INSERT INTO files (account, name, content)"
-        " SELECT account, name, content FROM uploads"
-        " WHERE account = ? AND name = ? AND content IS NOT NULL"
-        " ON CONFLICT (account, name) DO UPDATE SET content = excluded.content",
+        "INSERT INTO files (account, name, content, content_id, size)"
+        " SELECT account, name, content, content_id, size FROM uploads"
+        " WHERE account = ? AND name = ? AND size > 0"
+        " ON CONFLICT (account, name) DO UPDATE"
+        " SET content = excluded.content, content_id = excluded.content_id, size = excluded.size",
         RequestedFile(call));
     if (finished == 0) {
         throw BackendRefusal(EBackendError::NotFound, "Nothing was uploaded for this file");
@@ -120,31 +122,49 @@ BackendJson FileOperations::Delete(BackendCall& call) {
 }
 
 QByteArray FileOperations::Download(BackendStore& store, qint64 account, const QString& address) {
-    const auto row = store.FirstRow("SELECT content FROM files WHERE id = ? AND account = ?",
-                                    {IdOf(address, FILE_PREFIX), account});
+    const auto row =
+        store.FirstRow("SELECT content, content_id, size FROM files WHERE id = ? AND account = ?",
+                       {IdOf(address, FILE_PREFIX), account});
     if (!row) {
         throw BackendRefusal(EBackendError::NotFound, "No such file");
     }
-    return row->first().toByteArray();
+    if (row->at(1).isNull()) {
+        return row->at(0).toByteArray();
+    }
+    if (store.Contents() == nullptr) {
+        throw BackendRefusal(EBackendError::StorageFailed, "The file's contents are kept nowhere here");
+    }
+    return store.Contents()->Load(row->at(1).toLongLong(), row->at(2).toLongLong());
 }
 
-void FileOperations::Upload(BackendCall& call, const QString& address, const QByteArray& content) {
+void FileOperations::Upload(BackendCall& call, const QString& address, const QByteArray& content,
+                            const std::optional<BackendRequest::StoredBody>& stored) {
     Paced(call, "upload", [&] {
-        if (content.isEmpty()) {
+        const qint64 size = stored ? stored->bytes : content.size();
+        if (size == 0) {
             throw BackendRefusal(EBackendError::Malformed, "The file is empty");
         }
         const QVariantList upload = {IdOf(address, UPLOAD_PREFIX), call.account};
-        const auto earlier = call.store.FirstRow(
-            "SELECT coalesce(length(content), 0) FROM uploads WHERE id = ? AND account = ?", upload);
+        const auto earlier =
+            call.store.FirstRow("SELECT size FROM uploads WHERE id = ? AND account = ?", upload);
         if (!earlier) {
             throw BackendRefusal(EBackendError::NotFound, "No such upload");
         }
         // Refused before anything is written.
-        const qint64 growth = content.size() - earlier->first().toLongLong();
+        const qint64 growth = size - earlier->first().toLongLong();
         RequireRoom(call, BytesOfAccount(call) + growth, growth);
         TrackBytes(call, [&] {
-            call.store.Run("UPDATE uploads SET content = ? WHERE id = ? AND account = ?",
-                           {content, upload[0], upload[1]});
+            if (stored) {
+                call.store.Run(
+                    "UPDATE uploads SET content = NULL, content_id = ?, size = ? WHERE id = ? AND account = "
+                    "?",
+                    {stored->id, size, upload[0], upload[1]});
+            } else {
+                call.store.Run(
+                    "UPDATE uploads SET content = ?, content_id = NULL, size = ? WHERE id = ? AND account = "
+                    "?",
+                    {content, size, upload[0], upload[1]});
+            }
         });
     });
 }
@@ -164,6 +184,17 @@ void FileOperations::Paced(BackendCall& call, const char* kind, const std::funct
 }
 
 void FileOperations::TrackBytes(BackendCall& call, const std::function<void()>& change) {
+    // Contents kept apart that the change lets go of are removed once it is committed, and only those that no
+    // row names then, so the change may as well be given up.
+    if (call.store.Contents() != nullptr) {
+        for (const auto& row :
+             call.store.Rows("SELECT content_id FROM files WHERE account = ? AND content_id IS NOT NULL"
+                             " UNION ALL SELECT content_id FROM uploads"
+                             " WHERE account = ? AND content_id IS NOT NULL",
+                             {call.account, call.account})) {
+            call.store.ReleaseContents(row.first().toLongLong());
+        }
+    }
     const qint64 before = BytesOfAccount(call);
     change();
     const qint64 after = BytesOfAccount(call);
@@ -212,8 +243,8 @@ void FileOperations::CheckUpload(BackendStore& store, qint64 account, qint64 byt
 }
 
 qint64 FileOperations::UploadedBytes(BackendStore& store, qint64 account, const QString& name) {
-    const auto row = store.FirstRow(
-        "SELECT coalesce(length(content), 0) FROM uploads WHERE account = ? AND name = ?", {account, name});
+    const auto row =
+        store.FirstRow("SELECT size FROM uploads WHERE account = ? AND name = ?", {account, name});
     return row ? row->first().toLongLong() : 0;
 }
 
@@ -230,8 +261,7 @@ void FileOperations::CountRefusedUploads(BackendCall& call, int count) {
 void FileOperations::CountBytes(BackendStore& store) {
     store.Run(
         "INSERT INTO totals (name, amount) SELECT ?,"
-        " (SELECT coalesce(sum(length(content)), 0) FROM files)"
-        " + (SELECT coalesce(sum(length(content)), 0) FROM uploads)"
+        " (SELECT coalesce(sum(size), 0) FROM files) + (SELECT coalesce(sum(size), 0) FROM uploads)"
         " WHERE NOT EXISTS (SELECT 1 FROM totals WHERE name = ?)",
         {TOTAL_NAME, TOTAL_NAME});
 }

@@ -2,7 +2,8 @@
 
 #include "backend/BackendCall.h"
 
-/// A player's files. They are rows of the database, so a name is never a path. An upload is begun,
+/// A player's files. They are rows of the database, so a name is never a path; beside a file, their contents
+/// are kept in a file of their own (BackendContents). An upload is begun,
 /// sent to its address and finished; only finishing replaces the stored file. What an account's files take
 /// is bounded, and so is what all of them take together, and an account writes no faster than a player's
 /// backups would.
@@ -22,7 +23,9 @@ BackendJson Delete(BackendCall& call);
 
 /// An address works only for the account that it was given to.
 QByteArray Download(BackendStore& store, qint64 account, const QString& address);
-void Upload(BackendCall& call, const QString& address, const QByteArray& content);
+/// The upload's contents are `content`, or, once a host has written them apart, `stored`.
+void Upload(BackendCall& call, const QString& address, const QByteArray& content,
+            const std::optional<BackendRequest::StoredBody>& stored = std::nullopt);
 
 /// Runs `change`, which may change the account's files, and keeps the count of what all files take.
 void TrackBytes(BackendCall& call, const std::function<void()>& change);

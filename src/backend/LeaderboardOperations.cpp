@@ -1,6 +1,5 @@
 #include "backend/LeaderboardOperations.h"
 
-#include <QRandomGenerator>
 #include <bit>
 #include <limits>
 #include <map>
@@ -84,8 +83,9 @@ qint64 NextBucketStart(qint64 value) {
     return next;
 }
 
-/// A board's count of each range is kept in this many rows, each request changing one of them at random, so
-/// that requests of players whose values lie in one range seldom change the same row at once.
+/// A board's count of each range is kept in this many rows, and each account changes one of them (its id
+/// modulo their number), so that requests of players whose values lie in one range seldom change the same row
+/// at once, and neighbouring accounts never.
 constexpr int SLOTS = 8;
 
 /// How one request changes the number of players with values of each range of a board, by board, period and
@@ -98,11 +98,11 @@ void Count(CountChanges& changes, const QString& name, const QVariant& period, c
     changes[{name, period.toLongLong(), BucketOf(value.toLongLong())}] += change;
 }
 
-/// Applies the changes to one slot of each range, the ranges in one order for every request, so that two
-/// requests never each hold a row that the other waits for; a player whose value stays in its range changes
-/// no row at all.
+/// Applies the changes to the account's slot of each range, the ranges in one order for every request, so
+/// that two requests never each hold a row that the other waits for; a player whose value stays in its range
+/// changes no row at all.
 void Apply(BackendCall& call, const CountChanges& changes) {
-    const int slot = static_cast<int>(QRandomGenerator::global()->bounded(SLOTS));
+    const qint64 slot = call.account % SLOTS;
     for (const auto& [range, change] : changes) {
         if (change == 0) {
             continue;

@@ -126,8 +126,11 @@ public:
     /// Ends the choice of a building to link with; the building stays selected and its menu open.
     void LeaveConnectionMode();
     bool GetConnectionModeStatus() const { return m_ConnectionModeActive; }
-    /// Sounds the error when the region holds a building that cannot receive from the selected one.
+    /// Says why when the region holds a building that cannot receive from the selected one.
     bool IsValidConnectionTarget(LandscapeTile* targetTile) const;
+    /// Whether the rules refuse the link from the selected building; if they do, the error sounds and a
+    /// notice tells why and what to change.
+    bool RefusesLinkTo(const Building& receiver) const;
     /// Links the selected building to the one on the region, or unlinks it.
     void SelectConnectionTarget(LandscapeTile* targetTile);
     void RemoveAllArrows();

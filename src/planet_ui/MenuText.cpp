@@ -4,6 +4,7 @@
 #include "accessibility/Ormlyn_BaseElement.h"
 #include "foundation/Database.h"
 #include "world/GameWorld.h"
+#include "world/PlanetSave.h"
 
 QColor Tint::Against(float value, float normal) {
     if (value == normal) {
@@ -77,6 +78,17 @@ QString OutOf(const QString& count, const QString& total, const QString& separat
 
 QString Money(const QString& amount) {
     return IsSpoken() ? '$' + amount : amount;
+}
+
+QString Shortfall(quint64 price) {
+    const auto* record = PlanetSave::HighFrequency();
+    quint64 missing = record ? price : 0;
+    for (const quint64 account : record ? record->m_Accounts : QList<quint64>()) {
+        missing -= std::min(missing, account);
+    }
+    return missing == 0 ? QString()
+                        : Localization::Get("@B_NotEnoughMoney")
+                              .replace("XX", Money(Database::GetFormattedMoneyString(missing)));
 }
 
 QString SpokenRemaining(float seconds) {

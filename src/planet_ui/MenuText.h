@@ -51,6 +51,8 @@ QString TightRate(const QString& amount);
 QString OutOf(const QString& count, const QString& total, const QString& separator = "/");
 /// With "$" in front for the screen reader, which has no icon to go by.
 QString Money(const QString& amount);
+/// What the player lacks to pay the price, and how to come by it; empty when the colony can pay it.
+QString Shortfall(quint64 price);
 /// "2 minutes 5 seconds remaining".
 QString SpokenRemaining(float seconds);
 

@@ -131,6 +131,17 @@ void Pellarin::PauseUIBlockAndHighlight(bool pause) {
     HideCheckBoxTask(pause);
 }
 
+std::span<const TutorialStep> Pellarin::StepsAhead() {
+    for (const TutorialTimelinePlayer* player : Players()) {
+        if (const std::span<const TutorialStep> steps =
+                player ? player->StepsAhead() : std::span<const TutorialStep>();
+            !steps.empty()) {
+            return steps;
+        }
+    }
+    return {};
+}
+
 int Pellarin::GetCurrentStepNumberForAnalytics() {
     if (Players().empty()) {
         return 0;

@@ -4,11 +4,13 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "tutorials/timeline/GamePlayEvents.h"
+#include "tutorials/timeline/TutorialStep.h"
 
 class TutorialTimelinePlayer;
 struct TutorialsCollection;
@@ -50,6 +52,8 @@ public:
     static void ResetAll();
     /// A hundred times the first timeline's tutorial index, plus its step counted from 1.
     static int GetCurrentStepNumberForAnalytics();
+    /// The playing step of the first timeline that plays one, and the steps that follow it in its tutorial.
+    static std::span<const TutorialStep> StepsAhead();
 
     // What steps do to the game.
     static QVariant GetGamePlayValue(const QString& name);

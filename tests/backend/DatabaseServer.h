@@ -62,6 +62,12 @@ public:
         return Control({"restart", "-w", "-t", "60", "-m", "fast", "-l", m_Folder.filePath("log")}) == 0;
     }
 
+    /// What the server has logged so far: its errors, among them each transaction that it gave up.
+    QByteArray Log() const {
+        QFile log(m_Folder.filePath("log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
     /// Why there is no server, when Shared answers none.
     static QString WhyMissing() { return "PostgreSQL cannot be started here: " + Missing(); }
 

@@ -112,6 +112,18 @@ protected:
         QSqlDatabase::removeDatabase("administration");
         return deadlocks;
     }
+    /// Where the server's log has got to, for GivenUpSince; 0 on a file.
+    static qsizetype LogMark() {
+        return TestStore() == ETestStore::File ? 0 : DatabaseServer::Shared()->Log().size();
+    }
+    /// How many transactions the server gave up for others that ran beside them (each then runs again) since
+    /// `mark`; 0 on a file, whose transactions run one after another.
+    static qsizetype GivenUpSince(qsizetype mark) {
+        if (TestStore() == ETestStore::File) {
+            return 0;
+        }
+        return DatabaseServer::Shared()->Log().mid(mark).count("could not serialize access");
+    }
     static EBackendError ErrorOf(const BackendJson& answer) {
         return EBackendError(answer.value("number", 0));
     }

@@ -1,3 +1,5 @@
+#include <QThread>
+
 #include "HostGuardsFixture.h"
 #include "SectorFiles.h"
 #include "backend/AccountOperations.h"
@@ -317,4 +319,209 @@ TEST_F(HostLimits, UploadsRefusedForRoomArePacedAtOnceWhileTheirCountWaitsForThe
         ++refusedForRoom;
     }
     EXPECT_EQ(refusedForRoom, LEFT) << "refusals are paced as they are answered, not once they are stored";
+}
+
+TEST_F(HostLimits, APlayersSmallWritesAndBackupAreAnsweredWhileAnotherStoresALargeBackup) {
+    if (TestStore() != ETestStore::File) {
+        GTEST_SKIP() << "a server's transactions hold its rows' contents, written by the writer in turn";
+    }
+    const Device uploader = NewDevice(QHostAddress("127.0.6.9"));
+    const auto putTo = [](const BackendJson& begun, const QByteArray& session, const QByteArray& content) {
+        return "PUT /" + QByteArray::fromStdString(begun["address"]) +
+               " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + session +
+               "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+    };
+    const auto fileOf = [](const Device& device, const char* name) {
+        return BackendJson{
+            {"entityId", device.playerId}, {"entityType", "title_player_account"}, {"name", name}};
+    };
+    const BackendJson file = fileOf(uploader, "large");
+    const QByteArray content(BackendRequest::MAX_BODY_BYTES, 'b');
+    // Of the small requests' longest time to the large backup's: in a busy machine's outlier the disk itself
+    // holds everything up, so the middle of five is held to the bounds.
+    std::vector<double> writesShare;
+    std::vector<double> backupsShare;
+    // The small backup is sent once the large one's first piece is on the disk, where the contents are kept.
+    QSqlDatabase probe = QSqlDatabase::addDatabase("QSQLITE", "probe");
+    probe.setDatabaseName(m_Database + ".contents");
+    probe.setConnectOptions("QSQLITE_OPEN_READONLY");
+    const bool isProbed = probe.open();
+    const auto newest = [&] {
+        QSqlQuery query(probe);
+        return isProbed && query.exec("SELECT coalesce(max(id), 0) FROM contents") && query.next()
+                   ? query.value(0).toLongLong()
+                   : 0;
+    };
+    constexpr int UPLOADS = 5;
+    for (int upload = 0; upload < UPLOADS; ++upload) {
+        const Device player = NewDevice(QHostAddress("127.0.6.10"));
+        // First the player's own backup of a game's size, then writes of player data.
+        const BackendJson own = AskAs(player.session, "files/begin", fileOf(player, "own"));
+        ASSERT_EQ(ErrorOf(own), EBackendError(0));
+        const QByteArray backup = putTo(own, player.session, QByteArray(64 * 1024, 'o'));
+        const QByteArray write = Post("data/write", {{"values", {{"k", "v"}}}}, player.session);
+        const BackendJson begun = AskAs(uploader.session, "files/begin", file);
+        ASSERT_EQ(ErrorOf(begun), EBackendError(0));
+        const qint64 before = newest();
+        const auto put = Connect(putTo(begun, uploader.session, content));
+        while (put->bytesToWrite() > 0) {
+            put->waitForBytesWritten(1000);
+        }
+        QElapsedTimer sent;
+        sent.start();
+        QByteArray putAnswer;
+        qint64 backedUp = -1;
+        qint64 longestWrite = 0;
+        int writes = 0;
+        // One small request after another until the large backup is answered, each timed.
+        while (sent.elapsed() < 15'000 && !putAnswer.contains("}")) {
+            const bool isBackup = backedUp < 0 && (!isProbed || newest() > before);
+            const qint64 asked = sent.elapsed();
+            const auto small = Connect(isBackup ? backup : write);
+            ASSERT_TRUE(AnswerOf(*small).startsWith("HTTP/1.1 200")) << isBackup;
+            (isBackup ? backedUp : longestWrite) =
+                std::max(isBackup ? 0 : longestWrite, sent.elapsed() - asked);
+            writes += isBackup ? 0 : 1;
+            put->waitForReadyRead(0);
+            putAnswer += put->readAll();
+        }
+        const qint64 stored = sent.elapsed();
+        ASSERT_TRUE(putAnswer.startsWith("HTTP/1.1 200")) << putAnswer.toStdString();
+        std::printf(
+            "upload %d: stored in %lld ms; the small backup %lld ms, %d writes, the longest %lld ms\n",
+            upload, static_cast<long long>(stored), static_cast<long long>(backedUp), writes,
+            static_cast<long long>(longestWrite));
+        writesShare.push_back(static_cast<double>(longestWrite) / static_cast<double>(stored));
+        backupsShare.push_back(static_cast<double>(backedUp) / static_cast<double>(stored));
+        ASSERT_EQ(ErrorOf(AskAs(uploader.session, "files/finish", file)), EBackendError(0));
+    }
+    probe = QSqlDatabase();
+    QSqlDatabase::removeDatabase("probe");
+    std::ranges::sort(writesShare);
+    std::ranges::sort(backupsShare);
+    EXPECT_LT(writesShare[UPLOADS / 2], 1.0 / 3)
+        << "small writes waited for most of the large backup's storing";
+    // It syncs twice, as the large one does nine times, and waits for a piece of the large one at most.
+    EXPECT_LT(backupsShare[UPLOADS / 2], 1.0 / 2) << "the small backup waited for the large one's storing";
+}
+
+TEST_F(HostLimits, AnUploadKilledBeforeItsRowIsCommittedLeavesNothingHalfStoredAndTheRoomAsItWas) {
+    if (TestStore() != ETestStore::File) {
+        GTEST_SKIP() << "a server's rows hold their contents, committed with them";
+    }
+    const Device player = NewDevice(QHostAddress("127.0.6.40"));
+    constexpr qint64 KEPT_BYTES = 2 * 1024 * 1024;
+    ASSERT_EQ(Backup(player, "kept", KEPT_BYTES), EBackendError(0));
+    const BackendJson large = {
+        {"entityId", player.playerId}, {"entityType", "title_player_account"}, {"name", "large"}};
+    const QByteArray content(BackendRequest::MAX_BODY_BYTES, 'l');
+    QSqlDatabase probe = QSqlDatabase::addDatabase("QSQLITE", "probe");
+    probe.setDatabaseName(m_Database + ".contents");
+    probe.setConnectOptions("QSQLITE_OPEN_READONLY");
+    const auto first = [&](const char* sql) {
+        QSqlQuery query(probe);
+        EXPECT_TRUE(query.exec(sql) && query.next()) << sql;
+        return query.value(0).toLongLong();
+    };
+
+    const struct {
+        const char* when;
+        qint64 pieces;  ///< of the upload's contents on the disk at the kill
+    } stops[] = {
+        {"while its contents are written", 3},
+        {"once its contents are on the disk, before its row names them",
+         BackendRequest::MAX_BODY_BYTES / (1024 * 1024)},
+    };
+    for (const auto& stop : stops) {
+        // Each sync takes 200 ms, so that the kill comes in the stretch it aims at.
+        Kill();
+        QProcessEnvironment slow = QProcessEnvironment::systemEnvironment();
+        slow.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libstarstead-slow-sync.so");
+        slow.insert("STARSTEAD_SYNC_DELAY_MS", "200");
+        m_Process.setProcessEnvironment(slow);
+        Start();
+        const BackendJson begun = AskAs(player.session, "files/begin", large);
+        ASSERT_EQ(ErrorOf(begun), EBackendError(0));
+        const auto put =
+            Connect("PUT /" + QByteArray::fromStdString(begun["address"]) +
+                    " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + player.session +
+                    "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
+        while (put->bytesToWrite() > 0) {
+            put->waitForBytesWritten(1000);
+        }
+        ASSERT_TRUE(probe.open());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30'000 &&
+               first("SELECT count(*) FROM pieces WHERE content = (SELECT max(id) FROM contents)") <
+                   stop.pieces) {
+            QThread::msleep(2);
+        }
+        Kill();
+        put->waitForReadyRead(0);
+        EXPECT_TRUE(put->readAll().isEmpty()) << stop.when << ": answered before the kill";
+
+        m_Process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        Start();
+        EXPECT_EQ(ErrorOf(AskAs(player.session, "files/finish", large)), EBackendError::NotFound)
+            << stop.when << ": the upload's row was stored, so the kill came too late";
+        const BackendJson files = AskAs(player.session, "files/list", large)["files"];
+        ASSERT_EQ(files.size(), 1U) << stop.when;
+        HttpTransport transport(m_Url);
+        auto download = transport.Send(
+            {BackendRequest::EMethod::Get, QString::fromStdString(files[0]["address"]), player.session, {}});
+        transport.AwaitAnswers();
+        EXPECT_EQ(download.get().body, QByteArray(KEPT_BYTES, 'b')) << stop.when;
+        EXPECT_EQ(first("SELECT count(*) FROM contents"), 1) << stop.when << ": contents left over";
+        EXPECT_EQ(first("SELECT sum(length(bytes)) FROM pieces"), KEPT_BYTES) << stop.when;
+        probe.close();
+        {
+            QSqlDatabase service = QSqlDatabase::addDatabase("QSQLITE", "service");
+            service.setDatabaseName(m_Database);
+            service.setConnectOptions("QSQLITE_OPEN_READONLY");
+            ASSERT_TRUE(service.open());
+            QSqlQuery total(service);
+            ASSERT_TRUE(total.exec("SELECT amount FROM totals WHERE name = 'file_bytes'") && total.next());
+            EXPECT_EQ(total.value(0).toLongLong(), KEPT_BYTES) << stop.when << ": the service's room";
+        }
+        QSqlDatabase::removeDatabase("service");
+        // The account's room: 2 MB kept and two 8 MB uploads' worth free but for those 2 MB.
+        EXPECT_EQ(Backup(player, "large", BackendRequest::MAX_BODY_BYTES), EBackendError(0)) << stop.when;
+        EXPECT_EQ(Backup(player, "more", BackendRequest::MAX_BODY_BYTES), EBackendError::TooLarge)
+            << stop.when;
+        ASSERT_TRUE(AskAs(player.session, "files/delete", large).empty());
+    }
+    probe = QSqlDatabase();
+    QSqlDatabase::removeDatabase("probe");
+}
+
+TEST_F(HostLimits, AnEarlierServersBackupsAreServedAndCountInTheAccountsRoom) {
+    if (TestStore() == ETestStore::File) {
+        GTEST_SKIP() << "an earlier file's backups are moved apart, as StoredFiles shows";
+    }
+    const Device player = NewDevice(QHostAddress("127.0.6.41"));
+    constexpr qint64 KEPT_BYTES = 3 * 1024 * 1024;
+    ASSERT_EQ(Backup(player, "kept", KEPT_BYTES), EBackendError(0));
+    // The tables as a server of the version before keeps them: contents in the rows, and no sizes.
+    ChangeStore([](QSqlQuery& query) {
+        for (const char* statement :
+             {"ALTER TABLE files DROP COLUMN content_id", "ALTER TABLE files DROP COLUMN size",
+              "ALTER TABLE files ALTER COLUMN content SET NOT NULL",
+              "ALTER TABLE uploads DROP COLUMN content_id", "ALTER TABLE uploads DROP COLUMN size",
+              "DELETE FROM totals WHERE name = 'file_bytes'"}) {
+            ASSERT_TRUE(query.exec(statement)) << statement;
+        }
+    });
+    const BackendJson files =
+        AskAs(player.session, "files/list",
+              {{"entityId", player.playerId}, {"entityType", "title_player_account"}})["files"];
+    ASSERT_EQ(files.size(), 1U);
+    HttpTransport transport(m_Url);
+    auto download = transport.Send(
+        {BackendRequest::EMethod::Get, QString::fromStdString(files[0]["address"]), player.session, {}});
+    transport.AwaitAnswers();
+    EXPECT_EQ(download.get().body, QByteArray(KEPT_BYTES, 'b'));
+    EXPECT_EQ(Backup(player, "large", BackendRequest::MAX_BODY_BYTES), EBackendError(0));
+    EXPECT_EQ(Backup(player, "more", BackendRequest::MAX_BODY_BYTES), EBackendError::TooLarge)
+        << "the backup of before counts in the account's room";
 }

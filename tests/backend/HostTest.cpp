@@ -1,7 +1,10 @@
 #include <QTcpServer>
+#include <set>
 
 #include "HostFixture.h"
+#include "SectorFiles.h"
 #include "backend/AccountOperations.h"
+#include "backend/Economy.h"
 #include "platform/net/HttpClient.h"
 
 TEST_F(Host, PurchasesStayWholeWithManyClientsAndAKill) {
@@ -57,6 +60,7 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     for (int client = 0; client < 4; ++client) {
         clients.emplace_back(UrlFor(client));
     }
+    const qsizetype mark = LogMark();
     for (int tried = 0; tried < TRIED; ++tried) {
         const BackendJson login = {
             {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
@@ -69,6 +73,32 @@ TEST_F(Host, AnAddressMakesNoMoreAccountsWhicheverProcessAnswersIt) {
     });
     // The fixture's own player came from the same address.
     EXPECT_EQ(made, AccountOperations::MOST_NEW_ACCOUNTS_OF_SOURCE - 1);
+    // New accounts' rows lie side by side in the tables' indexes; accounts made at once wait for nothing of
+    // each other's, where serializable ones were given up for each other until some were answered busy.
+    EXPECT_EQ(GivenUpSince(mark), 0);
+}
+
+TEST_F(Host, ADeviceThatLogsInOnBothProcessesAtOnceGetsOneAccount) {
+    // A game that lost its answer logs in again, and both may reach another process before either made the
+    // account: the second to make it finds the first's under the device's key, and logs in to that one.
+    constexpr int LOGINS = 6;
+    const BackendJson login = {
+        {"title", "starstead"}, {"deviceId", Secrets::NewToken().toStdString()}, {"create", true}};
+    std::deque<HttpTransport> clients;
+    std::vector<std::future<BackendReply>> replies;
+    for (int client = 0; client < LOGINS; ++client) {
+        clients.emplace_back(UrlFor(client));
+        replies.push_back(
+            clients.back().Send({BackendRequest::EMethod::Post, "api/login/device", {}, ToBytes(login)}));
+    }
+    std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+    std::set<std::string> players;
+    for (auto& reply : replies) {
+        const BackendJson answer = BackendJson::parse(reply.get().body.toStdString());
+        ASSERT_TRUE(answer.contains("playerId")) << answer;
+        players.insert(answer["playerId"].get<std::string>());
+    }
+    EXPECT_EQ(players.size(), 1U);
 }
 
 TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
@@ -111,7 +141,9 @@ TEST_F(Host, TheRoomForBackupsIsNeverPassedWhicheverProcessStoresThem) {
 TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
     // Players move between two ranges of the boards in opposite directions at once, sent to both processes:
     // each request takes one count of a range from the row of its old value and gives it to its new one. Rows
-    // taken in opposite orders would hold each other until the server's deadlock check gave one up.
+    // taken in opposite orders would hold each other until the server's deadlock check gave one up; requests
+    // of different players that change one row, or write beside what the other read, would be given up for
+    // each other, and under load some again and again until they were answered busy.
     constexpr int PLAYERS = 8;
     constexpr int POSTS = 60;
     std::deque<HttpTransport> clients;
@@ -120,6 +152,7 @@ TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
         sessions.push_back(LogIn());
         clients.emplace_back(UrlFor(player));
     }
+    const qsizetype mark = LogMark();
     std::vector<std::future<BackendReply>> replies;
     for (int post = 0; post < POSTS; ++post) {
         for (int player = 0; player < PLAYERS; ++player) {
@@ -139,6 +172,7 @@ TEST_F(Host, ScoresThatCrossRangesAtOnceNeverLockEachOther) {
     const BackendJson own = Ask("leaderboard", {{"statistic", "XP"}, {"count", 1}});
     EXPECT_EQ(own["rows"][0]["value"], 10) << own;
     EXPECT_EQ(own["rows"][0]["position"], PLAYERS - 1) << own;
+    EXPECT_EQ(GivenUpSince(mark), 0);
     EXPECT_EQ(Deadlocks(), 0);
 }
 
@@ -166,6 +200,7 @@ TEST_F(Host, OnePlayersRequestsOnBothProcessesNeverLockEachOther) {
     for (int client = 0; client < 4; ++client) {
         clients.emplace_back(UrlFor(client));
     }
+    const qsizetype mark = LogMark();
     std::vector<std::future<BackendReply>> replies;
     for (int turn = 0; turn < TURNS; ++turn) {
         replies.push_back(clients[(2 * turn) % 4].Send(
@@ -181,7 +216,64 @@ TEST_F(Host, OnePlayersRequestsOnBothProcessesNeverLockEachOther) {
     // Each purchase brought three kits and each use took one.
     EXPECT_EQ(Cells(), cells - 10 * TURNS);
     EXPECT_EQ(Count("UpgradeKit_Small"), kits + 3 * TURNS - TURNS);
+    EXPECT_EQ(GivenUpSince(mark), 0) << "the second waits for the first and then reads what it wrote";
     EXPECT_EQ(Deadlocks(), 0);
+}
+
+TEST_F(Host, OneAccountsRewardsArePaidOnceAndWithinTheirCeilingWhicheverProcessTakesThem) {
+    // A game may send a planet's reward, or an advert's, again and again under new ids, and each may reach
+    // another process. Each request reads what the account was paid and then pays: two that both read before
+    // either wrote would both pay.
+    constexpr int SENT = 24;
+    const Economy economy = Economy::Read(Content::Path("data/economy.json"));
+    const SectorFiles::Planet planet = SectorFiles::PayingCellsAndOrbs();
+    ASSERT_GT(planet.cells, 0) << "a hand-made planet that pays cells";
+    const QString advert = "WatchedAdForEnergyCells";
+    const Economy::AdvertReward reward = economy.advertRewards.value(advert);
+    const int advertsAtOnce = economy.ceilings.value(reward.ceiling).burst;
+    ASSERT_LT(advertsAtOnce, SENT);
+    const struct {
+        std::string function;
+        BackendJson parameters;
+        int paidAnswers;  ///< how many of the requests pay
+    } cases[] = {
+        {"EnergyCellGainOnPlanetComplete",
+         {{"Amount", planet.cells},
+          {"Info", "PlanetMission"},
+          {"Event", std::to_string(planet.sector) + ":" + planet.id}},
+         1},
+        {advert.toStdString(), BackendJson::object(), advertsAtOnce},
+    };
+    const qsizetype mark = LogMark();
+    for (const auto& sent : cases) {
+        const qint64 cells = Cells();
+        std::deque<HttpTransport> clients;
+        for (int client = 0; client < 4; ++client) {
+            clients.emplace_back(UrlFor(client));
+        }
+        std::vector<std::future<BackendReply>> replies;
+        for (int request = 0; request < SENT; ++request) {
+            replies.push_back(clients[request % clients.size()].Send(
+                Request("function", {{"function", sent.function},
+                                     {"parameters", sent.parameters},
+                                     {"requestId", sent.function + std::to_string(request)}})));
+        }
+        std::ranges::for_each(clients, &HttpTransport::AwaitAnswers);
+        int paid = 0;
+        qint64 granted = 0;
+        for (auto& reply : replies) {
+            const BackendReply answer = reply.get();
+            ASSERT_EQ(answer.status, BackendReply::STATUS_OK) << answer.body.toStdString();
+            const BackendJson value = BackendJson::parse(answer.body.toStdString())["value"];
+            const qint64 gain = value.is_boolean() ? (value.get<bool>() ? reward.cells : 0)
+                                                   : value.value("granted", qint64{0});
+            paid += gain > 0 ? 1 : 0;
+            granted += gain;
+        }
+        EXPECT_EQ(paid, sent.paidAnswers) << sent.function;
+        EXPECT_EQ(Cells(), cells + granted) << sent.function;
+    }
+    EXPECT_EQ(GivenUpSince(mark), 0);
 }
 
 TEST_F(Host, ServesOnWhenItsDatabaseServerRestarts) {

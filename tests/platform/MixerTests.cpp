@@ -265,3 +265,31 @@ TEST(MixerTest, ASoundFileIsMappedOnlyWhenTheMixerCanPlayIt) {
     }
     EXPECT_TRUE(Sound::Open(QDir(folder.path()).filePath("missing.wav")).IsEmpty());
 }
+
+// A device that is replaced by another: the whole mix fades to silence, stays there for as long as the old
+// device plays out, and comes back in the new one from where it faded, with no step on the way.
+TEST(MixerTest, EverythingFadesOutAndBackInWithoutAStep) {
+    constexpr float LEVEL = 0.3f;
+    constexpr float FADE_SECONDS = 0.005f;
+    Mixer mixer;
+    mixer.Update({{.m_Id = 1, .m_Sound = Steady(LEVEL, 1), .m_Loops = true}});
+    std::vector<float> heard = Mix(mixer, BLOCK);
+    mixer.FadeOutEverything(FADE_SECONDS);
+    const std::vector<float> fading = Mix(mixer, BLOCK);
+    EXPECT_TRUE(mixer.IsFadedOut());
+    EXPECT_EQ(Loudest(std::span(fading).last(BLOCK / 4)), 0);
+    EXPECT_EQ(Loudest(Mix(mixer, BLOCK)), 0) << "the mix stays silent until it is brought back";
+    mixer.FadeInEverything(FADE_SECONDS);
+    const std::vector<float> back = Mix(mixer, BLOCK);
+    EXPECT_FALSE(mixer.IsFadedOut());
+    EXPECT_NEAR(back.back(), LEVEL, 0.001f);
+
+    heard.insert(heard.end(), fading.begin(), fading.end());
+    heard.insert(heard.end(), back.begin(), back.end());
+    const float smallestStep = LEVEL * std::numbers::pi_v<float> / 2 / (FADE_SECONDS * RATE);
+    // The sound itself starts at once, after the limiter's moment.
+    for (size_t at = BLOCK; at < heard.size(); ++at) {
+        ASSERT_LE(std::abs(heard[at] - heard[at - Mixer::CHANNELS]), 1.5f * smallestStep)
+            << "at sample " << at;
+    }
+}

@@ -3,15 +3,14 @@
 include("lib/services.js");
 
 const FIXTURE = "tests/fixtures/late_game_1.0.txt";
-const TEXT = "CAST(content AS TEXT)";
-const SAVE_DATA = `json_extract(${TEXT}, '$.saveData')`;
+const SAVE_DATA = `json_extract(${STORED_TEXT}, '$.saveData')`;
 
 function onFile(expression) {
-    return `UPDATE files SET content = CAST(${expression} AS BLOB) WHERE name = 'CloudSave'`;
+    return storedFileSql(expression);
 }
 
 function withSaveData(expression) {
-    return onFile(`json_set(${TEXT}, '$.saveData', ${expression})`);
+    return onFile(`json_set(${STORED_TEXT}, '$.saveData', ${expression})`);
 }
 
 function experience() {
@@ -29,7 +28,7 @@ function findBackup(damage) {
     // The next start compares the backup with the save anew.
     restart();
     if (damage) {
-        dataSql("backend.db", damage);
+        dataSql("backend.db", ...damage);
     }
     reachMainMenu();
     // The colony looks for a backup every few seconds.

@@ -40,10 +40,9 @@ restart(60); // leaving is a backup
 
 // The file is cut in half on the service.
 stopHost();
-const TEXT = "CAST(content AS TEXT)";
-const SAVE_DATA = `json_extract(${TEXT}, '$.saveData')`;
-dataSql("../host.db", `UPDATE files SET content = CAST(json_set(${TEXT}, '$.saveData', substr(${SAVE_DATA}, 1, ` +
-                      `length(${SAVE_DATA}) / 2)) AS BLOB) WHERE name = 'CloudSave'`);
+const SAVE_DATA = `json_extract(${STORED_TEXT}, '$.saveData')`;
+dataSql("../host.db", ...storedFileSql(`json_set(${STORED_TEXT}, '$.saveData', substr(${SAVE_DATA}, 1, ` +
+                                       `length(${SAVE_DATA}) / 2))`));
 startHost();
 
 newInstallation();

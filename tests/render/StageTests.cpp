@@ -13,6 +13,7 @@
 #include "platform/render/Models.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SphereCollider.h"
+#include "platform/render/StageRenderer.h"
 #include "platform/render/StrategyCamera.h"
 #include "platform/render/Transform.h"
 #include "platform/render/UIFollowTarget.h"
@@ -187,6 +188,41 @@ TEST_F(StageTest, FogIsDrawnWhereverThereIsCloudInViewAndNowhereElse) {
     EXPECT_GT(cloudy, 100);
     fog->SetCover(0.5f);
     EXPECT_GT(DrawnFog(*fog, *m_Camera).size(), pieces.size());
+}
+
+TEST(PictureTiming, BehindACurtainAStageDrawsItsNewsNowAndThenAndBeneathALiftedOneItCatchesUpOnce) {
+    using Cover = PictureTiming::Cover;
+    struct Frame {
+        Cover cover;
+        bool hasNews;
+        bool isDue;
+    };
+    // From the frame in which the stage is shown, frame 0, on.
+    const std::vector<Frame> frames = {
+        {Cover::Curtain, true, false},       {Cover::Curtain, true, false},
+        {Cover::Curtain, true, false},       {Cover::Curtain, true, false},
+        {Cover::Curtain, true, false},       {Cover::Curtain, true, false},
+        {Cover::Curtain, true, false},       {Cover::Curtain, true, false},
+        {Cover::Curtain, true, true},        {Cover::Curtain, true, false},
+        {Cover::Curtain, false, false},      {Cover::Curtain, false, false},
+        {Cover::Curtain, false, false},      {Cover::Curtain, false, false},
+        {Cover::Curtain, false, false},      {Cover::Curtain, false, false},
+        {Cover::Curtain, false, false},      {Cover::Curtain, true, true},
+        {Cover::LiftedCurtain, false, true}, {Cover::LiftedCurtain, true, false},
+        {Cover::LiftedCurtain, true, false}, {Cover::None, false, true},
+        {Cover::None, false, true},          {Cover::LiftedCurtain, false, true},
+        {Cover::Curtain, true, false},       {Cover::LiftedCurtain, false, true},
+    };
+    PictureTiming timing;
+    timing.Shown(0);
+    for (qint64 frame = 0; frame < qint64(frames.size()); ++frame) {
+        const Frame& expected = frames[size_t(frame)];
+        const bool isDue = timing.IsDue(expected.cover, frame, expected.hasNews);
+        EXPECT_EQ(isDue, expected.isDue) << "frame " << frame;
+        if (isDue) {
+            timing.Drawn(frame);
+        }
+    }
 }
 
 TEST_F(StageTest, APictureThatNobodySeesWaitsForNoMeshAndDrawsOnlyAFewThatItHasNotDrawnBefore) {

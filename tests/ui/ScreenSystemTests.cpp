@@ -441,6 +441,20 @@ TEST_F(ScreenSystemTest, OnceTheBlurIsAStillTheViewsBeneathItDrawNothing) {
     Scene::Root()->Item()->setParentItem(nullptr);
 }
 
+TEST_F(ScreenSystemTest,
+       AWindowThatDrawsEveryFrameTakesTheStillFromThePictureOfTheFrameInWhichTheBlurOpened) {
+    QQuickWindow window;
+    window.resize(540, 960);
+    Scene::Root()->Item()->setParentItem(window.contentItem());
+    RunFrames(1);
+    ScreenSystem::BlurScreen(true);
+    Q_EMIT window.beforeSynchronizing();
+    RunFrames(1);
+    EXPECT_TRUE(Curtain::IsDrawn(&window)) << "the views beneath need draw no second picture for it";
+    ScreenSystem::BlurScreen(false);
+    Scene::Root()->Item()->setParentItem(nullptr);
+}
+
 TEST_F(ScreenSystemTest, TheWaitingPanelCoversAnOpenWindow) {
     ScreenSystem::ShowWindow(Window::Settings, true);
     RunSeconds(1);

@@ -2,6 +2,7 @@
 #include "foundation/types/BuildingKinds.h"
 #include "progression/skills/SkillSystem.h"
 #include "tests/world/WorldTest.h"
+#include "world/buildings/LinkRefusal.h"
 #include "world/regions/HexGrid.h"
 #include "world/view/RegionModels.h"
 
@@ -153,6 +154,37 @@ TEST_F(Construction, LinksReachFourRingsAndEndWithEitherBuilding) {
     Build(STORE, Kind::Storage);
     Reload();
     EXPECT_EQ(At(FARM).GetReceiverCount(), 0) << "the old link must not come back for the new storage";
+}
+
+TEST_F(Construction, ALinkThatTheRulesRefuseIsToldWhy) {
+    // The storage supplies the house next to it; the farm supplies the storage; the second house has its two
+    // suppliers.
+    constexpr Cell STORE{4, 4}, NEAR{4, 8}, FAR{4, 9}, FARM{4, 5}, PANTRY{5, 7}, OTHER{3, 7}, FED{4, 7};
+    Start({{STORE, Kind::Storage, 1, 0, Product::Food, {NEAR}},
+           {NEAR, Kind::Residential},
+           {FAR, Kind::Residential},
+           {FARM, Kind::Farm, 1, 0, {}, {STORE}},
+           {PANTRY, Kind::Storage, 1, 0, Product::Food, {FED}},
+           {OTHER, Kind::Storage, 1, 0, Product::Food, {FED}},
+           {FED, Kind::Residential}});
+    const struct {
+        Cell supplier, receiver;
+        ELinkRefusal refusal;
+    } CASES[] = {
+        {STORE, NEAR, ELinkRefusal::None},  // linked: a tap cuts it
+        {PANTRY, NEAR, ELinkRefusal::None},        {STORE, STORE, ELinkRefusal::Itself},
+        {STORE, FARM, ELinkRefusal::TakesNothing}, {FARM, NEAR, ELinkRefusal::TakesNothing},
+        {STORE, FAR, ELinkRefusal::OutOfReach},    {FARM, PANTRY, ELinkRefusal::SupplierFull},
+        {STORE, FED, ELinkRefusal::ReceiverFull},
+    };
+    for (const auto& [supplier, receiver, refusal] : CASES) {
+        EXPECT_EQ(WhyCannotLink(At(supplier), At(receiver)), refusal)
+            << EnumName(At(supplier).GetBuildingType()).toStdString() << " to "
+            << EnumName(At(receiver).GetBuildingType()).toStdString() << " at " << receiver[0] << ", "
+            << receiver[1];
+    }
+    SkillSystem::UpgradeSkill(SkillSystem::ESkillID::ConnectionRange);
+    EXPECT_EQ(WhyCannotLink(At(STORE), At(FAR)), ELinkRefusal::None) << "the reach grows with the skill";
 }
 
 TEST_F(Construction, ABuildingKeepsItsSpokenNumberForItsLife) {

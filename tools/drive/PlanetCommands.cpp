@@ -3,10 +3,16 @@
 #include "foundation/Database.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameSettings.h"
+#include "planet_ui/GameWorldScreen.h"
+#include "planet_ui/links/ConnectionPopup.h"
 #include "platform/device/Display.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/render/SceneCamera.h"
+#include "platform/render/UIFollowTarget.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/Content.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Widget.h"
 #include "tools/colony/ColonyPlan.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
@@ -17,6 +23,8 @@
 #include "world/buildings/ProcessingBuilding.h"
 #include "world/buildings/Storage.h"
 #include "world/buildings/TradePort.h"
+#include "world/regions/HexGrid.h"
+#include "world/view/RegionSpeech.h"
 
 namespace {
 
@@ -80,6 +88,59 @@ QVariant Region(DrivenGame& game, const QVariantList& arguments) {
 QVariant RegionPoint(DrivenGame& game, const QVariantList& arguments) {
     const QPointF point = SettledPointOf(game, RegionAt(arguments));
     return QVariantList{point.x(), point.y()};
+}
+
+/// The link and unlink markers that the connection mode shows, each by the region that it stands over.
+QHash<const SceneObject*, QString> MarkersShown() {
+    QHash<const SceneObject*, QString> shown;
+    for (const ConnectionPopup* marker : Scene::Root()->GetComponentsInChildren<ConnectionPopup>()) {
+        if (marker->Object()->IsActiveInHierarchy() && marker->m_FollowTarget->IsVisible()) {
+            shown.insert(marker->m_FollowTarget->target.get(), marker->m_OverlaySprite->SpriteName());
+        }
+    }
+    return shown;
+}
+
+/// The regions that a player sees on the screen, where no part of the interface lies over them: the point of
+/// each, and the words that the game gives a finger there, without the steps from the base that a listener
+/// counts by. While the connection mode is on, also whether the region lies inside the outline of the link's
+/// reach, and the marker that stands over it. None while no planet is shown.
+QVariant LandInView(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    const QRectF window(0, 0, Display::Width(), Display::Height());
+    QVariantList seen;
+    const SceneCamera* camera = GameWorld::GetGameCamera();
+    if (!GameWorld::Instance || !camera || !camera->Object()->IsActiveInHierarchy()) {
+        return seen;
+    }
+    const LandscapeTile* supplier =
+        GameWorldScreen::Instance && GameWorldScreen::Instance->GetConnectionModeStatus()
+            ? GameWorld::GetSelectedTile()
+            : nullptr;
+    const QHash<const SceneObject*, QString> markers = MarkersShown();
+    for (const LandscapeTile* region : World().GetAllTiles()) {
+        if (!region->CanBeSelected() || region->GetTileName(false).isEmpty()) {
+            continue;
+        }
+        const QPointF point = PointOf(*region);
+        if (!window.contains(point) || Widget::At(Display::ToScreen(point), Widget::Probe::Swipe)) {
+            continue;
+        }
+        QString words = RegionSpeech::Describe(*region);
+        if (const QString place = RegionSpeech::Place(*region); !place.isEmpty()) {
+            words.chop(place.size() + 2);
+        }
+        QVariantMap sight{{"words", words}, {"at", QVariantList{point.x(), point.y()}}};
+        if (supplier) {
+            sight.insert("lit",
+                         HexGrid::Distance({supplier->xPos, supplier->yPos}, {region->xPos, region->yPos}) <=
+                             GameWorld::GetBuildingConnectionRange());
+        }
+        if (const QString marker = markers.value(region->GetPivotAttachPoint()); !marker.isEmpty()) {
+            sight.insert("marker", marker);
+        }
+        seen.append(sight);
+    }
+    return seen;
 }
 
 QVariantList CellOf(const LandscapeTile& region) {
@@ -207,6 +268,7 @@ const DriverCommands COMMANDS{
     {"region", Region},
     {"regionPoint", RegionPoint},
     {"regionState", RegionState},
+    {"landInView", LandInView},
     {"planet", PlanetState},
     {"prepareColony", DriverCommands::Do(PrepareColony)},
     {"prepareLanding", DriverCommands::Do(PrepareLanding)},

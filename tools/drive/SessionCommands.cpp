@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/services/Speech.h"
 #include "platform/text/Localization.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "tools/drive/DrivenGame.h"
 #include "tools/drive/DriverCommands.h"
@@ -73,6 +74,20 @@ QVariant Texts(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
         texts.append(label->VisibleText());
     }
     return texts;
+}
+
+/// Each text on the screen with the point at its middle and whether a finger can tap it there, as a player
+/// sees where things are written.
+QVariant TextPlaces(DrivenGame& /*game*/, const QVariantList& /*arguments*/) {
+    QVariantList places;
+    for (Label* label : Targets::VisibleLabels()) {
+        const QPointF middle = Targets::CenterOf(label);
+        const bool isControl = SceneObject::Of(label)->GetComponentInParents<Button>() != nullptr;
+        places.append(QVariantMap{{"text", label->VisibleText()},
+                                  {"at", QVariantList{middle.x(), middle.y()}},
+                                  {"tappable", isControl && Targets::WhyNotTouchable(label).isEmpty()}});
+    }
+    return places;
 }
 
 /// The labels on and below the named object, joined by blanks.
@@ -143,6 +158,7 @@ const DriverCommands COMMANDS{
     {"shown", IsShown},
     {"canTap", CanTap},
     {"texts", Texts},
+    {"textPlaces", TextPlaces},
     {"textOf", TextOf},
     {"stored", Stored},
     {"read", Read},

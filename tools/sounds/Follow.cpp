@@ -35,6 +35,11 @@ constexpr double FITTED_SECONDS = 0.02;
 constexpr double GOOD_FIT = 0.5;
 constexpr double LONGEST_WAIT_SECONDS = 0.4;
 constexpr double LATE_SECONDS = 0.025;
+/// An effect begins where it rises this many times above the loudest of a moment before, which ends a
+/// moment earlier still, before its own first samples.
+constexpr float RISE = 2;
+constexpr auto RISE_FRAMES = size_t(RATE / 200);
+constexpr auto RISING_FRAMES = size_t(RATE / 1000);
 
 double Rms(const Clip& clip, size_t firstFrame, size_t frames) {
     const size_t end = std::min(clip.samples.size(), (firstFrame + frames) * clip.channels);
@@ -43,6 +48,15 @@ double Rms(const Clip& clip, size_t firstFrame, size_t frames) {
     for (size_t i = firstFrame * clip.channels; i < end; ++i, ++count)
         sum += double(clip.samples[i]) * clip.samples[i];
     return count ? std::sqrt(sum / double(count)) : 0;
+}
+
+/// The loudest sample of these frames, in any channel.
+float Peak(const Clip& clip, size_t firstFrame, size_t frames) {
+    const size_t end = std::min(clip.samples.size(), (firstFrame + frames) * clip.channels);
+    float peak = 0;
+    for (size_t i = firstFrame * clip.channels; i < end; ++i)
+        peak = std::max(peak, std::abs(clip.samples[i]));
+    return peak;
 }
 
 bool Sounds(const Clip& clip, size_t frame) {
@@ -339,14 +353,17 @@ std::vector<Press> FindPresses(const Clip& heard, const Clip& mix, const Clip& m
         const long lag = Lag(heardFine, mixFine, frame / fine, around - SEARCH_MOMENTS,
                              around + SEARCH_MOMENTS, size_t(0.5 / FINE_SECONDS)) *
                          long(fine);
-        // The key was pressed at the mark; its press is the first effect that the mix holds after it.
+        // The key was pressed at the mark; its press is the first effect that begins in the mix after it,
+        // rising well above what the effects held just before, so that one still ringing from an earlier
+        // key is not taken for it.
         const long key = long(frame) - lag;
         std::optional<size_t> onset;
-        for (long at = std::max(0L, key - long(0.05 * RATE));
+        for (long at = std::max(long(RISE_FRAMES + RISING_FRAMES), key - long(0.05 * RATE));
              at < key + long(LONGEST_WAIT_SECONDS * RATE) && size_t(at) < effectFrames && !onset; ++at)
-            for (int channel = 0; channel < effects.channels; ++channel)
-                if (std::abs(effects.samples[size_t(at) * effects.channels + channel]) > MARK_RMS / 20)
-                    onset = size_t(at);
+            if (Peak(effects, size_t(at), 1) >
+                std::max(float(MARK_RMS / 20),
+                         RISE * Peak(effects, size_t(at) - RISE_FRAMES - RISING_FRAMES, RISE_FRAMES)))
+                onset = size_t(at);
         Press press;
         press.key = double(frame) / RATE;
         if (onset) {

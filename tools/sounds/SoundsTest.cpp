@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Follow.h"
+#include "Sender.h"
 
 namespace {
 
@@ -41,12 +42,9 @@ Clip Ping(double hertz, double seconds, double decay) {
     return clip;
 }
 
-/// The short high tone that goes out with each key, above every sound of the game.
+/// The short high tone that goes out with each key, above every sound of the game: the sender's own.
 Clip Mark() {
-    Clip clip = Silence(0.01, 1);
-    for (size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] = float(0.2 * std::sin(2 * std::numbers::pi * 18000 * double(i) / RATE));
-    return clip;
+    return KeyMark();
 }
 
 /// Music whose loudness changes every 50 ms, never in a pattern, so that two recordings of it line up in one
@@ -123,6 +121,8 @@ TEST(Presses, AreFoundInTheGamesOwnMixLinedUpWithTheRecordingOfPlay) {
     Add(voice, Ping(280, 0.5, 2), 3.0);
     Clip effects = Silence(LENGTH_SECONDS);
     for (const Key& key : KEYS) {
+        // Each comes while a longer one, as a window's, still rings.
+        Add(effects, Ping(500, 0.4, 8), key.at - 0.1, 0.5F);
         if (key.delay) {
             Add(effects, Ping(1500, 0.03, 150), key.at + *key.delay);
         }
@@ -146,6 +146,75 @@ TEST(Presses, AreFoundInTheGamesOwnMixLinedUpWithTheRecordingOfPlay) {
         }
         // The limiter's moment is heard too.
         ExpectHeardAsPlayed(FindPresses(heard, mix, music, voice), heardAt, LIMITER_SECONDS);
+    }
+}
+
+/// A sound stream that holds `ahead` seconds and plays on without a gap, whose every sample is recorded: the
+/// sample at frame F is heard at F / RATE seconds on its clock.
+class StreamedRun : public RunTarget {
+public:
+    explicit StreamedRun(double ahead) : m_Ahead(size_t(ahead * RATE)) {}
+
+    void Down(const Sent& sent) override { m_Answered.push_back({sent, m_Time, true}); }
+    void Up(const Sent& sent) override { m_Answered.push_back({sent, m_Time, false}); }
+    void Play(std::span<const float> frames) override {
+        m_Heard.samples.insert(m_Heard.samples.end(), frames.begin(), frames.end());
+        const size_t written = m_Heard.samples.size() / 2;
+        m_Time = std::max(m_Time, double(written - std::min(written, m_Ahead)) / RATE);
+    }
+    double Latency() override { return double(m_Heard.samples.size() / 2) / RATE - m_Time; }
+    double Now() override { return m_Time; }
+
+    struct Event {
+        Sent sent;
+        double at;
+        bool isDown;
+    };
+    std::vector<Event> m_Answered;
+    Clip m_Heard{2, {}};
+
+private:
+    const size_t m_Ahead;
+    double m_Time = 0;
+};
+
+/// The game answers each key as it goes down and each tap as it lifts, a known while later; the recording's
+/// marks time it, however far ahead the marks' stream holds.
+TEST(Presses, AreTimedFromTheMomentTheSenderLetsEachKeyAndTapGo) {
+    const std::vector<Sent> run = PlanRun({"Down", "tap:200,300", "Tab"}, 9, 3, 300, 450, 700, 60);
+    const Clip press = Ping(1200, 0.06, 60);
+    constexpr double ANSWERED_AFTER = 0.012;
+    for (const double ahead : {0.004, 0.03}) {
+        SCOPED_TRACE(testing::Message() << "the marks' stream " << ahead << " s ahead");
+        StreamedRun stream(ahead);
+        SendRun(run, stream);
+        ASSERT_EQ(stream.m_Answered.size(), 2 * run.size());
+        Clip heard = stream.m_Heard;
+        heard.samples.resize(heard.samples.size() + At(0.5) * 2);
+        Add(heard, Music(double(heard.samples.size() / 2) / RATE), 0);
+        for (const auto& [sent, at, isDown] : stream.m_Answered) {
+            if (isDown != sent.IsTap()) {
+                Add(heard, press, at + ANSWERED_AFTER, 0.5F);
+            }
+        }
+        const std::vector<Press> presses = FitPresses(heard, {{"press", press}});
+        ASSERT_EQ(presses.size(), run.size());
+        for (const Press& each : presses) {
+            ASSERT_TRUE(each.delay);
+            // The sender goes a millisecond of its stream at a time.
+            EXPECT_NEAR(*each.delay, ANSWERED_AFTER, TOLERANCE_SECONDS + 0.001)
+                << "the key at " << each.key << " s";
+        }
+        // A finger is held down as long as a key is before it lifts.
+        for (const auto& [sent, at, isDown] : stream.m_Answered) {
+            if (sent.IsTap() && !isDown) {
+                const auto down = std::ranges::find_if(stream.m_Answered, [&](const StreamedRun::Event& e) {
+                    return e.isDown && e.sent.what == sent.what && e.sent.downMs == sent.downMs;
+                });
+                ASSERT_NE(down, stream.m_Answered.end());
+                EXPECT_GE(at - down->at, 0.059);
+            }
+        }
     }
 }
 

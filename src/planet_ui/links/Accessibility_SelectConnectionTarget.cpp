@@ -6,6 +6,7 @@
 #include "planet_ui/BottomMenu.h"
 #include "planet_ui/GameWorldScreen.h"
 #include "planet_ui/MenuText.h"
+#include "planet_ui/links/LinkRefusalText.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
@@ -78,7 +79,7 @@ void Accessibility_SelectConnectionTarget::Fill(const Building& supplier) {
     AddLabel(Localization::Get("@A_SelectTargetBuilding"));
     const QList<Building*> targets = GameWorld::Instance->GetListOfPotentialReceiversForBuilding(&supplier);
     if (targets.isEmpty()) {
-        AddLabel(Localization::Get("@A_NoConnectionTargets"));
+        AddLabel(Localization::Get("@A_NoConnectionTargets").replace("BB", SuppliedKindNames(supplier)));
     }
     for (Building* target : targets) {
         if (!target->HasSupplier(&supplier)) {

@@ -7,6 +7,7 @@
 #include "planet_ui/links/Accessibility_SelectConnectionTarget.h"
 #include "planet_ui/links/ConnectionPopup.h"
 #include "planet_ui/links/ConnectionTileHighlight.h"
+#include "planet_ui/links/LinkRefusalText.h"
 #include "planet_ui/links/LinkTargetState.h"
 #include "planet_ui/links/TileConnectionArrow.h"
 #include "planet_ui/menu/LinksPanel.h"
@@ -27,6 +28,16 @@ Building* SelectedBuilding() {
 
 bool IsStorage(const Building& building) {
     return building.IsRunBy(EBehaviour::Storage);
+}
+
+void TellWhyNot(const Building& supplier, const Building& receiver) {
+    const ELinkRefusal refusal = WhyCannotLink(supplier, receiver);
+    if (refusal == ELinkRefusal::SupplierFull) {
+        BottomMenu::Links().ShowConnectionErrorEffect();
+    } else {
+        Audio::Play("error_01");
+    }
+    ScreenSystem::ShowNoticeText(LinkRefusalText(refusal, supplier, receiver));
 }
 
 LinkTargetState StateOfTarget(const Building& supplier, const Building& receiver) {
@@ -132,9 +143,18 @@ bool GameWorldScreen::IsValidConnectionTarget(LandscapeTile* targetTile) const {
     const bool isValid = GameWorld::Instance->GetListOfPotentialReceiversForBuilding(supplier).contains(
         targetTile->m_Building);
     if (!isValid) {
-        Audio::Play("error_01");
+        TellWhyNot(*supplier, *targetTile->m_Building);
     }
     return isValid;
+}
+
+bool GameWorldScreen::RefusesLinkTo(const Building& receiver) const {
+    const Building* supplier = SelectedBuilding();
+    if (!supplier || WhyCannotLink(*supplier, receiver) == ELinkRefusal::None) {
+        return false;
+    }
+    TellWhyNot(*supplier, receiver);
+    return true;
 }
 
 void GameWorldScreen::SelectConnectionTarget(LandscapeTile* targetTile) {
@@ -151,7 +171,7 @@ void GameWorldScreen::SelectConnectionTarget(LandscapeTile* targetTile) {
 
 void GameWorldScreen::ToggleLink(Building& supplier, Building& receiver) {
     switch (StateOfTarget(supplier, receiver)) {
-        case LinkTargetState::Disabled: BottomMenu::Links().ShowConnectionErrorEffect(); return;
+        case LinkTargetState::Disabled: TellWhyNot(supplier, receiver); return;
         case LinkTargetState::Connected: DisconnectBuildings(supplier, receiver); break;
         case LinkTargetState::Available:
             supplier.AddOutgoingPort(&receiver, true);

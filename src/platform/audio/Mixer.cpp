@@ -172,7 +172,16 @@ void Mixer::SetSpeech(std::shared_ptr<SpeechStream> speech) {
 
 void Mixer::FadeOutEverything(float seconds) {
     const std::scoped_lock lock(m_OrdersMutex);
-    m_EndSeconds = seconds;
+    m_WholeFadeSeconds = -seconds;
+}
+
+void Mixer::FadeInEverything(float seconds) {
+    const std::scoped_lock lock(m_OrdersMutex);
+    m_WholeFadeSeconds = seconds;
+}
+
+bool Mixer::IsFadedOut() const {
+    return m_IsFadedOut;
 }
 
 void Mixer::TakeOrders() {
@@ -186,9 +195,9 @@ void Mixer::TakeOrders() {
         if (m_NewSpeech) {
             m_Speech = *std::exchange(m_NewSpeech, std::nullopt);
         }
-        if (m_EndSeconds && m_EndLeft < 0) {
-            m_EndLength = Frames(*m_EndSeconds);
-            m_EndLeft = m_EndLength;
+        if (m_WholeFadeSeconds) {
+            const float seconds = *std::exchange(m_WholeFadeSeconds, std::nullopt);
+            m_WholeStep = std::copysign(1 / static_cast<float>(Frames(std::abs(seconds))), seconds);
         }
     }
     for (const std::vector<Wanted>& wanted : orders) {
@@ -241,12 +250,16 @@ void Mixer::Mix(std::span<float> samples, const Parts& parts) {
     TakeOrders();
     MixPlayings(samples, music);
     MixSpeech(samples, music, parts);
-    if (m_EndLeft >= 0) {
+    if (m_WholeStep != 0 || m_Whole < 1) {
         for (size_t at = 0; at < samples.size(); at += CHANNELS) {
-            const float gain = QuarterSine(static_cast<float>(m_EndLeft) / static_cast<float>(m_EndLength));
-            m_EndLeft = std::max<qsizetype>(0, m_EndLeft - 1);
+            m_Whole = std::clamp(m_Whole + m_WholeStep, 0.0f, 1.0f);
+            const float gain = QuarterSine(m_Whole);
             samples[at] *= gain;
             samples[at + 1] *= gain;
+        }
+        m_IsFadedOut = m_Whole == 0;
+        if (m_Whole == 1) {
+            m_WholeStep = 0;
         }
     }
     m_Limiter->Apply(samples);

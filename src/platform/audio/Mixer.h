@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -72,8 +73,14 @@ public:
     /// The voice, mixed in at its own rate; none leaves it out.
     void SetSpeech(std::shared_ptr<SpeechStream> speech);
 
-    /// Lowers the whole mix to silence over this long, and keeps it there: for a device that closes.
+    /// Lowers the whole mix to silence over this long, and keeps it there: for a device that closes, or is
+    /// replaced.
     void FadeOutEverything(float seconds);
+    /// Brings the whole mix back from silence over this long.
+    void FadeInEverything(float seconds);
+    /// Whether a fade of everything has brought the mix to silence: mixing more would only let what plays
+    /// run on unheard.
+    bool IsFadedOut() const;
 
     /// What is added into the mix, written apart for measuring, each as long as the mix.
     struct Parts {
@@ -101,7 +108,8 @@ private:
     std::mutex m_OrdersMutex;
     std::vector<std::vector<Wanted>> m_Orders;
     std::optional<std::shared_ptr<SpeechStream>> m_NewSpeech;
-    std::optional<float> m_EndSeconds;
+    /// The next fade of everything, in seconds, down where less than zero.
+    std::optional<float> m_WholeFadeSeconds;
 
     mutable std::mutex m_Mutex;
     std::vector<Playing> m_Playings;
@@ -122,7 +130,8 @@ private:
     qint64 m_SpeechPhase = 0;
     qint64 m_SinceVoice = std::numeric_limits<qint32>::max();
     float m_Ducking = 1;
-    /// Frames left of the fade of everything, and how many it has; none while there is none.
-    qsizetype m_EndLeft = -1;
-    qsizetype m_EndLength = 0;
+    /// How far the whole mix is along its way up from silence, and how far it goes each frame.
+    float m_Whole = 1;
+    float m_WholeStep = 0;
+    std::atomic<bool> m_IsFadedOut = false;
 };

@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -24,14 +26,16 @@
 namespace {
 
 const Log LOG("Audio");
-/// How much of the mix the device holds ahead, which is the most that a press waits to be heard, and how
-/// often it is topped up. A thread held up for longer than that lets the device run dry, which the log then
-/// says: the device then holds the next of these, so that a machine whose sound system cannot keep up with
-/// the shortest runs dry a few times and then no more.
-constexpr std::array AHEAD_SECONDS{0.015f, 0.025f, 0.04f};
+/// How often the device is topped up.
 constexpr int FEED_MS = 2;
-/// A game that closes lets everything fade this long, rather than stop with a click.
+/// A game that closes lets everything fade this long, rather than stop with a click; a device that is
+/// replaced by one that holds less, this long before and after.
 constexpr float CLOSING_SECONDS = 0.03f;
+constexpr float REPLACING_SECONDS = 0.005f;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::atomic<bool> s_IsOpen = false;
 
@@ -97,18 +101,73 @@ private:
 
 }  // namespace
 
+/// What the device is handed, written to files by a thread of its own: the device's thread is served first
+/// and must never wait for a disk, or the device runs dry and holds longer ahead from then on.
 class SoundDevice::Recording {
 public:
     explicit Recording(const QString& folder)
-        : m_Mix(folder + "/mix.wav"),
-          m_Track(folder + "/track.wav"),
-          m_Music(folder + "/music.wav"),
-          m_Voice(folder + "/voice.wav") {}
+        : m_Writers{WaveWriter(folder + "/mix.wav"), WaveWriter(folder + "/track.wav"),
+                    WaveWriter(folder + "/music.wav"), WaveWriter(folder + "/voice.wav")},
+          m_Thread([this] { WriteAsHanded(); }) {}
 
-    WaveWriter m_Mix;
-    WaveWriter m_Track;
-    WaveWriter m_Music;
-    WaveWriter m_Voice;
+    ~Recording() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            Hand();
+            m_IsEnding = true;
+        }
+        m_Handed.notify_one();
+        m_Thread.join();
+    }
+
+    /// On the device's thread: the mix and its parts, which are written soon. Where the writing thread holds
+    /// them for a moment, they wait here for the next samples.
+    void Write(std::span<const float> mix, std::span<const float> track, std::span<const float> music,
+               std::span<const float> voice) {
+        const std::array parts{mix, track, music, voice};
+        for (size_t part = 0; part < parts.size(); ++part) {
+            m_Waiting[part].insert(m_Waiting[part].end(), parts[part].begin(), parts[part].end());
+        }
+        if (const std::unique_lock lock(m_Mutex, std::try_to_lock); lock.owns_lock()) {
+            Hand();
+            m_Handed.notify_one();
+        }
+    }
+
+private:
+    static constexpr size_t PARTS = 4;
+    using Samples = std::array<std::vector<float>, PARTS>;
+
+    /// With the lock held.
+    void Hand() {
+        for (size_t part = 0; part < PARTS; ++part) {
+            m_ToWrite[part].insert(m_ToWrite[part].end(), m_Waiting[part].begin(), m_Waiting[part].end());
+            m_Waiting[part].clear();
+        }
+    }
+
+    void WriteAsHanded() {
+        for (bool isEnding = false; !isEnding;) {
+            Samples samples;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Handed.wait(lock, [this] { return m_IsEnding || !m_ToWrite[0].empty(); });
+                std::swap(samples, m_ToWrite);
+                isEnding = m_IsEnding;
+            }
+            for (size_t part = 0; part < PARTS; ++part) {
+                m_Writers[part].Write(samples[part]);
+            }
+        }
+    }
+
+    std::array<WaveWriter, PARTS> m_Writers;
+    Samples m_Waiting;
+    std::mutex m_Mutex;
+    std::condition_variable m_Handed;
+    Samples m_ToWrite;
+    bool m_IsEnding = false;
+    std::thread m_Thread;
 };
 
 SoundDevice::SoundDevice() {
@@ -160,7 +219,7 @@ bool SoundDevice::StartSink() {
     format.setSampleRate(Mixer::SAMPLE_RATE);
     format.setSampleFormat(QAudioFormat::Float);
     m_Sink = std::make_unique<QAudioSink>(format);
-    m_Sink->setBufferSize(static_cast<qsizetype>(AHEAD_SECONDS.at(m_Ahead) * Mixer::SAMPLE_RATE) *
+    m_Sink->setBufferSize(static_cast<qsizetype>(m_Held.Seconds() * Mixer::SAMPLE_RATE) *
                           format.bytesPerFrame());
     m_Output = m_Sink->start();
     if (!m_Output) {
@@ -168,17 +227,20 @@ bool SoundDevice::StartSink() {
         return false;
     }
     QObject::connect(m_Sink.get(), &QAudioSink::stateChanged, m_Sink.get(), [this](QAudio::State state) {
-        if (state != QAudio::IdleState) {
+        if (state != QAudio::IdleState || m_SilenceBeforeHoldingLess || m_DryStep) {
             return;
         }
-        // Not while the sink tells of its state, since it is replaced; and once for each sink.
+        // Nothing more is mixed until the device is fed again, so that nothing handed to one that is about to
+        // be replaced is lost: a press that begins now is heard whole.
+        m_DryStep = m_Held.Step();
+        // Not while the sink tells of its state, since it is replaced.
         QMetaObject::invokeMethod(
-            this, [this, ahead = m_Ahead] { HoldLonger(ahead); }, Qt::QueuedConnection);
+            this, [this, step = m_Held.Step()] { HoldLonger(step); }, Qt::QueuedConnection);
         if (LOG.IsVerbose()) {
-            QMetaObject::invokeMethod(qApp, [ahead = m_Ahead] {
+            QMetaObject::invokeMethod(qApp, [held = m_Held.Seconds()] {
                 LOG.Info(QString("the sound device ran dry at %1 while it held %2 ms ahead")
                              .arg(FrameClock::UnscaledNow(), 0, 'f', 3)
-                             .arg(std::lround(1000 * AHEAD_SECONDS.at(ahead))));
+                             .arg(std::lround(1000 * held)));
             });
         }
     });
@@ -187,10 +249,10 @@ bool SoundDevice::StartSink() {
 
 /// The device has run dry, and so is silent for now: a new one that holds more ahead takes its place.
 void SoundDevice::HoldLonger(size_t ranDryAt) {
-    if (!m_Sink || ranDryAt != m_Ahead || m_Ahead + 1 >= AHEAD_SECONDS.size()) {
+    m_DryStep.reset();
+    if (!m_Sink || !m_Held.RanDry(ranDryAt, SteadySeconds())) {
         return;
     }
-    ++m_Ahead;
     m_Sink->disconnect();
     m_Sink->stop();
     if (!StartSink()) {
@@ -201,13 +263,50 @@ void SoundDevice::HoldLonger(size_t ranDryAt) {
     Feed();
 }
 
+/// The mix fades out over a few milliseconds and the device plays it to its end; only then does the new
+/// device take its place, and the mix fades in there from where it faded out, so that nothing is lost and
+/// nothing clicks.
+void SoundDevice::BeginHoldingLess() {
+    m_Mixer.FadeOutEverything(REPLACING_SECONDS);
+    m_SilenceBeforeHoldingLess = m_Sink->bufferSize();
+    if (LOG.IsVerbose()) {
+        QMetaObject::invokeMethod(qApp, [held = m_Held.Seconds()] {
+            LOG.Info(QString("the sound device holds %1 ms ahead again at %2")
+                         .arg(std::lround(1000 * held))
+                         .arg(FrameClock::UnscaledNow(), 0, 'f', 3));
+        });
+    }
+}
+
+/// Whether the device that is replaced still takes silence: once it holds nothing else, it gives way.
+bool SoundDevice::FeedSilenceBeforeHoldingLess() {
+    qsizetype& left = *m_SilenceBeforeHoldingLess;
+    if (left > 0) {
+        const QByteArray silence(std::min(left, m_Sink->bytesFree()), '\0');
+        left -= m_Output->write(silence);
+        return true;
+    }
+    m_SilenceBeforeHoldingLess.reset();
+    m_Sink->disconnect();
+    m_Sink->stop();
+    if (!StartSink()) {
+        m_Feeder.reset();
+        s_IsOpen = false;
+        return true;
+    }
+    m_Mixer.FadeInEverything(REPLACING_SECONDS);
+    return false;
+}
+
 void SoundDevice::Close() {
     s_IsOpen = false;
+    m_SilenceBeforeHoldingLess.reset();
+    m_DryStep.reset();
     if (!m_Sink) {
         return;
     }
     m_Mixer.FadeOutEverything(CLOSING_SECONDS);
-    const auto heard = std::chrono::duration<float>(CLOSING_SECONDS + AHEAD_SECONDS.at(m_Ahead) * 2);
+    const auto heard = std::chrono::duration<float>(CLOSING_SECONDS + m_Held.Seconds() * 2);
     for (const auto end = std::chrono::steady_clock::now() + heard; std::chrono::steady_clock::now() < end;) {
         Feed();
         std::this_thread::sleep_for(std::chrono::milliseconds(FEED_MS));
@@ -220,8 +319,15 @@ void SoundDevice::Close() {
 }
 
 void SoundDevice::Feed() {
-    if (!m_Sink) {
+    if (!m_Sink || m_DryStep) {
         return;
+    }
+    if (m_SilenceBeforeHoldingLess && m_Mixer.IsFadedOut()) {
+        if (FeedSilenceBeforeHoldingLess() || !m_Sink) {
+            return;
+        }
+    } else if (!m_SilenceBeforeHoldingLess && s_IsOpen && m_Held.Shortens(SteadySeconds())) {
+        BeginHoldingLess();
     }
     std::vector<float> samples(static_cast<size_t>(m_Sink->bytesFree()) / sizeof(float) / Mixer::CHANNELS *
                                Mixer::CHANNELS);
@@ -233,10 +339,7 @@ void SoundDevice::Feed() {
         std::vector<float> music(samples.size());
         std::vector<float> voice(samples.size());
         m_Mixer.Mix(samples, {.m_Track = track, .m_Music = music, .m_Voice = voice});
-        m_Recording->m_Mix.Write(samples);
-        m_Recording->m_Track.Write(track);
-        m_Recording->m_Music.Write(music);
-        m_Recording->m_Voice.Write(voice);
+        m_Recording->Write(samples, track, music, voice);
     } else {
         m_Mixer.Mix(samples);
     }

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/audio/HeldAhead.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Voice.h"
 
@@ -39,6 +41,9 @@ private:
     bool StartSink();
     /// After the device ran dry while it held the given length ahead.
     void HoldLonger(size_t ranDryAt);
+    /// Once the device has held its length for a while: replaces it with one that holds less.
+    void BeginHoldingLess();
+    bool FeedSilenceBeforeHoldingLess();
     void Feed();
 
     Mixer m_Mixer;
@@ -47,7 +52,11 @@ private:
     std::unique_ptr<QAudioSink> m_Sink;
     std::unique_ptr<QTimer> m_Feeder;
     QIODevice* m_Output = nullptr;
-    /// Which of the lengths that the device may hold ahead it holds.
-    size_t m_Ahead = 0;
+    HeldAhead m_Held;
+    /// The step of the device that has run dry, until a longer one has taken its place.
+    std::optional<size_t> m_DryStep;
+    /// While the device is replaced by one that holds less: the silence still to be handed to the one
+    /// replaced, in bytes, once the mix has faded out.
+    std::optional<qsizetype> m_SilenceBeforeHoldingLess;
     std::unique_ptr<Recording> m_Recording;
 };

@@ -132,7 +132,7 @@ void StageRenderer::OnCreate() {
 }
 
 void StageRenderer::OnEnable() {
-    m_ShownAtFrame = FrameClock::FrameCount();
+    m_Timing.Shown(FrameClock::FrameCount());
     if (m_List) {
         m_Picture->setParentItem(m_Stage);
     }
@@ -174,15 +174,27 @@ void StageRenderer::OnLateFrame() {
 
 /// Behind a curtain the picture is drawn only now and then, and only once new meshes have been built, so that
 /// they reach the rasteriser a few at a time and not all in the frame that lifts the curtain.
-bool StageRenderer::IsPictureDue() {
-    if (!Curtain::IsDrawn(m_Stage->window())) {
-        m_PicturedMeshes = Models::Library().BuiltCount();
-        return true;
+bool PictureTiming::IsDue(Cover cover, qint64 frame, bool hasNews) {
+    if (cover != Cover::Curtain) {
+        // Beneath a lifted curtain one picture catches up; the next waits until the curtain begins to fade,
+        // as nobody could see it.
+        const bool isCaughtUp = std::exchange(m_HasCaughtUp, cover == Cover::LiftedCurtain);
+        return !(isCaughtUp && m_HasCaughtUp);
     }
-    const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes || m_List->LeftReadyMeshesOut();
+    m_HasCaughtUp = false;
     // A new stage's first picture, which makes its buffers and shaders, keeps out of the frame that made it.
     const qint64 since = std::max(m_LastPictureFrame, m_ShownAtFrame);
-    if (!hasNews || FrameClock::FrameCount() < since + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN) {
+    return hasNews && frame >= since + FRAMES_BETWEEN_PICTURES_BEHIND_CURTAIN;
+}
+
+bool StageRenderer::IsPictureDue() {
+    using Cover = PictureTiming::Cover;
+    const QQuickWindow* window = m_Stage->window();
+    const Cover cover = Curtain::IsDrawn(window)            ? Cover::Curtain
+                        : Curtain::IsLiftedButWhole(window) ? Cover::LiftedCurtain
+                                                            : Cover::None;
+    const bool hasNews = Models::Library().BuiltCount() != m_PicturedMeshes || m_List->LeftReadyMeshesOut();
+    if (!m_Timing.IsDue(cover, FrameClock::FrameCount(), hasNews)) {
         return false;
     }
     m_PicturedMeshes = Models::Library().BuiltCount();
@@ -204,8 +216,7 @@ void StageRenderer::Prepare() {
 }
 
 void StageRenderer::WatchPace() {
-    const bool followsLast =
-        std::exchange(m_LastPictureFrame, FrameClock::FrameCount()) + 1 >= FrameClock::FrameCount();
+    const bool followsLast = m_Timing.Drawn(FrameClock::FrameCount()) + 1 >= FrameClock::FrameCount();
     const bool isSlow =
         m_SinceLastPicture.isValid() && m_SinceLastPicture.elapsed() > SLOW_PICTURE_MILLISECONDS;
     m_SinceLastPicture.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <utility>
 
 #include "platform/scene/Component.h"
 
@@ -8,6 +9,32 @@ class DrawList;
 class QQuick3DCustomCamera;
 class QQuick3DViewport;
 struct ViewVolume;
+
+/// When a stage draws its picture, from what covers its window: kept apart from the stage so that it can be
+/// followed frame by frame without drawing.
+class PictureTiming {
+public:
+    enum class Cover {
+        None,
+        /// A curtain hides the window: only new meshes are drawn, now and then.
+        Curtain,
+        /// A lifted curtain still covers the window whole, so that what lies beneath catches up unseen.
+        LiftedCurtain,
+    };
+
+    /// Whether the picture of `frame` is due; `hasNews` when built meshes wait that no picture has drawn.
+    bool IsDue(Cover cover, qint64 frame, bool hasNews);
+    /// The stage is shown from `frame`: its first picture behind a curtain waits as the later ones do.
+    void Shown(qint64 frame) { m_ShownAtFrame = frame; }
+    /// A picture was drawn in `frame`; answers the frame of the one before.
+    qint64 Drawn(qint64 frame) { return std::exchange(m_LastPictureFrame, frame); }
+
+private:
+    qint64 m_LastPictureFrame = 0;
+    qint64 m_ShownAtFrame = 0;
+    /// Drew its picture beneath a lifted curtain that still covered the window.
+    bool m_HasCaughtUp = false;
+};
 
 /// The heart of the kit's Stage: just before each picture it hands Qt the camera and whatever is in view.
 ///
@@ -62,8 +89,7 @@ private:
     QMetaObject::Connection m_BeforePicture;
     QMetaObject::Connection m_BeforeSync;
     QElapsedTimer m_SinceLastPicture;
-    qint64 m_LastPictureFrame = 0;
-    qint64 m_ShownAtFrame = 0;
+    PictureTiming m_Timing;
     int m_SlowPictures = 0;
     /// Set for good once this machine has proved too slow to draw the stage with smooth edges.
     bool m_IsOverloaded = false;

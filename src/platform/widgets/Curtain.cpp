@@ -11,6 +11,12 @@ bool Curtain::IsDrawn(const QQuickWindow* window) {
            });
 }
 
+bool Curtain::IsLiftedButWhole(const QQuickWindow* window) {
+    return window && !IsDrawn(window) && std::ranges::any_of(s_Curtains, [window](const Curtain* curtain) {
+               return curtain && curtain->m_IsLifted && curtain->IsWhole(window);
+           });
+}
+
 bool Curtain::Covers(const QQuickItem* item) {
     const QQuickWindow* window = item ? item->window() : nullptr;
     return window && std::ranges::any_of(s_Curtains, [item, window](const Curtain* curtain) {
@@ -67,9 +73,9 @@ void Curtain::CallThoseLifted() {
     }
 }
 
-bool Curtain::Hides(const QQuickWindow* window) const {
+bool Curtain::IsWhole(const QQuickWindow* window) const {
     const QQuickItem* item = Object()->Item();
-    if (m_IsLifted || !item || item->window() != window || !item->isVisible()) {
+    if (!item || item->window() != window || !item->isVisible()) {
         return false;
     }
     // A fading curtain lets the picture beneath it through.

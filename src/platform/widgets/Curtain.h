@@ -19,6 +19,9 @@ class Curtain : public Component {
 public:
     /// Whether a curtain hides everything in this window now.
     static bool IsDrawn(const QQuickWindow* window);
+    /// Whether a lifted curtain still covers this window whole, so that what lies beneath draws but nobody
+    /// sees it yet.
+    static bool IsLiftedButWhole(const QQuickWindow* window);
     /// Whether `item` lies beneath a curtain that hides its window, so that nobody can see it now.
     static bool Covers(const QQuickItem* item);
     /// Calls `call` once no curtain hides the window of `owner` any more, before that frame is drawn; the
@@ -39,7 +42,9 @@ private:
         std::function<void()> call;
     };
 
-    bool Hides(const QQuickWindow* window) const;
+    bool Hides(const QQuickWindow* window) const { return !m_IsLifted && IsWhole(window); }
+    /// Shown whole, fully opaque and over the whole window.
+    bool IsWhole(const QQuickWindow* window) const;
     static void CallThoseLifted();
 
     bool m_IsLifted = false;

@@ -42,6 +42,15 @@ QString TutorialTimelinePlayer::GetCurrentTutorialName() const {
     return RunningEntry() ? RunningEntry()->m_TutorialName : "No Active Tutorial";
 }
 
+std::span<const TutorialStep> TutorialTimelinePlayer::StepsAhead() const {
+    const TimelineEntry* running = RunningEntry();
+    const qsizetype index = m_RunData.m_ActiveTutorialStep;
+    if (!m_Step || !running || index < 0 || index >= running->m_TutorialSteps.size()) {
+        return {};
+    }
+    return std::span(running->m_TutorialSteps).subspan(static_cast<size_t>(index));
+}
+
 void TutorialTimelinePlayer::StartOrResumeTutorials() {
     TIMELINE_LOG.Info("Start/Resume Tutorial " + m_TimelineToPlay->m_UniqueID);
     LoadTutorialData();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/scene/Component.h"
 #include "tutorials/timeline/TutorialsCollection.h"
@@ -44,6 +45,8 @@ public:
     bool IsPreviousTutorialActive(const QString& name) const;
     QString GetCurrentTutorialName() const;
     const TutorialLoadSaveData& Progress() const { return m_RunData; }
+    /// The step that plays and those that follow it in its tutorial; none while no step plays.
+    std::span<const TutorialStep> StepsAhead() const;
 
 protected:
     void OnFrame() override;

@@ -71,21 +71,21 @@ void OverlayPieces::Blur(bool show) {
 }
 
 /// A still of the old size would be stretched over the new one. Screens that follow the orientation in code
-/// hear of it a frame later, so the picture follows the scene for one frame more.
+/// hear of it a frame later, so the picture follows the scene for two frames more.
 void OverlayPieces::RefreshBlur() {
     if (m_BlurEffectFast->IsActiveSelf()) {
         m_BlurTask.Stop();
         m_BlurEffectFast->GetHost()->setProperty("live", true);
-        m_BlurTask = StartTask(FreezeBlur(2));
+        m_BlurTask = StartTask(FreezeBlur(3));
     }
 }
 
-/// The still is the picture that the window draws after those frames, and a window that draws on demand may
-/// not draw for many frames more. Until it has drawn, the blur stays live, and what lies beneath it goes on
-/// drawing.
+/// The still is the first picture that the window draws once the scene has been followed for that many
+/// frames, this one among them, and a window that draws on demand may not draw for many frames more. Until it
+/// has drawn, the blur stays live, and what lies beneath it goes on drawing.
 Task OverlayPieces::FreezeBlur(int frames) {
     disconnect(m_StillDrawn);
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 1; frame < frames; ++frame) {
         co_await NextFrame();
     }
     QQuickWindow* window = m_BlurEffectFast->Item() ? m_BlurEffectFast->Item()->window() : nullptr;

@@ -2,6 +2,7 @@
 #include "progression/skills/SkillSystem.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
+#include "world/buildings/LinkRefusal.h"
 #include "world/buildings/MainBase.h"
 
 namespace {
@@ -127,6 +128,26 @@ QList<Building*> GameWorld::GetListOfPotentialReceiversForBuilding(const Buildin
         }
     }
     return receivers;
+}
+
+ELinkRefusal WhyCannotLink(const Building& supplier, const Building& receiver) {
+    if (&supplier == &receiver) {
+        return ELinkRefusal::Itself;
+    }
+    if (!supplier.CanSupply(receiver.GetBuildingType())) {
+        return ELinkRefusal::TakesNothing;
+    }
+    if (!GameWorld::Instance->GetListOfPotentialReceiversForBuilding(&supplier).contains(&receiver)) {
+        return ELinkRefusal::OutOfReach;
+    }
+    if (receiver.HasSupplier(&supplier)) {
+        return ELinkRefusal::None;
+    }
+    if (!supplier.HasFreePorts()) {
+        return ELinkRefusal::SupplierFull;
+    }
+    return receiver.GetSupplierCount() < receiver.SupportedIncomingConnections() ? ELinkRefusal::None
+                                                                                 : ELinkRefusal::ReceiverFull;
 }
 
 void GameWorld::RecalculateAllProduction() {

@@ -20,10 +20,7 @@ namespace {
 constexpr float WHEEL_ZOOM_STEP = 0.5f;
 
 void ToggleLink(GameWorldScreen& hud, LandscapeTile& target) {
-    const Building& receiver = *target.GetBuilding();
-    const bool isLinked = receiver.HasSupplier(GameWorld::GetSelectedTile()->GetBuilding());
-    if (!isLinked && receiver.GetSupplierCount() >= receiver.SupportedIncomingConnections()) {
-        Audio::Play("error_01");
+    if (hud.RefusesLinkTo(*target.GetBuilding())) {
         return;
     }
     hud.SelectConnectionTarget(&target);

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "foundation/Database.h"
 #include "planet_ui/BottomMenu.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
+#include "platform/text/EnumNames.h"
+#include "platform/text/Localization.h"
+#include "tutorials/Pellarin.h"
 #include "tutorials/TutorialHighlightObject.h"
+#include "ui/ScreenSystem.h"
 #include "world/GameWorld.h"
 #include "world/PlanetSave.h"
 #include "world/buildings/Building.h"
+#include "world/view/FreeLandInReach.h"
+#include "world/view/GuideBuildAhead.h"
 #include "world/view/PlanetView.h"
 
 namespace {
@@ -20,6 +27,9 @@ void BringIntoView(const LandscapeTile& region, bool isOutOfSight) {
         GameWorld::Instance->CenterCameraOnTile(region.xPos, region.yPos, BottomMenu::IsOpen());
     }
 }
+
+const QString FREE_REGION = "Free Region";
+const QString ORE_STORAGE = "Building Helper";
 
 }  // namespace
 
@@ -35,13 +45,48 @@ void PlanetTutorialTargets::Place(const QString& name, const LandscapeTile* regi
     }
     target.tile = region;
     target.helper->OnPointedAt.Clear();
-    target.helper->OnPointedAt.Subscribe(
-        region, [region](bool isOutOfSight) { BringIntoView(*region, isOutOfSight); });
+    target.helper->OnPointedAt.Subscribe(region, [this, region, name](bool isOutOfSight) {
+        BringIntoView(*region, isOutOfSight);
+        // Told as the arrow comes to the land, once the guide's page has been read.
+        if (name == FREE_REGION && !m_FreeRegionNotice.isEmpty()) {
+            ScreenSystem::ShowNoticeText(std::exchange(m_FreeRegionNotice, {}));
+        }
+    });
     Transform(target.helper).SetPosition(region->GetWorldPosition());
 }
 
+const LandscapeTile* PlanetTutorialTargets::RegionOf(const QString& name) const {
+    if (name == ORE_STORAGE) {
+        const QList<Building*>& storages = GameWorld::Instance->GetBuildingsOfType(EBuildingType::Storage);
+        const auto storage = std::ranges::find(storages, EResourceType::Ore, &Building::GetProductType);
+        return storage != storages.end() ? (*storage)->m_LandscapeTile : nullptr;
+    }
+    if (const auto target = m_HighlightHelpers.find(name); target != m_HighlightHelpers.end()) {
+        return target->second.tile;
+    }
+    // A building's target is placed once it is finished; until then the latest of its kind stands for it.
+    const std::optional<EBuildingType> kind =
+        name.startsWith("Building ") ? EnumFromName<EBuildingType>(name.mid(9)) : std::nullopt;
+    const QList<Building*> buildings =
+        kind ? GameWorld::Instance->GetBuildingsOfType(*kind) : QList<Building*>();
+    return buildings.isEmpty() ? nullptr : buildings.last()->m_LandscapeTile;
+}
+
 void PlanetTutorialTargets::PlaceFreeRegion() {
-    const QString name = "Free Region";
+    const std::optional<GuideBuildAhead> build = GuideBuildAhead::Of(Pellarin::StepsAhead());
+    QList<const LandscapeTile*> ends;
+    for (const QString& name : build ? build->partners : QStringList()) {
+        if (const LandscapeTile* end = RegionOf(name)) {
+            ends.append(end);
+        }
+    }
+    if (!ends.isEmpty() && PlaceFreeRegionInReach(build->kind, ends)) {
+        return;
+    }
+    m_FreeRegionEnds = ends;
+    m_FreeRegionReachesEnds = true;
+    m_FreeRegionNotice.clear();
+    const QString& name = FREE_REGION;
     const auto current = m_HighlightHelpers.find(name);
     // A deposit is given up as soon as plain land comes into reach.
     if (current != m_HighlightHelpers.end() && current->second.tile->CanBuildBuilding() &&
@@ -56,14 +101,44 @@ void PlanetTutorialTargets::PlaceFreeRegion() {
     }
 }
 
+void PlanetTutorialTargets::FollowGuide() {
+    const TutorialStep* step = Pellarin::StepsAhead().data();
+    if (std::exchange(m_GuideStep, step) != step) {
+        PlaceFreeRegion();
+    }
+}
+
+bool PlanetTutorialTargets::PlaceFreeRegionInReach(EBuildingType kind,
+                                                   const QList<const LandscapeTile*>& ends) {
+    const auto current = m_HighlightHelpers.find(FREE_REGION);
+    const LandscapeTile* placed = current != m_HighlightHelpers.end() ? current->second.tile : nullptr;
+    const bool isNew = ends != std::exchange(m_FreeRegionEnds, ends);
+    if (!isNew && placed && placed->CanBuildBuilding(kind) &&
+        !FreeLandInReach::EndOutOfReach(*placed, ends) && placed->GetResourceType() == EResourceType::None) {
+        return true;
+    }
+    const LandscapeTile* region = FreeLandInReach::Find(kind, ends);
+    if (!region) {
+        return false;
+    }
+    const LandscapeTile* far = FreeLandInReach::EndOutOfReach(*region, ends);
+    if (!far) {
+        m_FreeRegionNotice.clear();
+    } else if (isNew || m_FreeRegionReachesEnds) {
+        m_FreeRegionNotice = Localization::Get("@T_NoFreeLandInReach")
+                                 .replace("XX", Database::GetBuildingName(far->GetBuildingType()));
+    }
+    m_FreeRegionReachesEnds = !far;
+    Place(FREE_REGION, region);
+    return true;
+}
+
 void PlanetTutorialTargets::PlaceOreRegion() {
     Place("Ore Region", GameWorld::GetNextFreeTile(EResourceType::Ore));
 }
 
 void PlanetTutorialTargets::PlaceOreStorage() {
-    const QList<Building*>& storages = GameWorld::Instance->GetBuildingsOfType(EBuildingType::Storage);
-    const auto storage = std::ranges::find(storages, EResourceType::Ore, &Building::GetProductType);
-    Place("Building Helper", storage != storages.end() ? (*storage)->m_LandscapeTile : nullptr);
+    Place(ORE_STORAGE, RegionOf(ORE_STORAGE));
 }
 
 void PlanetTutorialTargets::PlaceUnexploredRegion() {

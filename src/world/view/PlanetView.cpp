@@ -92,6 +92,7 @@ void PlanetView::OnLateFrame() {
         return;
     }
     RefreshStaleRegions();
+    m_TutorialTargets.FollowGuide();
     UpdateJumpingFish();
 }
 

@@ -44,3 +44,18 @@ function startQuietly(plan) {
     closeWindow();
     startOnPlanet(Object.assign({ completedPlanets: 5 }, plan));
 }
+
+// The statements that make the service's stored file `name` hold `expression`, for dataSql on the service's own
+// file; in `expression`, STORED_TEXT is what the file holds now, as text. The files' contents are kept beside the
+// service's file, in pieces of a megabyte (a game's backup is one), and each row keeps the size of its own.
+var STORED_TEXT = "CAST(bytes AS TEXT)";
+
+function storedFileSql(expression, name = "CloudSave") {
+    const named = `(SELECT content_id FROM files WHERE name = '${name}')`;
+    return [
+        "ATTACH DATABASE (SELECT file FROM pragma_database_list WHERE name = 'main') || '.contents' AS kept",
+        `UPDATE kept.pieces SET bytes = CAST(${expression} AS BLOB) WHERE content = ${named}`,
+        `UPDATE files SET size = (SELECT sum(length(bytes)) FROM kept.pieces WHERE content = files.content_id)` +
+            ` WHERE name = '${name}'`,
+    ];
+}

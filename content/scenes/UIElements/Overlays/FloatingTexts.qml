@@ -68,7 +68,8 @@ Item {
         ink: Theme.warning
         size: Theme.headingSize
         width: Math.min(implicitWidth, texts.width - 2 * (2 * Theme.margin + Theme.touch + Theme.radius))
-        y: texts.announced
+        // Below the hint, which asks for what the notice may be an answer to.
+        y: hint.visible && !hint.givesWay ? Math.max(texts.announced, hint.y + hint.height + Theme.radius + Theme.wide) : texts.announced
     }
     Heading {
         id: hint

@@ -132,6 +132,9 @@ void BM_UpgradeBuilding::UpdateUIForSelectedLevel(int level) {
     m_SelectedHeaderLabel->SetText(HeaderFor(level));
     m_ChangeInlay_01->UpdateStats(benefit.value, benefit.sprite, benefit.spoken);
     m_PerformUpgradeButton->SetInteractable(KitsFor(level) > 0);
+    m_MissingKitLabel->SetText(level > m_BuildingLevel && KitsFor(level) == 0
+                                   ? Localization::Get("@A_MissingUpgradeKit")
+                                   : QString());
     MenuText::Speak(ButtonOf(level), SpokenOffer(level));
     MenuText::Speak(
         m_PerformUpgradeButton,

@@ -24,6 +24,8 @@ public:
     SCENE_REF(Label, m_SelectedHeaderLabel)
     SCENE_REF(UpgradeInfoElement, m_ChangeInlay_01)
     SCENE_REF(Button, m_PerformUpgradeButton)
+    /// Why the chosen level cannot be had.
+    SCENE_REF(Label, m_MissingKitLabel)
 
     BM_UpgradeBuilding() : BuildingSubPage(EPageID::UpgradeBuilding) {}
 

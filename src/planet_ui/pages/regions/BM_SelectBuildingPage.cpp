@@ -104,7 +104,6 @@ void BM_SelectBuildingPage::BuildingButtonClicked(
     const EBuildingType type = constructionInfo.m_Building;
     m_CurrentConstructionInfo = constructionInfo;
     m_BuildingNameLabel->SetText(Database::GetBuildingName(type));
-    m_BuildingCannotBuildLabel->SetText(DescribeReason(constructionInfo));
     GameWorld::ShowBuildingPreview(true, type);
     UpdateUIElements();
     TutorialSystem::OnBuildMenuBuildingSelected(type);
@@ -117,6 +116,9 @@ void BM_SelectBuildingPage::UpdateUIElements() {
         m_BuildingPrice = GameWorld::Instance->GetBuildingPrice(type);
         m_BuildingCostLabel->SetText(Database::GetFormattedMoneyString(m_BuildingPrice));
         m_BuildingCostLabel->SetColor(GameWorld::CanAfford(m_BuildingPrice) ? Tint::Normal : Tint::Worse);
+        m_BuildingCannotBuildLabel->SetText(m_CurrentConstructionInfo->m_Available
+                                                ? MenuText::Shortfall(m_BuildingPrice)
+                                                : DescribeReason(*m_CurrentConstructionInfo));
         m_BuildingTimeLabel->SetText(
             Database::GetFormattedTimeString(GameWorld::Instance->GetBuildDuration(type)));
     }
@@ -158,7 +160,7 @@ void BM_SelectBuildingPage::ConfirmOrSayWhyNot() {
     }
     QString obstacle = DescribeReason(*m_CurrentConstructionInfo);
     if (m_CurrentConstructionInfo->m_Available) {
-        obstacle = Localization::Get("@A_NotEnoughMoney");
+        obstacle = MenuText::Shortfall(m_BuildingPrice);
     } else if (m_CurrentConstructionInfo->m_Reason == GameWorld::EReason::NotUnlocked) {
         obstacle = Localization::Get("@A_BuildingTypeNotUnlocked");
     }

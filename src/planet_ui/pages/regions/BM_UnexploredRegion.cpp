@@ -55,9 +55,11 @@ void BM_UnexploredRegion::ShowOffer(const LandscapeTile& tile) {
 void BM_UnexploredRegion::Animate() {
     const LandscapeTile& tile = *BottomMenu::m_CurrentTile;
     if (tile.m_LandscapeState != ELandscapeState::InExploration) {
+        m_ShortfallLabel->SetText(MenuText::Shortfall(tile.GetExplorationCost()));
         m_ExploreButton->SetInteractable(GameWorld::CanAfford(tile.GetExplorationCost()));
         return;
     }
+    m_ShortfallLabel->SetText({});
     BottomMenu::Ring().SetProgress(tile.GetExplorationProgress());
     BottomMenu::Ring().SetEfficiency(Database::GetFormattedTimeString(tile.GetRemainingTimer()));
     if (MenuText::IsSpoken()) {

@@ -16,6 +16,8 @@ public:
     SCENE_REF(Label, m_Undiscovered_CostLabel)
     SCENE_REF(Label, m_Undiscovered_TimeLabel)
     SCENE_REF(Button, m_ExploreButton)
+    /// What the colony lacks to pay for the drone.
+    SCENE_REF(Label, m_ShortfallLabel)
 
     BM_UnexploredRegion() : BottomMenuPage(EPageID::UnexploredRegion) {}
 

@@ -9,6 +9,7 @@ MenuPage {
         m_Undiscovered_CostLabel: cost.label
         m_Undiscovered_TimeLabel: time.label
         m_ExploreButton: explore
+        m_ShortfallLabel: shortfall
     }
     Note {
         Layout.fillHeight: true
@@ -26,6 +27,11 @@ MenuPage {
             icon: "icon_time"
             key: "@B_Menu_Time"
         }
+    }
+    Note {
+        id: shortfall
+        ink: Theme.bad
+        visible: text !== ""
     }
     PrimaryButton {
         id: explore

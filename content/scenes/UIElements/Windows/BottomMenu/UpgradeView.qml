@@ -65,6 +65,7 @@ MenuPage {
         m_SelectedHeaderLabel: selectedText
         m_ChangeInlay_01: benefit
         m_PerformUpgradeButton: perform
+        m_MissingKitLabel: missingKit
     }
     Note {
         key: "@B_Menu_UpgradeInfo"
@@ -106,6 +107,11 @@ MenuPage {
             id: selectedText
             Layout.fillWidth: true
         }
+    }
+    Note {
+        id: missingKit
+        ink: Theme.bad
+        visible: text !== ""
     }
     RowLayout {
         Layout.fillHeight: false
