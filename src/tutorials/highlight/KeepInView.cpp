@@ -10,8 +10,10 @@
 
 namespace {
 
-/// Points round the sign's edge, enough for the box round them to fit a disc seen at a slant.
-constexpr int EDGE_POINTS = 12;
+/// Points round the sign's edge, enough for the box round them to fit a disc seen at a slant; a disc that
+/// faces the camera needs only its four sides.
+constexpr int EDGE_POINTS_AT_A_SLANT = 12;
+constexpr int EDGE_POINTS_FACING = 4;
 
 }  // namespace
 
@@ -53,8 +55,9 @@ std::optional<QRectF> KeepInView::PlaceOfSign(const QQuickItem& space) const {
     const QVector3D across = m_Flat ? sign.Right() : eye.Right();
     const QVector3D upwards = m_Flat ? sign.Up() : eye.Up();
     QRectF place(camera->WorldToItem(centre, &space), QSizeF());
-    for (int point = 0; point < EDGE_POINTS; ++point) {
-        const double turn = 2 * M_PI * point / EDGE_POINTS;
+    const int points = m_Flat ? EDGE_POINTS_AT_A_SLANT : EDGE_POINTS_FACING;
+    for (int point = 0; point < points; ++point) {
+        const double turn = 2 * M_PI * point / points;
         const QVector3D edge = centre + m_Radius * (static_cast<float>(std::cos(turn)) * across +
                                                     static_cast<float>(std::sin(turn)) * upwards);
         place = place.united(QRectF(camera->WorldToItem(edge, &space), QSizeF(0.01, 0.01)));
@@ -72,14 +75,10 @@ std::vector<KeepInView::Seen> KeepInView::PlacesIn(const QQuickItem& space) {
     return IsScreenCovered() ? std::vector<Seen>() : PlacesInOpenView(space);
 }
 
-std::vector<KeepInView::Seen> KeepInView::PlacesInOpenView(const QQuickItem& space,
-                                                           bool withThoseThatGiveWay) {
+std::vector<KeepInView::Seen> KeepInView::PlacesInOpenView(const QQuickItem& space) {
     std::vector<Seen> places;
     for (const KeepInView* sign : std::as_const(s_Shown)) {
-        if (!sign || (!withThoseThatGiveWay && sign->m_GivesWay)) {
-            continue;
-        }
-        if (const std::optional<QRectF> place = sign->PlaceIn(space)) {
+        if (const std::optional<QRectF> place = sign ? sign->PlaceIn(space) : std::nullopt) {
             places.push_back({*place, sign});
         }
     }

@@ -36,9 +36,8 @@ public:
 
     /// Where each one is seen now, in the coordinates of `space`. None while a window covers the screen.
     static std::vector<Seen> PlacesIn(const QQuickItem& space);
-    /// The same, for a caller that knows that no window covers the screen; without `withThoseThatGiveWay`
-    /// only those that never give way.
-    static std::vector<Seen> PlacesInOpenView(const QQuickItem& space, bool withThoseThatGiveWay = true);
+    /// The same, for a caller that knows that no window covers the screen.
+    static std::vector<Seen> PlacesInOpenView(const QQuickItem& space);
 
 protected:
     void OnEnable() override;

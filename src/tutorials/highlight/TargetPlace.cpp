@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Transform.h"
@@ -395,8 +396,9 @@ void AddArrow(std::vector<QRectF>& places, const QQuickItem& space, const QQuick
 
 }  // namespace
 
-std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach, bool withSigns) {
-    std::vector<QRectF> places;
+PlacesKeptClear PlacesToKeepClear(const QQuickItem& space, qreal reach) {
+    PlacesKeptClear kept;
+    std::vector<QRectF>& places = kept.places;
     if (const SceneObject* screens = Scene::Find("Screen Layer")) {
         for (const Button* button : screens->GetComponentsInChildren<Button>(Include::ActiveOnly)) {
             if (button->isVisible() && !IsFadedOut(button)) {
@@ -411,12 +413,19 @@ std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach, bool
     if (const HelpArrow* pointer = HelpArrow::Instance) {
         AddArrow(places, space, *pointer->m_Widget, pointer->Target(), reach);
     }
-    // The signs register themselves and are few: they are looked at every frame, as they move with the
-    // camera.
-    for (const KeepInView::Seen& sign : KeepInView::PlacesInOpenView(space, withSigns)) {
-        places.push_back(sign.place);
-    }
-    return places;
+    // They register themselves and are few: they are looked at every frame, as they move with the camera.
+    const std::vector<KeepInView::Seen> seen = KeepInView::PlacesInOpenView(space);
+    const auto addThose = [&](bool givingWay) {
+        for (const auto& [place, sign] : seen) {
+            if (sign->m_GivesWay == givingWay) {
+                places.push_back(place);
+            }
+        }
+    };
+    addThose(false);
+    kept.givingWayFrom = places.size();
+    addThose(true);
+    return kept;
 }
 
 namespace {
@@ -432,8 +441,8 @@ struct Shift {
 
 /// The first place down each column from `home` that leaves all of `keepClear` in view, as far as `lowest`:
 /// the column under its home first, then those flush with the left and the right of `space`. Nearest first.
-std::vector<Shift> ClearPlaces(const QRectF& home, const QQuickItem& space,
-                               const std::vector<QRectF>& keepClear, qreal lowest) {
+std::vector<Shift> ClearPlaces(const QRectF& home, const QQuickItem& space, std::span<const QRectF> keepClear,
+                               qreal lowest) {
     constexpr qreal GAP = 8;
     std::vector<Shift> places;
     for (const qreal across : {0.0, GAP - home.left(), space.width() - GAP - home.right()}) {
@@ -473,10 +482,11 @@ bool StepAside(QQuickItem& item, qreal reach, qreal steady, bool onlyWhereAllIsC
     // The signs of the world may send the text further down, as far as three quarters of the screen; where
     // they leave no room, the controls, arrows, targets and the open menu are kept clear at least, in the
     // upper half.
-    std::vector<QRectF> keepClear = PlacesToKeepClear(*space, reach, true);
+    const PlacesKeptClear kept = PlacesToKeepClear(*space, reach);
+    std::span<const QRectF> keepClear = kept.places;
     std::vector<Shift> places = ClearPlaces(home, *space, keepClear, space->height() * 3 / 4);
     if (places.empty() && !onlyWhereAllIsClear) {
-        keepClear = PlacesToKeepClear(*space, reach, false);
+        keepClear = keepClear.first(kept.givingWayFrom);
         places = ClearPlaces(home, *space, keepClear, space->height() / 2);
     }
     const Shift wanted = places.empty() ? Shift() : places.front();

@@ -16,11 +16,15 @@ std::optional<QRectF> PlaceOfTarget(const SceneObject* target, const QQuickItem*
 
 /// What the guide's texts must leave in view, in the coordinates of `space`: the buttons of the screen, both
 /// arrows and what they point at, and what registers itself to be kept in view (`KeepInView`), such as the
-/// open menu of a region; `withSigns`, also those that may give way, such as the badges of buildings and the
-/// rings of planets. An object of the world, which is seen at a point, counts as `reach` across, and reaches
-/// as far again above the point, where a building's sign stands. The caller knows that no window covers the
-/// screen.
-std::vector<QRectF> PlacesToKeepClear(const QQuickItem& space, qreal reach, bool withSigns);
+/// open menu of a region, and last, from `givingWayFrom`, those that may give way, such as the badges of
+/// buildings and the rings of planets. An object of the world, which is seen at a point, counts as `reach`
+/// across, and reaches as far again above the point, where a building's sign stands. The caller knows that no
+/// window covers the screen.
+struct PlacesKeptClear {
+    std::vector<QRectF> places;
+    std::size_t givingWayFrom = 0;
+};
+PlacesKeptClear PlacesToKeepClear(const QQuickItem& space, qreal reach);
 
 /// Moves a line of text from its home to the nearest place that leaves `PlacesToKeepClear` in view: down from
 /// its home, or from beside either edge of `item`'s parent at that height, as far as three quarters down the
