@@ -287,22 +287,40 @@ function jobsOf(colony) {
 var BEDS = 45;
 var MOUTHS = 75;
 
-/// Homes for so many colonists, and the farms and their storage to feed them.
-function settleHeard(colony, colonists) {
-    const homes = buildingsOf(colony, "Residential");
+/// The first of a colony's food that is missing: a farm that sends its food nowhere is given a storage, and a home
+/// that no pantry feeds is linked to one, or more food is grown. Whether that step was taken; undefined when every
+/// farm sends and every home is fed.
+function feedTheUnfed(colony) {
     const farms = buildingsOf(colony, "Farm");
     const hungry = farms.find(farm => linksOut(farm.name).length === 0);
     if (hungry)
         return deliverHeard(colony, hungry.name, "Food");
-    const unfed = homes.find(home => !linksIn(home.name).some(store => remembered.stores[store] === "Food"));
+    const unfed = buildingsOf(colony, "Residential")
+        .find(home => !linksIn(home.name).some(store => remembered.stores[store] === "Food"));
     if (unfed) {
         const pantry = storeWithRoomOut(colony, unfed.at, "Food");
         if (pantry && linkHeard(pantry.name, unfed.name))
             return true;
         return workTowards(colony, "Food", farms.length + 1);
     }
+    return undefined;
+}
+
+/// A home that says it has too little food to grow.
+function starvingHome(colony) {
+    const starving = new RegExp(escaped(text("@A_BuildingErrorTooLittleFood")));
+    return buildingsOf(colony, "Residential").find(home => starving.test(home.said));
+}
+
+/// Homes for so many colonists, and the farms and their storage to feed them.
+function settleHeard(colony, colonists) {
+    const fed = feedTheUnfed(colony);
+    if (fed !== undefined)
+        return fed;
+    const homes = buildingsOf(colony, "Residential");
+    const farms = buildingsOf(colony, "Farm");
     // A home whose pantry cannot keep up with it is linked to another that has food to spare.
-    const starving = homes.find(home => new RegExp(escaped(text("@A_BuildingErrorTooLittleFood"))).test(home.said));
+    const starving = starvingHome(colony);
     if (starving) {
         const spare = buildingsOf(colony, "Storage").find(store => remembered.stores[store.name] === "Food" &&
             !linksIn(starving.name).includes(store.name) && linksOut(store.name).length < STORAGE_OUT() &&

@@ -176,21 +176,14 @@ unexplored = function (colony, near = [0, 0], deposit = undefined) {
 /// new home goes inside the outline of a pantry with a link to spare, and where no pantry's outline holds land to
 /// build on or to explore, a new farm brings a new pantry.
 settleHeard = function (colony, colonists) {
+    const fed = feedTheUnfed(colony);
+    if (fed !== undefined)
+        return fed;
     const homes = buildingsOf(colony, "Residential");
     const farms = buildingsOf(colony, "Farm");
-    const hungry = farms.find(farm => linksOut(farm.name).length === 0);
-    if (hungry)
-        return deliverHeard(colony, hungry.name, "Food");
-    const unfed = homes.find(home => !linksIn(home.name).some(store => remembered.stores[store] === "Food"));
-    if (unfed) {
-        const pantry = storeWithRoomOut(colony, unfed.at, "Food");
-        if (pantry && linkHeard(pantry.name, unfed.name))
-            return true;
-        return workTowards(colony, "Food", farms.length + 1);
-    }
     // A home whose pantry cannot keep up is linked to another that marks it, or its pantry is given another farm,
     // inside the pantry's outline.
-    const starving = homes.find(home => new RegExp(escaped(text("@A_BuildingErrorTooLittleFood"))).test(home.said));
+    const starving = starvingHome(colony);
     if (starving) {
         const spare = buildingsOf(colony, "Storage").find(store => remembered.stores[store.name] === "Food" &&
             !linksIn(starving.name).includes(store.name) && linksOut(store.name).length < STORAGE_OUT() &&
